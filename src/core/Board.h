@@ -1,0 +1,72 @@
+// The position: squares, piece lists, side to move, the packed game-state word with its
+// history, counters, the incrementally kept Zobrist key and the repetition history.
+#pragma once
+
+#include "core/Move.h"
+#include "core/PieceList.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class Board {
+public:
+    static constexpr int WhiteIndex = 0;
+    static constexpr int BlackIndex = 1;
+
+    // ANDed into the castling rights to remove them.
+    static constexpr std::uint32_t whiteCastleKingsideMask = 0b1111111111111110;
+    static constexpr std::uint32_t whiteCastleQueensideMask = 0b1111111111111101;
+    static constexpr std::uint32_t blackCastleKingsideMask = 0b1111111111111011;
+    static constexpr std::uint32_t blackCastleQueensideMask = 0b1111111111110111;
+    static constexpr std::uint32_t whiteCastleMask = whiteCastleKingsideMask & whiteCastleQueensideMask;
+    static constexpr std::uint32_t blackCastleMask = blackCastleKingsideMask & blackCastleQueensideMask;
+
+    std::array<int, 64> Square{};
+    bool WhiteToMove = true;
+    int ColourToMove = 8;
+    int OpponentColour = 16;
+    int ColourToMoveIndex = 0;
+
+    // Bits 0-3 castling rights, 4-7 en-passant file + 1, 8-13 captured piece type,
+    // 14-31 the fifty-move counter before the move that led here. Top = current.
+    std::vector<std::uint32_t> gameStateHistory;
+    std::uint32_t currentGameState = 0;
+
+    int plyCount = 0;
+    int fiftyMoveCounter = 0;
+
+    std::uint64_t ZobristKey = 0;
+    // Keys of the positions reached by reversible moves since the last irreversible one.
+    std::vector<std::uint64_t> RepetitionPositionHistory;
+
+    std::array<int, 2> KingSquare{};
+
+    std::array<PieceList, 2> rooks;
+    std::array<PieceList, 2> bishops;
+    std::array<PieceList, 2> queens;
+    std::array<PieceList, 2> knights;
+    std::array<PieceList, 2> pawns;
+    std::array<PieceList*, 16> allPieceLists{};
+
+    Board();
+    Board(const Board& other);
+    Board& operator=(const Board& other);
+
+    PieceList& GetPieceList(int pieceType, int colourIndex) { return *allPieceLists[colourIndex * 8 + pieceType]; }
+    const PieceList& GetPieceList(int pieceType, int colourIndex) const { return *allPieceLists[colourIndex * 8 + pieceType]; }
+
+    void MakeMove(Move move, bool inSearch = false);
+    void UnmakeMove(Move move, bool inSearch = false);
+
+    void LoadStartPosition();
+    // Throws std::invalid_argument (naming the field and character) on a malformed FEN or a
+    // position with more pieces of a kind than its list holds; the board is then empty.
+    void LoadPosition(const std::string& fen);
+
+private:
+    PieceList emptyList{0};
+    void Initialise();
+    void LinkPieceLists();
+};

@@ -1,0 +1,63 @@
+// Strictly legal moves from attack maps, check rays and pin rays, in a fixed order that the
+// search's tie-breaks and the perft breakdown depend on. Never makes a move to test one.
+#pragma once
+
+#include "core/Board.h"
+#include "core/MoveList.h"
+
+#include <cstdint>
+
+class MoveGenerator {
+public:
+    enum class PromotionMode { All = 0, QueenOnly = 1, QueenAndKnight = 2 };
+
+    PromotionMode promotionsToGenerate = PromotionMode::All;
+
+    // A new list of the legal moves of the side to move; captures only (with capture
+    // promotions and en passant) when includeQuietMoves is false.
+    MoveList GenerateMoves(Board& board, bool includeQuietMoves = true);
+
+    // Whether the position of the last call was check.
+    bool InCheck() const { return inCheck; }
+    bool HasKingsideCastleRight() const;
+    bool HasQueensideCastleRight() const;
+
+    std::uint64_t opponentKnightAttacks = 0;
+    std::uint64_t opponentAttackMapNoPawns = 0;
+    std::uint64_t opponentAttackMap = 0;
+    std::uint64_t opponentPawnAttackMap = 0;
+    std::uint64_t opponentSlidingAttackMap = 0;
+
+private:
+    MoveList* moves = nullptr;
+    bool isWhiteToMove = true;
+    int friendlyColour = 0;
+    int opponentColour = 0;
+    int friendlyKingSquare = 0;
+    int friendlyColourIndex = 0;
+    int opponentColourIndex = 0;
+    bool inCheck = false;
+    bool inDoubleCheck = false;
+    bool pinsExistInPosition = false;
+    std::uint64_t checkRayBitmask = 0;
+    std::uint64_t pinRayBitmask = 0;
+    bool genQuiets = true;
+    Board* board = nullptr;
+
+    void Init();
+    void CalculateAttackData();
+    void GenSlidingAttackMap();
+    void UpdateSlidingAttackPiece(int startSquare, int startDirIndex, int endDirIndex);
+    void GenerateKingMoves();
+    void GenerateSlidingMoves();
+    void GenerateSlidingPieceMoves(int startSquare, int startDirIndex, int endDirIndex);
+    void GenerateKnightMoves();
+    void GeneratePawnMoves();
+    void MakePromotionMoves(int fromSquare, int toSquare);
+    bool IsMovingAlongRay(int rayDir, int startSquare, int targetSquare) const;
+    bool IsPinned(int square) const;
+    bool SquareIsInCheckRay(int square) const;
+    bool SquareIsAttacked(int square) const;
+    bool InCheckAfterEnPassant(int startSquare, int targetSquare, int epCapturedPawnSquare);
+    bool SquareAttackedAfterEPCapture(int epCaptureSquare, int capturingPawnStartSquare);
+};

@@ -1,0 +1,48 @@
+// The squares of one kind of piece of one colour, with an index map so that adding,
+// removing and moving a piece are constant-time. The order of the entries decides the
+// order in which moves are generated.
+#pragma once
+
+#include <array>
+
+class PieceList {
+public:
+    static constexpr int maxCapacity = 10;
+
+    std::array<int, maxCapacity> occupiedSquares{};
+    std::array<int, 64> map{};
+    int numPieces = 0;
+    int capacity = 0;
+
+    PieceList() = default;
+    explicit PieceList(int maxPieceCount) : capacity(maxPieceCount) {}
+
+    int Count() const { return numPieces; }
+    int operator[](int index) const { return occupiedSquares[index]; }
+    bool IsFull() const { return numPieces >= capacity; }
+
+    void AddPieceAtSquare(int square) {
+        occupiedSquares[numPieces] = square;
+        map[square] = numPieces;
+        numPieces++;
+    }
+    void RemovePieceAtSquare(int square) {
+        const int pieceIndex = map[square];
+        occupiedSquares[pieceIndex] = occupiedSquares[numPieces - 1];
+        map[occupiedSquares[pieceIndex]] = pieceIndex;
+        numPieces--;
+    }
+    void MovePiece(int startSquare, int targetSquare) {
+        const int pieceIndex = map[startSquare];
+        occupiedSquares[pieceIndex] = targetSquare;
+        map[targetSquare] = pieceIndex;
+    }
+
+    // Capture hooks: the tray work of the game (when trays are installed), then the list work.
+    void CutPieceAtSquare(int square);
+    void CutPieceAtSquare2D(int square);
+    void UndoPieceAtSquare(int square);
+    // Same shape as the hooks above for the computer games; nothing calls them.
+    void CutPieceAtSquareAi(int square);
+    void CutPieceAtSquare2DAi(int square);
+};

@@ -1,0 +1,49 @@
+// The random numbers behind the 64-bit position key, made from a fixed seed and kept in
+// "RandomNumbers.txt" in the persistent data folder so that every run (and every opening
+// book) sees the same keys.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+class Board;
+
+class Zobrist {
+public:
+    static constexpr int seed = 2361912;
+    static constexpr const char* randomNumbersFileName = "RandomNumbers.txt";
+    static constexpr int numbersInFile = 8 * 2 * 64 + 16 + 9 + 1;
+
+    struct Numbers {
+        std::uint64_t piecesArray[8][2][64];
+        std::uint64_t castlingRights[16];
+        std::uint64_t enPassantFile[9];
+        std::uint64_t sideToMove;
+    };
+
+    // The numbers, loaded (or written, then loaded) on first use. Throws std::runtime_error
+    // naming the file and field when the file is unreadable; every later call throws again.
+    static const Numbers& Get();
+
+    static std::uint64_t CalculateZobristKey(const Board& board);
+
+    // The persistent data folder: $QUILLMATE_DATA_DIR, else $XDG_DATA_HOME/quillmate,
+    // else ~/.local/share/quillmate.
+    static std::string DataFolder();
+    static std::string RandomNumbersPath();
+};
+
+// Knuth's subtractive generator with the constants of the common seeded-random form;
+// the stored numbers depend on its exact sequence.
+class SeededRandom {
+public:
+    explicit SeededRandom(int seed);
+    int Next();  // one sample in [0, 2147483647)
+    std::uint64_t RandomUnsigned64BitNumber();  // 8 samples' low bytes, least significant first
+
+private:
+    std::array<int, 56> seedArray{};
+    int inext = 0;
+    int inextp = 21;
+};
