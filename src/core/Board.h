@@ -4,6 +4,7 @@
 
 #include "core/Move.h"
 #include "core/PieceList.h"
+#include "core/Zobrist.h"
 
 #include <array>
 #include <cstdint>
@@ -38,7 +39,8 @@ public:
     int fiftyMoveCounter = 0;
 
     std::uint64_t ZobristKey = 0;
-    // Keys of the positions reached by reversible moves since the last irreversible one.
+    // Keys of the positions since the last irreversible move: the loaded position, or the
+    // position that move reached, then every position reached after it.
     std::vector<std::uint64_t> RepetitionPositionHistory;
 
     std::array<int, 2> KingSquare{};
@@ -67,6 +69,9 @@ public:
 
 private:
     PieceList emptyList{0};
+    const Zobrist::Numbers* zobrist = nullptr;  // set by a load; moves need no lookup of it
+
     void Initialise();
     void LinkPieceLists();
+    void RemoveCapturedPiece(PieceList& list, int square);
 };

@@ -12,5 +12,5 @@ public:
     virtual void PieceRestored(int square) = 0;
 
     // The trays in use, or nullptr. Main thread only.
-    static CaptureTrays* installed;
+    static inline CaptureTrays* installed = nullptr;
 };

@@ -59,5 +59,5 @@ private:
     bool SquareIsInCheckRay(int square) const;
     bool SquareIsAttacked(int square) const;
     bool InCheckAfterEnPassant(int startSquare, int targetSquare, int epCapturedPawnSquare);
-    bool SquareAttackedAfterEPCapture(int epCaptureSquare, int capturingPawnStartSquare);
+    bool SquareAttackedAfterEPCapture() const;
 };

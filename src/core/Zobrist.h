@@ -3,7 +3,8 @@
 // book) sees the same keys.
 #pragma once
 
-#include <array>
+#include "core/SeededRandom.h"
+
 #include <cstdint>
 #include <string>
 
@@ -16,7 +17,7 @@ public:
     static constexpr int numbersInFile = 8 * 2 * 64 + 16 + 9 + 1;
 
     struct Numbers {
-        std::uint64_t piecesArray[8][2][64];
+        std::uint64_t piecesArray[8][2][64];  // [piece type][colour index][square]
         std::uint64_t castlingRights[16];
         std::uint64_t enPassantFile[9];
         std::uint64_t sideToMove;
@@ -32,18 +33,4 @@ public:
     // else ~/.local/share/quillmate.
     static std::string DataFolder();
     static std::string RandomNumbersPath();
-};
-
-// Knuth's subtractive generator with the constants of the common seeded-random form;
-// the stored numbers depend on its exact sequence.
-class SeededRandom {
-public:
-    explicit SeededRandom(int seed);
-    int Next();  // one sample in [0, 2147483647)
-    std::uint64_t RandomUnsigned64BitNumber();  // 8 samples' low bytes, least significant first
-
-private:
-    std::array<int, 56> seedArray{};
-    int inext = 0;
-    int inextp = 21;
 };

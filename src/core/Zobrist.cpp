@@ -1,0 +1,148 @@
+// Zobrist numbers: written once from the fixed seed, then read back on every start. A file
+// that is there but damaged is an error; it is never repaired or rewritten.
+#include "core/Zobrist.h"
+
+#include "core/Board.h"
+#include "core/DevLog.h"
+#include "core/Piece.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+std::string Trim(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return "";
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+// Writes through a temporary file and a rename, so that a run stopped half-way never
+// leaves a short file behind that every later run would refuse.
+void WriteNumbersFile(const std::filesystem::path& path) {
+    std::filesystem::create_directories(path.parent_path());
+    SeededRandom prng(Zobrist::seed);
+    std::string text;
+    for (int i = 0; i < Zobrist::numbersInFile; i++) {
+        if (i > 0) text += ',';
+        text += std::to_string(prng.RandomUnsigned64BitNumber());
+    }
+    std::filesystem::path temporary = path;
+    temporary += ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << text;
+        if (!out.flush()) throw std::runtime_error(temporary.string() + ": cannot be written");
+    }
+    std::filesystem::rename(temporary, path);
+}
+
+std::vector<std::uint64_t> ReadNumbersFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error(path.string() + ": cannot be read");
+    std::stringstream content;
+    content << in.rdbuf();
+    const std::string text = content.str();
+
+    std::vector<std::uint64_t> numbers;
+    std::size_t start = 0;
+    for (int field = 1;; field++) {
+        const std::size_t comma = text.find(',', start);
+        const std::string raw = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        const std::string digits = Trim(raw);
+        std::uint64_t value = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {
+            throw std::runtime_error(path.string() + ": field " + std::to_string(field) + " (\"" + raw +
+                                     "\") is not an unsigned decimal number");
+        }
+        numbers.push_back(value);
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    if (static_cast<int>(numbers.size()) < Zobrist::numbersInFile) {
+        throw std::runtime_error(path.string() + ": holds " + std::to_string(numbers.size()) + " numbers, " +
+                                 std::to_string(Zobrist::numbersInFile) + " are needed");
+    }
+    return numbers;
+}
+
+Zobrist::Numbers Assign(const std::vector<std::uint64_t>& numbers) {
+    Zobrist::Numbers result{};
+    std::size_t next = 0;
+    for (int square = 0; square < 64; square++) {
+        for (int pieceType = 0; pieceType < 8; pieceType++) {
+            result.piecesArray[pieceType][Board::WhiteIndex][square] = numbers[next++];
+            result.piecesArray[pieceType][Board::BlackIndex][square] = numbers[next++];
+        }
+    }
+    for (auto& number : result.castlingRights) number = numbers[next++];
+    for (auto& number : result.enPassantFile) number = numbers[next++];
+    result.sideToMove = numbers[next++];
+    return result;
+}
+
+struct LoadedNumbers {
+    Zobrist::Numbers numbers{};
+    std::string error;
+};
+
+LoadedNumbers Load() {
+    LoadedNumbers loaded;
+    try {
+        const std::filesystem::path path = Zobrist::RandomNumbersPath();
+        if (!std::filesystem::exists(path)) {
+            DevLog::Log("Create");
+            WriteNumbersFile(path);
+        }
+        loaded.numbers = Assign(ReadNumbersFile(path));
+    } catch (const std::exception& e) {
+        loaded.error = e.what();
+    }
+    return loaded;
+}
+
+}  // namespace
+
+const Zobrist::Numbers& Zobrist::Get() {
+    static const LoadedNumbers loaded = Load();
+    if (!loaded.error.empty()) throw std::runtime_error(loaded.error);
+    return loaded.numbers;
+}
+
+std::uint64_t Zobrist::CalculateZobristKey(const Board& board) {
+    const Numbers& numbers = Get();
+    std::uint64_t key = 0;
+    for (int square = 0; square < 64; square++) {
+        const int piece = board.Square[square];
+        if (piece != Piece::None) {
+            const int colourIndex = Piece::IsColour(piece, Piece::White) ? Board::WhiteIndex : Board::BlackIndex;
+            key ^= numbers.piecesArray[Piece::PieceType(piece)][colourIndex][square];
+        }
+    }
+    key ^= numbers.enPassantFile[(board.currentGameState >> 4) & 15];
+    if (board.ColourToMove == Piece::Black) key ^= numbers.sideToMove;
+    key ^= numbers.castlingRights[board.currentGameState & 15];
+    return key;
+}
+
+std::string Zobrist::DataFolder() {
+    if (const char* dir = std::getenv("QUILLMATE_DATA_DIR"); dir != nullptr && *dir != '\0') return dir;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+        return (std::filesystem::path(xdg) / "quillmate").string();
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return (std::filesystem::path(home) / ".local" / "share" / "quillmate").string();
+    }
+    throw std::runtime_error("no data folder: set QUILLMATE_DATA_DIR (or HOME)");
+}
+
+std::string Zobrist::RandomNumbersPath() {
+    return (std::filesystem::path(DataFolder()) / randomNumbersFileName).string();
+}

@@ -1,0 +1,195 @@
+// Perft counting, the breakdown comparison and the suite reader.
+#include "tools/Perft.h"
+
+#include "core/DevLog.h"
+#include "core/FenUtility.h"
+#include "tools/PerftUtility.h"
+
+#include <charconv>
+#include <chrono>
+#include <stdexcept>
+
+namespace Chess::Testing {
+
+namespace {
+
+std::string Trim(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return "";
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t at = text.find(separator, start);
+        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) return parts;
+        start = at + 1;
+    }
+}
+
+template <typename Number>
+bool ParseDecimal(const std::string& text, Number& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return !text.empty() && error == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+Perft::Perft() {
+    output.log = [](const std::string& line) { DevLog::Log(line); };
+}
+
+std::uint64_t Perft::Search(int depth) {
+    const MoveList moves = moveGenerator.GenerateMoves(board);
+    if (depth == 1) return static_cast<std::uint64_t>(moves.size());
+    std::uint64_t numLocalNodes = 0;
+    for (const Move move : moves) {
+        board.MakeMove(move);
+        numLocalNodes += Search(depth - 1);
+        board.UnmakeMove(move);
+    }
+    return numLocalNodes;
+}
+
+std::uint64_t Perft::SearchDivide(int startDepth, int currentDepth) {
+    const MoveList moves = moveGenerator.GenerateMoves(board);
+    if (currentDepth == 1) return static_cast<std::uint64_t>(moves.size());
+    std::uint64_t numLocalNodes = 0;
+    for (const Move move : moves) {
+        board.MakeMove(move);
+        const std::uint64_t numNodesFromThisPosition = SearchDivide(startDepth, currentDepth - 1);
+        numLocalNodes += numNodesFromThisPosition;
+        board.UnmakeMove(move);
+        if (currentDepth == startDepth) perftDivideResults[PerftUtility::MoveName(move)] = numNodesFromThisPosition;
+    }
+    return numLocalNodes;
+}
+
+// With batchMode the last level is counted from the move list, without making the moves.
+std::uint64_t Perft::SearchWithTimingStats(int depth, bool batchMode) {
+    if (depth == 0) return 1;
+    if (enableTimingStats) moveGenTimer.Start();
+    const MoveList moves = moveGenerator.GenerateMoves(board);
+    if (enableTimingStats) moveGenTimer.Stop();
+    if (depth == 1 && batchMode) return static_cast<std::uint64_t>(moves.size());
+
+    std::uint64_t numLocalNodes = 0;
+    for (const Move move : moves) {
+        if (enableTimingStats) makeMoveTimer.Start();
+        board.MakeMove(move);
+        if (enableTimingStats) makeMoveTimer.Stop();
+        numLocalNodes += SearchWithTimingStats(depth - 1, batchMode);
+        if (enableTimingStats) unmakeMoveTimer.Start();
+        board.UnmakeMove(move);
+        if (enableTimingStats) unmakeMoveTimer.Stop();
+    }
+    return numLocalNodes;
+}
+
+std::uint64_t Perft::RunSingleTest() {
+    moveGenerator = MoveGenerator();
+    board.LoadPosition(testFen);
+    const auto started = std::chrono::steady_clock::now();
+
+    std::uint64_t numNodes = 0;
+    if (divide) {
+        perftDivideResults.clear();
+        numNodes = SearchDivide(depth, depth);
+        ComparePerftDivideResults(testFen);
+    } else {
+        numNodes = Search(depth);
+    }
+
+    const auto elapsed = std::chrono::steady_clock::now() - started;
+    const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
+    LogMessage("Num nodes: " + std::to_string(numNodes) + " at depth: " + std::to_string(depth) + " in " +
+               std::to_string(milliseconds) + " ms");
+    return numNodes;
+}
+
+std::map<std::string, std::uint64_t> Perft::ReadExpectedResults(const std::string& text) {
+    std::map<std::string, std::uint64_t> expected;
+    const std::vector<std::string> lines = Split(text, '\n');
+    for (std::size_t i = 0; i < lines.size(); i++) {
+        const std::string line = Trim(lines[i]);
+        if (line.empty()) continue;
+        const std::string where = "expected results, line " + std::to_string(i + 1) + " (\"" + line + "\"): ";
+        const std::vector<std::string> parts = Split(line, ':');
+        if (parts.size() < 2) throw std::invalid_argument(where + "no ':' between move and count");
+        const std::string name = Trim(parts[0]);
+        std::uint64_t count = 0;
+        if (!ParseDecimal(Trim(parts[1]), count)) throw std::invalid_argument(where + "the count is not a number");
+        if (!expected.emplace(name, count).second) throw std::invalid_argument(where + name + " is listed twice");
+    }
+    return expected;
+}
+
+void Perft::ComparePerftDivideResults(const std::string& fen) {
+    // The breakdown is compared in the order of the expected text, not sorted by name.
+    const std::map<std::string, std::uint64_t> expected = ReadExpectedResults(expectedResults);
+    for (const std::string& rawLine : Split(expectedResults, '\n')) {
+        const std::string line = Trim(rawLine);
+        if (line.empty()) continue;
+        const std::string moveName = Trim(line.substr(0, line.find(':')));
+        const std::uint64_t expectedValue = expected.at(moveName);
+
+        const auto found = perftDivideResults.find(moveName);
+        if (found == perftDivideResults.end()) {
+            output.log("Expected move: " + moveName + ", but was not found.");
+            continue;
+        }
+        if (found->second == expectedValue) continue;
+
+        board.LoadPosition(fen);
+        for (const Move move : moveGenerator.GenerateMoves(board)) {
+            if (PerftUtility::MoveName(move) == moveName) {
+                board.MakeMove(move);
+                break;
+            }
+        }
+        output.log(moveName + ": Expected " + std::to_string(expectedValue) + " but had " +
+                   std::to_string(found->second));
+        output.log("Fen after this move: " + FenUtility::CurrentFen(board));
+    }
+}
+
+std::vector<Perft::Test> Perft::GetSuiteTests(const std::string& suiteFile) {
+    const std::size_t open = suiteFile.find('{');
+    if (open == std::string::npos) throw std::invalid_argument("perft suite: no '{' before the tests");
+    const std::size_t close = suiteFile.find('}', open + 1);
+    if (close == std::string::npos) throw std::invalid_argument("perft suite: no '}' after the tests");
+
+    std::vector<Test> tests;
+    const std::vector<std::string> lines = Split(suiteFile.substr(open + 1, close - open - 1), '\n');
+    for (std::size_t i = 0; i < lines.size(); i++) {
+        const std::vector<std::string> fields = Split(Trim(lines[i]), ',');
+        if (fields.size() != 3) continue;
+        const std::string where = "perft suite, test line " + std::to_string(i + 1) + ": ";
+        Test test;
+        // The tree is counted down to depth 1, so shallower tests have no meaning.
+        if (!ParseDecimal(Trim(fields[0]), test.depth) || test.depth < 1) {
+            throw std::invalid_argument(where + "depth \"" + fields[0] + "\" is not a number of at least 1");
+        }
+        if (!ParseDecimal(Trim(fields[1]), test.expectedNodeCount)) {
+            throw std::invalid_argument(where + "node count \"" + fields[1] + "\" is not a number");
+        }
+        test.fen = fields[2];
+        tests.push_back(test);
+    }
+    return tests;
+}
+
+void Perft::LogMessage(const std::string& message) {
+    if (output.log) output.log(message);
+    if (output.screen) output.screen(message);
+}
+
+void Perft::ClearLog() {
+    if (output.clearScreen) output.clearScreen();
+}
+
+}  // namespace Chess::Testing
