@@ -1,0 +1,33 @@
+// Turns PGN game collections into a games file: one line of bare movetext per game.
+#pragma once
+
+#include "engine/TextAsset.h"
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+class MultiPGNParser {
+public:
+    std::vector<TextAsset> inputFiles;
+    TextAsset outputFile;
+    bool append = false;
+
+    // Called after every game: games read so far, input bytes done and in total.
+    std::function<void(int gamesRead, std::size_t bytesDone, std::size_t bytesTotal)> onProgress;
+
+    // Figures of the last ParseAll.
+    int gamesRead = 0;
+    int gamesWritten = 0;
+    long long movesWritten = 0;
+
+    // Converts every input file, in order, and writes the lines to the output file.
+    void ParseAll();
+
+private:
+    std::size_t bytesBefore = 0;
+    std::size_t bytesTotal = 0;
+
+    std::string Parse(const std::string& text);
+};
