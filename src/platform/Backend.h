@@ -10,9 +10,9 @@
 
 namespace platform {
 
-class Scene;
-class InputState;
 class AudioClip;
+class InputState;
+struct DrawList;
 
 // An RGBA8 picture, rows from the top.
 struct Image {
@@ -24,20 +24,28 @@ struct Image {
 class Window {
 public:
     virtual ~Window() = default;
-    // Fills this frame's input snapshot from the window system; false once the user closed it.
+    // Reports the events since the last call into `input` (the frame loop has already cleared
+    // its per-frame parts). Pointer positions are framebuffer pixels from the bottom left.
+    // Returns false once the user closed the window.
     virtual bool PollEvents(InputState& input) = 0;
+    // The drawing area in pixels.
     virtual int Width() const = 0;
     virtual int Height() const = 0;
+    // Minimised or otherwise in the background: the app counts as paused.
+    virtual bool IsPaused() const { return false; }
     virtual void SetClipboard(const std::string& text) = 0;
     virtual std::string GetClipboard() const = 0;
+    // Opens a link with the desktop's handler (a window without a desktop records it).
+    virtual void OpenURL(const std::string& url);
 };
 
 class Renderer {
 public:
     virtual ~Renderer() = default;
-    // Draws the scene's cameras in depth order, then its canvases; presents the frame.
-    virtual void Render(Scene& scene) = 0;
-    // The last frame drawn, for screenshots and visual tests.
+    // Draws the frame the platform assembled and presents it.
+    virtual void Render(const DrawList& frame) = 0;
+    // The last frame drawn, for screenshots and visual tests; may be empty where nothing is
+    // drawn for real.
     virtual Image ReadPixels() = 0;
 };
 
@@ -57,6 +65,8 @@ class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
     virtual std::unique_ptr<AudioVoice> CreateVoice() = 0;
+    // Once per frame with the frame's game time, after the frame ran.
+    virtual void Update(float /*deltaSeconds*/) {}
 };
 
 struct Backend {

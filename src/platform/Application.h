@@ -1,0 +1,86 @@
+// The running game: owns the backend, the scenes and the frame loop. Frame() is one whole
+// frame, so a browser's main loop can drive it as well as Run():
+//   input -> pending Starts -> fixed steps -> UI and pointer events -> Update -> routines
+//   -> LateUpdate -> render (OnGUI) -> end-of-frame routines -> deferred removals -> scene load
+#pragma once
+
+#include "Backend.h"
+#include "Scene.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class InputState;
+class World;
+
+// A failure the game cannot run past (a missing font, a window that did not open); main()
+// prints it as one line and exits with status 2.
+class FatalError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct ApplicationSettings {
+    std::vector<SceneDefinition> scenes;  // the build list, index 0 first
+    float fixedDeltaTime = 0.02f;
+    float maximumDeltaTime = 1.0f / 3;   // a longer frame (a stall) counts as this long
+    // When > 0 every frame advances game time by exactly this, whatever the clock says
+    // (tests, screenshots, benchmarks).
+    float simulatedFrameTime = 0;
+};
+
+class Application {
+public:
+    // Loads the default font (a FatalError when it is missing). One application at a time.
+    Application(Backend backend, ApplicationSettings settings);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Builds a scene of the build list at once, before the first frame; throws
+    // std::invalid_argument for an index or name not in it.
+    void LoadFirstScene(int buildIndex);
+    void LoadFirstScene(const std::string& name);
+
+    // One frame; false once the app should stop (Quit, or the window was closed).
+    bool Frame();
+    // Frames until the app stops, or `frames` of them when > 0. Returns the frames run.
+    long Run(long frames = 0);
+
+    void SetSimulatedFrameTime(float seconds);
+    // Tells every component (OnApplicationPause) when the state changes.
+    void SetPaused(bool paused);
+    // Input events for the next frame, applied after the window's own (InputSimulator).
+    void QueueInput(std::function<void(InputState&)> event);
+
+    Backend& backend() { return backend_; }
+    const InputState& input() const;
+    World& world() { return *world_; }
+
+    static Application& Current();
+    static bool HasCurrent();
+
+    // True while an application runs frames.
+    static bool isPlaying();
+    static bool isPaused();
+    static void Quit();
+    static bool quitRequested();
+    static void OpenURL(const std::string& url);
+    static std::string GetClipboard();
+    static void SetClipboard(const std::string& text);
+    static std::filesystem::path persistentDataPath();
+
+private:
+    struct Impl;
+    Backend backend_;
+    std::unique_ptr<World> world_;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform

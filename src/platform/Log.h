@@ -1,0 +1,50 @@
+// The developer log: lines to standard error, or to a sink that tests and the app install.
+// Safe to call from any thread.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class LogKind { Info, Error };
+
+void Log(const std::string& line);
+void LogError(const std::string& line);
+// One entry point for both kinds, so another log (the chess library's) can be routed here with
+// a one-line sink.
+void WriteLog(LogKind kind, const std::string& line);
+
+using LogSink = std::function<void(LogKind, const std::string&)>;
+// Replaces where lines go; an empty sink silences the log. Returns the previous sink.
+LogSink SetLogSink(LogSink sink);
+LogSink StandardErrorLogSink();
+
+// Collects every line written while it lives (and passes nothing on), for tests.
+class LogCapture {
+public:
+    struct Line {
+        LogKind kind;
+        std::string text;
+    };
+
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::vector<Line> Lines() const;
+    std::vector<std::string> Texts() const;
+    std::vector<std::string> Errors() const;
+    bool Contains(const std::string& text) const;
+    void Clear();
+
+private:
+    struct Store;
+    std::shared_ptr<Store> store_;
+    LogSink previous_;
+};
+
+}  // namespace platform

@@ -1,0 +1,11 @@
+// GLFW key numbers to the platform's key codes.
+#pragma once
+
+#include "platform/KeyCode.h"
+
+namespace platform::gl {
+
+// KeyCode::None for keys the game does not read.
+KeyCode KeyFromGlfw(int glfwKey);
+
+}  // namespace platform::gl

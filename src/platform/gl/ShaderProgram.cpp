@@ -1,0 +1,85 @@
+// Compiling and linking the renderer's programs; failures carry the driver's log.
+#include "ShaderProgram.h"
+
+#include <stdexcept>
+#include <vector>
+
+namespace platform::gl {
+namespace {
+
+std::string FirstLine(std::string text) {
+    auto end = text.find('\n');
+    if (end != std::string::npos) text.resize(end);
+    while (!text.empty() && (text.back() == '\r' || text.back() == ' ')) text.pop_back();
+    return text.empty() ? "no log" : text;
+}
+
+std::string ShaderLog(GLuint shader) {
+    GLint length = 0;
+    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+    std::vector<char> log(static_cast<std::size_t>(length > 0 ? length : 1), '\0');
+    glGetShaderInfoLog(shader, static_cast<GLsizei>(log.size()), nullptr, log.data());
+    return FirstLine(log.data());
+}
+
+std::string ProgramLog(GLuint program) {
+    GLint length = 0;
+    glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
+    std::vector<char> log(static_cast<std::size_t>(length > 0 ? length : 1), '\0');
+    glGetProgramInfoLog(program, static_cast<GLsizei>(log.size()), nullptr, log.data());
+    return FirstLine(log.data());
+}
+
+GLuint Compile(const std::string& name, GLenum stage, const char* source) {
+    GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok != GL_TRUE) {
+        std::string log = ShaderLog(shader);
+        glDeleteShader(shader);
+        const char* what = stage == GL_VERTEX_SHADER ? "vertex" : "fragment";
+        throw std::runtime_error("shader \"" + name + "\" (" + what + ") failed to compile: " + log);
+    }
+    return shader;
+}
+
+}  // namespace
+
+ShaderProgram::ShaderProgram(const std::string& name, const char* vertexSource,
+                             const char* fragmentSource) {
+    GLuint vertex = Compile(name, GL_VERTEX_SHADER, vertexSource);
+    GLuint fragment = 0;
+    try {
+        fragment = Compile(name, GL_FRAGMENT_SHADER, fragmentSource);
+    } catch (...) {
+        glDeleteShader(vertex);
+        throw;
+    }
+    program_ = glCreateProgram();
+    glAttachShader(program_, vertex);
+    glAttachShader(program_, fragment);
+    glLinkProgram(program_);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint ok = GL_FALSE;
+    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+    if (ok != GL_TRUE) {
+        std::string log = ProgramLog(program_);
+        glDeleteProgram(program_);
+        throw std::runtime_error("shader \"" + name + "\" failed to link: " + log);
+    }
+}
+
+ShaderProgram::~ShaderProgram() { glDeleteProgram(program_); }
+
+GLint ShaderProgram::Uniform(const char* name) {
+    auto it = uniforms_.find(name);
+    if (it != uniforms_.end()) return it->second;
+    GLint location = glGetUniformLocation(program_, name);
+    uniforms_.emplace(name, location);
+    return location;
+}
+
+}  // namespace platform::gl

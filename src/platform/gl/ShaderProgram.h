@@ -1,0 +1,30 @@
+// A linked GLSL ES 3.00 program built from a vertex and a fragment source, with its uniform
+// locations looked up once by name.
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <string>
+#include <unordered_map>
+
+namespace platform::gl {
+
+class ShaderProgram {
+public:
+    // Throws std::runtime_error naming `name` and the compiler's first complaint when a stage
+    // does not compile or the program does not link.
+    ShaderProgram(const std::string& name, const char* vertexSource, const char* fragmentSource);
+    ~ShaderProgram();
+    ShaderProgram(const ShaderProgram&) = delete;
+    ShaderProgram& operator=(const ShaderProgram&) = delete;
+
+    void Use() const { glUseProgram(program_); }
+    // -1 for a uniform the program does not have (the driver may drop unused ones).
+    GLint Uniform(const char* name);
+
+private:
+    GLuint program_ = 0;
+    std::unordered_map<std::string, GLint> uniforms_;
+};
+
+}  // namespace platform::gl

@@ -1,0 +1,16 @@
+// A button: a click (press and release on it) raises onClick while it is interactable.
+#pragma once
+
+#include "platform/Event.h"
+#include "platform/ui/Selectable.h"
+
+namespace platform {
+
+class Button : public Selectable {
+public:
+    Event<> onClick;
+
+    void OnUiPointerClick(const PointerEvent& e) override;
+};
+
+}  // namespace platform

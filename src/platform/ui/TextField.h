@@ -1,0 +1,54 @@
+// A one-line text input. A click focuses it (the caret goes to the click); typed text is
+// inserted at the caret; Backspace, Delete, Left, Right, Home and End edit and move; Ctrl+V
+// pastes, Ctrl+C copies all; Return or a click elsewhere ends editing (onEndEdit).
+// `textComponent` shows the text, `placeholder` shows while it is empty.
+#pragma once
+
+#include "platform/Event.h"
+#include "platform/ui/Selectable.h"
+
+#include <string>
+
+namespace platform {
+
+class Label;
+
+class TextField : public Selectable {
+public:
+    Label* textComponent = nullptr;
+    Label* placeholder = nullptr;
+    bool readOnly = false;
+    int characterLimit = 0;  // characters, 0 for none
+
+    Event<const std::string&> onValueChanged;
+    Event<const std::string&> onEndEdit;
+
+    const std::string& text() const { return text_; }
+    void SetText(const std::string& text);  // notifies when it changes
+    void SetTextWithoutNotify(const std::string& text);
+
+    bool isFocused() const { return focused_; }
+    void ActivateInputField();
+    void DeactivateInputField();
+    // The caret, in characters from the start.
+    std::size_t caretPosition() const { return caret_; }
+
+    void Awake() override;
+    void Update() override;
+    void OnUiPointerDown(const PointerEvent& e) override;
+    void OnDeselect() override;
+    void OnCloned(const CloneMap& map) override;
+
+private:
+    bool Editable() const;
+    void Apply(std::u32string chars, std::size_t caret);
+    void Show() const;
+    void ShowCaret() const;
+
+    std::string text_;
+    std::size_t caret_ = 0;
+    bool focused_ = false;
+    float caretBlink_ = 0;
+};
+
+}  // namespace platform
