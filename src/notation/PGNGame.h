@@ -1,8 +1,6 @@
 // One game of a PGN collection: its tag pairs and its movetext as bare tokens (moves and the
-// result), and the text of a game record written back out.
+// result).
 #pragma once
-
-#include "core/Move.h"
 
 #include <string>
 #include <utility>
@@ -22,11 +20,6 @@ struct PGNGame {
     bool HasMoves() const;
     // The tokens joined by single spaces: one line of a games file.
     std::string BareMoveText() const;
-
-    // A game record: the seven standard tags (the given values where present, "?" otherwise,
-    // the Result tag set to `result`), a blank line, the moves as our notation writer writes
-    // them followed by the result, wrapped at 80 columns, and a blank line.
-    static std::string Write(const std::vector<Tag>& tags, const std::vector<Move>& moves, const std::string& result);
 
     static bool IsResult(const std::string& token) {
         return token == "1-0" || token == "0-1" || token == "1/2-1/2" || token == "*";

@@ -1,0 +1,82 @@
+// Collections to a games file through the file writer: replace, append, figures, errors.
+#include "notation/MultiPGNParser.h"
+
+#include "TemporaryFolder.h"
+#include "notation/FileWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+TEST(MultiPGNParser, WritesOneLinePerGameWithMovesFromEveryInput) {
+    TemporaryFolder folder;
+    MultiPGNParser parser;
+    parser.inputFiles = {TextAsset{"a.pgn", "[Event \"a\"]\n\n1. e4 e5 1-0\n\n[Event \"none\"]\n\n*\n"},
+                         TextAsset{"b.pgn", "[Event \"b\"]\n1. d4 {comment} d5 (1... Nf6) 2. c4 *\n"}};
+    parser.outputFile = TextAsset{folder.File("games.txt"), ""};
+    parser.ParseAll();
+    EXPECT_EQ(folder.Read("games.txt"), "e4 e5 1-0\nd4 d5 c4 *\n");
+    EXPECT_EQ(parser.outputFile.text, "e4 e5 1-0\nd4 d5 c4 *\n");
+    EXPECT_EQ(parser.gamesRead, 3);
+    EXPECT_EQ(parser.gamesWritten, 2);
+    EXPECT_EQ(parser.movesWritten, 5);
+}
+
+TEST(MultiPGNParser, ReplacesOrAppends) {
+    TemporaryFolder folder;
+    folder.Write("games.txt", "old\n");
+    MultiPGNParser parser;
+    parser.inputFiles = {TextAsset{"a.pgn", "1. e4 *"}};
+    parser.outputFile = TextAsset{folder.File("games.txt"), ""};
+    parser.append = true;
+    parser.ParseAll();
+    EXPECT_EQ(folder.Read("games.txt"), "old\ne4 *\n");
+    parser.append = false;
+    parser.ParseAll();
+    EXPECT_EQ(folder.Read("games.txt"), "e4 *\n");
+}
+
+TEST(MultiPGNParser, ReportsProgressAfterEveryGame) {
+    TemporaryFolder folder;
+    MultiPGNParser parser;
+    const std::string text = "1. e4 1-0\n1. d4 0-1\n";
+    parser.inputFiles = {TextAsset{"a.pgn", text}};
+    parser.outputFile = TextAsset{folder.File("games.txt"), ""};
+    std::vector<int> games;
+    std::size_t lastDone = 0;
+    parser.onProgress = [&](int gamesRead, std::size_t done, std::size_t total) {
+        games.push_back(gamesRead);
+        lastDone = done;
+        EXPECT_EQ(total, text.size());
+    };
+    parser.ParseAll();
+    EXPECT_EQ(games, (std::vector<int>{1, 2}));
+    EXPECT_EQ(lastDone, text.size());
+}
+
+TEST(FileWriter, FailsWithTheFileNameAndKeepsNothingHalfWritten) {
+    TemporaryFolder folder;
+    TextAsset missingFolder{folder.File("no/such/folder/book.txt"), ""};
+    try {
+        FileWriter::WriteToTextAsset_EditorOnly(missingFolder, "x", false);
+        FAIL() << "expected an error";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("no/such/folder/book.txt"), std::string::npos) << error.what();
+    }
+    TextAsset none{"", ""};
+    EXPECT_THROW(FileWriter::WriteToTextAsset_EditorOnly(none, "x", true), std::runtime_error);
+    EXPECT_FALSE(std::filesystem::exists(folder.File("no")));
+}
+
+TEST(FileWriter, ReplaceLeavesNoTemporaryFileBehind) {
+    TemporaryFolder folder;
+    TextAsset book{folder.File("book.txt"), ""};
+    FileWriter::WriteToTextAsset_EditorOnly(book, "first\n", false);
+    FileWriter::WriteToTextAsset_EditorOnly(book, "second\n", false);
+    EXPECT_EQ(folder.Read("book.txt"), "second\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), std::filesystem::directory_iterator()), 1);
+}
+
+}  // namespace
