@@ -1,0 +1,60 @@
+// The computer opponent: when its turn begins it takes a move from the opening book (after a
+// short delay) or starts the search, on the main thread or on a background thread stopped by
+// a time-out, and hands the move over from its per-frame step, always on the main thread.
+#pragma once
+
+#include "core/Board.h"
+#include "core/Move.h"
+#include "engine/AISettings.h"
+#include "engine/Book.h"
+#include "engine/CancellableDelay.h"
+#include "engine/Player.h"
+#include "engine/Search.h"
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+class AIPlayer : public Player {
+public:
+    static constexpr int bookMoveDelayMillis = 250;
+
+    // The board is the controller's search board: the player's search owns it while it runs.
+    AIPlayer(Board& board, AISettings& settings);
+    // Stops the search and the timers and waits for them, whatever the player is doing.
+    ~AIPlayer() override;
+    AIPlayer(const AIPlayer&) = delete;
+    AIPlayer& operator=(const AIPlayer&) = delete;
+
+    void Update() override;
+    void NotifyTurnToMove() override;
+
+private:
+    // The pending time-out of the current threaded search, as the timer threads see it.
+    enum class TimeOut { None, Armed, Cancelled };
+
+    AISettings& settings;
+    Board& board;
+    Search search;
+    Book book;
+    Notification<>::Token abortSubscription;
+
+    // Published by the search or book-delay thread (move first, then the flag with release
+    // ordering) and taken in Update (flag with acquire ordering, then the move).
+    Move move;
+    std::atomic<bool> moveFound{false};
+
+    std::atomic<TimeOut> timeOut{TimeOut::None};
+    std::unique_ptr<CancellableDelay> cancelSearchTimer;
+    std::unique_ptr<CancellableDelay> bookMoveDelay;
+    std::thread searchThread;
+
+    void StartSearch();
+    void StartThreadedSearch();
+    void TimeOutThreadedSearch();
+    void PlayBookMove(Move bookMove);
+    void OnSearchComplete(Move chosenMove);
+    Move ChooseBookMove();
+    void StopTurnTasks();
+    void EditDiagnostics(bool isBook, Move bookMove);
+};

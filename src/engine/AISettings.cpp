@@ -1,0 +1,105 @@
+// Reading the settings asset from JSON.
+#include "engine/AISettings.h"
+
+#include <nlohmann/json.hpp>
+
+#include <climits>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+void AISettings::RequestAbortSearch() {
+    if (requestAbortSearch.HasHandlers()) requestAbortSearch.Invoke();
+}
+
+void AISettings::LoadFromFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw std::invalid_argument("cannot read settings file " + path);
+    std::ostringstream text;
+    text << file.rdbuf();
+    LoadFromJson(text.str(), std::filesystem::path(path).parent_path().string(), path);
+}
+
+namespace {
+
+using Json = nlohmann::json;
+
+struct Reader {
+    const std::string& sourceName;
+
+    [[noreturn]] void Fail(const std::string& key, const std::string& what) const {
+        throw std::invalid_argument(sourceName + ": \"" + key + "\" " + what);
+    }
+
+    bool Bool(const std::string& key, const Json& value) const {
+        if (!value.is_boolean()) Fail(key, "must be true or false");
+        return value.get<bool>();
+    }
+
+    int Int(const std::string& key, const Json& value, int minimum = INT_MIN) const {
+        if (!value.is_number_integer() || value.get<long long>() < minimum || value.get<long long>() > INT_MAX) {
+            Fail(key, minimum == 0 ? "must be a whole number, not negative" : "must be a whole number");
+        }
+        return static_cast<int>(value.get<long long>());
+    }
+
+    MoveGenerator::PromotionMode Promotions(const std::string& key, const Json& value) const {
+        using Mode = MoveGenerator::PromotionMode;
+        const std::string name = value.is_string() ? value.get<std::string>() : "";
+        if (name == "All") return Mode::All;
+        if (name == "QueenOnly") return Mode::QueenOnly;
+        if (name == "QueenAndKnight") return Mode::QueenAndKnight;
+        Fail(key, "must be \"All\", \"QueenOnly\" or \"QueenAndKnight\"");
+    }
+
+    // null means no book text.
+    std::optional<TextAsset> BookText(const std::string& key, const Json& value, const std::string& folder) const {
+        if (value.is_null()) return std::nullopt;
+        if (!value.is_string() || value.get<std::string>().empty()) Fail(key, "must name the book text file, or be null");
+        std::filesystem::path bookPath(value.get<std::string>());
+        if (bookPath.is_relative()) bookPath = std::filesystem::path(folder) / bookPath;
+        try {
+            return TextAsset::Load(bookPath.lexically_normal().string());
+        } catch (const std::runtime_error& error) {
+            Fail(key, error.what());
+        }
+    }
+};
+
+}  // namespace
+
+void AISettings::LoadFromJson(const std::string& json, const std::string& folder, const std::string& sourceName) {
+    Json root;
+    try {
+        root = Json::parse(json);
+    } catch (const Json::parse_error& error) {
+        throw std::invalid_argument(sourceName + ": " + error.what());
+    }
+    if (!root.is_object()) throw std::invalid_argument(sourceName + ": the settings must be a JSON object");
+
+    // Every value is checked before any is assigned, so a bad file changes nothing.
+    std::vector<std::function<void()>> assignments;
+    const auto assign = [&assignments](auto& field, auto value) {
+        assignments.push_back([&field, value] { field = value; });
+    };
+    const Reader reader{sourceName};
+    for (const auto& [key, value] : root.items()) {
+        if (key == "depth") assign(depth, reader.Int(key, value));
+        else if (key == "useIterativeDeepening") assign(useIterativeDeepening, reader.Bool(key, value));
+        else if (key == "useTranspositionTable") assign(useTranspositionTable, reader.Bool(key, value));
+        else if (key == "useThreading") assign(useThreading, reader.Bool(key, value));
+        else if (key == "useFixedDepthSearch") assign(useFixedDepthSearch, reader.Bool(key, value));
+        else if (key == "searchTimeMillis") assign(searchTimeMillis, reader.Int(key, value, 0));
+        else if (key == "endlessSearchMode") assign(endlessSearchMode, reader.Bool(key, value));
+        else if (key == "clearTTEachMove") assign(clearTTEachMove, reader.Bool(key, value));
+        else if (key == "useBook") assign(useBook, reader.Bool(key, value));
+        else if (key == "book") assign(book, reader.BookText(key, value, folder));
+        else if (key == "maxBookPly") assign(maxBookPly, reader.Int(key, value));
+        else if (key == "promotionsToSearch") assign(promotionsToSearch, reader.Promotions(key, value));
+        else reader.Fail(key, "is not a setting");
+    }
+    for (const auto& assignment : assignments) assignment();
+}

@@ -1,0 +1,48 @@
+// The engine's settings asset: how deep and how long to search, which aids to use, the
+// opening book, and the diagnostics record of the search the game screens show. Read from a
+// JSON file; keys left out keep the defaults below.
+#pragma once
+
+#include "core/MoveGenerator.h"
+#include "engine/Notification.h"
+#include "engine/PublishedRecord.h"
+#include "engine/SearchDiagnostics.h"
+#include "engine/TextAsset.h"
+
+#include <optional>
+#include <string>
+
+class AISettings {
+public:
+    // Every computer player made with these settings listens; raising it stops its search.
+    Notification<> requestAbortSearch;
+
+    int depth = 0;
+    bool useIterativeDeepening = false;
+    bool useTranspositionTable = false;
+    bool useThreading = false;
+    bool useFixedDepthSearch = false;
+    int searchTimeMillis = 1000;
+    bool endlessSearchMode = false;
+    bool clearTTEachMove = false;
+    bool useBook = false;
+    std::optional<TextAsset> book;
+    int maxBookPly = 10;
+    MoveGenerator::PromotionMode promotionsToSearch = MoveGenerator::PromotionMode::All;
+
+    // Kept pointing at the current search record of the computer player that is playing.
+    PublishedRecord<SearchDiagnostics> diagnostics;
+
+    AISettings() = default;
+    AISettings(const AISettings&) = delete;
+    AISettings& operator=(const AISettings&) = delete;
+
+    void RequestAbortSearch();
+
+    // Applies a settings file. "book" names the book text, relative to the settings file's
+    // folder. Throws std::invalid_argument naming the file and the key on an unknown key, a
+    // value of the wrong type or an unreadable book; the settings are then left unchanged.
+    void LoadFromFile(const std::string& path);
+    // The same from JSON text; relative book paths are taken from `folder`.
+    void LoadFromJson(const std::string& json, const std::string& folder, const std::string& sourceName);
+};

@@ -1,0 +1,230 @@
+// The search: iterative deepening over a fail-hard negamax with alpha-beta, the table, mate
+// and repetition scores, and a captures-only quiescence search at the leaves.
+#include "engine/Search.h"
+
+#include "core/DevLog.h"
+#include "core/FenUtility.h"
+#include "engine/AISettings.h"
+#include "notation/PGNCreator.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+Search::Search(Board& board, const AISettings& settings, int tableSize)
+    : board(board),
+      settings(settings),
+      tt(board, tableSize),
+      moveOrdering(moveGenerator, tt),
+      searchDiagnostics(std::make_shared<const SearchDiagnostics>()) {}
+
+void Search::StartSearch(PendingAbort pendingAbort) {
+    InitDebugInfo();
+
+    bestEvalThisIteration = bestEval = 0;
+    bestMoveThisIteration = bestMove = invalidMove;
+    tt.enabled = settings.useTranspositionTable;
+    if (settings.clearTTEachMove) tt.Clear();
+    moveGenerator.promotionsToGenerate = settings.promotionsToSearch;
+
+    currentIterativeSearchDepth = 0;
+    if (pendingAbort == PendingAbort::Clear) ClearAbortRequest();
+    draftDiagnostics = SearchDiagnostics();
+    numPositionsEvaluated = 0;
+    PublishDiagnostics();
+
+    if (!settings.useIterativeDeepening) {
+        SearchMoves(settings.depth, 0, negativeInfinity, positiveInfinity);
+        bestMove = bestMoveThisIteration;
+        bestEval = bestEvalThisIteration;
+    } else {
+        const int targetDepth = settings.useFixedDepthSearch ? settings.depth : INT_MAX;
+        for (int searchDepth = 1; searchDepth <= targetDepth; searchDepth++) {
+            SearchMoves(searchDepth, 0, negativeInfinity, positiveInfinity);
+            // An interrupted iteration is thrown away: the last completed one stands.
+            if (Aborted()) break;
+            bestEval = bestEvalThisIteration;
+            currentIterativeSearchDepth = searchDepth;
+            bestMove = bestMoveThisIteration;
+            RecordCompletedIteration(searchDepth);
+            onIterationComplete.Invoke(searchDepth);
+            // A forced mate was found; searching deeper cannot change the verdict.
+            if (IsMateScore(bestEval) && !settings.endlessSearchMode) break;
+            if (searchDepth == INT_MAX) break;
+        }
+    }
+    PublishDiagnostics();
+
+    if (onSearchComplete.HasHandlers()) onSearchComplete.Invoke(bestMove);
+
+    DevLog::Log(std::string("settings::") + (settings.useThreading ? "True" : "False"));
+    if (!settings.useThreading) LogDebugInfo();
+}
+
+void Search::RecordCompletedIteration(int searchDepth) {
+    draftDiagnostics.lastCompletedDepth = searchDepth;
+    draftDiagnostics.move = bestMove.Name();
+    draftDiagnostics.eval = bestEval;
+    // A root without moves (mate or stalemate on the board) has no best move to write.
+    draftDiagnostics.moveVal = bestMove.IsInvalid() ? "" : PGNCreator::NotationFromMove(FenUtility::CurrentFen(board), bestMove);
+    PublishDiagnostics();
+}
+
+void Search::PublishDiagnostics() {
+    auto record = std::make_shared<SearchDiagnostics>(draftDiagnostics);
+    record->numPositionsEvaluated = numPositionsEvaluated;
+    searchDiagnostics.Store(std::move(record));
+}
+
+int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta) {
+    if (Aborted()) return 0;
+
+    if (plyFromRoot > 0) {
+        // Only positions of the game itself are in the history: the search's own moves are
+        // made with inSearch set and never added.
+        const auto& history = board.RepetitionPositionHistory;
+        if (std::find(history.begin(), history.end(), board.ZobristKey) != history.end()) return 0;
+
+        // A mate found nearer the root already beats anything this node could return.
+        alpha = std::max(alpha, -immediateMateScore + plyFromRoot);
+        beta = std::min(beta, immediateMateScore - plyFromRoot);
+        if (alpha >= beta) return alpha;
+    }
+
+    const int ttValue = tt.LookupEvaluation(depth, plyFromRoot, alpha, beta);
+    if (ttValue != TranspositionTable::lookupFailed) {
+        stats.numTranspositions++;
+        if (plyFromRoot == 0) {
+            bestMoveThisIteration = tt.GetStoredMove();
+            bestEvalThisIteration = tt.entries[tt.Index()].value;
+        }
+        return ttValue;
+    }
+
+    if (depth == 0) return QuiescenceSearch(alpha, beta);
+
+    MoveList moves = moveGenerator.GenerateMoves(board, true);
+    moveOrdering.OrderMoves(board, moves, settings.useTranspositionTable);
+    if (moves.empty()) {
+        // Checkmate (the nearer the worse) or stalemate.
+        return moveGenerator.InCheck() ? plyFromRoot - immediateMateScore : 0;
+    }
+
+    int evalType = TranspositionTable::UpperBound;
+    Move bestMoveInThisPosition = invalidMove;
+
+    for (const Move move : moves) {
+        board.MakeMove(move, true);
+        const int eval = -SearchMoves(depth - 1, plyFromRoot + 1, -beta, -alpha);
+        board.UnmakeMove(move, true);
+        stats.numNodes++;
+
+        if (eval >= beta) {
+            // The scores of an abandoned search are not real scores: keep them out of the table.
+            if (!Aborted()) tt.StoreEvaluation(depth, plyFromRoot, beta, TranspositionTable::LowerBound, move);
+            stats.numCutoffs++;
+            return beta;
+        }
+        if (eval > alpha) {
+            // Of equally scored moves the first (best ordered) one stays.
+            evalType = TranspositionTable::Exact;
+            bestMoveInThisPosition = move;
+            alpha = eval;
+            if (plyFromRoot == 0) {
+                bestMoveThisIteration = move;
+                bestEvalThisIteration = eval;
+            }
+        }
+    }
+
+    if (!Aborted()) tt.StoreEvaluation(depth, plyFromRoot, alpha, evalType, bestMoveInThisPosition);
+    return alpha;
+}
+
+int Search::QuiescenceSearch(int alpha, int beta) {
+    // Standing pat: the side to move may decline every capture.
+    int eval = evaluation.Evaluate(board);
+    numPositionsEvaluated++;
+    if (eval >= beta) return beta;
+    if (eval > alpha) alpha = eval;
+
+    MoveList moves = moveGenerator.GenerateMoves(board, false);
+    moveOrdering.OrderMoves(board, moves, false);
+    for (const Move move : moves) {
+        board.MakeMove(move, true);
+        eval = -QuiescenceSearch(-beta, -alpha);
+        board.UnmakeMove(move, true);
+        stats.numQNodes++;
+
+        if (eval >= beta) {
+            stats.numCutoffs++;
+            return beta;
+        }
+        if (eval > alpha) alpha = eval;
+    }
+    return alpha;
+}
+
+Move Search::BestOrderedRootMove() {
+    MoveList moves = moveGenerator.GenerateMoves(board, true);
+    if (moves.empty()) return invalidMove;
+    moveOrdering.OrderMoves(board, moves, settings.useTranspositionTable);
+    return moves[0];
+}
+
+std::vector<Move> Search::PrincipalVariation(int maxLength) {
+    std::vector<Move> line;
+    std::vector<std::uint64_t> keysSeen{board.ZobristKey};
+    Move next = bestMove;
+    while (!next.IsInvalid() && static_cast<int>(line.size()) < maxLength) {
+        const MoveList legalMoves = moveGenerator.GenerateMoves(board, true);
+        if (std::find(legalMoves.begin(), legalMoves.end(), next) == legalMoves.end()) break;
+        board.MakeMove(next, true);
+        line.push_back(next);
+        if (std::find(keysSeen.begin(), keysSeen.end(), board.ZobristKey) != keysSeen.end()) break;
+        keysSeen.push_back(board.ZobristKey);
+        const TranspositionTable::Entry& entry = tt.entries[tt.Index()];
+        next = entry.key == board.ZobristKey ? entry.move : invalidMove;
+    }
+    for (auto move = line.rbegin(); move != line.rend(); ++move) board.UnmakeMove(*move, true);
+    return line;
+}
+
+bool Search::IsMateScore(int score) {
+    constexpr int maxMateDepth = 1000;
+    return std::abs(score) > immediateMateScore - maxMateDepth;
+}
+
+int Search::NumPlyToMateFromScore(int score) {
+    return immediateMateScore - std::abs(score);
+}
+
+void Search::InitDebugInfo() {
+    searchStart = std::chrono::steady_clock::now();
+    stats = Statistics();
+}
+
+void Search::LogDebugInfo() {
+    AnnounceMate();
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - searchStart);
+    std::ostringstream best;
+    best << "Best move: " << bestMoveThisIteration.Name() << " Eval: " << bestEvalThisIteration
+         << " Search time: " << elapsed.count() << " ms.";
+    DevLog::Log(best.str());
+    std::ostringstream counts;
+    counts << "Num nodes: " << stats.numNodes << " num Qnodes: " << stats.numQNodes
+           << " num cutoffs: " << stats.numCutoffs << " num TThits " << stats.numTranspositions;
+    DevLog::Log(counts.str());
+}
+
+void Search::AnnounceMate() {
+    if (!IsMateScore(bestEvalThisIteration)) return;
+    const int numPlyToMate = NumPlyToMateFromScore(bestEvalThisIteration);
+    const int numMovesToMate = static_cast<int>(std::ceil(static_cast<float>(numPlyToMate) / 2.0f));
+    const int perspective = board.WhiteToMove ? 1 : -1;
+    const std::string sideWithMate = bestEvalThisIteration * perspective < 0 ? "Black" : "White";
+    DevLog::Log(sideWithMate + " can mate in " + std::to_string(numMovesToMate) + " move" +
+                (numMovesToMate > 1 ? "s" : ""));
+}

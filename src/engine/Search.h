@@ -1,0 +1,115 @@
+// Iterative-deepening negamax alpha-beta search with a transposition table, move ordering,
+// mate-distance pruning, a draw score for repeated game positions and a captures-only
+// quiescence search at the horizon. It has no clock: it stops at a fixed depth, on a found
+// mate, or when EndSearch is called from another thread.
+#pragma once
+
+#include "core/Board.h"
+#include "core/Move.h"
+#include "core/MoveGenerator.h"
+#include "engine/Evaluation.h"
+#include "engine/MoveOrdering.h"
+#include "engine/Notification.h"
+#include "engine/PublishedRecord.h"
+#include "engine/SearchDiagnostics.h"
+#include "engine/TranspositionTable.h"
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class AISettings;
+
+class Search {
+public:
+    using SearchDiagnostics = ::SearchDiagnostics;
+
+    static constexpr int transpositionTableSize = 64000;
+    static constexpr int immediateMateScore = 100000;
+    static constexpr int positiveInfinity = 9999999;
+    static constexpr int negativeInfinity = -positiveInfinity;
+
+    // Whether StartSearch clears an abort request made before it began.
+    enum class PendingAbort { Clear, Keep };
+
+    // Counters of the last search.
+    struct Statistics {
+        int numNodes = 0;           // moves searched in the main search
+        int numQNodes = 0;          // moves searched in the quiescence search
+        int numCutoffs = 0;         // beta cut-offs in both
+        int numTranspositions = 0;  // table look-ups that answered
+    };
+
+    // Raised on the searching thread at the end of every StartSearch, with the chosen move.
+    Notification<Move> onSearchComplete;
+    // Raised on the searching thread after every completed iteration, with its depth; the
+    // result so far is then in GetSearchResult and the board is back at the root.
+    Notification<int> onIterationComplete;
+
+    Search(Board& board, const AISettings& settings, int tableSize = transpositionTableSize);
+
+    // Runs the whole search on the calling thread. A caller that arms a time-out before the
+    // search thread starts uses PendingAbort::Keep (after ClearAbortRequest) so that an early
+    // time-out is not lost.
+    void StartSearch(PendingAbort pendingAbort = PendingAbort::Clear);
+    // Any thread.
+    void EndSearch() { abortSearch.store(true, std::memory_order_relaxed); }
+    void ClearAbortRequest() { abortSearch.store(false, std::memory_order_relaxed); }
+
+    std::pair<Move, int> GetSearchResult() const { return {bestMove, bestEval}; }
+    const Statistics& Stats() const { return stats; }
+    int CurrentIterativeSearchDepth() const { return currentIterativeSearchDepth; }
+
+    // The record of the current (or last) search; any thread.
+    std::shared_ptr<const SearchDiagnostics> Diagnostics() const { return searchDiagnostics.Load(); }
+    // Replaces the record between searches (the computer player marks book moves in it).
+    void ReplaceDiagnostics(std::shared_ptr<const SearchDiagnostics> record) { searchDiagnostics.Store(std::move(record)); }
+
+    // The first root move after ordering (the table's move first): a legal move to play when a
+    // search was stopped before it completed an iteration; invalid when there is none. Only
+    // while no search runs, or on the searching thread.
+    Move BestOrderedRootMove();
+    // The best move followed by the table's moves, each checked to be legal, up to maxLength
+    // moves, stopping at a repeated position. Same threading rule as BestOrderedRootMove.
+    std::vector<Move> PrincipalVariation(int maxLength);
+
+    static bool IsMateScore(int score);
+    static int NumPlyToMateFromScore(int score);
+
+    TranspositionTable& Table() { return tt; }
+
+private:
+    Board& board;
+    const AISettings& settings;
+    Evaluation evaluation;
+    MoveGenerator moveGenerator;
+    TranspositionTable tt;
+    MoveOrdering moveOrdering;
+    Move invalidMove;
+
+    Move bestMoveThisIteration;
+    int bestEvalThisIteration = 0;
+    Move bestMove;
+    int bestEval = 0;
+    int currentIterativeSearchDepth = 0;
+    std::atomic<bool> abortSearch{false};
+
+    PublishedRecord<SearchDiagnostics> searchDiagnostics;
+    SearchDiagnostics draftDiagnostics;  // filled on the searching thread, published as copies
+    int numPositionsEvaluated = 0;
+
+    Statistics stats;
+    std::chrono::steady_clock::time_point searchStart;
+
+    int SearchMoves(int depth, int plyFromRoot, int alpha, int beta);
+    int QuiescenceSearch(int alpha, int beta);
+    bool Aborted() const { return abortSearch.load(std::memory_order_relaxed); }
+    void RecordCompletedIteration(int searchDepth);
+    void PublishDiagnostics();
+
+    void InitDebugInfo();
+    void LogDebugInfo();
+    void AnnounceMate();
+};
