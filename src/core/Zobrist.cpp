@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -23,10 +24,10 @@ std::string Trim(const std::string& text) {
     return text.substr(first, last - first + 1);
 }
 
-// Writes through a temporary file and a rename, so that a run stopped half-way never
-// leaves a short file behind that every later run would refuse.
+// Writes through a temporary file of its own and a rename, so that a run stopped half-way
+// (or two first runs at once) never leave a short file behind that every later run refuses.
 void WriteNumbersFile(const std::filesystem::path& path) {
-    std::filesystem::create_directories(path.parent_path());
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
     SeededRandom prng(Zobrist::seed);
     std::string text;
     for (int i = 0; i < Zobrist::numbersInFile; i++) {
@@ -34,7 +35,7 @@ void WriteNumbersFile(const std::filesystem::path& path) {
         text += std::to_string(prng.RandomUnsigned64BitNumber());
     }
     std::filesystem::path temporary = path;
-    temporary += ".tmp";
+    temporary += ".tmp" + std::to_string(std::random_device()());
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out << text;
@@ -96,12 +97,7 @@ struct LoadedNumbers {
 LoadedNumbers Load() {
     LoadedNumbers loaded;
     try {
-        const std::filesystem::path path = Zobrist::RandomNumbersPath();
-        if (!std::filesystem::exists(path)) {
-            DevLog::Log("Create");
-            WriteNumbersFile(path);
-        }
-        loaded.numbers = Assign(ReadNumbersFile(path));
+        loaded.numbers = Zobrist::LoadNumbers(Zobrist::RandomNumbersPath());
     } catch (const std::exception& e) {
         loaded.error = e.what();
     }
@@ -109,6 +105,14 @@ LoadedNumbers Load() {
 }
 
 }  // namespace
+
+Zobrist::Numbers Zobrist::LoadNumbers(const std::string& path) {
+    if (!std::filesystem::exists(path)) {
+        DevLog::Log("Create");
+        WriteNumbersFile(path);
+    }
+    return Assign(ReadNumbersFile(path));
+}
 
 const Zobrist::Numbers& Zobrist::Get() {
     static const LoadedNumbers loaded = Load();

@@ -27,6 +27,10 @@ public:
     // naming the file and field when the file is unreadable; every later call throws again.
     static const Numbers& Get();
 
+    // Reads the numbers from `path`, writing the file from the seed first when it does not
+    // exist. Throws std::runtime_error naming the file (and the field) when it is unusable.
+    static Numbers LoadNumbers(const std::string& path);
+
     static std::uint64_t CalculateZobristKey(const Board& board);
 
     // The persistent data folder: $QUILLMATE_DATA_DIR, else $XDG_DATA_HOME/quillmate,

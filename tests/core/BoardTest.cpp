@@ -1,0 +1,382 @@
+// Loading, making and undoing moves: state words, keys, lists, counters and the
+// repetition history.
+#include "core/Board.h"
+#include "core/BoardRepresentation.h"
+#include "core/CaptureTrays.h"
+#include "core/FenUtility.h"
+#include "core/Globals.h"
+#include "core/MoveGenerator.h"
+#include "core/Piece.h"
+#include "core/Zobrist.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kiwipete = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1";
+
+Move FindMove(Board& board, const std::string& from, const std::string& to, int flag = -1) {
+    MoveGenerator generator;
+    for (const Move move : generator.GenerateMoves(board)) {
+        if (BoardRepresentation::SquareNameFromIndex(move.StartSquare()) == from &&
+            BoardRepresentation::SquareNameFromIndex(move.TargetSquare()) == to && (flag < 0 || move.MoveFlag() == flag)) {
+            return move;
+        }
+    }
+    ADD_FAILURE() << "no legal move " << from << to << " in " << FenUtility::CurrentFen(board);
+    return Move::InvalidMove();
+}
+
+void Play(Board& board, const std::vector<std::pair<std::string, std::string>>& moves) {
+    for (const auto& [from, to] : moves) board.MakeMove(FindMove(board, from, to));
+}
+
+std::vector<int> ListSquares(const PieceList& list) {
+    std::vector<int> squares;
+    for (int i = 0; i < list.Count(); i++) squares.push_back(list[i]);
+    return squares;
+}
+
+// Every list holds exactly the squares of its pieces, and the maps point back into it.
+void ExpectListsMatchSquares(const Board& board) {
+    for (int colour = 0; colour < 2; colour++) {
+        for (int type : {Piece::Pawn, Piece::Knight, Piece::Bishop, Piece::Rook, Piece::Queen}) {
+            const PieceList& list = board.GetPieceList(type, colour);
+            std::set<int> fromList;
+            for (int i = 0; i < list.Count(); i++) {
+                fromList.insert(list[i]);
+                EXPECT_EQ(list.map[list[i]], i);
+            }
+            std::set<int> fromSquares;
+            const int piece = type | (colour == 0 ? Piece::White : Piece::Black);
+            for (int square = 0; square < 64; square++) {
+                if (board.Square[square] == piece) fromSquares.insert(square);
+            }
+            EXPECT_EQ(fromList, fromSquares) << "type " << type << " colour " << colour;
+        }
+        EXPECT_EQ(board.Square[board.KingSquare[colour]], Piece::King | (colour == 0 ? Piece::White : Piece::Black));
+    }
+}
+
+// The incremental key carries enPassantFile[0] exactly when the loaded position had no
+// en-passant file; the full calculation carries it exactly when none is set now.
+std::uint64_t ExpectedIncrementalKey(const Board& board, bool loadedWithEnPassantFile) {
+    const Zobrist::Numbers& numbers = Zobrist::Get();
+    std::uint64_t key = Zobrist::CalculateZobristKey(board);
+    const bool enPassantFileNow = ((board.currentGameState >> 4) & 15) != 0;
+    if (enPassantFileNow != loadedWithEnPassantFile) key ^= numbers.enPassantFile[0];
+    return key;
+}
+
+struct Snapshot {
+    std::array<int, 64> squares;
+    std::array<int, 2> kings;
+    bool whiteToMove;
+    int colourToMove, opponentColour, colourToMoveIndex;
+    std::uint32_t state;
+    std::vector<std::uint32_t> history;
+    int plyCount, fiftyMoveCounter;
+    std::uint64_t key;
+
+    explicit Snapshot(const Board& b)
+        : squares(b.Square), kings(b.KingSquare), whiteToMove(b.WhiteToMove), colourToMove(b.ColourToMove),
+          opponentColour(b.OpponentColour), colourToMoveIndex(b.ColourToMoveIndex), state(b.currentGameState),
+          history(b.gameStateHistory), plyCount(b.plyCount), fiftyMoveCounter(b.fiftyMoveCounter), key(b.ZobristKey) {}
+    bool operator==(const Snapshot&) const = default;
+};
+
+TEST(Board, StartPosition) {
+    Board board;
+    board.LoadStartPosition();
+    EXPECT_EQ(board.currentGameState, 15u);
+    EXPECT_EQ(board.gameStateHistory.size(), 1u);
+    EXPECT_EQ(board.plyCount, 0);
+    EXPECT_EQ(board.fiftyMoveCounter, 0);
+    EXPECT_EQ(board.KingSquare, (std::array<int, 2>{4, 60}));
+    EXPECT_EQ(board.ZobristKey, Zobrist::CalculateZobristKey(board));
+    // The loaded position is its own first occurrence.
+    EXPECT_EQ(board.RepetitionPositionHistory, std::vector<std::uint64_t>{board.ZobristKey});
+    EXPECT_EQ(ListSquares(board.pawns[1]), (std::vector<int>{48, 49, 50, 51, 52, 53, 54, 55}));
+    EXPECT_EQ(ListSquares(board.knights[0]), (std::vector<int>{1, 6}));
+    EXPECT_EQ(&board.GetPieceList(Piece::Rook, 1), &board.rooks[1]);
+    EXPECT_EQ(board.GetPieceList(Piece::King, 0).Count(), 0);
+    ExpectListsMatchSquares(board);
+}
+
+TEST(Board, DoublePawnStepSetsTheEnPassantFileAndStartsANewHistory) {
+    Board board;
+    board.LoadStartPosition();
+    board.MakeMove(Move(12, 28, Move::Flag::PawnTwoForward));
+    EXPECT_EQ(board.currentGameState, 0x5Fu);
+    EXPECT_EQ(board.fiftyMoveCounter, 0);
+    EXPECT_EQ(board.RepetitionPositionHistory, std::vector<std::uint64_t>{board.ZobristKey});
+    EXPECT_EQ(board.ZobristKey, Zobrist::CalculateZobristKey(board) ^ Zobrist::Get().enPassantFile[0]);
+    board.UnmakeMove(Move(12, 28, Move::Flag::PawnTwoForward));
+    EXPECT_TRUE(board.RepetitionPositionHistory.empty());
+}
+
+TEST(Board, HalfMoveClockFromTheFenGoesIntoTheCounterAndTheFirstStateWord) {
+    Board board;
+    board.LoadPosition("4k3/8/8/8/8/8/8/R3K3 w Q - 7 20");
+    EXPECT_EQ(board.fiftyMoveCounter, 7);
+    EXPECT_EQ(board.currentGameState >> 14, 7u);
+    EXPECT_EQ(board.plyCount, 38);
+    const Move rookMove = FindMove(board, "a1", "a5");
+    board.MakeMove(rookMove);
+    EXPECT_EQ(board.fiftyMoveCounter, 8);
+    EXPECT_EQ(board.currentGameState >> 14, 7u);
+    board.UnmakeMove(rookMove);
+    EXPECT_EQ(board.fiftyMoveCounter, 7);
+    EXPECT_EQ(board.plyCount, 38);
+}
+
+TEST(Board, RepetitionHistoryCountsEveryPositionFromItsFirstOccurrence) {
+    Board board;
+    board.LoadStartPosition();
+    const std::uint64_t start = board.ZobristKey;
+    const std::vector<std::pair<std::string, std::string>> shuffle = {{"g1", "f3"}, {"g8", "f6"}, {"f3", "g1"}, {"f6", "g8"}};
+    Play(board, shuffle);
+    ASSERT_EQ(board.RepetitionPositionHistory.size(), 5u);
+    EXPECT_EQ(board.RepetitionPositionHistory.back(), start);
+    EXPECT_EQ(std::count(board.RepetitionPositionHistory.begin(), board.RepetitionPositionHistory.end(), start), 2);
+    Play(board, shuffle);
+    EXPECT_EQ(std::count(board.RepetitionPositionHistory.begin(), board.RepetitionPositionHistory.end(), start), 3);
+
+    // After a pawn move the position it reached is the first entry of a new history.
+    Board afterPawn;
+    afterPawn.LoadStartPosition();
+    Play(afterPawn, {{"e2", "e3"}, {"g8", "f6"}, {"g1", "f3"}, {"f6", "g8"}, {"f3", "g1"}});
+    const std::uint64_t afterE3 = afterPawn.RepetitionPositionHistory.front();
+    EXPECT_EQ(afterPawn.ZobristKey, afterE3);
+    EXPECT_EQ(afterPawn.RepetitionPositionHistory.size(), 5u);
+}
+
+TEST(Board, MovesInsideTheSearchLeaveTheRepetitionHistoryAndTheCounterAlone) {
+    Board board;
+    board.LoadPosition("4k3/8/8/8/8/8/4P3/4K3 w - - 9 40");
+    const std::vector<std::uint64_t> history = board.RepetitionPositionHistory;
+    const Move push = FindMove(board, "e2", "e3");
+    board.MakeMove(push, true);
+    EXPECT_EQ(board.RepetitionPositionHistory, history);
+    EXPECT_EQ(board.fiftyMoveCounter, 10);
+    board.UnmakeMove(push, true);
+    EXPECT_EQ(board.RepetitionPositionHistory, history);
+    EXPECT_EQ(board.fiftyMoveCounter, 9);
+}
+
+TEST(Board, CastlingMovesTheRookAndRightsFollowTheCornerSquares) {
+    Board board;
+    board.LoadPosition("r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1");
+    board.MakeMove(FindMove(board, "e1", "g1", Move::Flag::Castling));
+    EXPECT_EQ(board.Square[5], Piece::Rook | Piece::White);
+    EXPECT_EQ(board.Square[7], Piece::None);
+    EXPECT_EQ(board.currentGameState & 15, 12u);
+    EXPECT_EQ(ListSquares(board.rooks[0]), (std::vector<int>{0, 5}));
+
+    struct Case {
+        const char* from;
+        const char* to;
+        std::uint32_t rights;
+    };
+    const Case cases[] = {
+        {"a1", "a2", 15 & ~2u},     // the a1 rook leaves: white queenside only
+        {"h1", "h8", 15 & ~1u & ~4u},  // takes the h8 rook: white and black kingside
+        {"e1", "d1", 12},           // the king moves: both white rights
+        {"h1", "h2", 15 & ~1u},
+    };
+    for (const Case& c : cases) {
+        board.LoadPosition("r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1");
+        board.MakeMove(FindMove(board, c.from, c.to));
+        EXPECT_EQ(board.currentGameState & 15, c.rights) << c.from << c.to;
+        EXPECT_EQ(board.ZobristKey, ExpectedIncrementalKey(board, false)) << c.from << c.to;
+    }
+}
+
+TEST(Board, ACapturedPieceComesBackAtTheEndOfItsList) {
+    Board board;
+    board.LoadPosition("4k3/8/8/2n5/8/3n4/8/4KB2 w - - 0 1");
+    ASSERT_EQ(ListSquares(board.knights[1]), (std::vector<int>{19, 34}));
+    const Move capture = FindMove(board, "f1", "d3");
+    board.MakeMove(capture);
+    EXPECT_EQ(board.currentGameState >> 8 & 63, static_cast<std::uint32_t>(Piece::Knight));
+    EXPECT_EQ(ListSquares(board.knights[1]), (std::vector<int>{34}));
+    board.UnmakeMove(capture);
+    EXPECT_EQ(ListSquares(board.knights[1]), (std::vector<int>{34, 19}));
+    ExpectListsMatchSquares(board);
+}
+
+TEST(Board, EnPassantEmptiesAndRefillsTheCapturedPawnsSquare) {
+    Board board;
+    board.LoadPosition("4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1");
+    const Move capture = FindMove(board, "e5", "d6", Move::Flag::EnPassantCapture);
+    board.MakeMove(capture);
+    EXPECT_EQ(board.Square[35], Piece::None);
+    EXPECT_EQ(board.Square[43], Piece::Pawn | Piece::White);
+    EXPECT_EQ(board.pawns[1].Count(), 0);
+    EXPECT_EQ(board.currentGameState >> 8 & 63, static_cast<std::uint32_t>(Piece::Pawn));
+    EXPECT_EQ(board.ZobristKey, ExpectedIncrementalKey(board, true));
+    board.UnmakeMove(capture);
+    EXPECT_EQ(board.Square[35], Piece::Pawn | Piece::Black);
+    EXPECT_EQ(board.Square[43], Piece::None);
+    EXPECT_EQ(ListSquares(board.pawns[1]), (std::vector<int>{35}));
+    EXPECT_EQ(board.ZobristKey, Zobrist::CalculateZobristKey(board));
+}
+
+TEST(Board, PromotionWithCaptureSwapsThePawnForTheNewPiece) {
+    Board board;
+    board.LoadPosition("3rk3/2P5/8/8/8/8/P7/4K3 w - - 0 1");
+    const Move promotion = FindMove(board, "c7", "d8", Move::Flag::PromoteToKnight);
+    board.MakeMove(promotion);
+    EXPECT_EQ(board.Square[59], Piece::Knight | Piece::White);
+    EXPECT_EQ(board.currentGameState >> 8 & 63, static_cast<std::uint32_t>(Piece::Rook));
+    EXPECT_EQ(ListSquares(board.knights[0]), (std::vector<int>{59}));
+    EXPECT_EQ(ListSquares(board.pawns[0]), (std::vector<int>{8}));
+    EXPECT_EQ(board.rooks[1].Count(), 0);
+    EXPECT_EQ(board.fiftyMoveCounter, 0);
+    board.UnmakeMove(promotion);
+    EXPECT_EQ(ListSquares(board.pawns[0]), (std::vector<int>{8, 50}));
+    EXPECT_EQ(board.knights[0].Count(), 0);
+    EXPECT_EQ(board.Square[59], Piece::Rook | Piece::Black);
+    ExpectListsMatchSquares(board);
+}
+
+TEST(Board, AMissingKingStaysOnSquareZero) {
+    Board board;
+    board.LoadPosition("8/8/8/8/8/8/8/4K3 w - - 0 1");
+    EXPECT_EQ(board.KingSquare[1], 0);
+    EXPECT_EQ(board.KingSquare[0], 4);
+}
+
+TEST(Board, ACopyHasListsOfItsOwn) {
+    Board original;
+    original.LoadPosition(kiwipete);
+    Board copy = original;
+    EXPECT_EQ(&copy.GetPieceList(Piece::Pawn, 0), &copy.pawns[0]);
+    copy.MakeMove(FindMove(copy, "e5", "f7"));
+    EXPECT_EQ(original.pawns[1].Count(), 8);
+    EXPECT_EQ(copy.pawns[1].Count(), 7);
+    EXPECT_EQ(FenUtility::CurrentFen(original), kiwipete);
+    Board assigned;
+    assigned = copy;
+    EXPECT_EQ(&assigned.GetPieceList(Piece::Queen, 1), &assigned.queens[1]);
+    EXPECT_EQ(FenUtility::CurrentFen(assigned), FenUtility::CurrentFen(copy));
+}
+
+TEST(Board, EveryMoveIsUndoneExactlyInAndOutOfTheSearch) {
+    const char* fens[] = {
+        FenUtility::startFen,
+        kiwipete,
+        "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1",
+        "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
+        "rnbqkbnr/pp1ppppp/8/2pP4/8/8/PPP1PPPP/RNBQKBNR w KQkq c6 0 3",
+        "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8",
+    };
+    for (const char* fen : fens) {
+        for (bool inSearch : {false, true}) {
+            Board board;
+            board.LoadPosition(fen);
+            const Snapshot before(board);
+            MoveGenerator generator;
+            for (const Move move : generator.GenerateMoves(board)) {
+                board.MakeMove(move, inSearch);
+                board.UnmakeMove(move, inSearch);
+                EXPECT_TRUE(Snapshot(board) == before) << fen << " " << move.Name();
+                ExpectListsMatchSquares(board);
+            }
+        }
+    }
+}
+
+// Long random games: after every move the key matches a full calculation and the lists
+// match the squares; undoing the whole game gives back the loaded position exactly.
+TEST(Board, LongRandomGamesKeepEverythingConsistentAndUndoCompletely) {
+    const char* fens[] = {FenUtility::startFen, kiwipete, "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
+                          "rnbqkbnr/pp1ppppp/8/2pP4/8/8/PPP1PPPP/RNBQKBNR w KQkq c6 0 3"};
+    std::mt19937 random(20240611);
+    MoveGenerator generator;
+    for (const char* fen : fens) {
+        for (int game = 0; game < 20; game++) {
+            Board board;
+            board.LoadPosition(fen);
+            const bool loadedWithEnPassantFile = ((board.currentGameState >> 4) & 15) != 0;
+            const Snapshot start(board);
+            std::vector<Move> played;
+            std::vector<Snapshot> before;
+            for (int ply = 0; ply < 200; ply++) {
+                const MoveList moves = generator.GenerateMoves(board);
+                if (moves.empty()) break;
+                const Move move = moves[static_cast<int>(random() % static_cast<unsigned>(moves.size()))];
+                before.emplace_back(board);
+                board.MakeMove(move);
+                played.push_back(move);
+                ASSERT_EQ(board.ZobristKey, ExpectedIncrementalKey(board, loadedWithEnPassantFile))
+                    << fen << " after " << move.Name() << ": " << FenUtility::CurrentFen(board);
+                ASSERT_EQ(board.gameStateHistory.size(), played.size() + 1);
+                ASSERT_EQ(board.RepetitionPositionHistory.back(), board.ZobristKey);
+                ExpectListsMatchSquares(board);
+            }
+            while (!played.empty()) {
+                board.UnmakeMove(played.back());
+                played.pop_back();
+                ASSERT_TRUE(Snapshot(board) == before.back()) << fen;
+                before.pop_back();
+            }
+            EXPECT_TRUE(Snapshot(board) == start);
+        }
+    }
+}
+
+class RecordingTrays : public CaptureTrays {
+public:
+    std::vector<std::string> calls;
+    void PieceCut3D(int square) override { calls.push_back("3D " + std::to_string(square)); }
+    void PieceCut2D(int square) override { calls.push_back("2D " + std::to_string(square)); }
+    void PieceRestored(int square) override { calls.push_back("back " + std::to_string(square)); }
+};
+
+// The board mode of the game picks the capture hook; en passant never reaches the trays.
+TEST(Board, CapturesReachTheInstalledTraysByBoardMode) {
+    struct Case {
+        bool twoD;
+        bool ai;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {false, false, {"3D 51", "back 51"}},
+        {true, false, {"2D 51", "back 51"}},
+        {false, true, {}},
+        {true, true, {}},
+    };
+    RecordingTrays trays;
+    CaptureTrays::installed = &trays;
+    for (const Case& c : cases) {
+        Globals::_2DMode = c.twoD;
+        Globals::AiMode = c.ai;
+        trays.calls.clear();
+        Board board;
+        board.LoadPosition("4k3/3p4/8/8/8/8/8/3QK3 w - - 0 1");
+        const Move capture = FindMove(board, "d1", "d7");
+        board.MakeMove(capture);
+        board.UnmakeMove(capture);
+        EXPECT_EQ(trays.calls, c.calls) << c.twoD << c.ai;
+        ExpectListsMatchSquares(board);
+
+        trays.calls.clear();
+        board.LoadPosition("4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1");
+        const Move enPassant = FindMove(board, "e5", "d6");
+        board.MakeMove(enPassant);
+        board.UnmakeMove(enPassant);
+        EXPECT_TRUE(trays.calls.empty());
+    }
+    CaptureTrays::installed = nullptr;
+    Globals::_2DMode = true;
+    Globals::AiMode = false;
+}
+
+}  // namespace

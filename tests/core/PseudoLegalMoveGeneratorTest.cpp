@@ -1,0 +1,82 @@
+// The pseudo-legal generator: moves regardless of check, and the attack test that rejects
+// the illegal ones after they are made.
+#include "core/Board.h"
+#include "core/DevLog.h"
+#include "core/FenUtility.h"
+#include "core/PseudoLegalMoveGenerator.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Perft through the pseudo-legal generator, dropping the moves Illegal() rejects.
+std::uint64_t FilteredPerft(Board& board, PseudoLegalMoveGenerator& generator, int depth) {
+    std::uint64_t nodes = 0;
+    for (const Move move : generator.GenerateMoves(board)) {
+        board.MakeMove(move, true);
+        if (!generator.Illegal()) nodes += depth == 1 ? 1 : FilteredPerft(board, generator, depth - 1);
+        board.UnmakeMove(move, true);
+        // The nested call pointed the generator at the same board; nothing else changes.
+    }
+    return nodes;
+}
+
+TEST(PseudoLegalMoveGenerator, IllegalMovesAreListedAndRejectedAfterBeingMade) {
+    Board board;
+    board.LoadPosition("4k3/8/8/8/8/8/4r3/R3K3 w Q - 0 1");
+    PseudoLegalMoveGenerator generator;
+    bool sawIllegal = false;
+    for (const Move move : generator.GenerateMoves(board)) {
+        if (move.Name() != "a1-a2") continue;  // leaves the king in check from e2
+        board.MakeMove(move, true);
+        sawIllegal = generator.Illegal();
+        board.UnmakeMove(move, true);
+    }
+    EXPECT_TRUE(sawIllegal);
+    EXPECT_FALSE(generator.InCheck());
+}
+
+TEST(PseudoLegalMoveGenerator, FilteredCountsMatchTheLegalGenerator) {
+    DevLog::Sink previous = DevLog::SetSink(DevLog::Sink());
+    struct Case {
+        const char* fen;
+        int depth;
+        std::uint64_t nodes;
+    };
+    const Case cases[] = {
+        {FenUtility::startFen, 3, 8902},
+        {"r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", 2, 2039},
+        {"8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1", 3, 2812},
+        {"r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1", 3, 9467},
+    };
+    for (const Case& c : cases) {
+        Board board;
+        board.LoadPosition(c.fen);
+        PseudoLegalMoveGenerator generator;
+        EXPECT_EQ(FilteredPerft(board, generator, c.depth), c.nodes) << c.fen;
+    }
+    DevLog::SetSink(previous);
+}
+
+TEST(PseudoLegalMoveGenerator, UnderPromotionsOnlyWhenAskedAndTheLogLine) {
+    std::vector<std::string> lines;
+    DevLog::Sink previous = DevLog::SetSink([&](DevLog::Kind, const std::string& line) { lines.push_back(line); });
+    Board board;
+    board.LoadPosition("8/4P3/8/8/8/8/k7/4K3 w - - 0 1");
+    PseudoLegalMoveGenerator generator;
+    auto promotions = [&](bool under) {
+        int count = 0;
+        for (const Move move : generator.GenerateMoves(board, true, under)) count += move.IsPromotion() ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(promotions(false), 1);
+    EXPECT_EQ(promotions(true), 4);
+    DevLog::SetSink(previous);
+    EXPECT_EQ(lines, (std::vector<std::string>{"Occupied Sqaure pawn Moves8", "Occupied Sqaure pawn Moves8"}));
+}
+
+}  // namespace
