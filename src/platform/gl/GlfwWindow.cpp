@@ -3,6 +3,7 @@
 #include "GlfwWindow.h"
 
 #include "GlfwKeys.h"
+#include "platform/Font.h"
 #include "platform/InputState.h"
 
 #define GLFW_INCLUDE_NONE
@@ -19,26 +20,6 @@ std::string lastGlfwError;
 void RememberError(int /*code*/, const char* description) { lastGlfwError = description; }
 
 std::string Reason() { return lastGlfwError.empty() ? "no reason given" : lastGlfwError; }
-
-std::string Utf8(unsigned int codepoint) {
-    std::string out;
-    if (codepoint < 0x80) {
-        out += static_cast<char>(codepoint);
-    } else if (codepoint < 0x800) {
-        out += static_cast<char>(0xC0 | (codepoint >> 6));
-        out += static_cast<char>(0x80 | (codepoint & 0x3F));
-    } else if (codepoint < 0x10000) {
-        out += static_cast<char>(0xE0 | (codepoint >> 12));
-        out += static_cast<char>(0x80 | ((codepoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codepoint & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (codepoint >> 18));
-        out += static_cast<char>(0x80 | ((codepoint >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((codepoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codepoint & 0x3F));
-    }
-    return out;
-}
 
 // GLFW numbers the middle button 2 and the right one 1, as the platform does.
 bool KnownButton(int button) { return button >= 0 && button < kMouseButtonCount; }
@@ -96,6 +77,8 @@ bool GlfwWindow::PollEvents(InputState& input) {
     input_ = nullptr;
     return !glfwWindowShouldClose(window_);
 }
+
+bool GlfwWindow::IsPaused() const { return glfwGetWindowAttrib(window_, GLFW_ICONIFIED) == GLFW_TRUE; }
 
 void GlfwWindow::SetClipboard(const std::string& text) { glfwSetClipboardString(window_, text.c_str()); }
 
@@ -158,7 +141,7 @@ void GlfwWindow::OnKey(GLFWwindow* window, int key, int /*scancode*/, int action
 
 void GlfwWindow::OnChar(GLFWwindow* window, unsigned int codepoint) {
     GlfwWindow& self = From(window);
-    if (self.input_) self.input_->TypeText(Utf8(codepoint));
+    if (self.input_) self.input_->TypeText(EncodeUtf8(std::u32string(1, static_cast<char32_t>(codepoint))));
 }
 
 }  // namespace platform::gl

@@ -24,6 +24,7 @@ public:
     bool PollEvents(InputState& input) override;
     int Width() const override { return FramebufferWidth(); }
     int Height() const override { return FramebufferHeight(); }
+    bool IsPaused() const override;  // minimised
     void SetClipboard(const std::string& text) override;
     std::string GetClipboard() const override;
 

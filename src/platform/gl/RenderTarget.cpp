@@ -101,6 +101,8 @@ Image RenderTarget::Read() {
         std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(y * row), row,
                     image.rgba.begin() + static_cast<std::ptrdiff_t>((height_ - 1 - y) * row));
     }
+    // The screen is opaque whatever alpha the blending left behind.
+    for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
     return image;
 }
 

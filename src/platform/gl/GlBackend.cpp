@@ -1,0 +1,54 @@
+// Wiring the gl backend's parts together.
+#include "GlBackend.h"
+
+#include "GlRenderer.h"
+#include "GlfwWindow.h"
+#include "OffscreenWindow.h"
+#include "OpenAlDevice.h"
+#include "platform/Log.h"
+#include "platform/headless/HeadlessBackend.h"
+
+#include <stdexcept>
+
+namespace platform::gl {
+namespace {
+
+template <class W>
+Backend WithRenderer(std::unique_ptr<W> window) {
+    Backend backend;
+    backend.renderer = std::make_unique<GlRenderer>(*window);
+    backend.window = std::move(window);
+    return backend;
+}
+
+Backend Surfaces(const GlBackendOptions& options) {
+    switch (options.surface) {
+        case Surface::Window:
+            if (!DisplayAvailable()) throw std::runtime_error("no display to open a window on (DISPLAY is not set)");
+            return WithRenderer(std::make_unique<GlfwWindow>(options.width, options.height, options.title));
+        case Surface::Auto:
+            if (DisplayAvailable()) {
+                return WithRenderer(
+                    std::make_unique<GlfwWindow>(options.width, options.height, options.title, false));
+            }
+            [[fallthrough]];
+        case Surface::Offscreen:
+            return WithRenderer(std::make_unique<OffscreenWindow>(options.width, options.height));
+    }
+    throw std::logic_error("unknown surface");
+}
+
+}  // namespace
+
+Backend CreateGlBackend(const GlBackendOptions& options) {
+    Backend backend = Surfaces(options);
+    if (auto device = OpenAlDevice::Open()) {
+        backend.audio = std::move(device);
+    } else {
+        Log("No sound device could be opened; sounds are silent.");
+        backend.audio = std::move(CreateHeadlessBackend(options.width, options.height).backend.audio);
+    }
+    return backend;
+}
+
+}  // namespace platform::gl

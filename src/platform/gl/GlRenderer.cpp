@@ -1,0 +1,45 @@
+// One frame: clear, camera passes by depth, UI on top, then show it.
+#include "GlRenderer.h"
+
+#include "platform/DrawList.h"
+
+namespace platform::gl {
+namespace {
+
+// GPU copies unused for this many frames are freed (checked once a second at 60 fps).
+constexpr long kKeepFrames = 600;
+constexpr long kEvictEvery = 60;
+
+}  // namespace
+
+GlRenderer::GlRenderer(GlSurface& surface)
+    : surface_(surface), world_(meshes_, textures_), ui_(textures_, glyphs_) {}
+
+void GlRenderer::Render(const DrawList& frame) {
+    ++frame_;
+    const int width = frame.screenWidth > 0 ? frame.screenWidth : surface_.FramebufferWidth();
+    const int height = frame.screenHeight > 0 ? frame.screenHeight : surface_.FramebufferHeight();
+    glyphs_.Trim();
+    target_.Bind(width, height);
+
+    glViewport(0, 0, target_.width(), target_.height());
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(frame.clearColor.r, frame.clearColor.g, frame.clearColor.b, frame.clearColor.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    for (const CameraPass& pass : frame.cameras) world_.Draw(pass, frame_);
+    ui_.Draw(frame.ui, target_.width(), target_.height(), frame_);
+
+    target_.BlitToDefault();
+    surface_.SwapBuffers();
+
+    if (frame_ % kEvictEvery == 0) {
+        meshes_.Evict(frame_, kKeepFrames);
+        textures_.Evict(frame_, kKeepFrames);
+    }
+}
+
+Image GlRenderer::ReadPixels() { return target_.Read(); }
+
+}  // namespace platform::gl

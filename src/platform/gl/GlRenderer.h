@@ -1,0 +1,36 @@
+// The OpenGL ES 3.0 renderer: draws a frame's camera passes, then its UI, into a render
+// target, and shows it on the surface.
+#pragma once
+
+#include "GlSurface.h"
+#include "GlyphAtlas.h"
+#include "MeshCache.h"
+#include "RenderTarget.h"
+#include "TextureCache.h"
+#include "UiRenderer.h"
+#include "WorldRenderer.h"
+#include "platform/Backend.h"
+
+namespace platform::gl {
+
+class GlRenderer : public Renderer {
+public:
+    // Needs the surface's context current; throws std::runtime_error when a built-in shader
+    // does not compile.
+    explicit GlRenderer(GlSurface& surface);
+
+    void Render(const DrawList& frame) override;
+    Image ReadPixels() override;
+
+private:
+    GlSurface& surface_;
+    RenderTarget target_;
+    MeshCache meshes_;
+    TextureCache textures_;
+    GlyphAtlas glyphs_;
+    WorldRenderer world_;
+    UiRenderer ui_;
+    long frame_ = 0;
+};
+
+}  // namespace platform::gl

@@ -1,0 +1,81 @@
+// World drawing. Faces are not culled: the built-in quad is seen from either side, and
+// closed meshes look the same either way behind the depth test.
+#include "WorldRenderer.h"
+
+#include "BuiltinShaders.h"
+#include "platform/Mesh.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include <cmath>
+
+namespace platform::gl {
+
+WorldRenderer::WorldRenderer(MeshCache& meshes, TextureCache& textures)
+    : meshes_(meshes),
+      textures_(textures),
+      unlit_("Unlit/Color", shaders::kWorldVertex, shaders::kUnlitFragment),
+      lit_("Standard", shaders::kWorldVertex, shaders::kLitFragment) {}
+
+void WorldRenderer::Draw(const CameraPass& pass, long frame) {
+    const auto x = static_cast<GLint>(std::lround(pass.viewport.x));
+    const auto y = static_cast<GLint>(std::lround(pass.viewport.y));
+    const auto w = static_cast<GLsizei>(std::lround(pass.viewport.width));
+    const auto h = static_cast<GLsizei>(std::lround(pass.viewport.height));
+    if (w <= 0 || h <= 0) return;
+    glViewport(x, y, w, h);
+    // Clears stay inside the camera's part of the screen.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+    GLbitfield clear = 0;
+    if (pass.clearColor) {
+        glClearColor(pass.background.r, pass.background.g, pass.background.b, pass.background.a);
+        clear |= GL_COLOR_BUFFER_BIT;
+    }
+    if (pass.clearDepth) {
+        glDepthMask(GL_TRUE);
+        clear |= GL_DEPTH_BUFFER_BIT;
+    }
+    if (clear) glClear(clear);
+    glDisable(GL_SCISSOR_TEST);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    glActiveTexture(GL_TEXTURE0);
+    const Matrix4x4 viewProjection = pass.projection * pass.view;
+    for (ShaderProgram* program : {&unlit_, &lit_}) {
+        program->Use();
+        glUniformMatrix4fv(program->Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUniform1i(program->Uniform("uTexture"), 0);
+    }
+    glUniform3f(lit_.Uniform("uLightDirection"), pass.lightDirection.x, pass.lightDirection.y, pass.lightDirection.z);
+    glUniform3f(lit_.Uniform("uLightColor"), pass.lightColor.r, pass.lightColor.g, pass.lightColor.b);
+    glUniform3f(lit_.Uniform("uAmbient"), pass.ambient.r, pass.ambient.g, pass.ambient.b);
+    for (const MeshDraw& draw : pass.draws) DrawMesh(draw, frame);
+    glBindVertexArray(0);
+}
+
+void WorldRenderer::DrawMesh(const MeshDraw& draw, long frame) {
+    if (!draw.mesh || draw.mesh->triangles().empty()) return;
+    if (draw.transparent) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+    } else {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
+    ShaderProgram& program = draw.lit ? lit_ : unlit_;
+    program.Use();
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(draw.model)));
+    glUniformMatrix4fv(program.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(draw.model));
+    glUniformMatrix3fv(program.Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    glUniform4f(program.Uniform("uUvRect"), draw.uvRect.x, draw.uvRect.y, draw.uvRect.width, draw.uvRect.height);
+    glUniform4f(program.Uniform("uColor"), draw.color.r, draw.color.g, draw.color.b, draw.color.a);
+    glBindTexture(GL_TEXTURE_2D, textures_.Get(draw.texture, frame));
+    const MeshCache::GpuMesh& gpu = meshes_.Bind(*draw.mesh, frame);
+    glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+}
+
+}  // namespace platform::gl
