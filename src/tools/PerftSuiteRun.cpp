@@ -46,6 +46,11 @@ void PerftSuiteRun::EndRepetition() {
 
 PerftSuiteRun::Step PerftSuiteRun::RunNext() {
     if (finished) return Step::Finished;
+    if (repetitionPending) {
+        repetitionPending = false;
+        BeginRepetition();
+        return Step::RepetitionBegun;
+    }
 
     if (nextTest < tests.size()) {
         const Perft::Test& test = tests[nextTest];
@@ -67,7 +72,7 @@ PerftSuiteRun::Step PerftSuiteRun::RunNext() {
     EndRepetition();
     if (repetition < repetitions) {
         repetition++;
-        BeginRepetition();
+        repetitionPending = true;
         return Step::RepetitionDone;
     }
     if (repetitions > 1) {

@@ -15,6 +15,7 @@ public:
     enum class Step {
         TestDone,          // a test ran; more follow in this repetition
         RepetitionDone,    // a repetition ended and another follows (the scene waits a second)
+        RepetitionBegun,   // the next repetition cleared the log and logged its heading
         Finished,          // everything ran and the summary is logged
     };
 
@@ -38,6 +39,7 @@ private:
     bool finished = false;
     bool everyTestPassed = true;
 
+    bool repetitionPending = false;  // the next RunNext begins a repetition
     bool repetitionPassed = true;
     std::int64_t suiteTime = 0;
     std::int64_t minTime = std::numeric_limits<int>::max();
