@@ -1,9 +1,17 @@
-// Reading opening-book text.
+// Reading opening-book text, and building it from a games file.
 #include "notation/BookCreator.h"
 
+#include "core/Board.h"
+#include "core/DevLog.h"
+#include "notation/FileWriter.h"
+#include "notation/PGNLoader.h"
+
 #include <charconv>
+#include <chrono>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -68,4 +76,63 @@ Book BookCreator::LoadBookFromFile(const TextAsset& bookFile) {
         }
     }
     return book;
+}
+
+void BookCreator::CreateBook() {
+    const auto start = std::chrono::steady_clock::now();
+    Book book;
+    Board board;
+    // The book's map has no order; the text lists positions in the order they were first seen.
+    std::vector<std::uint64_t> keysInOrder;
+
+    std::vector<std::string_view> games;
+    const std::string_view text = gamesFile.text;
+    for (std::size_t lineStart = 0; lineStart < text.size();) {
+        std::size_t lineEnd = text.find('\n', lineStart);
+        if (lineEnd == std::string_view::npos) lineEnd = text.size();
+        std::string_view line = text.substr(lineStart, lineEnd - lineStart);
+        lineStart = lineEnd + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.empty()) break;
+        games.push_back(line);
+    }
+
+    gamesRead = 0;
+    movesCounted = 0;
+    for (const std::string_view game : games) {
+        const std::vector<Move> moves = PGNLoader::MovesFromPGN(std::string(game), maxPlyToRecord);
+        board.LoadStartPosition();
+        for (const Move move : moves) {
+            if (!book.HasPosition(board.ZobristKey)) keysInOrder.push_back(board.ZobristKey);
+            book.Add(board.ZobristKey, move);
+            board.MakeMove(move, false);
+        }
+        gamesRead++;
+        movesCounted += static_cast<long long>(moves.size());
+        if (onProgress) onProgress(gamesRead, static_cast<int>(games.size()));
+    }
+
+    std::string bookText;
+    positionsWritten = 0;
+    movesWritten = 0;
+    for (const std::uint64_t key : keysInOrder) {
+        std::string line = std::to_string(key) + ":";
+        bool anyWritten = false;
+        for (const BookPosition::Entry& entry : book.GetBookPosition(key).numTimesMovePlayed) {
+            if (entry.numTimesPlayed < minMovePlayCount) continue;
+            if (anyWritten) line += ",";
+            line.append(" ").append(std::to_string(entry.move.Value()));
+            line.append(" (").append(std::to_string(entry.numTimesPlayed)).append(")");
+            anyWritten = true;
+            movesWritten++;
+        }
+        if (anyWritten) {
+            bookText += line + "\n";
+            positionsWritten++;
+        }
+    }
+    FileWriter::WriteToTextAsset_EditorOnly(bookFile, bookText, append);
+
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    DevLog::Log("Created book: " + std::to_string(elapsed.count()) + " ms.");
 }

@@ -1,0 +1,164 @@
+// bookbuilder: PGN collections to a games file (one game of bare movetext per line), and a
+// games file to opening-book text.
+#include "ProgressLine.h"
+#include "engine/TextAsset.h"
+#include "notation/BookCreator.h"
+#include "notation/MultiPGNParser.h"
+
+#include <chrono>
+#include <charconv>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* usage =
+    "usage:\n"
+    "  bookbuilder games IN.pgn... --out GAMES.txt [--append]\n"
+    "  bookbuilder book GAMES.txt --out BOOK.txt [--max-ply N] [--min-count N] [--append]\n"
+    "\n"
+    "games  writes one line of bare movetext per game of the collections.\n"
+    "book   counts the moves of the first N plies of every game (all plies when --max-ply is\n"
+    "       not given) and writes every move played at least --min-count times (10 when not\n"
+    "       given) from its position.\n";
+
+// Bad command lines: reported with the usage text.
+struct UsageError : std::invalid_argument {
+    using std::invalid_argument::invalid_argument;
+};
+
+struct Arguments {
+    std::string command;
+    std::vector<std::string> inputs;
+    std::string out;
+    bool append = false;
+    int maxPly = INT_MAX;
+    int minCount = 10;
+};
+
+int NonNegative(const std::string& option, const std::string& text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 0) {
+        throw UsageError(option + " needs a whole number of 0 or more, not '" + text + "'");
+    }
+    return value;
+}
+
+Arguments Parse(int argc, char** argv) {
+    if (argc < 2) {
+        throw UsageError("no command given");
+    }
+    Arguments arguments;
+    arguments.command = argv[1];
+    if (arguments.command != "games" && arguments.command != "book") {
+        throw UsageError("unknown command '" + arguments.command + "'");
+    }
+    const bool book = arguments.command == "book";
+    for (int i = 2; i < argc; i++) {
+        const std::string argument = argv[i];
+        const auto value = [&]() -> std::string {
+            if (i + 1 >= argc) {
+                throw UsageError(argument + " needs a value");
+            }
+            return argv[++i];
+        };
+        if (argument == "--out") {
+            arguments.out = value();
+        } else if (argument == "--append") {
+            arguments.append = true;
+        } else if (book && argument == "--max-ply") {
+            arguments.maxPly = NonNegative(argument, value());
+        } else if (book && argument == "--min-count") {
+            arguments.minCount = NonNegative(argument, value());
+        } else if (argument.rfind("--", 0) == 0) {
+            throw UsageError("unknown option '" + argument + "' for " + arguments.command);
+        } else {
+            arguments.inputs.push_back(argument);
+        }
+    }
+    if (arguments.out.empty()) {
+        throw UsageError("--out is missing");
+    }
+    if (arguments.inputs.empty() || (book && arguments.inputs.size() != 1)) {
+        throw UsageError(book ? "book reads exactly one games file" : "no collection given");
+    }
+    return arguments;
+}
+
+long long MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+}
+
+double PerSecond(int count, long long milliseconds) {
+    return count * 1000.0 / static_cast<double>(milliseconds > 0 ? milliseconds : 1);
+}
+
+void WriteGames(const Arguments& arguments) {
+    const auto start = std::chrono::steady_clock::now();
+    MultiPGNParser parser;
+    for (const std::string& input : arguments.inputs) {
+        parser.inputFiles.push_back(TextAsset::Load(input));
+    }
+    parser.outputFile = TextAsset{arguments.out, ""};
+    parser.append = arguments.append;
+    ProgressLine progress("games");
+    parser.onProgress = [&](int gamesRead, std::size_t done, std::size_t total) {
+        progress.Update(gamesRead, total == 0 ? 1.0 : static_cast<double>(done) / static_cast<double>(total));
+    };
+    parser.ParseAll();
+    progress.Finish(parser.gamesRead);
+    const long long milliseconds = MillisecondsSince(start);
+    std::printf("games read: %d, games written: %d, moves written: %lld, %lld ms (%.0f games/s)\n", parser.gamesRead,
+                parser.gamesWritten, parser.movesWritten, milliseconds, PerSecond(parser.gamesRead, milliseconds));
+}
+
+void WriteBook(const Arguments& arguments) {
+    const auto start = std::chrono::steady_clock::now();
+    BookCreator creator;
+    creator.maxPlyToRecord = arguments.maxPly;
+    creator.minMovePlayCount = arguments.minCount;
+    creator.gamesFile = TextAsset::Load(arguments.inputs.front());
+    creator.bookFile = TextAsset{arguments.out, ""};
+    creator.append = arguments.append;
+    ProgressLine progress("games");
+    creator.onProgress = [&](int gamesDone, int gamesTotal) {
+        progress.Update(gamesDone, gamesTotal == 0 ? 1.0 : static_cast<double>(gamesDone) / gamesTotal);
+    };
+    creator.CreateBook();
+    progress.Finish(creator.gamesRead);
+    const long long milliseconds = MillisecondsSince(start);
+    std::printf("games read: %d, moves counted: %lld, positions written: %d, moves written: %lld, %lld ms"
+                " (%.0f games/s)\n",
+                creator.gamesRead, creator.movesCounted, creator.positionsWritten, creator.movesWritten, milliseconds,
+                PerSecond(creator.gamesRead, milliseconds));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
+    try {
+        const Arguments arguments = Parse(argc, argv);
+        if (arguments.command == "games") {
+            WriteGames(arguments);
+        } else {
+            WriteBook(arguments);
+        }
+    } catch (const UsageError& error) {
+        std::fprintf(stderr, "error: %s\n%s", error.what(), usage);
+        return 2;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "error: %s\n", error.what());
+        return 2;
+    }
+    return 0;
+}

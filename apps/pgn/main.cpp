@@ -1,0 +1,125 @@
+// pgn: checks that every game of PGN collections reads to its last move, and writes the
+// games out again in our own notation.
+#include "core/DevLog.h"
+#include "engine/TextAsset.h"
+#include "notation/FileWriter.h"
+#include "notation/PGNCollectionReader.h"
+#include "notation/PGNGameWriter.h"
+#include "notation/PGNLoader.h"
+
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* usage =
+    "usage:\n"
+    "  pgn check IN.pgn...            read every game; list the games whose moves stop early\n"
+    "  pgn write IN.pgn... --out OUT.pgn  write every game again: the seven standard tags\n"
+    "                                 and our own movetext\n"
+    "Exit status 1 when a game stopped early, 2 on bad input.\n";
+
+struct UsageError : std::invalid_argument {
+    using std::invalid_argument::invalid_argument;
+};
+
+struct Arguments {
+    std::string command;
+    std::vector<std::string> inputs;
+    std::string out;
+};
+
+Arguments Parse(int argc, char** argv) {
+    if (argc < 2) {
+        throw UsageError("no command given");
+    }
+    Arguments arguments;
+    arguments.command = argv[1];
+    if (arguments.command != "check" && arguments.command != "write") {
+        throw UsageError("unknown command '" + arguments.command + "'");
+    }
+    for (int i = 2; i < argc; i++) {
+        const std::string argument = argv[i];
+        if (argument == "--out" && arguments.command == "write") {
+            if (i + 1 >= argc) {
+                throw UsageError("--out needs a value");
+            }
+            arguments.out = argv[++i];
+        } else if (argument.rfind("--", 0) == 0) {
+            throw UsageError("unknown option '" + argument + "' for " + arguments.command);
+        } else {
+            arguments.inputs.push_back(argument);
+        }
+    }
+    if (arguments.inputs.empty()) {
+        throw UsageError("no collection given");
+    }
+    if (arguments.command == "write" && arguments.out.empty()) {
+        throw UsageError("--out is missing");
+    }
+    return arguments;
+}
+
+// Reads every game of every input; `onGame` sees each game with the moves read from it.
+template <typename OnGame>
+void ReadAll(const Arguments& arguments, OnGame onGame) {
+    for (const std::string& input : arguments.inputs) {
+        const TextAsset collection = TextAsset::Load(input);
+        PGNCollectionReader reader(collection.text);
+        PGNGame game;
+        for (int number = 1; reader.Next(game); number++) {
+            PGNLoader::Stop stop;
+            const std::vector<Move> moves = PGNLoader::MovesFromPGN(game.BareMoveText(), INT_MAX, &stop);
+            onGame(input, number, game, moves, stop);
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
+    try {
+        const Arguments arguments = Parse(argc, argv);
+        DevLog::Silence();  // stopped games are listed below, once each
+        int gamesRead = 0;
+        long long movesRead = 0;
+        std::vector<std::string> stopped;
+        std::string written;
+        ReadAll(arguments, [&](const std::string& input, int number, const PGNGame& game, const std::vector<Move>& moves,
+                               const PGNLoader::Stop& stop) {
+            gamesRead++;
+            movesRead += static_cast<long long>(moves.size());
+            if (stop.stopped) {
+                stopped.push_back(input + ": game " + std::to_string(number) + " stopped at \"" + stop.token +
+                                  "\", move index " + std::to_string(stop.moveIndex));
+            }
+            if (arguments.command == "write") {
+                written += PGNGameWriter::Write(game.tags, moves, game.Result());
+            }
+        });
+        if (arguments.command == "write") {
+            TextAsset out{arguments.out, ""};
+            FileWriter::WriteToTextAsset_EditorOnly(out, written, false);
+        }
+        std::printf("games read: %d, moves read: %lld\n", gamesRead, movesRead);
+        for (const std::string& line : stopped) {
+            std::printf("%s\n", line.c_str());
+        }
+        return stopped.empty() ? 0 : 1;
+    } catch (const UsageError& error) {
+        std::fprintf(stderr, "error: %s\n%s", error.what(), usage);
+        return 2;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "error: %s\n", error.what());
+        return 2;
+    }
+}
