@@ -170,7 +170,10 @@ std::vector<std::string> RunToEnd(PerftSuiteRun& run) {
     while (!run.IsFinished()) steps.push_back(run.RunNext());
     std::vector<std::string> names;
     for (auto step : steps) {
-        names.push_back(step == PerftSuiteRun::Step::TestDone ? "test" : step == PerftSuiteRun::Step::RepetitionDone ? "repetition" : "finished");
+        names.push_back(step == PerftSuiteRun::Step::TestDone          ? "test"
+                        : step == PerftSuiteRun::Step::RepetitionDone  ? "repetition"
+                        : step == PerftSuiteRun::Step::RepetitionBegun ? "begun"
+                                                                       : "finished");
     }
     return names;
 }
@@ -195,7 +198,7 @@ TEST(PerftSuiteRun, RepetitionsEndWithASummaryAndTimingAddsTheBreakdown) {
     RecordedPerft recorded;
     recorded.perft.enableTimingStats = true;
     PerftSuiteRun run(recorded.perft, "{\n3,8902," + StartFen() + "\n}", 3);
-    EXPECT_EQ(RunToEnd(run), (std::vector<std::string>{"repetition", "repetition", "finished"}));
+    EXPECT_EQ(RunToEnd(run), (std::vector<std::string>{"repetition", "begun", "repetition", "begun", "finished"}));
     EXPECT_TRUE(run.AllPassed());
     std::vector<std::string> expected;
     for (int r = 1; r <= 3; r++) {
