@@ -1,0 +1,113 @@
+// The pgn and bookbuilder commands on collections written the way other programs write
+// them: byte-order marks, Windows line endings, Latin-1 names, clock comments, variations,
+// glyphs, glued move numbers and blank lines among the tags.
+#include "TemporaryFolder.h"
+#include "engine/TextAsset.h"
+#include "notation/PGNCollectionReader.h"
+#include "notation/PGNLoader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+const std::string dataFolder = std::string(QUILLMATE_SOURCE_DIR) + "/tests/notation/data/";
+const std::vector<std::string> collections = {"lichess-style.pgn", "chessbase-style.pgn", "scid-style.pgn"};
+
+struct CommandResult {
+    int status;
+    std::string output;  // standard output and standard error
+};
+
+CommandResult Execute(const std::string& command) {
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    std::string output;
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+std::string Collections() {
+    std::string list;
+    for (const std::string& name : collections) list += " '" + dataFolder + name + "'";
+    return list;
+}
+
+std::vector<std::vector<Move>> GamesOf(const std::string& path) {
+    const TextAsset collection = TextAsset::Load(path);
+    PGNCollectionReader reader(collection.text);
+    std::vector<std::vector<Move>> games;
+    PGNGame game;
+    while (reader.Next(game)) games.push_back(PGNLoader::MovesFromPGN(game.BareMoveText()));
+    return games;
+}
+
+TEST(PgnCommand, ChecksForeignCollectionsToTheLastMoveOfEveryGame) {
+    const CommandResult run = Execute(std::string(PGN_COMMAND) + " check" + Collections());
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output, "games read: 9, moves read: 1450\n");
+}
+
+TEST(PgnCommand, ListsTheGamesThatStopEarlyAndFails) {
+    TemporaryFolder folder;
+    folder.Write("bad.pgn", "[Event \"a\"]\n1. e4 e5 *\n[Event \"b\"]\n1. e4 e5 2. Ke3 *\n[Event \"c\"]\n1. d4 0-0 *\n");
+    const CommandResult run = Execute(std::string(PGN_COMMAND) + " check '" + folder.File("bad.pgn") + "'");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output, "games read: 3, moves read: 5\n" + folder.File("bad.pgn") + ": game 2 stopped at \"Ke3\", move index 2\n" +
+                              folder.File("bad.pgn") + ": game 3 stopped at \"0-0\", move index 1\n");
+}
+
+TEST(PgnCommand, WrittenGamesReadBackToTheSameMovesAndTags) {
+    TemporaryFolder folder;
+    const CommandResult write = Execute(std::string(PGN_COMMAND) + " write" + Collections() + " --out '" + folder.File("out.pgn") + "'");
+    ASSERT_EQ(write.status, 0) << write.output;
+    std::vector<std::vector<Move>> original;
+    for (const std::string& name : collections) {
+        for (auto& game : GamesOf(dataFolder + name)) original.push_back(std::move(game));
+    }
+    EXPECT_EQ(GamesOf(folder.File("out.pgn")), original);
+
+    const std::string text = folder.Read("out.pgn");
+    EXPECT_NE(text.find("[White \"M\xC3\xBCller, J\xC3\xB6rg\"]\n"), std::string::npos);  // Latin-1 now UTF-8
+    EXPECT_EQ(text.find("ECO"), std::string::npos);
+    EXPECT_EQ(text.find('\r'), std::string::npos);
+    EXPECT_EQ(Execute(std::string(PGN_COMMAND) + " check '" + folder.File("out.pgn") + "'").output,
+              "games read: 9, moves read: 1450\n");
+}
+
+TEST(PgnCommand, BadCommandLinesAndMissingFilesExitWithTwo) {
+    for (const std::string arguments : {"", " check", " frobnicate x.pgn", " write x.pgn", " check /no/such/file.pgn"}) {
+        const CommandResult run = Execute(std::string(PGN_COMMAND) + arguments);
+        EXPECT_EQ(run.status, 2) << arguments;
+        EXPECT_EQ(run.output.rfind("error: ", 0), 0u) << run.output;
+    }
+}
+
+TEST(BookbuilderCommand, BuildsGamesAndBookWithSummaries) {
+    TemporaryFolder folder;
+    const CommandResult games = Execute(std::string(BOOKBUILDER_COMMAND) + " games" + Collections() + " --out '" + folder.File("games.txt") + "'");
+    ASSERT_EQ(games.status, 0) << games.output;
+    EXPECT_EQ(games.output.rfind("games read: 9, games written: 9, moves written: 1450, ", 0), 0u) << games.output;
+    const CommandResult book = Execute(std::string(BOOKBUILDER_COMMAND) + " book '" + folder.File("games.txt") + "' --out '" +
+                             folder.File("book.txt") + "' --max-ply 8 --min-count 2");
+    ASSERT_EQ(book.status, 0) << book.output;
+    EXPECT_NE(book.output.find("games read: 9, moves counted: 72, positions written: "), std::string::npos) << book.output;
+    EXPECT_NE(book.output.find("Created book: "), std::string::npos);
+    EXPECT_FALSE(folder.Read("book.txt").empty());
+}
+
+TEST(BookbuilderCommand, BadCommandLinesExitWithTwo) {
+    for (const std::string arguments : {"", " games x.pgn", " book a.txt b.txt --out c.txt", " book a.txt --out c.txt --min-count -1",
+                                        " games x.pgn --out y.txt --max-ply 3", " games /no/such.pgn --out y.txt"}) {
+        const CommandResult run = Execute(std::string(BOOKBUILDER_COMMAND) + arguments);
+        EXPECT_EQ(run.status, 2) << arguments;
+        EXPECT_EQ(run.output.rfind("error: ", 0), 0u) << run.output;
+    }
+}
+
+}  // namespace
