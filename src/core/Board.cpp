@@ -37,6 +37,7 @@ Board& Board::operator=(const Board& other) {
     queens = other.queens;
     knights = other.knights;
     pawns = other.pawns;
+    colourBitboards = other.colourBitboards;
     zobrist = other.zobrist;
     LinkPieceLists();
     return *this;
@@ -57,6 +58,7 @@ void Board::Initialise() {
     ZobristKey = 0;
     plyCount = 0;
     fiftyMoveCounter = 0;
+    colourBitboards = {0, 0};
     for (int colour = 0; colour < 2; colour++) {
         knights[colour] = PieceList(10);
         pawns[colour] = PieceList(8);
@@ -106,6 +108,7 @@ void Board::LoadPosition(const std::string& fen) {
             list.AddPieceAtSquare(square);
         }
         Square[square] = piece;
+        colourBitboards[colourIndex] |= std::uint64_t{1} << square;
     }
 
     WhiteToMove = info.whiteToMove;
@@ -155,8 +158,10 @@ void Board::MakeMove(Move move, bool inSearch) {
     const int movePieceType = Piece::PieceType(movePiece);
     std::uint32_t newState = static_cast<std::uint32_t>(capturedPieceType) << 8;
 
+    colourBitboards[mover] ^= std::uint64_t{1} << moveFrom | std::uint64_t{1} << moveTo;
     if (capturedPieceType != Piece::None) {
         ZobristKey ^= numbers.piecesArray[capturedPieceType][opponent][moveTo];
+        colourBitboards[opponent] ^= std::uint64_t{1} << moveTo;
         RemoveCapturedPiece(GetPieceList(capturedPieceType, opponent), moveTo);
     }
 
@@ -181,6 +186,7 @@ void Board::MakeMove(Move move, bool inSearch) {
         const int epPawnSquare = moveTo + (ColourToMove == Piece::White ? -8 : 8);
         newState |= static_cast<std::uint32_t>(Piece::Pawn) << 8;
         Square[epPawnSquare] = Piece::None;
+        colourBitboards[opponent] ^= std::uint64_t{1} << epPawnSquare;
         pawns[opponent].RemovePieceAtSquare(epPawnSquare);
         ZobristKey ^= numbers.piecesArray[Piece::Pawn][opponent][epPawnSquare];
     } else if (moveFlag == Move::Flag::Castling) {
@@ -189,6 +195,7 @@ void Board::MakeMove(Move move, bool inSearch) {
         const int castlingRookTo = kingside ? moveTo - 1 : moveTo + 1;
         Square[castlingRookFrom] = Piece::None;
         Square[castlingRookTo] = Piece::Rook | ColourToMove;
+        colourBitboards[mover] ^= std::uint64_t{1} << castlingRookFrom | std::uint64_t{1} << castlingRookTo;
         rooks[mover].MovePiece(castlingRookFrom, castlingRookTo);
         ZobristKey ^= numbers.piecesArray[Piece::Rook][mover][castlingRookFrom];
         ZobristKey ^= numbers.piecesArray[Piece::Rook][mover][castlingRookTo];
@@ -276,8 +283,10 @@ void Board::UnmakeMove(Move move, bool inSearch) {
     const std::uint32_t undoneEnPassantFile = (currentGameState >> 4) & 15;
     if (undoneEnPassantFile != 0) ZobristKey ^= numbers.enPassantFile[undoneEnPassantFile];
 
+    colourBitboards[mover] ^= std::uint64_t{1} << movedFrom | std::uint64_t{1} << movedTo;
     if (capturedPieceType != Piece::None && !undoingEnPassant) {
         ZobristKey ^= numbers.piecesArray[capturedPieceType][opponent][movedTo];
+        colourBitboards[opponent] ^= std::uint64_t{1} << movedTo;
         PieceList& list = GetPieceList(capturedPieceType, opponent);
         if (Globals::AiMode) {
             list.AddPieceAtSquare(movedTo);
@@ -309,6 +318,7 @@ void Board::UnmakeMove(Move move, bool inSearch) {
         const int epPawnSquare = movedTo + (ColourToMove == Piece::White ? -8 : 8);
         Square[movedTo] = Piece::None;
         Square[epPawnSquare] = Piece::Pawn | OpponentColour;
+        colourBitboards[opponent] ^= std::uint64_t{1} << epPawnSquare;
         pawns[opponent].AddPieceAtSquare(epPawnSquare);
         ZobristKey ^= numbers.piecesArray[Piece::Pawn][opponent][epPawnSquare];
     } else if (moveFlag == Move::Flag::Castling) {
@@ -317,6 +327,7 @@ void Board::UnmakeMove(Move move, bool inSearch) {
         const int originalRookSquare = kingside ? movedTo + 1 : movedTo - 2;
         Square[castledRookSquare] = Piece::None;
         Square[originalRookSquare] = Piece::Rook | ColourToMove;
+        colourBitboards[mover] ^= std::uint64_t{1} << castledRookSquare | std::uint64_t{1} << originalRookSquare;
         rooks[mover].MovePiece(castledRookSquare, originalRookSquare);
         ZobristKey ^= numbers.piecesArray[Piece::Rook][mover][castledRookSquare];
         ZobristKey ^= numbers.piecesArray[Piece::Rook][mover][originalRookSquare];

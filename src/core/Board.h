@@ -51,6 +51,9 @@ public:
     std::array<PieceList, 2> knights;
     std::array<PieceList, 2> pawns;
     std::array<PieceList*, 16> allPieceLists{};
+    // The squares of each colour's pieces, kings included, by colour index; kept in step
+    // with Square so the move generator needs no scan of the board.
+    std::array<std::uint64_t, 2> colourBitboards{};
 
     Board();
     Board(const Board& other);

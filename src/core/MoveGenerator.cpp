@@ -1,5 +1,7 @@
 // The legal move generator. Attack data first (what the opponent attacks, which rays give
-// check, which friendly pieces are pinned), then only the moves that respect it.
+// check, which friendly pieces are pinned), then only the moves that respect it. Rays are
+// followed with bitboards, but moves are appended one by one in the fixed order: ray by ray,
+// near squares first.
 #include "core/MoveGenerator.h"
 
 #include "core/BitBoardUtility.h"
@@ -7,15 +9,58 @@
 #include "core/Piece.h"
 #include "core/PrecomputedMoveData.h"
 
+#include <bit>
+
 namespace {
 using Tables = PrecomputedMoveData;
 
 constexpr std::uint64_t Bit(int square) { return std::uint64_t{1} << square; }
+
+// rays[direction][square]: every square beyond `square` in that direction, to the edge.
+constexpr std::array<std::array<std::uint64_t, 64>, 8> BuildRays() {
+    std::array<std::array<std::uint64_t, 64>, 8> rays{};
+    for (int d = 0; d < 8; d++) {
+        for (int s = 0; s < 64; s++) {
+            for (int n = 1; n <= Tables::numSquaresToEdge[s][d]; n++) rays[d][s] |= Bit(s + Tables::directionOffsets[d] * n);
+        }
+    }
+    return rays;
+}
+constexpr auto rays = BuildRays();
+
+// The first squares of the rook-like and the bishop-like rays of each square: a slider whose
+// first squares all hold friendly pieces has no moves.
+constexpr std::array<std::array<std::uint64_t, 64>, 2> BuildFirstSteps() {
+    std::array<std::array<std::uint64_t, 64>, 2> steps{};
+    for (int s = 0; s < 64; s++) {
+        steps[0][s] = Tables::kingAttackBitboards[s] & Tables::rookMoves[s];
+        steps[1][s] = Tables::kingAttackBitboards[s] & Tables::bishopMoves[s];
+    }
+    return steps;
+}
+constexpr auto firstSteps = BuildFirstSteps();
+
+// Directions with a positive offset run towards higher squares: the nearest piece on them
+// is the lowest set bit, on the others the highest.
+constexpr bool IncreasingDirection(int directionIndex) { return Tables::directionOffsets[directionIndex] > 0; }
+
+int NearestSquare(std::uint64_t squares, int directionIndex) {
+    return IncreasingDirection(directionIndex) ? std::countr_zero(squares) : 63 - std::countl_zero(squares);
+}
+
+// The squares along one ray up to and including the first occupied one.
+std::uint64_t RayUntilBlocked(int square, int directionIndex, std::uint64_t occupied) {
+    std::uint64_t ray = rays[directionIndex][square];
+    const std::uint64_t blockers = ray & occupied;
+    if (blockers != 0) ray ^= rays[directionIndex][NearestSquare(blockers, directionIndex)];
+    return ray;
+}
+
 }  // namespace
 
 MoveList MoveGenerator::GenerateMoves(Board& board, bool includeQuietMoves) {
     MoveList result;
-    moves = &result;
+    moves = result.storage.moves;
     this->board = &board;
     genQuiets = includeQuietMoves;
     Init();
@@ -27,6 +72,7 @@ MoveList MoveGenerator::GenerateMoves(Board& board, bool includeQuietMoves) {
         GenerateKnightMoves();
         GeneratePawnMoves();
     }
+    result.count = static_cast<int>(moves - result.storage.moves);
     moves = nullptr;
     return result;
 }
@@ -43,6 +89,10 @@ void MoveGenerator::Init() {
     friendlyKingSquare = board->KingSquare[board->ColourToMoveIndex];
     friendlyColourIndex = board->WhiteToMove ? Board::WhiteIndex : Board::BlackIndex;
     opponentColourIndex = 1 - friendlyColourIndex;
+
+    friendlyPieces = board->colourBitboards[friendlyColourIndex];
+    opponentPieces = board->colourBitboards[opponentColourIndex];
+    allPieces = friendlyPieces | opponentPieces;
 }
 
 bool MoveGenerator::HasKingsideCastleRight() const {
@@ -57,31 +107,30 @@ bool MoveGenerator::HasQueensideCastleRight() const {
 
 void MoveGenerator::GenerateKingMoves() {
     for (const int targetSquare : Tables::kingMoves[friendlyKingSquare]) {
-        const int pieceOnTargetSquare = board->Square[targetSquare];
-        if (Piece::IsColour(pieceOnTargetSquare, friendlyColour)) continue;
+        if (BitBoardUtility::ContainsSquare(friendlyPieces, targetSquare)) continue;
 
-        const bool isCapture = Piece::IsColour(pieceOnTargetSquare, opponentColour);
+        const bool isCapture = BitBoardUtility::ContainsSquare(opponentPieces, targetSquare);
         // A king may not step along the ray of a checking slider, even away from it.
         if (!isCapture && (!genQuiets || SquareIsInCheckRay(targetSquare))) continue;
         if (SquareIsAttacked(targetSquare)) continue;
 
-        moves->push_back(Move(friendlyKingSquare, targetSquare));
+        *moves++ = Move(friendlyKingSquare, targetSquare);
 
         // Castling: the step to the neighbouring square was legal, so look one square further.
         if (!inCheck && !isCapture) {
             if ((targetSquare == BoardRepresentation::f1 || targetSquare == BoardRepresentation::f8) &&
                 HasKingsideCastleRight()) {
                 const int castleKingsideSquare = targetSquare + 1;
-                if (board->Square[castleKingsideSquare] == Piece::None && !SquareIsAttacked(castleKingsideSquare)) {
-                    moves->push_back(Move(friendlyKingSquare, castleKingsideSquare, Move::Flag::Castling));
+                if (!BitBoardUtility::ContainsSquare(allPieces, castleKingsideSquare) && !SquareIsAttacked(castleKingsideSquare)) {
+                    *moves++ = Move(friendlyKingSquare, castleKingsideSquare, Move::Flag::Castling);
                 }
             } else if ((targetSquare == BoardRepresentation::d1 || targetSquare == BoardRepresentation::d8) &&
                        HasQueensideCastleRight()) {
                 const int castleQueensideSquare = targetSquare - 1;
-                if (board->Square[castleQueensideSquare] == Piece::None &&
-                    board->Square[castleQueensideSquare - 1] == Piece::None &&
+                if (!BitBoardUtility::ContainsSquare(allPieces, castleQueensideSquare) &&
+                    !BitBoardUtility::ContainsSquare(allPieces, castleQueensideSquare - 1) &&
                     !SquareIsAttacked(castleQueensideSquare)) {
-                    moves->push_back(Move(friendlyKingSquare, castleQueensideSquare, Move::Flag::Castling));
+                    *moves++ = Move(friendlyKingSquare, castleQueensideSquare, Move::Flag::Castling);
                 }
             }
         }
@@ -102,42 +151,44 @@ void MoveGenerator::GenerateSlidingPieceMoves(int startSquare, int startDirIndex
     // A pinned piece cannot resolve a check.
     if (inCheck && isPinned) return;
 
+    std::uint64_t firstSquares = 0;
+    if (startDirIndex < 4) firstSquares |= firstSteps[0][startSquare];
+    if (endDirIndex > 4) firstSquares |= firstSteps[1][startSquare];
+    if ((firstSquares & ~friendlyPieces) == 0) return;
+
+    // In check a ray meets the check ray at most once: that square blocks or captures.
+    std::uint64_t allowed = ~friendlyPieces;
+    if (inCheck) allowed &= checkRayBitmask;
+    if (!genQuiets) allowed &= opponentPieces;
+
     for (int directionIndex = startDirIndex; directionIndex < endDirIndex; directionIndex++) {
-        const int currentDirOffset = Tables::directionOffsets[directionIndex];
-        if (isPinned && !IsMovingAlongRay(currentDirOffset, friendlyKingSquare, startSquare)) continue;
+        if (isPinned && !IsMovingAlongRay(Tables::directionOffsets[directionIndex], friendlyKingSquare, startSquare)) continue;
 
-        for (int n = 0; n < Tables::numSquaresToEdge[startSquare][directionIndex]; n++) {
-            const int targetSquare = startSquare + currentDirOffset * (n + 1);
-            const int targetSquarePiece = board->Square[targetSquare];
-            if (Piece::IsColour(targetSquarePiece, friendlyColour)) break;
-
-            const bool isCapture = targetSquarePiece != Piece::None;
-            const bool movePreventsCheck = SquareIsInCheckRay(targetSquare);
-            if (movePreventsCheck || !inCheck) {
-                if (genQuiets || isCapture) moves->push_back(Move(startSquare, targetSquare));
+        std::uint64_t targets = RayUntilBlocked(startSquare, directionIndex, allPieces) & allowed;
+        if (IncreasingDirection(directionIndex)) {
+            for (; targets != 0; targets &= targets - 1) *moves++ = Move(startSquare, std::countr_zero(targets));
+        } else {
+            for (; targets != 0; targets &= ~Bit(63 - std::countl_zero(targets))) {
+                *moves++ = Move(startSquare, 63 - std::countl_zero(targets));
             }
-            // The first square that captures or blocks ends the ray.
-            if (isCapture || movePreventsCheck) break;
         }
     }
 }
 
 void MoveGenerator::GenerateKnightMoves() {
+    std::uint64_t allowed = ~friendlyPieces;
+    if (inCheck) allowed &= checkRayBitmask;
+    if (!genQuiets) allowed &= opponentPieces;
+
     const PieceList& knights = board->knights[friendlyColourIndex];
     for (int i = 0; i < knights.Count(); i++) {
         const int startSquare = knights[i];
         // A pinned knight can never stay on its pin ray.
         if (IsPinned(startSquare)) continue;
+        if ((Tables::knightAttackBitboards[startSquare] & allowed) == 0) continue;
 
         for (const int targetSquare : Tables::knightMoves[startSquare]) {
-            const int targetSquarePiece = board->Square[targetSquare];
-            const bool isCapture = Piece::IsColour(targetSquarePiece, opponentColour);
-            if (genQuiets || isCapture) {
-                if (Piece::IsColour(targetSquarePiece, friendlyColour) || (inCheck && !SquareIsInCheckRay(targetSquare))) {
-                    continue;
-                }
-                moves->push_back(Move(startSquare, targetSquare));
-            }
+            if (BitBoardUtility::ContainsSquare(allowed, targetSquare)) *moves++ = Move(startSquare, targetSquare);
         }
     }
 }
@@ -151,58 +202,61 @@ void MoveGenerator::GeneratePawnMoves() {
     const int enPassantFile = static_cast<int>((board->currentGameState >> 4) & 15) - 1;
     int enPassantSquare = -1;
     if (enPassantFile != -1) enPassantSquare = 8 * (isWhiteToMove ? 5 : 2) + enPassantFile;
+    const std::uint64_t captureTargets = opponentPieces | (enPassantSquare >= 0 ? Bit(enPassantSquare) : 0);
 
     for (int i = 0; i < pawns.Count(); i++) {
         const int startSquare = pawns[i];
         const int rank = BoardRepresentation::RankIndex(startSquare);
         const bool oneStepFromPromotion = rank == finalRankBeforePromotion;
+        const bool isPinned = IsPinned(startSquare);
 
         if (genQuiets) {
             const int squareOneForward = startSquare + pawnOffset;
-            if (board->Square[squareOneForward] == Piece::None) {
+            if (!BitBoardUtility::ContainsSquare(allPieces, squareOneForward)) {
                 // A pinned pawn may still push along its pin ray.
-                if (!IsPinned(startSquare) || IsMovingAlongRay(pawnOffset, startSquare, friendlyKingSquare)) {
+                if (!isPinned || IsMovingAlongRay(pawnOffset, startSquare, friendlyKingSquare)) {
                     if (!inCheck || SquareIsInCheckRay(squareOneForward)) {
                         if (oneStepFromPromotion) {
                             MakePromotionMoves(startSquare, squareOneForward);
                         } else {
-                            moves->push_back(Move(startSquare, squareOneForward));
+                            *moves++ = Move(startSquare, squareOneForward);
                         }
                     }
                     if (rank == startRank) {
                         const int squareTwoForward = squareOneForward + pawnOffset;
-                        if (board->Square[squareTwoForward] == Piece::None &&
+                        if (!BitBoardUtility::ContainsSquare(allPieces, squareTwoForward) &&
                             (!inCheck || SquareIsInCheckRay(squareTwoForward))) {
-                            moves->push_back(Move(startSquare, squareTwoForward, Move::Flag::PawnTwoForward));
+                            *moves++ = Move(startSquare, squareTwoForward, Move::Flag::PawnTwoForward);
                         }
                     }
                 }
             }
         }
 
+        // Most pawns have nothing to take; only those that do look at each capture direction.
+        if ((Tables::pawnAttackBitboards[startSquare][friendlyColourIndex] & captureTargets) == 0) continue;
         for (int j = 0; j < 2; j++) {
             const int direction = Tables::pawnAttackDirections[friendlyColourIndex][j];
             if (Tables::numSquaresToEdge[startSquare][direction] == 0) continue;
             const int pawnCaptureDir = Tables::directionOffsets[direction];
             const int targetSquare = startSquare + pawnCaptureDir;
-            const int targetPiece = board->Square[targetSquare];
 
             // A pinned pawn may capture only along its pin ray.
-            if (IsPinned(startSquare) && !IsMovingAlongRay(pawnCaptureDir, friendlyKingSquare, startSquare)) continue;
+            if (isPinned && !IsMovingAlongRay(pawnCaptureDir, friendlyKingSquare, startSquare)) continue;
 
-            if (Piece::IsColour(targetPiece, opponentColour)) {
+            if (BitBoardUtility::ContainsSquare(opponentPieces, targetSquare)) {
                 if (inCheck && !SquareIsInCheckRay(targetSquare)) continue;
                 if (oneStepFromPromotion) {
                     MakePromotionMoves(startSquare, targetSquare);
                 } else {
-                    moves->push_back(Move(startSquare, targetSquare));
+                    *moves++ = Move(startSquare, targetSquare);
                 }
             }
 
             if (targetSquare == enPassantSquare) {
                 const int epCapturedPawnSquare = targetSquare + (isWhiteToMove ? -8 : 8);
                 if (!InCheckAfterEnPassant(startSquare, targetSquare, epCapturedPawnSquare)) {
-                    moves->push_back(Move(startSquare, targetSquare, Move::Flag::EnPassantCapture));
+                    *moves++ = Move(startSquare, targetSquare, Move::Flag::EnPassantCapture);
                 }
             }
         }
@@ -210,13 +264,13 @@ void MoveGenerator::GeneratePawnMoves() {
 }
 
 void MoveGenerator::MakePromotionMoves(int fromSquare, int toSquare) {
-    moves->push_back(Move(fromSquare, toSquare, Move::Flag::PromoteToQueen));
+    *moves++ = Move(fromSquare, toSquare, Move::Flag::PromoteToQueen);
     if (promotionsToGenerate == PromotionMode::All) {
-        moves->push_back(Move(fromSquare, toSquare, Move::Flag::PromoteToKnight));
-        moves->push_back(Move(fromSquare, toSquare, Move::Flag::PromoteToRook));
-        moves->push_back(Move(fromSquare, toSquare, Move::Flag::PromoteToBishop));
+        *moves++ = Move(fromSquare, toSquare, Move::Flag::PromoteToKnight);
+        *moves++ = Move(fromSquare, toSquare, Move::Flag::PromoteToRook);
+        *moves++ = Move(fromSquare, toSquare, Move::Flag::PromoteToBishop);
     } else if (promotionsToGenerate == PromotionMode::QueenAndKnight) {
-        moves->push_back(Move(fromSquare, toSquare, Move::Flag::PromoteToKnight));
+        *moves++ = Move(fromSquare, toSquare, Move::Flag::PromoteToKnight);
     }
 }
 
@@ -239,68 +293,67 @@ bool MoveGenerator::SquareIsAttacked(int square) const {
 
 void MoveGenerator::GenSlidingAttackMap() {
     opponentSlidingAttackMap = 0;
+    opponentOrthogonalSliders = 0;
+    opponentDiagonalSliders = 0;
     const PieceList& rooks = board->rooks[opponentColourIndex];
-    for (int i = 0; i < rooks.Count(); i++) UpdateSlidingAttackPiece(rooks[i], 0, 4);
+    for (int i = 0; i < rooks.Count(); i++) {
+        UpdateSlidingAttackPiece(rooks[i], 0, 4);
+        opponentOrthogonalSliders |= Bit(rooks[i]);
+    }
     const PieceList& queens = board->queens[opponentColourIndex];
-    for (int i = 0; i < queens.Count(); i++) UpdateSlidingAttackPiece(queens[i], 0, 8);
+    for (int i = 0; i < queens.Count(); i++) {
+        UpdateSlidingAttackPiece(queens[i], 0, 8);
+        opponentOrthogonalSliders |= Bit(queens[i]);
+        opponentDiagonalSliders |= Bit(queens[i]);
+    }
     const PieceList& bishops = board->bishops[opponentColourIndex];
-    for (int i = 0; i < bishops.Count(); i++) UpdateSlidingAttackPiece(bishops[i], 4, 8);
+    for (int i = 0; i < bishops.Count(); i++) {
+        UpdateSlidingAttackPiece(bishops[i], 4, 8);
+        opponentDiagonalSliders |= Bit(bishops[i]);
+    }
 }
 
 void MoveGenerator::UpdateSlidingAttackPiece(int startSquare, int startDirIndex, int endDirIndex) {
+    // The rays see through the friendly king, so the king cannot step back along them.
+    const std::uint64_t blockers = allPieces & ~Bit(friendlyKingSquare);
     for (int directionIndex = startDirIndex; directionIndex < endDirIndex; directionIndex++) {
-        const int currentDirOffset = Tables::directionOffsets[directionIndex];
-        for (int n = 0; n < Tables::numSquaresToEdge[startSquare][directionIndex]; n++) {
-            const int targetSquare = startSquare + currentDirOffset * (n + 1);
-            opponentSlidingAttackMap |= Bit(targetSquare);
-            // The ray sees through the friendly king, so the king cannot step back along it.
-            if (targetSquare != friendlyKingSquare && board->Square[targetSquare] != Piece::None) break;
-        }
+        opponentSlidingAttackMap |= RayUntilBlocked(startSquare, directionIndex, blockers);
     }
 }
 
 void MoveGenerator::CalculateAttackData() {
     GenSlidingAttackMap();
 
-    // Checks and pins along the rays from the king, looking only along the lines the
-    // opponent's sliders can use.
-    int startDirIndex = 0;
-    int endDirIndex = 8;
-    if (board->queens[opponentColourIndex].Count() == 0) {
-        startDirIndex = board->rooks[opponentColourIndex].Count() > 0 ? 0 : 4;
-        endDirIndex = board->bishops[opponentColourIndex].Count() > 0 ? 8 : 4;
-    }
-
-    for (int dir = startDirIndex; dir < endDirIndex; dir++) {
+    // Checks and pins along the rays from the king, looking only along the rays on which an
+    // opponent slider of the right kind stands.
+    for (int dir = 0; dir < 8; dir++) {
         const bool isDiagonal = dir > 3;
-        const int n = Tables::numSquaresToEdge[friendlyKingSquare][dir];
-        const int directionOffset = Tables::directionOffsets[dir];
+        const std::uint64_t ray = rays[dir][friendlyKingSquare];
+        const std::uint64_t sliders = isDiagonal ? opponentDiagonalSliders : opponentOrthogonalSliders;
+        if ((ray & sliders) == 0) continue;
+        std::uint64_t piecesOnRay = ray & allPieces;
+
+        int square = NearestSquare(piecesOnRay, dir);
         bool isFriendlyPieceAlongRay = false;
-        std::uint64_t rayMask = 0;
+        if (BitBoardUtility::ContainsSquare(friendlyPieces, square)) {
+            // The piece behind the first friendly one decides; a second friendly one ends it.
+            piecesOnRay &= rays[dir][square];
+            if (piecesOnRay == 0) continue;
+            square = NearestSquare(piecesOnRay, dir);
+            if (BitBoardUtility::ContainsSquare(friendlyPieces, square)) continue;
+            isFriendlyPieceAlongRay = true;
+        }
 
-        for (int i = 0; i < n; i++) {
-            const int squareIndex = friendlyKingSquare + directionOffset * (i + 1);
-            rayMask |= Bit(squareIndex);
-            const int piece = board->Square[squareIndex];
-            if (piece == Piece::None) continue;
-
-            if (Piece::IsColour(piece, friendlyColour)) {
-                // A second friendly piece on the ray means neither pin nor check here.
-                if (isFriendlyPieceAlongRay) break;
-                isFriendlyPieceAlongRay = true;
+        if (BitBoardUtility::ContainsSquare(sliders, square)) {
+            // From next to the king up to and including the attacker.
+            const std::uint64_t rayMask = ray & ~rays[dir][square];
+            if (isFriendlyPieceAlongRay) {
+                pinsExistInPosition = true;
+                pinRayBitmask |= rayMask;
             } else {
-                const int pieceType = Piece::PieceType(piece);
-                if ((isDiagonal && Piece::IsBishopOrQueen(pieceType)) || (!isDiagonal && Piece::IsRookOrQueen(pieceType))) {
-                    if (isFriendlyPieceAlongRay) {
-                        pinsExistInPosition = true;
-                        pinRayBitmask |= rayMask;
-                    } else {
-                        checkRayBitmask |= rayMask;
-                        inDoubleCheck = inCheck;
-                        inCheck = true;
-                    }
-                }
-                break;
+                checkRayBitmask |= rayMask;
+                inDoubleCheck = inCheck;
+                inCheck = true;
             }
         }
         if (inDoubleCheck) break;

@@ -29,7 +29,7 @@ public:
     std::uint64_t opponentSlidingAttackMap = 0;
 
 private:
-    MoveList* moves = nullptr;
+    Move* moves = nullptr;  // the next free entry of the list being filled
     bool isWhiteToMove = true;
     int friendlyColour = 0;
     int opponentColour = 0;
@@ -43,6 +43,14 @@ private:
     std::uint64_t pinRayBitmask = 0;
     bool genQuiets = true;
     Board* board = nullptr;
+
+    // Occupancy of the position, from the board.
+    std::uint64_t friendlyPieces = 0;
+    std::uint64_t opponentPieces = 0;
+    std::uint64_t allPieces = 0;
+    // Squares of the opponent's rooks and queens, and of its bishops and queens.
+    std::uint64_t opponentOrthogonalSliders = 0;
+    std::uint64_t opponentDiagonalSliders = 0;
 
     void Init();
     void CalculateAttackData();

@@ -41,6 +41,11 @@ public:
     const Move* end() const { return storage.moves + count; }
 
 private:
+    // The generators write through a raw cursor, which keeps the compiler from reloading the
+    // board after every appended move, and set the count once at the end.
+    friend class MoveGenerator;
+    friend class PseudoLegalMoveGenerator;
+
     int count = 0;
     // A union member is not constructed, so a new list costs nothing but its count.
     union Storage {

@@ -43,7 +43,8 @@ std::vector<int> ListSquares(const PieceList& list) {
     return squares;
 }
 
-// Every list holds exactly the squares of its pieces, and the maps point back into it.
+// Every list holds exactly the squares of its pieces, the maps point back into it, and the
+// colour bitboards hold the same squares as the board.
 void ExpectListsMatchSquares(const Board& board) {
     for (int colour = 0; colour < 2; colour++) {
         for (int type : {Piece::Pawn, Piece::Knight, Piece::Bishop, Piece::Rook, Piece::Queen}) {
@@ -61,6 +62,11 @@ void ExpectListsMatchSquares(const Board& board) {
             EXPECT_EQ(fromList, fromSquares) << "type " << type << " colour " << colour;
         }
         EXPECT_EQ(board.Square[board.KingSquare[colour]], Piece::King | (colour == 0 ? Piece::White : Piece::Black));
+        std::uint64_t occupied = 0;
+        for (int square = 0; square < 64; square++) {
+            if (Piece::IsColour(board.Square[square], colour == 0 ? Piece::White : Piece::Black)) occupied |= std::uint64_t{1} << square;
+        }
+        EXPECT_EQ(board.colourBitboards[colour], occupied) << "colour " << colour;
     }
 }
 
