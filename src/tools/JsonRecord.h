@@ -1,0 +1,64 @@
+// Reading and writing the match files' plain records: one compact JSON object, members in
+// the record's order; a read fills the members present by name and refuses wrong types.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+
+namespace JsonRecord {
+
+using Object = nlohmann::ordered_json;
+
+// Throws std::runtime_error when the text is not one JSON object.
+inline Object Parse(const std::string& text) {
+    Object object = Object::parse(text, nullptr, false);
+    if (object.is_discarded()) {
+        throw std::runtime_error("not valid JSON");
+    }
+    if (!object.is_object()) {
+        throw std::runtime_error("not a JSON object");
+    }
+    return object;
+}
+
+template <typename Integer>
+bool FitsIn(const Object& value) {
+    if (!value.is_number_integer()) {
+        return false;
+    }
+    if (value.is_number_unsigned()) {
+        return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<Integer>::max());
+    }
+    const auto number = value.get<std::int64_t>();
+    return number >= static_cast<std::int64_t>(std::numeric_limits<Integer>::min()) &&
+           number <= static_cast<std::int64_t>(std::numeric_limits<Integer>::max());
+}
+
+// Sets `field` from the member `name` when the object has it; throws std::runtime_error
+// naming the member when its value does not fit the field.
+template <typename Field>
+void Read(const Object& object, const char* name, Field& field) {
+    const auto member = object.find(name);
+    if (member == object.end()) {
+        return;
+    }
+    bool fits = false;
+    if constexpr (std::is_same_v<Field, bool>) {
+        fits = member->is_boolean();
+    } else if constexpr (std::is_integral_v<Field>) {
+        fits = FitsIn<Field>(*member);
+    } else {
+        fits = member->is_string();
+    }
+    if (!fits) {
+        throw std::runtime_error(std::string("member \"") + name + "\" does not fit its field: " + member->dump());
+    }
+    field = member->template get<Field>();
+}
+
+}  // namespace JsonRecord

@@ -1,0 +1,25 @@
+// Decides when a game of a match is over, and how: mate, stalemate, threefold repetition,
+// the fifty-move rule, insufficient material, or the ply cap.
+#pragma once
+
+#include "core/Board.h"
+
+#include <string>
+
+namespace Chess::Testing {
+
+struct MatchReferee {
+    struct Outcome {
+        bool over = false;
+        std::string result;  // "1-0", "0-1" or "1/2-1/2" once over
+        std::string reason;  // "checkmate", "stalemate", ...
+    };
+
+    // The state of the game after the last move made on `board`.
+    static Outcome Judge(Board& board, int maxPlies);
+    // No pawns, rooks or queens, and either at most one minor piece or only bishops, all on
+    // squares of one colour: no sequence of moves can mate.
+    static bool InsufficientMaterial(const Board& board);
+};
+
+}  // namespace Chess::Testing

@@ -1,0 +1,131 @@
+// The match folder: the two files' JSON, refused player names, and the watcher, which hands
+// every changed file to the main thread and keeps running after a file it cannot read.
+#include "../notation/LogCapture.h"
+#include "../notation/TemporaryFolder.h"
+#include "tools/PlayerInfo.h"
+#include "tools/VersusCommunication.h"
+#include "tools/VersusInfo.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <thread>
+
+using namespace Chess::Testing;
+
+namespace {
+
+// Runs frames until `done` holds, for at most five seconds.
+bool FramesUntil(VersusCommunication& communication, const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < end) {
+        communication.Update();
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+TEST(MatchFiles, RecordsAreCompactJsonInFieldOrder) {
+    EXPECT_EQ((PlayerInfo{"A", 5230, 0, 0}.ToJson()), R"({"playerName":"A","id":5230,"lastMovePly":0,"lastMove":0})");
+    EXPECT_EQ((VersusInfo{17, -4, true, 3, 12, 1350}.ToJson()),
+              R"({"whiteID":17,"blackID":-4,"gameInProgress":true,"gameNumber":3,"numPly":12,"lastMove":1350})");
+}
+
+TEST(MatchFiles, ReadingFillsTheMembersPresent) {
+    const PlayerInfo player = PlayerInfo::FromJson(R"({ "lastMove": 65535, "playerName": "B", "extra": [1] })");
+    EXPECT_EQ(player.playerName, "B");
+    EXPECT_EQ(player.lastMove, 65535);
+    EXPECT_EQ(player.id, 0);
+    const VersusInfo info = VersusInfo::FromJson(R"({"gameInProgress":true,"numPly":7})");
+    EXPECT_TRUE(info.gameInProgress);
+    EXPECT_EQ(info.numPly, 7);
+    EXPECT_EQ(info.gameNumber, 0);
+}
+
+TEST(MatchFiles, ReadingRefusesWhatDoesNotFit) {
+    for (const char* text : {"", "{", "[1,2]", R"({"lastMove":65536})", R"({"lastMove":-1})", R"({"id":"7"})",
+                             R"({"id":2147483648})", R"({"playerName":5})"}) {
+        EXPECT_THROW(PlayerInfo::FromJson(text), std::runtime_error) << text;
+    }
+    EXPECT_THROW(VersusInfo::FromJson(R"({"gameInProgress":1})"), std::runtime_error);
+    try {
+        PlayerInfo::FromJson(R"({"lastMove":"e2e4"})");
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("lastMove"), std::string::npos) << error.what();
+    }
+}
+
+// The name becomes part of a file name: nothing but letters, digits, "-" and "_" may pass.
+TEST(MatchFiles, PlayerNamesThatCouldLeaveTheFolderAreRefused) {
+    TemporaryFolder folder;
+    VersusCommunication communication(folder.path.string());
+    for (const std::string name : {"../escape", "..", "a/b", "a\\b", "", "two words", "dot.name", "tab\t", "M\xC3\xBCller"}) {
+        EXPECT_FALSE(VersusCommunication::IsValidPlayerName(name)) << name;
+        EXPECT_THROW(communication.WritePlayerInfo(PlayerInfo{name, 1, 0, 0}), std::invalid_argument) << name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.path / "escape_1.player"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(communication.CommunicationPath()),
+                            std::filesystem::directory_iterator()), 0);
+    for (const std::string name : {"A", "engine-2_b", "Z9"}) {
+        EXPECT_TRUE(VersusCommunication::IsValidPlayerName(name)) << name;
+    }
+    communication.WritePlayerInfo(PlayerInfo{"engine-2_b", 77, 0, 0});
+    EXPECT_EQ(communication.GetPlayerFiles(),
+              (std::vector<std::string>{(std::filesystem::path(communication.CommunicationPath()) / "Player_engine-2_b_77.player").string()}));
+}
+
+class Watcher : public testing::TestWithParam<FileWatcher::Mode> {};
+
+TEST_P(Watcher, ReportsEveryChangedFileOnTheMainThread) {
+    TemporaryFolder folder;
+    VersusCommunication communication(folder.path.string(), GetParam());
+    EXPECT_EQ(communication.UsesPolling(), GetParam() == FileWatcher::Mode::Polling);
+    std::vector<std::string> players;
+    std::vector<int> managerPlies;
+    const auto mainThread = std::this_thread::get_id();
+    communication.onPlayerUpdated.Add([&](const PlayerInfo& info) {
+        EXPECT_EQ(std::this_thread::get_id(), mainThread);
+        players.push_back(info.playerName);
+    });
+    communication.onManagerUpdated.Add([&](const VersusInfo& info) { managerPlies.push_back(info.numPly); });
+
+    // Three files changed within one frame: none of them is lost.
+    communication.WritePlayerInfo(PlayerInfo{"A", 1, 0, 0});
+    communication.WritePlayerInfo(PlayerInfo{"B", 2, 0, 0});
+    communication.WriteManagerFile(VersusInfo{1, 2, true, 1, 0, 0});
+    ASSERT_TRUE(FramesUntil(communication, [&] { return players.size() == 2 && managerPlies.size() == 1; }));
+    std::sort(players.begin(), players.end());
+    EXPECT_EQ(players, (std::vector<std::string>{"A", "B"}));
+    // Any file named Manager is read as the manager file.
+    folder.Write("Communication/Manager.txt", "ignored");
+    ASSERT_TRUE(FramesUntil(communication, [&] { return managerPlies.size() == 2; }));
+}
+
+TEST_P(Watcher, AFileThatIsNotJsonIsLoggedAndTheWatcherKeepsRunning) {
+    TemporaryFolder folder;
+    LogCapture log;
+    VersusCommunication communication(folder.path.string(), GetParam());
+    std::vector<int> managerPlies;
+    communication.onManagerUpdated.Add([&](const VersusInfo& info) { managerPlies.push_back(info.numPly); });
+
+    folder.Write("Communication/Manager.json", R"({"whiteID":1,"blackID":2,"gameInPro)");  // half written
+    ASSERT_TRUE(FramesUntil(communication, [&] { return !log.errors.empty(); }));
+    EXPECT_EQ(log.errors.front().rfind("Could not read Manager.json: ", 0), 0u) << log.errors.front();
+    EXPECT_TRUE(managerPlies.empty());
+
+    communication.WriteManagerFile(VersusInfo{1, 2, true, 1, 5, 0});  // the rest arrives
+    ASSERT_TRUE(FramesUntil(communication, [&] { return !managerPlies.empty(); }));
+    EXPECT_EQ(managerPlies, (std::vector<int>{5}));
+}
+
+INSTANTIATE_TEST_SUITE_P(MatchFiles, Watcher, testing::Values(FileWatcher::Mode::Automatic, FileWatcher::Mode::Polling),
+                         [](const testing::TestParamInfo<FileWatcher::Mode>& info) {
+                             return std::string(info.param == FileWatcher::Mode::Polling ? "Polling" : "Inotify");
+                         });
+
+}  // namespace
