@@ -1,0 +1,230 @@
+// The search on positions with a known answer: mates, repetitions, ties, mated roots, the
+// deepening modes, an abort mid-iteration, and the log lines of a direct search.
+#include "engine/Search.h"
+
+#include "TestSupport.h"
+#include "core/FenUtility.h"
+#include "engine/AISettings.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <thread>
+
+using testsupport::BoardFromFen;
+using testsupport::FindMove;
+using testsupport::LogCapture;
+
+namespace {
+
+constexpr const char* backRankMate = "6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1";
+
+void Deepen(AISettings& settings, int fixedDepth) {
+    settings.useIterativeDeepening = true;
+    settings.useTranspositionTable = true;
+    settings.useFixedDepthSearch = fixedDepth > 0;
+    settings.depth = fixedDepth;
+}
+
+struct SearchedPosition {
+    Board board;
+    AISettings settings;
+    Search search{board, settings};
+
+    explicit SearchedPosition(const std::string& fen, int fixedDepth) {
+        board.LoadPosition(fen);
+        Deepen(settings, fixedDepth);
+    }
+};
+
+}  // namespace
+
+TEST(Search, FindsMateInOneAtDepthTwoAndStops) {
+    LogCapture log;
+    SearchedPosition p(backRankMate, 0);
+    p.search.StartSearch();
+
+    const auto [move, eval] = p.search.GetSearchResult();
+    EXPECT_EQ(move, FindMove(p.board, "a1a8"));
+    EXPECT_EQ(eval, 99999);
+    EXPECT_EQ(p.search.CurrentIterativeSearchDepth(), 2) << "depth 1 cannot see the mate; depth 2 ends the search";
+
+    const auto diagnostics = p.search.Diagnostics();
+    EXPECT_EQ(diagnostics->lastCompletedDepth, 2);
+    EXPECT_EQ(diagnostics->move, "a1-a8");
+    EXPECT_EQ(diagnostics->moveVal, "Ra8#");
+    EXPECT_EQ(diagnostics->eval, 99999);
+    EXPECT_GT(diagnostics->numPositionsEvaluated, 0);
+
+    const auto lines = log.Lines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "settings::False");
+    EXPECT_EQ(lines[1], "White can mate in 1 move");
+    EXPECT_EQ(lines[2].rfind("Best move: a1-a8 Eval: 99999 Search time: ", 0), 0u) << lines[2];
+    EXPECT_EQ(lines[2].substr(lines[2].size() - 4), " ms.");
+    const Search::Statistics& stats = p.search.Stats();
+    EXPECT_EQ(lines[3], "Num nodes: " + std::to_string(stats.numNodes) + " num Qnodes: " + std::to_string(stats.numQNodes) +
+                            " num cutoffs: " + std::to_string(stats.numCutoffs) + " num TThits " +
+                            std::to_string(stats.numTranspositions));
+}
+
+TEST(Search, ThreadedSearchLogsOnlyTheSettingsLine) {
+    LogCapture log;
+    SearchedPosition p("4k3/8/8/8/8/8/r7/4K2R b K - 0 1", 2);
+    p.settings.useThreading = true;
+    p.search.StartSearch();
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{"settings::True"});
+}
+
+TEST(Search, BlackMateIsAnnouncedForBlack) {
+    LogCapture log;
+    SearchedPosition p("r5k1/8/8/8/8/8/5PPP/6K1 b - - 0 1", 4);
+    p.search.StartSearch();
+    EXPECT_EQ(p.search.GetSearchResult().second, 99999);
+    const auto lines = log.Lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Black can mate in 1 move"), lines.end());
+}
+
+TEST(Search, RepeatingAGamePositionScoresAsADraw) {
+    // Black is a rook up. After Nf3 Nc6 Ng1 Nb8 the knight's return to f3 recreates a
+    // position of the game, so it scores 0 while every other move loses the rook's worth.
+    SearchedPosition p("kn6/8/8/8/3r4/8/8/6NK w - - 0 1", 3);
+    for (const char* squares : {"g1f3", "b8c6", "f3g1", "c6b8"}) p.board.MakeMove(FindMove(p.board, squares));
+    p.search.StartSearch();
+    const auto [move, eval] = p.search.GetSearchResult();
+    EXPECT_EQ(move, FindMove(p.board, "g1f3"));
+    EXPECT_EQ(eval, 0);
+}
+
+TEST(Search, OfEquallyScoredMovesTheFirstOrderedStays) {
+    // Bare kings score 0 whatever they do; the first king move generated is to e2.
+    SearchedPosition p("8/8/8/4k3/8/8/8/4K3 w - - 0 1", 2);
+    p.search.StartSearch();
+    EXPECT_EQ(p.search.GetSearchResult().first, FindMove(p.board, "e1e2"));
+    EXPECT_EQ(p.search.GetSearchResult().second, 0);
+}
+
+TEST(Search, MatedOrStalematedRootHasNoMove) {
+    for (const char* fen : {"k7/1Q6/1K6/8/8/8/8/8 b - - 0 1", "k7/8/1Q6/8/8/8/8/7K b - - 0 1"}) {
+        SearchedPosition p(fen, 3);
+        p.search.StartSearch();
+        EXPECT_TRUE(p.search.GetSearchResult().first.IsInvalid()) << fen;
+        EXPECT_EQ(p.search.GetSearchResult().second, 0) << fen;
+        EXPECT_EQ(p.search.Diagnostics()->moveVal, "") << fen;
+        EXPECT_TRUE(p.search.BestOrderedRootMove().IsInvalid()) << fen;
+    }
+}
+
+TEST(Search, NonIterativeSearchRunsOnceAndLeavesTheDepthUnrecorded) {
+    SearchedPosition p(backRankMate, 0);
+    p.settings.useIterativeDeepening = false;
+    p.settings.depth = 3;
+    int iterations = 0;
+    p.search.onIterationComplete.Add([&](int) { iterations++; });
+    p.search.StartSearch();
+    EXPECT_EQ(iterations, 0);
+    EXPECT_EQ(p.search.GetSearchResult().first, FindMove(p.board, "a1a8"));
+    EXPECT_EQ(p.search.Diagnostics()->lastCompletedDepth, 0);
+    EXPECT_GT(p.search.Diagnostics()->numPositionsEvaluated, 0);
+}
+
+TEST(Search, FixedDepthZeroSearchesNothing) {
+    SearchedPosition p(FenUtility::startFen, 0);
+    p.settings.useFixedDepthSearch = true;
+    Move reported = Move(1);
+    p.search.onSearchComplete.Add([&](Move move) { reported = move; });
+    p.search.StartSearch();
+    EXPECT_TRUE(reported.IsInvalid());
+    EXPECT_EQ(p.search.Stats().numNodes, 0);
+}
+
+TEST(Search, LeavesTheBoardAsItFoundIt) {
+    SearchedPosition p("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", 4);
+    const Board before = p.board;
+    p.search.StartSearch();
+    EXPECT_EQ(FenUtility::CurrentFen(p.board), FenUtility::CurrentFen(before));
+    EXPECT_EQ(p.board.ZobristKey, before.ZobristKey);
+    EXPECT_EQ(p.board.gameStateHistory, before.gameStateHistory);
+    EXPECT_EQ(p.board.RepetitionPositionHistory, before.RepetitionPositionHistory);
+    EXPECT_EQ(p.board.plyCount, before.plyCount);
+}
+
+TEST(Search, AbortKeepsTheLastCompletedIteration) {
+    SearchedPosition p("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", 0);
+    std::vector<std::pair<Move, int>> completed;
+    std::thread aborter;
+    p.search.onIterationComplete.Add([&](int depth) {
+        completed.push_back(p.search.GetSearchResult());
+        if (depth == 3) {
+            // Abort a little way into iteration 4, from another thread.
+            aborter = std::thread([&search = p.search] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                search.EndSearch();
+            });
+        }
+    });
+    p.search.StartSearch();
+    aborter.join();
+    ASSERT_GE(completed.size(), 3u);
+    EXPECT_EQ(p.search.CurrentIterativeSearchDepth(), static_cast<int>(completed.size()));
+    EXPECT_EQ(p.search.GetSearchResult(), completed.back());
+}
+
+TEST(Search, StoresNothingInTheTableOnceAborted) {
+    // The first promotion undone inside the search logs a line; the abort is raised there,
+    // deep inside iteration 1, and the table must not change after that.
+    SearchedPosition p("r3k3/1P6/8/8/8/8/8/4K3 w - - 0 1", 0);
+    std::vector<TranspositionTable::Entry> atAbort;
+    const DevLog::Sink previous = DevLog::SetSink([&](DevLog::Kind, const std::string& line) {
+        if (line == "Unmake Move" && atAbort.empty()) {
+            p.search.EndSearch();
+            atAbort = p.search.Table().entries;
+        }
+    });
+    p.search.StartSearch();
+    DevLog::SetSink(previous);
+    ASSERT_FALSE(atAbort.empty());
+    const auto& after = p.search.Table().entries;
+    for (std::size_t i = 0; i < after.size(); i++) {
+        ASSERT_EQ(after[i].key, atAbort[i].key) << "slot " << i << " was written after the abort";
+        ASSERT_EQ(after[i].value, atAbort[i].value);
+        ASSERT_EQ(after[i].move, atAbort[i].move);
+    }
+    EXPECT_TRUE(p.search.GetSearchResult().first.IsInvalid()) << "iteration 1 never completed";
+    EXPECT_FALSE(p.search.BestOrderedRootMove().IsInvalid());
+}
+
+TEST(Search, AbortRequestedBeforeStartIsKeptOnlyWhenAsked) {
+    SearchedPosition p(FenUtility::startFen, 3);
+    p.search.EndSearch();
+    p.search.StartSearch(Search::PendingAbort::Keep);
+    EXPECT_EQ(p.search.Stats().numNodes, 0);
+    EXPECT_TRUE(p.search.GetSearchResult().first.IsInvalid());
+
+    p.search.EndSearch();
+    p.search.StartSearch();
+    EXPECT_EQ(p.search.CurrentIterativeSearchDepth(), 3);
+}
+
+TEST(Search, PrincipalVariationStartsWithTheBestMoveAndIsLegal) {
+    SearchedPosition p("r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4", 4);
+    p.search.StartSearch();
+    const std::vector<Move> line = p.search.PrincipalVariation(10);
+    ASSERT_FALSE(line.empty());
+    EXPECT_EQ(line[0], p.search.GetSearchResult().first);
+    Board replay = p.board;
+    for (const Move move : line) {
+        MoveGenerator generator;
+        const MoveList legal = generator.GenerateMoves(replay);
+        ASSERT_NE(std::find(legal.begin(), legal.end(), move), legal.end());
+        replay.MakeMove(move, true);
+    }
+}
+
+TEST(Search, MateScoreHelpers) {
+    EXPECT_TRUE(Search::IsMateScore(99999));
+    EXPECT_TRUE(Search::IsMateScore(-99001));
+    EXPECT_FALSE(Search::IsMateScore(99000));
+    EXPECT_EQ(Search::NumPlyToMateFromScore(99997), 3);
+    EXPECT_EQ(Search::NumPlyToMateFromScore(-99996), 4);
+}
