@@ -17,6 +17,8 @@
 namespace platform {
 
 class InputState;
+class UiEventSystem;
+struct DrawList;
 class World;
 
 // A failure the game cannot run past (a missing font, a window that did not open); main()
@@ -62,6 +64,9 @@ public:
     Backend& backend() { return backend_; }
     const InputState& input() const;
     World& world() { return *world_; }
+    const UiEventSystem& uiEvents() const;
+    // The frame's picture as last assembled (what the renderer was given).
+    const DrawList& lastDrawList() const;
 
     static Application& Current();
     static bool HasCurrent();

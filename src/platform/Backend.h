@@ -14,8 +14,9 @@ class AudioClip;
 class InputState;
 struct DrawList;
 
-// An RGBA8 picture, rows from the top.
-struct Image {
+// An RGBA8 picture of a frame, rows from the top (what screenshots write). Not to be confused
+// with the UI widget Image.
+struct Picture {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;
@@ -46,7 +47,7 @@ public:
     virtual void Render(const DrawList& frame) = 0;
     // The last frame drawn, for screenshots and visual tests; may be empty where nothing is
     // drawn for real.
-    virtual Image ReadPixels() = 0;
+    virtual Picture ReadPixels() = 0;
 };
 
 // One playing voice, owned by an audio source.

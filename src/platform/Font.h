@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "Utf8.h"  // fonts work on code points; callers decode with it
+
 namespace platform {
 
 class FontError : public std::runtime_error {
@@ -64,9 +66,5 @@ private:
     std::unique_ptr<Data> data_;
     std::uint64_t id_;
 };
-
-// Decodes UTF-8; malformed bytes become U+FFFD.
-std::u32string DecodeUtf8(const std::string& text);
-std::string EncodeUtf8(const std::u32string& text);
 
 }  // namespace platform

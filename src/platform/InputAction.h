@@ -51,17 +51,20 @@ public:
     float ReadFloat() const { return value_.x; }
     bool IsPressed() const { return pressed_; }
 
-    // Called by the frame loop for every enabled action.
-    void Process(const InputState& input);
+    // The frame loop calls this once per frame, after input is read.
+    static void ProcessEnabled(const InputState& input);
 
 private:
+    struct Control;  // what one binding path reads
+    void Process(const InputState& input);
+
     std::string name_;
     InputActionType type_;
     std::vector<InputBinding> bindings_;
     bool enabled_ = false;
     bool pressed_ = false;
     Vector2 value_{0, 0};
-    std::vector<Vector2> lastValues_;
+    std::vector<Vector2> lastValues_;  // per binding, for value actions
 };
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 // Keyboard keys the game and its tools read.
 #pragma once
 
+#include <string>
+
 namespace platform {
 
 enum class KeyCode {
@@ -16,5 +18,9 @@ enum class KeyCode {
 };
 
 inline constexpr int kKeyCount = static_cast<int>(KeyCode::Count);
+
+// Names as input binding paths write them ("space", "a", "1", "leftAlt", "enter", ...), any
+// case; KeyCode::None for a name that is no key.
+KeyCode KeyFromName(const std::string& name);
 
 }  // namespace platform

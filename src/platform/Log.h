@@ -18,7 +18,8 @@ void LogError(const std::string& line);
 void WriteLog(LogKind kind, const std::string& line);
 
 using LogSink = std::function<void(LogKind, const std::string&)>;
-// Replaces where lines go; an empty sink silences the log. Returns the previous sink.
+// Replaces where lines go; an empty sink silences the log. Returns the previous sink. A sink
+// runs under the log's lock, one line at a time, and must not log itself.
 LogSink SetLogSink(LogSink sink);
 LogSink StandardErrorLogSink();
 

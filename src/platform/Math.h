@@ -14,6 +14,7 @@ using Vector3 = glm::vec3;
 using Vector4 = glm::vec4;
 using Quaternion = glm::quat;  // glm order: (w, x, y, z)
 using Matrix4x4 = glm::mat4;
+using Matrix3x3 = glm::mat3;  // 2D affine maps (UI)
 
 // RGBA, each 0 to 1.
 struct Color {

@@ -1,6 +1,7 @@
 // Stored key-value preferences in "preferences.json" in the data folder. Every change is saved
 // at once and atomically (a temporary file, then a rename). A file that does not parse is kept
-// beside as "preferences.json.bad", one line is logged, and the defaults are used.
+// beside as "preferences.json.bad" (".bad.2" and on when that name is taken), one line is
+// logged, and the defaults are used.
 #pragma once
 
 #include <string>

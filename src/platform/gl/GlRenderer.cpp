@@ -40,6 +40,6 @@ void GlRenderer::Render(const DrawList& frame) {
     }
 }
 
-Image GlRenderer::ReadPixels() { return target_.Read(); }
+Picture GlRenderer::ReadPixels() { return target_.Read(); }
 
 }  // namespace platform::gl

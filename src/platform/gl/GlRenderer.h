@@ -20,7 +20,7 @@ public:
     explicit GlRenderer(GlSurface& surface);
 
     void Render(const DrawList& frame) override;
-    Image ReadPixels() override;
+    Picture ReadPixels() override;
 
 private:
     GlSurface& surface_;

@@ -13,7 +13,7 @@
 
 namespace platform::gl {
 
-void WritePng(const Image& image, const std::string& path) {
+void WritePng(const Picture& image, const std::string& path) {
     if (image.width <= 0 || image.height <= 0 ||
         image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
         throw std::runtime_error("cannot write " + path + ": no picture was rendered");

@@ -84,8 +84,8 @@ void RenderTarget::BlitToDefault() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-Image RenderTarget::Read() {
-    Image image;
+Picture RenderTarget::Read() {
+    Picture image;
     if (width_ == 0) return image;
     Resolve();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFramebuffer_);

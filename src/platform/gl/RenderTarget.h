@@ -21,7 +21,7 @@ public:
     // Copies the frame to framebuffer 0.
     void BlitToDefault();
     // The frame, rows from the top.
-    Image Read();
+    Picture Read();
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -36,6 +36,8 @@ public:
     Vector2 ScreenToLocalPoint(Vector2 screen) const;
     // Local units to screen pixels.
     Vector2 LocalToScreenPoint(Vector2 local) const;
+    // Local units to screen pixels, as a 2D affine map.
+    Matrix3x3 localToScreenMatrix() const;
     // Screen pixels per local unit along x (the canvas scale times the scales of the tree).
     float pixelsPerUnit() const;
     // The canvas this rectangle is drawn on (nearest in the parents), or none.

@@ -33,8 +33,8 @@ public:
 
 private:
     float ValueAt(Vector2 screen) const;
-    void PlaceHandle() const;
-    void PlaceContent() const;
+    void PlaceHandle();
+    void PlaceContent();  // with content set, also sizes the handle to the share shown
 
     float value_ = 0;
     float grabOffset_ = 0;

@@ -11,12 +11,14 @@
 
 namespace platform {
 
+class Image;
 class Label;
 
 class TextField : public Selectable {
 public:
     Label* textComponent = nullptr;
     Label* placeholder = nullptr;
+    Image* caret = nullptr;  // a thin image under textComponent, shown blinking while editing
     bool readOnly = false;
     int characterLimit = 0;  // characters, 0 for none
 
@@ -35,6 +37,7 @@ public:
 
     void Awake() override;
     void Update() override;
+    void LateUpdate() override;
     void OnUiPointerDown(const PointerEvent& e) override;
     void OnDeselect() override;
     void OnCloned(const CloneMap& map) override;

@@ -29,8 +29,9 @@ struct LaidGlyph {
 struct TextLayout {
     std::vector<LaidGlyph> glyphs;  // one per character, line breaks included
     Vector2 size{0, 0};             // of the laid-out block, local units
-    float firstBaseline = 0;
     float firstLineHeight = 0;
+    Vector2 endPosition{0, 0};  // the pen after the last character
+    float pixelsPerUnit = 1;    // what it was laid out for
 
     // Where a caret before character `index` stands (its baseline point); index == count is
     // after the last character.
@@ -43,6 +44,7 @@ struct TextSettings {
     bool wrap = true;
     float lineSpacing = 1;
     float pixelsPerUnit = 1;  // screen pixels per local unit
+    float fontSize = 24;      // local units, for the height of empty lines
 };
 
 TextLayout LayoutText(const std::vector<TextRun>& runs, const Font& font, const TextSettings& settings);

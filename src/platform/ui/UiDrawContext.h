@@ -1,8 +1,9 @@
 // What graphics write into while a canvas is drawn: screen-space quads, clipped to the
-// innermost masking image.
+// masking images above them.
 #pragma once
 
 #include "platform/DrawList.h"
+#include "platform/ui/TextLayout.h"
 
 #include <array>
 
@@ -16,16 +17,20 @@ public:
                  Rect uv = {0, 0, 1, 1});
     void AddGlyph(const std::array<Vector2, 4>& corners, Color color, const Font& font, char32_t glyph,
                   int pixelSize);
+    // Every visible glyph of a layout, mapped by `toScreen` from layout units to screen pixels.
+    // Unrotated text is snapped to whole pixels so it stays crisp.
+    void AddText(const Font& font, const TextLayout& layout, const Matrix3x3& toScreen, Color tint);
 
-    // Clip rectangles nest: a pushed one is intersected with the current one.
-    void PushClip(Rect screenRect);
-    void PopClip();
+    // Applies to the quads added from now on.
+    void SetClip(bool clipped, Rect screenRect) {
+        clipped_ = clipped;
+        clip_ = screenRect;
+    }
 
 private:
     DrawList& list_;
-    std::array<Rect, 16> clips_{};
-    int clipDepth_ = 0;
-    int overflow_ = 0;
+    bool clipped_ = false;
+    Rect clip_;
 };
 
 }  // namespace platform

@@ -1,0 +1,169 @@
+// The frame loop.
+#include "Application.h"
+
+#include "Component.h"
+#include "DataFolder.h"
+#include "DrawList.h"
+#include "Font.h"
+#include "FrameDrawer.h"
+#include "InputAction.h"
+#include "InputState.h"
+#include "Log.h"
+#include "Time.h"
+#include "World.h"
+#include "WorldPointer.h"
+#include "ui/UiEventSystem.h"
+
+#include <chrono>
+#include <stdexcept>
+
+namespace platform {
+
+namespace {
+Application* gApplication = nullptr;
+}  // namespace
+
+struct Application::Impl {
+    ApplicationSettings settings;
+    InputState input;
+    UiEventSystem ui;
+    WorldPointer worldPointer;
+    DrawList drawList;
+    std::vector<std::function<void(InputState&)>> queuedInput;
+    std::chrono::steady_clock::time_point lastFrame = std::chrono::steady_clock::now();
+    double fixedAccumulator = 0;
+    bool paused = false;
+    bool quit = false;
+    bool playing = false;
+};
+
+Application::Application(Backend backend, ApplicationSettings settings)
+    : backend_(std::move(backend)), impl_(std::make_unique<Impl>()) {
+    if (gApplication) throw std::logic_error("only one application may run at a time");
+    if (!backend_.window || !backend_.renderer || !backend_.audio)
+        throw std::invalid_argument("a backend needs a window, a renderer and an audio device");
+    try {
+        Font::Default();
+    } catch (const FontError& e) {
+        throw FatalError(e.what());
+    }
+    impl_->settings = std::move(settings);
+    world_ = std::make_unique<World>(impl_->settings.scenes);
+    gApplication = this;
+    Time::deltaTime_ = 0;
+    Time::fixedDeltaTime_ = impl_->settings.fixedDeltaTime;
+    Time::time_ = 0;
+    Time::fixedTime_ = 0;
+    Time::frameCount_ = 0;
+    Time::inFixedStep_ = false;
+}
+
+Application::~Application() {
+    impl_->playing = false;
+    world_.reset();  // components are told (OnDestroy) while the backend still exists
+    gApplication = nullptr;
+}
+
+Application& Application::Current() {
+    if (!gApplication) throw std::logic_error("no application is running");
+    return *gApplication;
+}
+
+bool Application::HasCurrent() { return gApplication != nullptr; }
+
+void Application::LoadFirstScene(int buildIndex) { world_->LoadNow(buildIndex); }
+
+void Application::LoadFirstScene(const std::string& name) {
+    int index = world_->BuildIndexOf(name);
+    if (index < 0) throw std::invalid_argument("scene '" + name + "' is not in the build list");
+    world_->LoadNow(index);
+}
+
+void Application::SetSimulatedFrameTime(float seconds) { impl_->settings.simulatedFrameTime = seconds; }
+
+void Application::SetPaused(bool paused) {
+    if (paused == impl_->paused) return;
+    impl_->paused = paused;
+    world_->BroadcastPause(paused);
+}
+
+void Application::QueueInput(std::function<void(InputState&)> event) { impl_->queuedInput.push_back(std::move(event)); }
+
+const InputState& Application::input() const { return impl_->input; }
+const UiEventSystem& Application::uiEvents() const { return impl_->ui; }
+const DrawList& Application::lastDrawList() const { return impl_->drawList; }
+
+bool Application::Frame() {
+    Impl& im = *impl_;
+    im.playing = true;
+    World& world = *world_;
+
+    // Time.
+    auto now = std::chrono::steady_clock::now();
+    double elapsed = std::chrono::duration<double>(now - im.lastFrame).count();
+    im.lastFrame = now;
+    double dt = im.settings.simulatedFrameTime > 0 ? im.settings.simulatedFrameTime
+                                                   : std::min(elapsed, double(im.settings.maximumDeltaTime));
+    ++Time::frameCount_;
+    Time::deltaTime_ = static_cast<float>(dt);
+    Time::time_ += dt;
+
+    // Input, then the UI and the world's pointer callbacks, so everything after sees which
+    // pointer the UI took.
+    im.input.BeginFrame();
+    bool open = backend_.window->PollEvents(im.input);
+    for (auto& event : std::exchange(im.queuedInput, {})) event(im.input);
+    if (backend_.window->IsPaused() != im.paused) SetPaused(backend_.window->IsPaused());
+    InputAction::ProcessEnabled(im.input);
+    im.ui.Process(im.input, world);
+    im.worldPointer.Process(im.input, im.ui, world);
+
+    world.RunPendingStarts();
+
+    // Fixed steps: as many as the accumulated time holds (a tiny tolerance keeps 50 steps in
+    // 50 x 0.02 s of frames that do not add up exactly in binary).
+    im.fixedAccumulator += dt;
+    double step = Time::fixedDeltaTime_;
+    Time::inFixedStep_ = true;
+    while (im.fixedAccumulator >= step - 1e-9) {
+        im.fixedAccumulator -= step;
+        Time::fixedTime_ += step;
+        world.CallEach(&Component::FixedUpdate, "FixedUpdate");
+    }
+    Time::inFixedStep_ = false;
+
+    world.CallEach(&Component::Update, "Update");
+    world.routines().ResumeFrameRoutines(Time::time_);
+    world.CallEach(&Component::LateUpdate, "LateUpdate");
+
+    DrawFrame(world, backend_.window->Width(), backend_.window->Height(), im.drawList);
+    backend_.renderer->Render(im.drawList);
+
+    world.routines().ResumeEndOfFrameRoutines();
+    world.EndOfFrame();
+    backend_.audio->Update(static_cast<float>(dt));
+    return open && !im.quit;
+}
+
+long Application::Run(long frames) {
+    long count = 0;
+    while (frames <= 0 || count < frames) {
+        ++count;
+        if (!Frame()) break;
+    }
+    return count;
+}
+
+bool Application::isPlaying() { return gApplication && gApplication->impl_->playing; }
+bool Application::isPaused() { return gApplication && gApplication->impl_->paused; }
+void Application::Quit() {
+    if (gApplication) gApplication->impl_->quit = true;
+}
+bool Application::quitRequested() { return gApplication && gApplication->impl_->quit; }
+
+void Application::OpenURL(const std::string& url) { Current().backend_.window->OpenURL(url); }
+std::string Application::GetClipboard() { return Current().backend_.window->GetClipboard(); }
+void Application::SetClipboard(const std::string& text) { Current().backend_.window->SetClipboard(text); }
+std::filesystem::path Application::persistentDataPath() { return DataFolder::Path(); }
+
+}  // namespace platform

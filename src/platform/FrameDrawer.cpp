@@ -1,0 +1,122 @@
+// From scene objects to the frame's draw list.
+#include "FrameDrawer.h"
+
+#include "Camera.h"
+#include "DrawList.h"
+#include "GameObject.h"
+#include "Light.h"
+#include "Material.h"
+#include "Mesh.h"
+#include "MeshFilter.h"
+#include "MeshRenderer.h"
+#include "SpriteRenderer.h"
+#include "World.h"
+#include "ui/CanvasWalk.h"
+#include "ui/Graphic.h"
+#include "ui/Gui.h"
+#include "ui/UiDrawContext.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+struct Sortable {
+    MeshDraw draw;
+    int order = 0;       // sorting order (sprites) or render queue (materials)
+    float distance = 0;  // along the camera's view
+};
+
+void SetLight(CameraPass& pass) {
+    pass.lightDirection = glm::normalize(Vector3(0.3f, -1.0f, 0.5f));
+    pass.lightColor = Color::White();
+    pass.ambient = {0.35f, 0.35f, 0.38f, 1};
+    if (auto* light = GameObject::FindObjectOfType<platform::Light>(); light && light->enabled) {
+        pass.lightDirection = glm::normalize(light->transform().forward());
+        float i = light->intensity;
+        pass.lightColor = {light->color.r * i, light->color.g * i, light->color.b * i, 1};
+        pass.ambient = light->ambient;
+    }
+}
+
+void Collect(const Camera& camera, const Matrix4x4& view, CameraPass& pass) {
+    std::vector<Sortable> transparent;
+    auto distance = [&view](const Transform& t) { return (view * Vector4(t.position(), 1)).z; };
+
+    for (MeshRenderer* r : GameObject::FindObjectsOfType<MeshRenderer>()) {
+        if (!r->enabled || !camera.cullingMask.Contains(r->gameObject().layer) || !r->sharedMaterial) continue;
+        const MeshFilter* filter = r->GetComponent<MeshFilter>();
+        if (!filter || !filter->mesh || filter->mesh->triangles().empty()) continue;
+        const Material& m = *r->sharedMaterial;
+        MeshDraw draw;
+        draw.mesh = filter->mesh.get();
+        draw.model = r->transform().localToWorldMatrix();
+        draw.color = m.color;
+        draw.texture = m.mainTexture.get();
+        draw.lit = m.shader().lit();
+        draw.transparent = m.shader().transparent();
+        if (draw.transparent)
+            transparent.push_back({draw, m.renderQueue, distance(r->transform())});
+        else
+            pass.draws.push_back(draw);
+    }
+    for (SpriteRenderer* s : GameObject::FindObjectsOfType<SpriteRenderer>()) {
+        if (!s->enabled || !s->sprite || !camera.cullingMask.Contains(s->gameObject().layer)) continue;
+        const Sprite& sprite = *s->sprite;
+        Vector2 size = sprite.worldSize();
+        Vector2 pivot = sprite.pivot();
+        Matrix4x4 local = glm::translate(Matrix4x4(1.0f), Vector3((0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y, 0)) *
+                          glm::scale(Matrix4x4(1.0f), Vector3(size.x * (s->flipX ? -1.0f : 1.0f),
+                                                              size.y * (s->flipY ? -1.0f : 1.0f), 1));
+        MeshDraw draw;
+        draw.mesh = Mesh::Quad().get();
+        draw.model = s->transform().localToWorldMatrix() * local;
+        draw.color = s->color;
+        draw.texture = sprite.texture().get();
+        draw.uvRect = sprite.uvRect();
+        draw.transparent = true;
+        transparent.push_back({draw, s->sortingOrder, distance(s->transform())});
+    }
+    std::stable_sort(transparent.begin(), transparent.end(), [](const Sortable& a, const Sortable& b) {
+        return a.order != b.order ? a.order < b.order : a.distance > b.distance;
+    });
+    for (const Sortable& t : transparent) pass.draws.push_back(t.draw);
+}
+}  // namespace
+
+void DrawFrame(World& world, int screenWidth, int screenHeight, DrawList& out) {
+    out.Clear();
+    out.screenWidth = screenWidth;
+    out.screenHeight = screenHeight;
+
+    std::vector<Camera*> cameras;
+    for (Camera* c : GameObject::FindObjectsOfType<Camera>())
+        if (c->enabled) cameras.push_back(c);
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    for (const Camera* camera : cameras) {
+        CameraPass pass;
+        pass.viewport = camera->pixelRect();
+        pass.clearColor = camera->clearFlags == CameraClearFlags::SolidColor;
+        pass.clearDepth = camera->clearFlags != CameraClearFlags::Nothing;
+        pass.background = camera->backgroundColor;
+        pass.view = camera->worldToCameraMatrix();
+        pass.projection = camera->projectionMatrix();
+        SetLight(pass);
+        Collect(*camera, pass.view, pass);
+        out.cameras.push_back(std::move(pass));
+    }
+
+    UiDrawContext context(out);
+    for (const CanvasItem& item : WalkCanvases(world)) {
+        context.SetClip(item.clipped, item.clip);
+        World::Guard(*item.graphic, "drawing", [&] { item.graphic->Populate(context); });
+    }
+    context.SetClip(false, {});
+    Gui::BeginFrame(context, screenHeight);
+    world.CallEach(&Component::OnGUI, "OnGUI");
+    Gui::EndFrame();
+}
+
+}  // namespace platform

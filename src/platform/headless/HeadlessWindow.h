@@ -1,0 +1,34 @@
+// A window that is not there: a fixed size, a clipboard in memory, links recorded.
+#pragma once
+
+#include "platform/Backend.h"
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class HeadlessWindow : public Window {
+public:
+    HeadlessWindow(int width, int height) : width_(width), height_(height) {}
+
+    bool PollEvents(InputState&) override { return true; }
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
+    void SetClipboard(const std::string& text) override { clipboard_ = text; }
+    std::string GetClipboard() const override { return clipboard_; }
+    void OpenURL(const std::string& url) override { openedUrls.push_back(url); }
+
+    void Resize(int width, int height) {
+        width_ = width;
+        height_ = height;
+    }
+    std::vector<std::string> openedUrls;
+
+private:
+    int width_;
+    int height_;
+    std::string clipboard_;
+};
+
+}  // namespace platform

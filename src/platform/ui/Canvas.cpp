@@ -1,0 +1,21 @@
+// The canvas scale: the reference rectangle always fits on the screen.
+#include "platform/ui/Canvas.h"
+
+#include "platform/Screen.h"
+
+#include <algorithm>
+
+namespace platform {
+
+float Canvas::scaleFactor() const {
+    float sx = static_cast<float>(Screen::width()) / std::max(referenceResolution.x, 1.0f);
+    float sy = static_cast<float>(Screen::height()) / std::max(referenceResolution.y, 1.0f);
+    return std::max(std::min(sx, sy), 1e-3f);
+}
+
+Vector2 Canvas::size() const {
+    float s = scaleFactor();
+    return {static_cast<float>(Screen::width()) / s, static_cast<float>(Screen::height()) / s};
+}
+
+}  // namespace platform
