@@ -20,7 +20,7 @@ double EloFromScore(double score) {
 std::string Signed(double value) {
     if (std::isinf(value)) return value > 0 ? "+inf" : "-inf";
     std::ostringstream text;
-    text << std::showpos << std::fixed << std::setprecision(1) << value;
+    text << std::showpos << std::fixed << std::setprecision(1) << (value == 0 ? 0.0 : value);  // never "-0.0"
     return text.str();
 }
 
@@ -35,6 +35,7 @@ double MatchScore::EloError() const {
     const double variance = (wins * std::pow(1.0 - score, 2) + draws * std::pow(0.5 - score, 2) +
                              losses * std::pow(score, 2)) / games;
     const double margin = 1.96 * std::sqrt(variance / games);
+    if (score - margin <= 0 || score + margin >= 1) return std::numeric_limits<double>::infinity();
     return (EloFromScore(score + margin) - EloFromScore(score - margin)) / 2.0;
 }
 

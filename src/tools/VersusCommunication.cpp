@@ -29,9 +29,20 @@ bool IsBlankText(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
+// A file found empty twice is being rewritten: its writer has opened it and not yet written.
+struct FileBeingWritten : std::runtime_error {
+    explicit FileBeingWritten(const std::string& path) : std::runtime_error(path + " is empty") {}
+};
+
 std::string ReadRecordText(const std::string& path) {
     std::string text = ReadWhole(path);
-    return IsBlankText(text) ? ReadWhole(path) : text;
+    if (IsBlankText(text)) {
+        text = ReadWhole(path);
+    }
+    if (IsBlankText(text)) {
+        throw FileBeingWritten(path);
+    }
+    return text;
 }
 
 void WriteWhole(const std::string& path, const std::string& text) {
@@ -83,6 +94,8 @@ void VersusCommunication::Handle(const std::string& fileName) {
         if (name.extension() == playerFileExtention) {
             onPlayerUpdated.Invoke(GetPlayerInfo((fs::path(communicationPath) / name).string()));
         }
+    } catch (const FileBeingWritten&) {
+        // the writer's close is reported next, and the file is read then
     } catch (const std::exception& error) {
         DevLog::LogError("Could not read " + fileName + ": " + error.what());
     }

@@ -33,6 +33,7 @@ public:
     // Every frame: reads each file that changed since the last frame, in the order of the
     // changes, and raises its notification. A file that cannot be read (not JSON, a member
     // of the wrong type, half written) is logged as an error; its next change reads it again.
+    // A file found empty is being rewritten and waits for that quietly.
     void Update();
 
     void WriteManagerFile(const VersusInfo& info);
