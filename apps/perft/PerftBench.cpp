@@ -56,34 +56,47 @@ std::optional<std::string> FindStockfish() {
         std::string dir;
         while (std::getline(dirs, dir, ':')) {
             const auto candidate = std::filesystem::path(dir) / "stockfish";
-            if (!dir.empty() && std::filesystem::exists(candidate)) return candidate.string();
+            // The path goes into a shell command in single quotes, so it may not hold one.
+            if (!dir.empty() && dir.find('\'') == std::string::npos && std::filesystem::exists(candidate)) {
+                return candidate.string();
+            }
         }
     }
     if (std::filesystem::exists("/usr/games/stockfish")) return std::string("/usr/games/stockfish");
     return std::nullopt;
 }
 
-// Stockfish's best wall-clock time of three for the same count, one thread, measured around
-// the whole process so that its start-up counts against it too (a few milliseconds).
-std::optional<double> TimeStockfish(const std::string& stockfish, const BenchPosition& position) {
-    const std::string command = "printf 'position fen %s\\ngo perft %d\\nquit\\n' '" + std::string(position.fen) +
-                                "' " + std::to_string(position.depth) + " | '" + stockfish + "' 2>/dev/null";
+// Stockfish's best wall-clock time of three for `go perft depth`, around the whole process.
+std::optional<double> TimeStockfishProcess(const std::string& stockfish, const char* fen, int depth,
+                                           std::uint64_t* nodes) {
+    const std::string command = "printf 'position fen %s\\ngo perft %d\\nquit\\n' '" + std::string(fen) + "' " +
+                                std::to_string(depth) + " | '" + stockfish + "' 2>/dev/null";
     double best = 1e300;
     for (int run = 0; run < runs; run++) {
         std::array<char, 256> buffer{};
         const auto started = std::chrono::steady_clock::now();
         FILE* pipe = popen(command.c_str(), "r");
         if (pipe == nullptr) return std::nullopt;
-        std::uint64_t nodes = 0;
         while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
             const std::string line = buffer.data();
-            if (line.rfind("Nodes searched: ", 0) == 0) nodes = std::stoull(line.substr(16));
+            if (line.rfind("Nodes searched: ", 0) == 0) *nodes = std::stoull(line.substr(16));
         }
         const int status = pclose(pipe);
         best = std::min(best, Seconds(std::chrono::steady_clock::now() - started));
-        if (status != 0 || nodes != position.nodes) return std::nullopt;
+        if (status != 0) return std::nullopt;
     }
     return best;
+}
+
+// Stockfish's counting time: the full run less a depth-1 run of the same position, which
+// is almost all start-up (loading its network takes about a tenth of a second).
+std::optional<double> TimeStockfish(const std::string& stockfish, const BenchPosition& position) {
+    std::uint64_t nodes = 0;
+    std::uint64_t rootMoves = 0;
+    const std::optional<double> full = TimeStockfishProcess(stockfish, position.fen, position.depth, &nodes);
+    const std::optional<double> startUp = TimeStockfishProcess(stockfish, position.fen, 1, &rootMoves);
+    if (!full || !startUp || nodes != position.nodes) return std::nullopt;
+    return *full - *startUp;
 }
 
 std::string Mnps(std::uint64_t nodes, double seconds) {

@@ -4,10 +4,10 @@
 
 #include "core/DevLog.h"
 #include "core/FenUtility.h"
+#include "core/TextUtility.h"
 #include "tools/Perft.h"
 #include "tools/PerftSuiteRun.h"
 
-#include <charconv>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -54,8 +54,7 @@ std::string ReadFile(const std::string& path) {
 
 int PositiveNumber(const std::string& option, const std::string& text) {
     int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 1) {
+    if (!TextUtility::ParseDecimal(text, value) || value < 1) {
         throw std::invalid_argument(option + " needs a whole number of at least 1, not \"" + text + "\"");
     }
     return value;

@@ -62,6 +62,17 @@ public:
     PieceList& GetPieceList(int pieceType, int colourIndex) { return *allPieceLists[colourIndex * 8 + pieceType]; }
     const PieceList& GetPieceList(int pieceType, int colourIndex) const { return *allPieceLists[colourIndex * 8 + pieceType]; }
 
+    // Castling rights of the side to move (bit 0 or 2 kingside, bit 1 or 3 queenside).
+    bool HasKingsideCastleRight() const { return (currentGameState & (WhiteToMove ? 1u : 4u)) != 0; }
+    bool HasQueensideCastleRight() const { return (currentGameState & (WhiteToMove ? 2u : 8u)) != 0; }
+
+    // The square a pawn of the side to move captures en passant, behind the pawn that just
+    // made its double step; -1 when there is none.
+    int EnPassantSquare() const {
+        const int field = static_cast<int>((currentGameState >> 4) & 15);
+        return field == 0 ? -1 : field - 1 + (WhiteToMove ? 40 : 16);
+    }
+
     void MakeMove(Move move, bool inSearch = false);
     void UnmakeMove(Move move, bool inSearch = false);
 

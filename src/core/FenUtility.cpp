@@ -5,24 +5,14 @@
 #include "core/Board.h"
 #include "core/BoardRepresentation.h"
 #include "core/Piece.h"
+#include "core/TextUtility.h"
 
+#include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <stdexcept>
 #include <vector>
 
 namespace {
-
-std::vector<std::string> SplitAtSpaces(const std::string& text) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t space = text.find(' ', start);
-        fields.push_back(text.substr(start, space == std::string::npos ? std::string::npos : space - start));
-        if (space == std::string::npos) return fields;
-        start = space + 1;
-    }
-}
 
 int PieceTypeFromSymbol(char lowerCase) {
     switch (lowerCase) {
@@ -41,23 +31,22 @@ std::string Quoted(char c) { return std::string("'") + c + "'"; }
 // A counter field that is not a number counts as absent; a number too large for the
 // board's counters is refused rather than cut short.
 int ReadCounter(const std::string& field, int fieldNumber, const char* name, int fallback, int largest) {
-    long long value = 0;
-    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-    if (field.empty() || error == std::errc::invalid_argument || end != field.data() + field.size() || value < 0) {
+    if (field.empty() || !std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         return fallback;
     }
-    if (error == std::errc::result_out_of_range || value > largest) {
+    int value = 0;
+    if (!TextUtility::ParseDecimal(field, value) || value > largest) {
         throw std::invalid_argument("FEN field " + std::to_string(fieldNumber) + " (" + name + "): " + field +
                                     " is larger than " + std::to_string(largest));
     }
-    return static_cast<int>(value);
+    return value;
 }
 
 }  // namespace
 
 LoadedPositionInfo FenUtility::PositionFromFen(const std::string& fen) {
     LoadedPositionInfo info;
-    const std::vector<std::string> fields = SplitAtSpaces(fen);
+    const std::vector<std::string> fields = TextUtility::Split(fen, ' ');
     if (fields.size() < 2) {
         throw std::invalid_argument("FEN \"" + fen + "\": needs at least the piece placement and the side to move");
     }

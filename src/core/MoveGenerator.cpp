@@ -8,6 +8,7 @@
 #include "core/BoardRepresentation.h"
 #include "core/Piece.h"
 #include "core/PrecomputedMoveData.h"
+#include "core/SlidingPieces.h"
 
 #include <bit>
 
@@ -95,15 +96,9 @@ void MoveGenerator::Init() {
     allPieces = friendlyPieces | opponentPieces;
 }
 
-bool MoveGenerator::HasKingsideCastleRight() const {
-    const std::uint32_t mask = board->WhiteToMove ? 1 : 4;
-    return (board->currentGameState & mask) != 0;
-}
+bool MoveGenerator::HasKingsideCastleRight() const { return board->HasKingsideCastleRight(); }
 
-bool MoveGenerator::HasQueensideCastleRight() const {
-    const std::uint32_t mask = board->WhiteToMove ? 2 : 8;
-    return (board->currentGameState & mask) != 0;
-}
+bool MoveGenerator::HasQueensideCastleRight() const { return board->HasQueensideCastleRight(); }
 
 void MoveGenerator::GenerateKingMoves() {
     for (const int targetSquare : Tables::kingMoves[friendlyKingSquare]) {
@@ -138,12 +133,9 @@ void MoveGenerator::GenerateKingMoves() {
 }
 
 void MoveGenerator::GenerateSlidingMoves() {
-    const PieceList& rooks = board->rooks[friendlyColourIndex];
-    for (int i = 0; i < rooks.Count(); i++) GenerateSlidingPieceMoves(rooks[i], 0, 4);
-    const PieceList& bishops = board->bishops[friendlyColourIndex];
-    for (int i = 0; i < bishops.Count(); i++) GenerateSlidingPieceMoves(bishops[i], 4, 8);
-    const PieceList& queens = board->queens[friendlyColourIndex];
-    for (int i = 0; i < queens.Count(); i++) GenerateSlidingPieceMoves(queens[i], 0, 8);
+    SlidingPieces::ForEach(*board, friendlyColourIndex, [this](int square, int startDirIndex, int endDirIndex) {
+        GenerateSlidingPieceMoves(square, startDirIndex, endDirIndex);
+    });
 }
 
 void MoveGenerator::GenerateSlidingPieceMoves(int startSquare, int startDirIndex, int endDirIndex) {
@@ -199,9 +191,7 @@ void MoveGenerator::GeneratePawnMoves() {
     const int startRank = isWhiteToMove ? 1 : 6;
     const int finalRankBeforePromotion = isWhiteToMove ? 6 : 1;
 
-    const int enPassantFile = static_cast<int>((board->currentGameState >> 4) & 15) - 1;
-    int enPassantSquare = -1;
-    if (enPassantFile != -1) enPassantSquare = 8 * (isWhiteToMove ? 5 : 2) + enPassantFile;
+    const int enPassantSquare = board->EnPassantSquare();
     const std::uint64_t captureTargets = opponentPieces | (enPassantSquare >= 0 ? Bit(enPassantSquare) : 0);
 
     for (int i = 0; i < pawns.Count(); i++) {
@@ -295,22 +285,11 @@ void MoveGenerator::GenSlidingAttackMap() {
     opponentSlidingAttackMap = 0;
     opponentOrthogonalSliders = 0;
     opponentDiagonalSliders = 0;
-    const PieceList& rooks = board->rooks[opponentColourIndex];
-    for (int i = 0; i < rooks.Count(); i++) {
-        UpdateSlidingAttackPiece(rooks[i], 0, 4);
-        opponentOrthogonalSliders |= Bit(rooks[i]);
-    }
-    const PieceList& queens = board->queens[opponentColourIndex];
-    for (int i = 0; i < queens.Count(); i++) {
-        UpdateSlidingAttackPiece(queens[i], 0, 8);
-        opponentOrthogonalSliders |= Bit(queens[i]);
-        opponentDiagonalSliders |= Bit(queens[i]);
-    }
-    const PieceList& bishops = board->bishops[opponentColourIndex];
-    for (int i = 0; i < bishops.Count(); i++) {
-        UpdateSlidingAttackPiece(bishops[i], 4, 8);
-        opponentDiagonalSliders |= Bit(bishops[i]);
-    }
+    SlidingPieces::ForEach(*board, opponentColourIndex, [this](int square, int startDirIndex, int endDirIndex) {
+        UpdateSlidingAttackPiece(square, startDirIndex, endDirIndex);
+        if (startDirIndex < 4) opponentOrthogonalSliders |= Bit(square);
+        if (endDirIndex > 4) opponentDiagonalSliders |= Bit(square);
+    });
 }
 
 void MoveGenerator::UpdateSlidingAttackPiece(int startSquare, int startDirIndex, int endDirIndex) {

@@ -6,6 +6,7 @@
 #include "core/DevLog.h"
 #include "core/Piece.h"
 #include "core/PrecomputedMoveData.h"
+#include "core/SlidingPieces.h"
 
 namespace {
 using Tables = PrecomputedMoveData;
@@ -39,15 +40,9 @@ bool PseudoLegalMoveGenerator::Illegal() const {
     return SquareAttacked(board->KingSquare[1 - board->ColourToMoveIndex], board->ColourToMove);
 }
 
-bool PseudoLegalMoveGenerator::HasKingsideCastleRight() const {
-    const std::uint32_t mask = board->WhiteToMove ? 1 : 4;
-    return (board->currentGameState & mask) != 0;
-}
+bool PseudoLegalMoveGenerator::HasKingsideCastleRight() const { return board->HasKingsideCastleRight(); }
 
-bool PseudoLegalMoveGenerator::HasQueensideCastleRight() const {
-    const std::uint32_t mask = board->WhiteToMove ? 2 : 8;
-    return (board->currentGameState & mask) != 0;
-}
+bool PseudoLegalMoveGenerator::HasQueensideCastleRight() const { return board->HasQueensideCastleRight(); }
 
 bool PseudoLegalMoveGenerator::SquareAttacked(int attackSquare, int attackerColour) const {
     const int attackerColourIndex = attackerColour == Piece::White ? Board::WhiteIndex : Board::BlackIndex;
@@ -122,12 +117,9 @@ void PseudoLegalMoveGenerator::GenerateKingMoves() {
 }
 
 void PseudoLegalMoveGenerator::GenerateSlidingMoves() {
-    const PieceList& rooks = board->rooks[friendlyColourIndex];
-    for (int i = 0; i < rooks.Count(); i++) GenerateSlidingPieceMoves(rooks[i], 0, 4);
-    const PieceList& bishops = board->bishops[friendlyColourIndex];
-    for (int i = 0; i < bishops.Count(); i++) GenerateSlidingPieceMoves(bishops[i], 4, 8);
-    const PieceList& queens = board->queens[friendlyColourIndex];
-    for (int i = 0; i < queens.Count(); i++) GenerateSlidingPieceMoves(queens[i], 0, 8);
+    SlidingPieces::ForEach(*board, friendlyColourIndex, [this](int square, int startDirIndex, int endDirIndex) {
+        GenerateSlidingPieceMoves(square, startDirIndex, endDirIndex);
+    });
 }
 
 void PseudoLegalMoveGenerator::GenerateSlidingPieceMoves(int startSquare, int startDirIndex, int endDirIndex) {
@@ -163,9 +155,7 @@ void PseudoLegalMoveGenerator::GeneratePawnMoves() {
     const int startRank = isWhiteToMove ? 1 : 6;
     const int finalRankBeforePromotion = isWhiteToMove ? 6 : 1;
 
-    const int enPassantFile = static_cast<int>((board->currentGameState >> 4) & 15) - 1;
-    int enPassantSquare = -1;
-    if (enPassantFile != -1) enPassantSquare = 8 * (isWhiteToMove ? 5 : 2) + enPassantFile;
+    const int enPassantSquare = board->EnPassantSquare();
 
     for (int i = 0; i < pawns.Count(); i++) {
         const int startSquare = pawns[i];

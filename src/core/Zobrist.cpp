@@ -5,8 +5,8 @@
 #include "core/Board.h"
 #include "core/DevLog.h"
 #include "core/Piece.h"
+#include "core/TextUtility.h"
 
-#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,13 +16,6 @@
 #include <vector>
 
 namespace {
-
-std::string Trim(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return "";
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
 
 // Writes through a temporary file of its own and a rename, so that a run stopped half-way
 // (or two first runs at once) never leave a short file behind that every later run refuses.
@@ -52,20 +45,14 @@ std::vector<std::uint64_t> ReadNumbersFile(const std::filesystem::path& path) {
     const std::string text = content.str();
 
     std::vector<std::uint64_t> numbers;
-    std::size_t start = 0;
-    for (int field = 1;; field++) {
-        const std::size_t comma = text.find(',', start);
-        const std::string raw = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        const std::string digits = Trim(raw);
+    const std::vector<std::string> fields = TextUtility::Split(text, ',');
+    for (std::size_t i = 0; i < fields.size(); i++) {
         std::uint64_t value = 0;
-        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-        if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {
-            throw std::runtime_error(path.string() + ": field " + std::to_string(field) + " (\"" + raw +
+        if (!TextUtility::ParseDecimal(TextUtility::Trim(fields[i]), value)) {
+            throw std::runtime_error(path.string() + ": field " + std::to_string(i + 1) + " (\"" + fields[i] +
                                      "\") is not an unsigned decimal number");
         }
         numbers.push_back(value);
-        if (comma == std::string::npos) break;
-        start = comma + 1;
     }
     if (static_cast<int>(numbers.size()) < Zobrist::numbersInFile) {
         throw std::runtime_error(path.string() + ": holds " + std::to_string(numbers.size()) + " numbers, " +

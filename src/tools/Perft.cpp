@@ -3,41 +3,13 @@
 
 #include "core/DevLog.h"
 #include "core/FenUtility.h"
+#include "core/TextUtility.h"
 #include "tools/PerftUtility.h"
 
-#include <charconv>
 #include <chrono>
 #include <stdexcept>
 
 namespace Chess::Testing {
-
-namespace {
-
-std::string Trim(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return "";
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t at = text.find(separator, start);
-        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return parts;
-        start = at + 1;
-    }
-}
-
-template <typename Number>
-bool ParseDecimal(const std::string& text, Number& value) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return !text.empty() && error == std::errc() && end == text.data() + text.size();
-}
-
-}  // namespace
 
 Perft::Perft() {
     output.log = [](const std::string& line) { DevLog::Log(line); };
@@ -113,16 +85,16 @@ std::uint64_t Perft::RunSingleTest() {
 
 std::map<std::string, std::uint64_t> Perft::ReadExpectedResults(const std::string& text) {
     std::map<std::string, std::uint64_t> expected;
-    const std::vector<std::string> lines = Split(text, '\n');
+    const std::vector<std::string> lines = TextUtility::Split(text, '\n');
     for (std::size_t i = 0; i < lines.size(); i++) {
-        const std::string line = Trim(lines[i]);
+        const std::string line = TextUtility::Trim(lines[i]);
         if (line.empty()) continue;
         const std::string where = "expected results, line " + std::to_string(i + 1) + " (\"" + line + "\"): ";
-        const std::vector<std::string> parts = Split(line, ':');
+        const std::vector<std::string> parts = TextUtility::Split(line, ':');
         if (parts.size() < 2) throw std::invalid_argument(where + "no ':' between move and count");
-        const std::string name = Trim(parts[0]);
+        const std::string name = TextUtility::Trim(parts[0]);
         std::uint64_t count = 0;
-        if (!ParseDecimal(Trim(parts[1]), count)) throw std::invalid_argument(where + "the count is not a number");
+        if (!TextUtility::ParseDecimal(TextUtility::Trim(parts[1]), count)) throw std::invalid_argument(where + "the count is not a number");
         if (!expected.emplace(name, count).second) throw std::invalid_argument(where + name + " is listed twice");
     }
     return expected;
@@ -131,10 +103,10 @@ std::map<std::string, std::uint64_t> Perft::ReadExpectedResults(const std::strin
 void Perft::ComparePerftDivideResults(const std::string& fen) {
     // The breakdown is compared in the order of the expected text, not sorted by name.
     const std::map<std::string, std::uint64_t> expected = ReadExpectedResults(expectedResults);
-    for (const std::string& rawLine : Split(expectedResults, '\n')) {
-        const std::string line = Trim(rawLine);
+    for (const std::string& rawLine : TextUtility::Split(expectedResults, '\n')) {
+        const std::string line = TextUtility::Trim(rawLine);
         if (line.empty()) continue;
-        const std::string moveName = Trim(line.substr(0, line.find(':')));
+        const std::string moveName = TextUtility::Trim(line.substr(0, line.find(':')));
         const std::uint64_t expectedValue = expected.at(moveName);
 
         const auto found = perftDivideResults.find(moveName);
@@ -164,17 +136,17 @@ std::vector<Perft::Test> Perft::GetSuiteTests(const std::string& suiteFile) {
     if (close == std::string::npos) throw std::invalid_argument("perft suite: no '}' after the tests");
 
     std::vector<Test> tests;
-    const std::vector<std::string> lines = Split(suiteFile.substr(open + 1, close - open - 1), '\n');
+    const std::vector<std::string> lines = TextUtility::Split(suiteFile.substr(open + 1, close - open - 1), '\n');
     for (std::size_t i = 0; i < lines.size(); i++) {
-        const std::vector<std::string> fields = Split(Trim(lines[i]), ',');
+        const std::vector<std::string> fields = TextUtility::Split(TextUtility::Trim(lines[i]), ',');
         if (fields.size() != 3) continue;
         const std::string where = "perft suite, test line " + std::to_string(i + 1) + ": ";
         Test test;
         // The tree is counted down to depth 1, so shallower tests have no meaning.
-        if (!ParseDecimal(Trim(fields[0]), test.depth) || test.depth < 1) {
+        if (!TextUtility::ParseDecimal(TextUtility::Trim(fields[0]), test.depth) || test.depth < 1) {
             throw std::invalid_argument(where + "depth \"" + fields[0] + "\" is not a number of at least 1");
         }
-        if (!ParseDecimal(Trim(fields[1]), test.expectedNodeCount)) {
+        if (!TextUtility::ParseDecimal(TextUtility::Trim(fields[1]), test.expectedNodeCount)) {
             throw std::invalid_argument(where + "node count \"" + fields[1] + "\" is not a number");
         }
         test.fen = fields[2];
