@@ -92,8 +92,10 @@ void RoutineScheduler::ResumeFrameRoutines(double now) {
     for (const Entry& e : entries_) {
         if (e.running || e.queuedPass >= Time::frameCount()) continue;
         const auto& promise = e.handle.promise();
+        // Seconds are given as floats: within a microsecond counts as reached, so 0.1 s after
+        // 0.02 s is reached at five 0.02 s frames later, not six.
         bool ready = promise.wait == RoutineWait::NextFrame ||
-                     (promise.wait == RoutineWait::Seconds && now >= promise.resumeAt);
+                     (promise.wait == RoutineWait::Seconds && now + 1e-6 >= promise.resumeAt);
         if (ready) due.push_back(e.id);
     }
     for (std::uint64_t id : due) Resume(id);
