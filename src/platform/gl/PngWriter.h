@@ -8,6 +8,6 @@
 namespace platform::gl {
 
 // Throws std::runtime_error naming the file when the picture is empty or cannot be written.
-void WritePng(const Picture& image, const std::string& path);
+void WritePng(const Picture& picture, const std::string& path);
 
 }  // namespace platform::gl

@@ -85,25 +85,25 @@ void RenderTarget::BlitToDefault() {
 }
 
 Picture RenderTarget::Read() {
-    Picture image;
-    if (width_ == 0) return image;
+    Picture picture;
+    if (width_ == 0) return picture;
     Resolve();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFramebuffer_);
-    image.width = width_;
-    image.height = height_;
+    picture.width = width_;
+    picture.height = height_;
     std::vector<std::uint8_t> bottomUp(static_cast<std::size_t>(width_) * height_ * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     const std::size_t row = static_cast<std::size_t>(width_) * 4;
-    image.rgba.resize(bottomUp.size());
+    picture.rgba.resize(bottomUp.size());
     for (int y = 0; y < height_; ++y) {
         std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(y * row), row,
-                    image.rgba.begin() + static_cast<std::ptrdiff_t>((height_ - 1 - y) * row));
+                    picture.rgba.begin() + static_cast<std::ptrdiff_t>((height_ - 1 - y) * row));
     }
     // The screen is opaque whatever alpha the blending left behind.
-    for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
-    return image;
+    for (std::size_t i = 3; i < picture.rgba.size(); i += 4) picture.rgba[i] = 255;
+    return picture;
 }
 
 }  // namespace platform::gl

@@ -1,0 +1,139 @@
+// quillmate: the game. Opens a window on the scene asked for (the menu by default), or runs
+// without one (--headless), or renders a few frames to a PNG file (--screenshot), which works
+// on machines without a display. Failures: one "error: ..." line and exit status 2.
+#include "app/DevLogRouting.h"
+#include "app/LaunchOptions.h"
+#include "app/SceneList.h"
+#include "platform/Application.h"
+#include "platform/headless/HeadlessBackend.h"
+
+#ifdef QUILLMATE_HAS_GL
+#include "platform/gl/GlBackend.h"
+#include "platform/gl/GlfwWindow.h"
+#include "platform/gl/PngWriter.h"
+#endif
+
+#include <chrono>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using app::LaunchOptions;
+
+// Frames counted on the command line advance game time by a fixed 60th of a second, so a
+// screenshot or a scripted run shows the same thing on any machine.
+constexpr float kScriptedFrameTime = 1.0f / 60;
+
+// A line for the user instead of a window: what is missing and what works without it.
+class NoDisplay : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+platform::Backend MakeBackend(const LaunchOptions& options) {
+    if (options.headless) return std::move(platform::CreateHeadlessBackend(options.width, options.height).backend);
+#ifdef QUILLMATE_HAS_GL
+    platform::gl::GlBackendOptions gl;
+    gl.width = options.width;
+    gl.height = options.height;
+    if (!options.screenshot.empty()) {
+        gl.surface = platform::gl::Surface::Auto;
+    } else if (!platform::gl::DisplayAvailable()) {
+        throw NoDisplay("no display to open a window on (DISPLAY is not set); use --screenshot FILE.png to "
+                        "render frames without one, or --headless");
+    }
+    return platform::gl::CreateGlBackend(gl);
+#else
+    throw NoDisplay("this build has no window support (configured with QUILLMATE_BUILD_GL=OFF); use --headless");
+#endif
+}
+
+std::string SceneNames() {
+    std::string names;
+    const std::vector<platform::SceneDefinition> scenes = app::BuildList();
+    for (std::size_t i = 0; i < scenes.size(); ++i) {
+        names += (i ? ", " : "") + std::to_string(i) + " " + scenes[i].name;
+    }
+    return names;
+}
+
+void LoadFirstScene(platform::Application& application, const std::string& scene) {
+    const bool isIndex = scene.find_first_not_of("0123456789") == std::string::npos;
+    try {
+        if (isIndex) {
+            application.LoadFirstScene(std::stoi(scene));
+        } else {
+            application.LoadFirstScene(scene);
+        }
+    } catch (const std::invalid_argument&) {
+        throw std::invalid_argument("no scene \"" + scene + "\" in the build list (" + SceneNames() + ")");
+    } catch (const std::out_of_range&) {
+        throw std::invalid_argument("no scene \"" + scene + "\" in the build list (" + SceneNames() + ")");
+    }
+}
+
+// Until the window closes or the app quits, at most 60 frames a second (a window without
+// vertical sync, or none at all, would otherwise spin).
+void RunPaced(platform::Application& application) {
+    using Clock = std::chrono::steady_clock;
+    const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
+    auto next = Clock::now();
+    while (application.Frame()) {
+        next += frame;
+        const auto now = Clock::now();
+        if (next > now) {
+            std::this_thread::sleep_until(next);
+        } else {
+            next = now;
+        }
+    }
+}
+
+int Run(const LaunchOptions& options) {
+    app::RouteDevLogToPlatformLog();
+    platform::ApplicationSettings settings;
+    settings.scenes = app::BuildList();
+    if (options.frames > 0) settings.simulatedFrameTime = kScriptedFrameTime;
+    platform::Application application(MakeBackend(options), std::move(settings));
+    LoadFirstScene(application, options.scene);
+
+    if (options.frames > 0) {
+        application.Run(options.frames);
+    } else {
+        RunPaced(application);
+    }
+#ifdef QUILLMATE_HAS_GL
+    if (!options.screenshot.empty()) {
+        platform::gl::WritePng(application.backend().renderer->ReadPixels(), options.screenshot);
+        std::cout << "wrote " << options.screenshot << " (" << options.width << "x" << options.height << ", frame "
+                  << options.frames << ")\n";
+    }
+#endif
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    LaunchOptions options;
+    try {
+        options = app::ParseLaunchOptions(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::invalid_argument& error) {
+        std::cerr << "error: " << error.what() << "\n\n" << app::kUsage;
+        return 2;
+    }
+    if (options.help) {
+        std::cout << app::kUsage;
+        return 0;
+    }
+    try {
+        return Run(options);
+    } catch (const std::exception& error) {
+        std::cerr << "error: " << error.what() << "\n";
+        return 2;
+    }
+}

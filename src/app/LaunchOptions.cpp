@@ -1,0 +1,84 @@
+// Command-line parsing for the game executable.
+#include "app/LaunchOptions.h"
+
+#include <charconv>
+#include <stdexcept>
+
+namespace app {
+
+const char* const kUsage =
+    "usage: quillmate [--scene NAME|INDEX] [--window WxH] [--headless] [--frames N]\n"
+    "                 [--screenshot FILE.png]\n"
+    "\n"
+    "  --scene NAME|INDEX     scene to start in (default 0, the menu)\n"
+    "  --window WxH           window size in pixels (default 1280x720)\n"
+    "  --headless             no window and no sound device\n"
+    "  --frames N             run N frames, then exit\n"
+    "  --screenshot FILE.png  render N frames (default 5), write the last one, exit;\n"
+    "                         works without a display\n";
+
+namespace {
+
+template <class Number>
+bool ParseWhole(const std::string& text, Number& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return !text.empty() && error == std::errc() && end == text.data() + text.size();
+}
+
+long PositiveCount(const std::string& option, const std::string& text) {
+    long value = 0;
+    if (!ParseWhole(text, value) || value < 1) {
+        throw std::invalid_argument(option + " needs a whole number of at least 1, not \"" + text + "\"");
+    }
+    return value;
+}
+
+void ParseWindowSize(const std::string& text, LaunchOptions& options) {
+    const auto x = text.find('x');
+    int width = 0, height = 0;
+    if (x == std::string::npos || !ParseWhole(text.substr(0, x), width) ||
+        !ParseWhole(text.substr(x + 1), height) || width < 1 || height < 1 || width > 16384 || height > 16384) {
+        throw std::invalid_argument("--window needs a size like 1280x720, not \"" + text + "\"");
+    }
+    options.width = width;
+    options.height = height;
+}
+
+}  // namespace
+
+LaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments) {
+    LaunchOptions options;
+    bool framesGiven = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& option = arguments[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= arguments.size()) throw std::invalid_argument(option + " needs a value");
+            return arguments[++i];
+        };
+        if (option == "--scene") {
+            options.scene = value();
+            if (options.scene.empty()) throw std::invalid_argument("--scene needs a scene name or index");
+        } else if (option == "--window") {
+            ParseWindowSize(value(), options);
+        } else if (option == "--headless") {
+            options.headless = true;
+        } else if (option == "--frames") {
+            options.frames = PositiveCount(option, value());
+            framesGiven = true;
+        } else if (option == "--screenshot") {
+            options.screenshot = value();
+            if (options.screenshot.empty()) throw std::invalid_argument("--screenshot needs a file name");
+        } else if (option == "--help" || option == "-h") {
+            options.help = true;
+        } else {
+            throw std::invalid_argument("unknown option \"" + option + "\"");
+        }
+    }
+    if (!options.screenshot.empty() && options.headless) {
+        throw std::invalid_argument("--screenshot draws real frames; it cannot be combined with --headless");
+    }
+    if (!options.screenshot.empty() && !framesGiven) options.frames = 5;
+    return options;
+}
+
+}  // namespace app

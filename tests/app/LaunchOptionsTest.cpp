@@ -1,0 +1,59 @@
+// The game's command line: accepted forms and the errors for the rest.
+#include "app/LaunchOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace app {
+namespace {
+
+TEST(LaunchOptions, DefaultsToTheMenuInA1280x720Window) {
+    const LaunchOptions o = ParseLaunchOptions({});
+    EXPECT_EQ(o.scene, "0");
+    EXPECT_FALSE(o.headless);
+    EXPECT_EQ(o.frames, 0);
+    EXPECT_EQ(o.width, 1280);
+    EXPECT_EQ(o.height, 720);
+}
+
+TEST(LaunchOptions, ReadsEveryOption) {
+    const LaunchOptions o = ParseLaunchOptions({"--scene", "Perft", "--window", "800x600", "--frames", "12",
+                                                "--screenshot", "shot.png"});
+    EXPECT_EQ(o.scene, "Perft");
+    EXPECT_EQ(o.width, 800);
+    EXPECT_EQ(o.height, 600);
+    EXPECT_EQ(o.frames, 12);
+    EXPECT_EQ(o.screenshot, "shot.png");
+    EXPECT_TRUE(ParseLaunchOptions({"--headless"}).headless);
+}
+
+TEST(LaunchOptions, AScreenshotWithoutAFrameCountRendersFiveFrames) {
+    EXPECT_EQ(ParseLaunchOptions({"--screenshot", "a.png"}).frames, 5);
+}
+
+TEST(LaunchOptions, BadInputNamesTheOption) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--frames"}, "--frames needs a value"},
+        {{"--frames", "0"}, "--frames needs a whole number"},
+        {{"--frames", "ten"}, "--frames needs a whole number"},
+        {{"--window", "1280"}, "--window needs a size"},
+        {{"--window", "0x720"}, "--window needs a size"},
+        {{"--window", "12x34x"}, "--window needs a size"},
+        {{"--scene", ""}, "--scene needs"},
+        {{"--fullscreen"}, "unknown option \"--fullscreen\""},
+        {{"--headless", "--screenshot", "a.png"}, "cannot be combined with --headless"},
+    };
+    for (const auto& [arguments, mention] : cases) {
+        try {
+            ParseLaunchOptions(arguments);
+            ADD_FAILURE() << "no error for " << arguments.front();
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(mention), std::string::npos) << e.what();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace app
