@@ -4,16 +4,16 @@
 #include "engine/TextAsset.h"
 #include "notation/BookCreator.h"
 #include "notation/MultiPGNParser.h"
+#include "tools/CommandLine.h"
 
 #include <chrono>
-#include <charconv>
 #include <climits>
 #include <cstdio>
-#include <cstring>
-#include <exception>
-#include <stdexcept>
 #include <string>
 #include <vector>
+
+using Chess::Testing::CommandLine::UsageError;
+namespace CommandLine = Chess::Testing::CommandLine;
 
 namespace {
 
@@ -27,11 +27,6 @@ constexpr const char* usage =
     "       not given) and writes every move played at least --min-count times (10 when not\n"
     "       given) from its position.\n";
 
-// Bad command lines: reported with the usage text.
-struct UsageError : std::invalid_argument {
-    using std::invalid_argument::invalid_argument;
-};
-
 struct Arguments {
     std::string command;
     std::vector<std::string> inputs;
@@ -40,15 +35,6 @@ struct Arguments {
     int maxPly = INT_MAX;
     int minCount = 10;
 };
-
-int NonNegative(const std::string& option, const std::string& text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 0) {
-        throw UsageError(option + " needs a whole number of 0 or more, not '" + text + "'");
-    }
-    return value;
-}
 
 Arguments Parse(int argc, char** argv) {
     if (argc < 2) {
@@ -73,9 +59,9 @@ Arguments Parse(int argc, char** argv) {
         } else if (argument == "--append") {
             arguments.append = true;
         } else if (book && argument == "--max-ply") {
-            arguments.maxPly = NonNegative(argument, value());
+            arguments.maxPly = CommandLine::WholeNumber(argument, value(), 0);
         } else if (book && argument == "--min-count") {
-            arguments.minCount = NonNegative(argument, value());
+            arguments.minCount = CommandLine::WholeNumber(argument, value(), 0);
         } else if (argument.rfind("--", 0) == 0) {
             throw UsageError("unknown option '" + argument + "' for " + arguments.command);
         } else {
@@ -142,23 +128,13 @@ void WriteBook(const Arguments& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        std::fputs(usage, stdout);
-        return 0;
-    }
-    try {
+    return CommandLine::Run(argc, argv, usage, [&] {
         const Arguments arguments = Parse(argc, argv);
         if (arguments.command == "games") {
             WriteGames(arguments);
         } else {
             WriteBook(arguments);
         }
-    } catch (const UsageError& error) {
-        std::fprintf(stderr, "error: %s\n%s", error.what(), usage);
-        return 2;
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "error: %s\n", error.what());
-        return 2;
-    }
-    return 0;
+        return 0;
+    });
 }

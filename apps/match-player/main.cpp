@@ -1,18 +1,17 @@
 // match-player: one engine of a file-based match, run in a frame loop without a window.
 #include "engine/AISettings.h"
+#include "tools/CommandLine.h"
 #include "tools/HeadlessFrameLoop.h"
 #include "tools/ToolLog.h"
 #include "tools/VersusCommunication.h"
 #include "tools/VersusPlayer.h"
 
 #include <cstdio>
-#include <cstring>
-#include <exception>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 
 using namespace Chess::Testing;
+using CommandLine::UsageError;
 
 namespace {
 
@@ -22,10 +21,6 @@ constexpr const char* usage =
     "when not given) with the search settings of FILE (the game's own when not given).\n"
     "NAME: letters, digits, \"-\" and \"_\". Stops on Ctrl-C or SIGTERM.\n";
 
-struct UsageError : std::invalid_argument {
-    using std::invalid_argument::invalid_argument;
-};
-
 struct Arguments {
     std::string name;
     std::string settings = std::string(QUILLMATE_ASSET_DIR) + "/settings/AISettings.json";
@@ -34,22 +29,17 @@ struct Arguments {
 
 Arguments Parse(int argc, char** argv) {
     Arguments arguments;
-    for (int i = 1; i < argc; i++) {
-        const std::string argument = argv[i];
-        if (i + 1 >= argc) {
-            throw UsageError(argument.rfind("--", 0) == 0 ? argument + " needs a value" : "unexpected '" + argument + "'");
-        }
-        const std::string value = argv[++i];
-        if (argument == "--name") {
+    CommandLine::OptionsWithValues(argc, argv, [&](const std::string& option, const std::string& value) {
+        if (option == "--name") {
             arguments.name = value;
-        } else if (argument == "--settings") {
+        } else if (option == "--settings") {
             arguments.settings = value;
-        } else if (argument == "--dir") {
+        } else if (option == "--dir") {
             arguments.dir = value;
         } else {
-            throw UsageError("unknown option '" + argument + "'");
+            throw UsageError("unknown option '" + option + "'");
         }
-    }
+    });
     if (arguments.name.empty()) {
         throw UsageError("--name is missing");
     }
@@ -59,11 +49,7 @@ Arguments Parse(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        std::fputs(usage, stdout);
-        return 0;
-    }
-    try {
+    return CommandLine::Run(argc, argv, usage, [&] {
         const Arguments arguments = Parse(argc, argv);
         ToolLog::ShowErrorsOnly();
         AISettings settings;
@@ -88,12 +74,6 @@ int main(int argc, char** argv) {
         // Leave no file behind for a later manager to pair with.
         std::error_code ignored;
         std::filesystem::remove(communication.PlayerFilePath(player.playerInfo), ignored);
-    } catch (const UsageError& error) {
-        std::fprintf(stderr, "error: %s\n%s", error.what(), usage);
-        return 2;
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "error: %s\n", error.what());
-        return 2;
-    }
-    return 0;
+        return 0;
+    });
 }

@@ -6,14 +6,15 @@
 #include "notation/PGNCollectionReader.h"
 #include "notation/PGNGameWriter.h"
 #include "notation/PGNLoader.h"
+#include "tools/CommandLine.h"
 
 #include <climits>
 #include <cstdio>
-#include <cstring>
-#include <exception>
-#include <stdexcept>
 #include <string>
 #include <vector>
+
+using Chess::Testing::CommandLine::UsageError;
+namespace CommandLine = Chess::Testing::CommandLine;
 
 namespace {
 
@@ -23,10 +24,6 @@ constexpr const char* usage =
     "  pgn write IN.pgn... --out OUT.pgn  write every game again: the seven standard tags\n"
     "                                 and our own movetext\n"
     "Exit status 1 when a game stopped early, 2 on bad input.\n";
-
-struct UsageError : std::invalid_argument {
-    using std::invalid_argument::invalid_argument;
-};
 
 struct Arguments {
     std::string command;
@@ -83,11 +80,7 @@ void ReadAll(const Arguments& arguments, OnGame onGame) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        std::fputs(usage, stdout);
-        return 0;
-    }
-    try {
+    return CommandLine::Run(argc, argv, usage, [&] {
         const Arguments arguments = Parse(argc, argv);
         DevLog::Silence();  // stopped games are listed below, once each
         int gamesRead = 0;
@@ -115,11 +108,5 @@ int main(int argc, char** argv) {
             std::printf("%s\n", line.c_str());
         }
         return stopped.empty() ? 0 : 1;
-    } catch (const UsageError& error) {
-        std::fprintf(stderr, "error: %s\n%s", error.what(), usage);
-        return 2;
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "error: %s\n", error.what());
-        return 2;
-    }
+    });
 }

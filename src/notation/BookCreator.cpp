@@ -8,6 +8,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -85,22 +86,17 @@ void BookCreator::CreateBook() {
     // The book's map has no order; the text lists positions in the order they were first seen.
     std::vector<std::uint64_t> keysInOrder;
 
-    std::vector<std::string_view> games;
-    const std::string_view text = gamesFile.text;
-    for (std::size_t lineStart = 0; lineStart < text.size();) {
-        std::size_t lineEnd = text.find('\n', lineStart);
-        if (lineEnd == std::string_view::npos) lineEnd = text.size();
-        std::string_view line = text.substr(lineStart, lineEnd - lineStart);
-        lineStart = lineEnd + 1;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.empty()) break;
-        games.push_back(line);
+    // The games end at the end of the text or at the first empty line.
+    std::vector<std::string> games;
+    std::istringstream lines(gamesFile.text);
+    for (std::string game; std::getline(lines, game) && !game.empty() && game != "\r";) {
+        games.push_back(std::move(game));
     }
 
     gamesRead = 0;
     movesCounted = 0;
-    for (const std::string_view game : games) {
-        const std::vector<Move> moves = PGNLoader::MovesFromPGN(std::string(game), maxPlyToRecord);
+    for (const std::string& game : games) {
+        const std::vector<Move> moves = PGNLoader::MovesFromPGN(game, maxPlyToRecord);
         board.LoadStartPosition();
         for (const Move move : moves) {
             if (!book.HasPosition(board.ZobristKey)) keysInOrder.push_back(board.ZobristKey);

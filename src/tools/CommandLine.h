@@ -1,0 +1,63 @@
+// What the developer commands share: "--help", whole-number options, and the error form
+// (a line "error: ..." on standard error and exit status 2; the usage too when the command
+// line itself was wrong).
+#pragma once
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+namespace Chess::Testing::CommandLine {
+
+// A command line that cannot be run.
+struct UsageError : std::invalid_argument {
+    using std::invalid_argument::invalid_argument;
+};
+
+// The whole of `text` as a number of at least `minimum`.
+inline int WholeNumber(const std::string& option, const std::string& text, int minimum) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < minimum) {
+        throw UsageError(option + " needs a whole number of " + std::to_string(minimum) + " or more, not '" + text + "'");
+    }
+    return value;
+}
+
+// Hands every "--option value" pair of the command line to `take`, which throws UsageError
+// for an option it does not know.
+inline void OptionsWithValues(int argc, char** argv,
+                              const std::function<void(const std::string& option, const std::string& value)>& take) {
+    for (int i = 1; i < argc; i++) {
+        const std::string option = argv[i];
+        if (option.rfind("--", 0) != 0) {
+            throw UsageError("unexpected '" + option + "'");
+        }
+        if (i + 1 >= argc) {
+            throw UsageError(option + " needs a value");
+        }
+        take(option, argv[++i]);
+    }
+}
+
+// Runs the command's body and returns its exit status.
+inline int Run(int argc, char** argv, const char* usage, const std::function<int()>& body) {
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
+    try {
+        return body();
+    } catch (const UsageError& error) {
+        std::fprintf(stderr, "error: %s\n%s", error.what(), usage);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "error: %s\n", error.what());
+    }
+    return 2;
+}
+
+}  // namespace Chess::Testing::CommandLine
