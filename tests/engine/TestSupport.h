@@ -3,9 +3,8 @@
 #pragma once
 
 #include "core/Board.h"
-#include "core/BoardRepresentation.h"
 #include "core/DevLog.h"
-#include "core/MoveGenerator.h"
+#include "notation/LongAlgebraicNotation.h"
 
 #include <mutex>
 #include <stdexcept>
@@ -20,23 +19,11 @@ inline Board BoardFromFen(const std::string& fen) {
     return board;
 }
 
-// The legal move written as start and target square, with the promotion letter for a
-// promotion ("e2e4", "e7e8q"). Throws when the position has no such move.
+// The legal move in long algebraic notation ("e2e4", "e7e8q"); throws when there is none.
 inline Move FindMove(Board& board, const std::string& squares) {
-    MoveGenerator generator;
-    for (const Move move : generator.GenerateMoves(board)) {
-        std::string name = BoardRepresentation::SquareNameFromIndex(move.StartSquare()) +
-                           BoardRepresentation::SquareNameFromIndex(move.TargetSquare());
-        switch (move.MoveFlag()) {
-            case Move::Flag::PromoteToQueen: name += 'q'; break;
-            case Move::Flag::PromoteToKnight: name += 'n'; break;
-            case Move::Flag::PromoteToRook: name += 'r'; break;
-            case Move::Flag::PromoteToBishop: name += 'b'; break;
-            default: break;
-        }
-        if (name == squares) return move;
-    }
-    throw std::invalid_argument("no legal move " + squares);
+    const Move move = LongAlgebraicNotation::ToMove(board, squares);
+    if (move.IsInvalid()) throw std::invalid_argument("no legal move " + squares);
+    return move;
 }
 
 // Collects developer log lines while it lives; the previous sink comes back afterwards.
