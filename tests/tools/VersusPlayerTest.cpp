@@ -135,6 +135,23 @@ TEST_F(VersusPlayerTest, TheSameGameNumberKeepsThePosition) {
     EXPECT_EQ(player->logUI.find("Game 1 started"), player->logUI.rfind("Game 1 started"));
 }
 
+// Settings that deepen without a fixed depth would search for ever on the main thread; the
+// player stops such a search after the settings' search time.
+TEST_F(VersusPlayerTest, ASearchWithoutADepthLimitStopsAfterTheSearchTime) {
+    player.reset();
+    AISettings deepening;
+    deepening.useIterativeDeepening = true;
+    deepening.useTranspositionTable = true;
+    deepening.searchTimeMillis = 200;
+    player = std::make_unique<VersusPlayer>("Deepening", deepening, *communication);
+    player->Start();
+    Manager(true, 1, 0, Move());
+    const bool submitted = FramesUntil([&] { return Logged("Submitted Move"); });
+    EXPECT_TRUE(submitted) << player->logUI;
+    EXPECT_NE(OwnFile().lastMove, 0);
+    player.reset();  // before the settings it uses
+}
+
 TEST_F(VersusPlayerTest, RefusesANameThatCouldLeaveTheFolder) {
     EXPECT_THROW(VersusPlayer("../../etc", settings, *communication), std::invalid_argument);
 }
