@@ -103,7 +103,7 @@ void TextField::OnUiPointerDown(const PointerEvent& e) {
 
 void TextField::OnDeselect() { DeactivateInputField(); }
 
-void TextField::Awake() {
+void TextField::Start() {
     caret_ = DecodeUtf8(text_).size();
     Show();
 }

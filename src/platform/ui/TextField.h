@@ -35,7 +35,7 @@ public:
     // The caret, in characters from the start.
     std::size_t caretPosition() const { return caret_; }
 
-    void Awake() override;
+    void Start() override;
     void Update() override;
     void LateUpdate() override;
     void OnUiPointerDown(const PointerEvent& e) override;

@@ -26,7 +26,7 @@ void Toggle::OnUiPointerClick(const PointerEvent&) {
     if (interactable) SetIsOn(!isOn_);
 }
 
-void Toggle::Awake() { ShowGraphic(); }
+void Toggle::Start() { ShowGraphic(); }
 
 void Toggle::OnCloned(const CloneMap& map) {
     Selectable::OnCloned(map);

@@ -17,7 +17,7 @@ public:
     void SetIsOnWithoutNotify(bool on);
 
     void OnUiPointerClick(const PointerEvent& e) override;
-    void Awake() override;
+    void Start() override;
     void OnCloned(const CloneMap& map) override;
 
 private:

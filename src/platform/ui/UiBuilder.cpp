@@ -82,6 +82,7 @@ Toggle& UiBuilder::CreateToggle(Transform& parent, const std::string& name, cons
     RectOf(background.gameObject()).Place({0, 0.5f}, {0, 0.5f}, {box / 2, 0}, {box, box});
     Image& check = CreateImage(background.transform(), "Checkmark", Color::FromBytes(50, 120, 220), {box * 0.6f, box * 0.6f});
     Label& label = CreateLabel(object.transform(), "Label", caption, box * 0.6f, TextAnchor::MiddleLeft);
+    label.raycastTarget = true;  // the caption is part of what a tap may hit
     RectOf(label.gameObject()).Place({0, 0}, {1, 1}, {box * 0.6f, 0}, {-box * 1.2f, 0});
     Toggle& toggle = object.AddComponent<Toggle>();
     toggle.targetGraphic = &background;

@@ -70,7 +70,7 @@ void UiEventSystem::Process(const InputState& input, World& world) {
 
     for (int b = 0; b < 3; ++b) {
         if (!input.button(b).pressed) continue;
-        if (top) captured_[static_cast<std::size_t>(b)] = true;
+        captured_[static_cast<std::size_t>(b)] = top != nullptr;
         if (b != 0) continue;
         if (top) {
             pressed_ = target;
