@@ -13,7 +13,8 @@ constexpr int barWidth = 30;
 ProgressLine::ProgressLine(std::string label)
     : label(std::move(label)), terminal(isatty(STDERR_FILENO) != 0), lastDrawn(Clock::now()) {}
 
-void ProgressLine::Update(long long count, double fraction) {
+void ProgressLine::Update(long long count, long long total, double fraction) {
+    this->total = total;
     const auto now = Clock::now();
     const Clock::duration interval = terminal ? Clock::duration(terminalInterval) : Clock::duration(logInterval);
     if (now - lastDrawn < interval) {
@@ -34,7 +35,13 @@ void ProgressLine::Draw(long long count, double fraction) {
     const int filled = static_cast<int>(fraction * barWidth + 0.5);
     std::string bar(static_cast<std::size_t>(filled), '#');
     bar.resize(barWidth, '.');
-    std::fprintf(stderr, "%s%s %lld [%s] %3d%%%s", terminal ? "\r" : "", label.c_str(), count, bar.c_str(),
+    char counter[48];
+    if (total > 0) {
+        std::snprintf(counter, sizeof counter, "%lld/%lld", count, total);
+    } else {
+        std::snprintf(counter, sizeof counter, "%lld", count);
+    }
+    std::fprintf(stderr, "%s%s %s [%s] %3d%%%s", terminal ? "\r" : "", label.c_str(), counter, bar.c_str(),
                  static_cast<int>(fraction * 100 + 0.5), terminal ? "" : "\n");
     std::fflush(stderr);
     shown = true;

@@ -9,8 +9,9 @@ class ProgressLine {
 public:
     explicit ProgressLine(std::string label);
 
-    // `count` items done so far, `fraction` of the whole work done (0 to 1).
-    void Update(long long count, double fraction);
+    // `count` games done so far, of `total` when that is known (not 0), and the share of the
+    // whole work done, 0 to 1.
+    void Update(long long count, long long total, double fraction);
     // Draws the final state if anything was shown, and ends the line.
     void Finish(long long count);
 
@@ -21,6 +22,8 @@ private:
     bool terminal;
     bool shown = false;
     Clock::time_point lastDrawn;
+
+    long long total = 0;
 
     void Draw(long long count, double fraction);
 };

@@ -95,7 +95,7 @@ void WriteGames(const Arguments& arguments) {
     parser.append = arguments.append;
     ProgressLine progress("games");
     parser.onProgress = [&](int gamesRead, std::size_t done, std::size_t total) {
-        progress.Update(gamesRead, total == 0 ? 1.0 : static_cast<double>(done) / static_cast<double>(total));
+        progress.Update(gamesRead, 0, total == 0 ? 1.0 : static_cast<double>(done) / static_cast<double>(total));
     };
     parser.ParseAll();
     progress.Finish(parser.gamesRead);
@@ -114,7 +114,7 @@ void WriteBook(const Arguments& arguments) {
     creator.append = arguments.append;
     ProgressLine progress("games");
     creator.onProgress = [&](int gamesDone, int gamesTotal) {
-        progress.Update(gamesDone, gamesTotal == 0 ? 1.0 : static_cast<double>(gamesDone) / gamesTotal);
+        progress.Update(gamesDone, gamesTotal, gamesTotal == 0 ? 1.0 : static_cast<double>(gamesDone) / gamesTotal);
     };
     creator.CreateBook();
     progress.Finish(creator.gamesRead);

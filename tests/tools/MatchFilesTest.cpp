@@ -19,9 +19,10 @@ using namespace Chess::Testing;
 
 namespace {
 
-// Runs frames until `done` holds, for at most five seconds.
-bool FramesUntil(VersusCommunication& communication, const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+// Runs frames until `done` holds, for at most `limit`.
+bool FramesUntil(VersusCommunication& communication, const std::function<bool()>& done,
+                 std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+    const auto end = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < end) {
         communication.Update();
         if (done()) return true;
@@ -121,6 +122,22 @@ TEST_P(Watcher, AFileThatIsNotJsonIsLoggedAndTheWatcherKeepsRunning) {
     communication.WriteManagerFile(VersusInfo{1, 2, true, 1, 5, 0});  // the rest arrives
     ASSERT_TRUE(FramesUntil(communication, [&] { return !managerPlies.empty(); }));
     EXPECT_EQ(managerPlies, (std::vector<int>{5}));
+}
+
+// An empty file is one whose writer has just opened it: no error, and no notification until
+// the content arrives.
+TEST_P(Watcher, AnEmptyFileIsWaitedForQuietly) {
+    TemporaryFolder folder;
+    LogCapture log;
+    VersusCommunication communication(folder.path.string(), GetParam());
+    int updates = 0;
+    communication.onManagerUpdated.Add([&](const VersusInfo&) { updates++; });
+    communication.CreateManagerFile();
+    EXPECT_TRUE(communication.ManagerFileExists());
+    EXPECT_FALSE(FramesUntil(communication, [&] { return updates > 0 || !log.errors.empty(); }, std::chrono::milliseconds(300)));
+    communication.WriteManagerFile(VersusInfo{});
+    EXPECT_TRUE(FramesUntil(communication, [&] { return updates == 1; }));
+    EXPECT_TRUE(log.errors.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(MatchFiles, Watcher, testing::Values(FileWatcher::Mode::Automatic, FileWatcher::Mode::Polling),
