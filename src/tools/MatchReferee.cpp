@@ -8,6 +8,12 @@
 
 namespace Chess::Testing {
 
+bool MatchReferee::IsLegal(Board& board, Move move) {
+    MoveGenerator moveGenerator;
+    const MoveList legalMoves = moveGenerator.GenerateMoves(board);
+    return std::find(legalMoves.begin(), legalMoves.end(), move) != legalMoves.end();
+}
+
 MatchReferee::Outcome MatchReferee::Judge(Board& board, int maxPlies) {
     MoveGenerator moveGenerator;
     if (moveGenerator.GenerateMoves(board).empty()) {

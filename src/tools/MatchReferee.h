@@ -1,8 +1,10 @@
-// Decides when a game of a match is over, and how: mate, stalemate, threefold repetition,
-// the fifty-move rule, insufficient material, or the ply cap.
+// The rules of a match game: whether a peer's move is legal, and when the game is over and
+// how: mate, stalemate, threefold repetition, the fifty-move rule, insufficient material, or
+// the ply cap.
 #pragma once
 
 #include "core/Board.h"
+#include "core/Move.h"
 
 #include <string>
 
@@ -15,6 +17,9 @@ struct MatchReferee {
         std::string reason;  // "checkmate", "stalemate", ...
     };
 
+    // Whether `move` is one of the legal moves of the position: moves from peers are checked
+    // before they touch a board.
+    static bool IsLegal(Board& board, Move move);
     // The state of the game after the last move made on `board`.
     static Outcome Judge(Board& board, int maxPlies);
     // No pawns, rooks or queens, and either at most one minor piece or only bishops, all on

@@ -2,7 +2,6 @@
 // only when it comes from the player to move, for the ply being played, and is legal.
 #include "tools/VersusManager.h"
 
-#include "core/MoveGenerator.h"
 #include "engine/TextAsset.h"
 #include "notation/FileWriter.h"
 #include "notation/PGNGameWriter.h"
@@ -118,9 +117,7 @@ void VersusManager::PlayerUpdated(const PlayerInfo& info) {
 }
 
 void VersusManager::PlayMove(const PlayerInfo& mover, Move move) {
-    MoveGenerator moveGenerator;
-    const MoveList legalMoves = moveGenerator.GenerateMoves(board);
-    if (std::find(legalMoves.begin(), legalMoves.end(), move) == legalMoves.end()) {
+    if (!MatchReferee::IsLegal(board, move)) {
         Report("Game " + std::to_string(gamesPlayed + 1) + ": " + mover.playerName + " sent an illegal move (move = " +
                std::to_string(move.Value()) + ")");
         FinishGame(board.WhiteToMove ? "0-1" : "1-0", "illegal move");

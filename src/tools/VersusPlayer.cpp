@@ -3,8 +3,8 @@
 #include "tools/VersusPlayer.h"
 
 #include "core/DevLog.h"
-#include "core/MoveGenerator.h"
 #include "tools/MatchClock.h"
+#include "tools/MatchReferee.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -18,16 +18,6 @@
 namespace Chess::Testing {
 
 namespace {
-
-bool IsLegal(Board& board, Move move) {
-    MoveGenerator moveGenerator;
-    for (const Move legal : moveGenerator.GenerateMoves(board)) {
-        if (legal == move) {
-            return true;
-        }
-    }
-    return false;
-}
 
 // Stops a search after a time unless it has finished first. Settings that deepen without a
 // fixed depth would otherwise search for ever on the main thread.
@@ -124,7 +114,7 @@ void VersusPlayer::ManagerUpdated(const VersusInfo& versusInfo) {
 
 bool VersusPlayer::MakeRelayedMove(const VersusInfo& versusInfo) {
     const Move move(versusInfo.lastMove);
-    if (!IsLegal(board, move)) {
+    if (!MatchReferee::IsLegal(board, move)) {
         LogError("Manager relayed an illegal move (move = " + std::to_string(move.Value()) + ") in game " +
                  std::to_string(gameNumber) + "; no longer playing this game");
         return false;
