@@ -45,7 +45,8 @@ std::shared_ptr<Mesh> PieceMesh() {
     std::vector<Vector3> vertices;
     for (int ring = 0; ring < rings; ++ring) {
         const float t = static_cast<float>(ring) / (rings - 1);
-        const float radius = 0.1f + 0.3f * (1 - t) + 0.18f * std::sin(t * 9.0f) * t;
+        // The last ring closes the top in a point.
+        const float radius = ring + 1 == rings ? 0 : 0.1f + 0.3f * (1 - t) + 0.18f * std::sin(t * 9.0f) * t;
         for (int step = 0; step < steps; ++step) {
             const float angle = 6.2831853f * static_cast<float>(step) / steps;
             vertices.push_back({radius * std::cos(angle), t * 1.2f, radius * std::sin(angle)});

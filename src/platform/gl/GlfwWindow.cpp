@@ -41,7 +41,8 @@ GlfwWindow::GlfwWindow(int width, int height, const std::string& title, bool vis
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
     glfwWindowHint(GLFW_VISIBLE, visible ? GLFW_TRUE : GLFW_FALSE);
-    glfwWindowHint(GLFW_DEPTH_BITS, 24);
+    // Frames are drawn into the renderer's own framebuffer; the window only shows them.
+    glfwWindowHint(GLFW_DEPTH_BITS, 0);
     // EGL first: it is what Mesa and the browser offer for OpenGL ES; the native API is the
     // fall-back on drivers whose EGL cannot make an ES context.
     glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API);

@@ -1,5 +1,6 @@
-// World drawing. Faces are not culled: the built-in quad is seen from either side, and
-// closed meshes look the same either way behind the depth test.
+// World drawing. Opaque draws cull back faces: front faces wind clockwise on screen, or
+// counter-clockwise under a mirroring (negative) scale. Transparent draws (sprites, which flip
+// by mirroring) show both sides.
 #include "WorldRenderer.h"
 
 #include "BuiltinShaders.h"
@@ -41,7 +42,7 @@ void WorldRenderer::Draw(const CameraPass& pass, long frame) {
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glDisable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
     glActiveTexture(GL_TEXTURE0);
     const Matrix4x4 viewProjection = pass.projection * pass.view;
     for (ShaderProgram* program : {&unlit_, &lit_}) {
@@ -58,17 +59,21 @@ void WorldRenderer::Draw(const CameraPass& pass, long frame) {
 
 void WorldRenderer::DrawMesh(const MeshDraw& draw, long frame) {
     if (!draw.mesh || draw.mesh->triangles().empty()) return;
+    const glm::mat3 linear(draw.model);
     if (draw.transparent) {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
     } else {
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
+        glEnable(GL_CULL_FACE);
+        glFrontFace(glm::determinant(linear) < 0 ? GL_CCW : GL_CW);
     }
     ShaderProgram& program = draw.lit ? lit_ : unlit_;
     program.Use();
-    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(draw.model)));
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
     glUniformMatrix4fv(program.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(draw.model));
     glUniformMatrix3fv(program.Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
     glUniform4f(program.Uniform("uUvRect"), draw.uvRect.x, draw.uvRect.y, draw.uvRect.width, draw.uvRect.height);

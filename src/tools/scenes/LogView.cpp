@@ -20,7 +20,6 @@ void LogView::LateUpdate() {
     const float visible = viewport->rect().height;
     const float textHeight = label->Layout().size.y;
     rect->sizeDelta.y = std::max(visible, textHeight) - visible;
-    scrollBar->size = textHeight > visible ? visible / textHeight : 1.0f;
 
     // Value 0 shows the bottom of a bottom-to-top bar, the newest line, and stays there as
     // lines are added; a cleared log starts following again.

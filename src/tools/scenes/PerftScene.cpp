@@ -34,6 +34,8 @@ constexpr Color kBackground{0.11f, 0.13f, 0.16f, 1};
 constexpr Color kLogPanel{0.05f, 0.06f, 0.08f, 1};
 constexpr Color kText{0.90f, 0.92f, 0.95f, 1};
 constexpr Color kDimText{0.62f, 0.66f, 0.72f, 1};
+constexpr Color kScrollTrack{0.14f, 0.16f, 0.20f, 1};
+constexpr Color kScrollHandle{0.55f, 0.59f, 0.66f, 1};
 
 RectTransform& PlaceOf(platform::Component& component) { return *component.GetComponent<RectTransform>(); }
 
@@ -78,6 +80,9 @@ Label& LogPanel(Transform& parent, Perft& perft) {
 
     platform::ScrollBar& bar = UiBuilder::CreateScrollBar(panel.transform(), "Scroll Bar");
     PlaceOf(bar).Place({1, 0}, {1, 1}, {-24, 0}, {24, -48}, {1, 0.5f});
+    // A light handle on a dark track, like the rest of the panel.
+    bar.GetComponent<platform::Image>()->color = kScrollTrack;
+    if (bar.targetGraphic) bar.targetGraphic->color = kScrollHandle;
     bar.content = &PlaceOf(log);
 
     LogView& view = perft.gameObject().AddComponent<LogView>();
