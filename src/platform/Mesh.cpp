@@ -23,18 +23,22 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
     ++version_;
 }
 
+namespace {
+void RequireOnePerVertex(const std::string& mesh, const char* what, std::size_t count, std::size_t vertices) {
+    if (count != vertices)
+        throw std::invalid_argument("mesh '" + mesh + "': " + std::to_string(count) + " " + what + " for " +
+                                    std::to_string(vertices) + " vertices");
+}
+}  // namespace
+
 void Mesh::SetNormals(std::vector<Vector3> normals) {
-    if (normals.size() != vertices_.size())
-        throw std::invalid_argument("mesh '" + name + "': " + std::to_string(normals.size()) + " normals for " +
-                                    std::to_string(vertices_.size()) + " vertices");
+    RequireOnePerVertex(name, "normals", normals.size(), vertices_.size());
     normals_ = std::move(normals);
     ++version_;
 }
 
 void Mesh::SetUVs(std::vector<Vector2> uv) {
-    if (uv.size() != vertices_.size())
-        throw std::invalid_argument("mesh '" + name + "': " + std::to_string(uv.size()) + " texture coordinates for " +
-                                    std::to_string(vertices_.size()) + " vertices");
+    RequireOnePerVertex(name, "texture coordinates", uv.size(), vertices_.size());
     uv_ = std::move(uv);
     ++version_;
 }
