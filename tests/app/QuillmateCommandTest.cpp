@@ -1,34 +1,20 @@
 // The game executable end to end: scenes by name and index, screenshots without a display,
 // and one clear line (exit status 2) for what cannot work.
+#include "../RunCommand.h"
+
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 namespace {
 
-struct Result {
-    int status;
-    std::string out;
-};
+using testing_support::CommandResult;
 
-// Runs the game with arguments already quoted for the shell, without a display unless the
-// caller names one; stderr goes to stdout.
-Result RunQuillmate(const std::string& arguments) {
-    const std::string command =
-        "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(QUILLMATE_BINARY_DIR) + "/apps/quillmate " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    Result result{-1, ""};
-    if (pipe == nullptr) return result;
-    std::array<char, 512> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) result.out += buffer.data();
-    const int status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+// Runs the game without a display; arguments already quoted for the shell.
+CommandResult RunQuillmate(const std::string& arguments) {
+    return testing_support::RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(QUILLMATE_BINARY_DIR) +
+                                       "/apps/quillmate " + arguments);
 }
 
 int Lines(const std::string& text) {
@@ -38,7 +24,7 @@ int Lines(const std::string& text) {
 }
 
 TEST(QuillmateCommand, WithoutADisplayItSaysSoInOneLineAndNamesScreenshot) {
-    const Result r = RunQuillmate("");
+    const CommandResult r = RunQuillmate("");
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(Lines(r.out), 1) << r.out;
     EXPECT_NE(r.out.find("no display"), std::string::npos) << r.out;
@@ -47,13 +33,13 @@ TEST(QuillmateCommand, WithoutADisplayItSaysSoInOneLineAndNamesScreenshot) {
 
 TEST(QuillmateCommand, RunsScenesHeadlessByNameAndByIndex) {
     for (const char* scene : {"Perft", "5", "0", "MenuScene", "Ai2D"}) {
-        const Result r = RunQuillmate(std::string("--headless --frames 3 --scene ") + scene);
+        const CommandResult r = RunQuillmate(std::string("--headless --frames 3 --scene ") + scene);
         EXPECT_EQ(r.status, 0) << scene << ": " << r.out;
     }
 }
 
 TEST(QuillmateCommand, AnUnknownSceneListsTheBuildList) {
-    const Result r = RunQuillmate("--headless --frames 1 --scene Nowhere");
+    const CommandResult r = RunQuillmate("--headless --frames 1 --scene Nowhere");
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(Lines(r.out), 1) << r.out;
     EXPECT_NE(r.out.find("error: no scene \"Nowhere\""), std::string::npos) << r.out;
@@ -62,7 +48,7 @@ TEST(QuillmateCommand, AnUnknownSceneListsTheBuildList) {
 }
 
 TEST(QuillmateCommand, BadOptionsPrintTheUsage) {
-    const Result r = RunQuillmate("--frames -3");
+    const CommandResult r = RunQuillmate("--frames -3");
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out.rfind("error: --frames", 0), 0u) << r.out;
     EXPECT_NE(r.out.find("usage: quillmate"), std::string::npos) << r.out;
@@ -71,7 +57,7 @@ TEST(QuillmateCommand, BadOptionsPrintTheUsage) {
 TEST(QuillmateCommand, WritesAScreenshotWithoutADisplay) {
     const auto file = std::filesystem::temp_directory_path() / "quillmate-command-test.png";
     std::filesystem::remove(file);
-    const Result r = RunQuillmate("--scene Perft --window 640x360 --screenshot '" + file.string() + "'");
+    const CommandResult r = RunQuillmate("--scene Perft --window 640x360 --screenshot '" + file.string() + "'");
     EXPECT_EQ(r.status, 0) << r.out;
     ASSERT_TRUE(std::filesystem::exists(file)) << r.out;
     EXPECT_GT(std::filesystem::file_size(file), 1000u);
@@ -79,7 +65,7 @@ TEST(QuillmateCommand, WritesAScreenshotWithoutADisplay) {
 }
 
 TEST(QuillmateCommand, AScreenshotThatCannotBeWrittenIsAnError) {
-    const Result r = RunQuillmate("--frames 1 --screenshot /nonexistent-folder/shot.png");
+    const CommandResult r = RunQuillmate("--frames 1 --screenshot /nonexistent-folder/shot.png");
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.out.find("error: cannot write /nonexistent-folder/shot.png"), std::string::npos) << r.out;
 }

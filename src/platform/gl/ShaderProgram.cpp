@@ -14,19 +14,13 @@ std::string FirstLine(std::string text) {
     return text.empty() ? "no log" : text;
 }
 
-std::string ShaderLog(GLuint shader) {
+// The first line of a shader's or a program's info log (they are read the same way).
+std::string InfoLog(GLuint object, void (*getParameter)(GLuint, GLenum, GLint*),
+                    void (*getLog)(GLuint, GLsizei, GLsizei*, GLchar*)) {
     GLint length = 0;
-    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+    getParameter(object, GL_INFO_LOG_LENGTH, &length);
     std::vector<char> log(static_cast<std::size_t>(length > 0 ? length : 1), '\0');
-    glGetShaderInfoLog(shader, static_cast<GLsizei>(log.size()), nullptr, log.data());
-    return FirstLine(log.data());
-}
-
-std::string ProgramLog(GLuint program) {
-    GLint length = 0;
-    glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
-    std::vector<char> log(static_cast<std::size_t>(length > 0 ? length : 1), '\0');
-    glGetProgramInfoLog(program, static_cast<GLsizei>(log.size()), nullptr, log.data());
+    getLog(object, static_cast<GLsizei>(log.size()), nullptr, log.data());
     return FirstLine(log.data());
 }
 
@@ -37,7 +31,7 @@ GLuint Compile(const std::string& name, GLenum stage, const char* source) {
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (ok != GL_TRUE) {
-        std::string log = ShaderLog(shader);
+        std::string log = InfoLog(shader, glGetShaderiv, glGetShaderInfoLog);
         glDeleteShader(shader);
         const char* what = stage == GL_VERTEX_SHADER ? "vertex" : "fragment";
         throw std::runtime_error("shader \"" + name + "\" (" + what + ") failed to compile: " + log);
@@ -66,7 +60,7 @@ ShaderProgram::ShaderProgram(const std::string& name, const char* vertexSource,
     GLint ok = GL_FALSE;
     glGetProgramiv(program_, GL_LINK_STATUS, &ok);
     if (ok != GL_TRUE) {
-        std::string log = ProgramLog(program_);
+        std::string log = InfoLog(program_, glGetProgramiv, glGetProgramInfoLog);
         glDeleteProgram(program_);
         throw std::runtime_error("shader \"" + name + "\" failed to link: " + log);
     }
