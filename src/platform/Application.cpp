@@ -34,7 +34,6 @@ struct Application::Impl {
     double fixedAccumulator = 0;
     bool paused = false;
     bool quit = false;
-    bool playing = false;
 };
 
 Application::Application(Backend backend, ApplicationSettings settings)
@@ -59,7 +58,6 @@ Application::Application(Backend backend, ApplicationSettings settings)
 }
 
 Application::~Application() {
-    impl_->playing = false;
     world_.reset();  // components are told (OnDestroy) while the backend still exists
     gApplication = nullptr;
 }
@@ -95,7 +93,6 @@ const DrawList& Application::lastDrawList() const { return impl_->drawList; }
 
 bool Application::Frame() {
     Impl& im = *impl_;
-    im.playing = true;
     World& world = *world_;
 
     // Time.
@@ -154,7 +151,7 @@ long Application::Run(long frames) {
     return count;
 }
 
-bool Application::isPlaying() { return gApplication && gApplication->impl_->playing; }
+bool Application::isPlaying() { return gApplication != nullptr; }
 bool Application::isPaused() { return gApplication && gApplication->impl_->paused; }
 void Application::Quit() {
     if (gApplication) gApplication->impl_->quit = true;

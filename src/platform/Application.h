@@ -71,7 +71,8 @@ public:
     static Application& Current();
     static bool HasCurrent();
 
-    // True while an application runs frames.
+    // True from the application's construction to its end (scene building included); code
+    // run outside one, such as a unit test of a tool, sees false.
     static bool isPlaying();
     static bool isPaused();
     static void Quit();
