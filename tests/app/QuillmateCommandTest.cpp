@@ -31,6 +31,14 @@ TEST(QuillmateCommand, WithoutADisplayItSaysSoInOneLineAndNamesScreenshot) {
     EXPECT_NE(r.out.find("--screenshot"), std::string::npos) << r.out;
 }
 
+TEST(QuillmateCommand, AWindowThatCannotOpenIsOneErrorLine) {
+    const CommandResult r = testing_support::RunCommand("DISPLAY=:31999 " + std::string(QUILLMATE_BINARY_DIR) +
+                                                        "/apps/quillmate --frames 1");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(Lines(r.out), 1) << r.out;
+    EXPECT_EQ(r.out.rfind("error: cannot ", 0), 0u) << r.out;
+}
+
 TEST(QuillmateCommand, RunsScenesHeadlessByNameAndByIndex) {
     for (const char* scene : {"Perft", "5", "0", "MenuScene", "Ai2D"}) {
         const CommandResult r = RunQuillmate(std::string("--headless --frames 3 --scene ") + scene);

@@ -9,6 +9,8 @@
 #include "platform/Light.h"
 #include "platform/Material.h"
 #include "platform/MeshRenderer.h"
+#include "platform/Sprite.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/Texture.h"
 #include "platform/gl/GlBackend.h"
 #include "platform/gl/OffscreenWindow.h"
@@ -53,9 +55,21 @@ std::shared_ptr<Material> Colored(const char* shader, Color color) {
     return material;
 }
 
-// An orthographic camera looking along +z at a green unlit quad in the middle and a grey lit
-// cube on the right; over it a red panel at the top left and a label on black at the bottom
-// right.
+// A sprite of four texels, one colour per quadrant (rows from the bottom), drawn 4x4 units.
+std::shared_ptr<Sprite> QuadrantSprite() {
+    auto texture = std::make_shared<Texture>(2, 2);
+    texture->filterMode = FilterMode::Point;
+    texture->SetPixel(0, 0, Color::FromBytes(255, 255, 0));    // bottom left: yellow
+    texture->SetPixel(1, 0, Color::FromBytes(255, 0, 255));    // bottom right: magenta
+    texture->SetPixel(0, 1, Color::FromBytes(0, 255, 255));    // top left: cyan
+    texture->SetPixel(1, 1, Color::FromBytes(255, 255, 255));  // top right: white
+    texture->Apply();
+    return Sprite::Create(texture, 0.5f);
+}
+
+// An orthographic camera looking along +z at a green unlit quad in the middle, a grey lit cube
+// on the right and a four-colour sprite on the left; over them a red panel at the top left and
+// a label on black at the bottom right.
 void BuildTestScene(Scene&) {
     GameObject& cameraObject = GameObject::Create("Main Camera");
     cameraObject.tag = "MainCamera";
@@ -76,6 +90,10 @@ void BuildTestScene(Scene&) {
     cube.transform().SetPosition({5, 0, 0});
     cube.transform().SetLocalScale({2, 2, 2});
     cube.GetComponent<MeshRenderer>()->SetMaterial(Colored("Standard", Color::FromBytes(128, 128, 128)));
+
+    GameObject& sprite = GameObject::Create("Sprite");
+    sprite.transform().SetPosition({-5, 0, 0});
+    sprite.AddComponent<SpriteRenderer>().sprite = QuadrantSprite();
 
     Canvas& canvas = UiBuilder::CreateCanvas("Canvas");
     Image& panel = UiBuilder::CreateImage(canvas.transform(), "Red Panel", Color::FromBytes(220, 30, 30), {300, 300});
@@ -107,6 +125,11 @@ void ExpectTestScene(const Picture& image) {
     ExpectNear(PixelAt(image, 320, 180), {0, 200, 0}, "unlit quad in the middle");
     ExpectNear(PixelAt(image, 50, 50), {220, 30, 30}, "UI panel at the top left");
     ExpectNear(PixelAt(image, 445, 285), {0, 0, 0}, "black panel at the bottom right, beside the text");
+    // The sprite spans 68..212 px across and 108..252 down, the right way up and round.
+    ExpectNear(PixelAt(image, 104, 216), {255, 255, 0}, "sprite, bottom left");
+    ExpectNear(PixelAt(image, 176, 216), {255, 0, 255}, "sprite, bottom right");
+    ExpectNear(PixelAt(image, 104, 144), {0, 255, 255}, "sprite, top left");
+    ExpectNear(PixelAt(image, 176, 144), {255, 255, 255}, "sprite, top right");
 
     // The cube's front face is lit head-on: brighter than its colour under ambient light only.
     const Rgb lit = PixelAt(image, 320 + 180, 180);
