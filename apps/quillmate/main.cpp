@@ -28,12 +28,6 @@ using app::LaunchOptions;
 // screenshot or a scripted run shows the same thing on any machine.
 constexpr float kScriptedFrameTime = 1.0f / 60;
 
-// A line for the user instead of a window: what is missing and what works without it.
-class NoDisplay : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 platform::Backend MakeBackend(const LaunchOptions& options) {
     if (options.headless) return std::move(platform::CreateHeadlessBackend(options.width, options.height).backend);
 #ifdef QUILLMATE_HAS_GL
@@ -43,37 +37,24 @@ platform::Backend MakeBackend(const LaunchOptions& options) {
     if (!options.screenshot.empty()) {
         gl.surface = platform::gl::Surface::Auto;
     } else if (!platform::gl::DisplayAvailable()) {
-        throw NoDisplay("no display to open a window on (DISPLAY is not set); use --screenshot FILE.png to "
+        // What is missing and what works without it, in one line.
+        throw std::runtime_error("no display to open a window on (DISPLAY is not set); use --screenshot FILE.png to "
                         "render frames without one, or --headless");
     }
     return platform::gl::CreateGlBackend(gl);
 #else
-    throw NoDisplay("this build has no window support (configured with QUILLMATE_BUILD_GL=OFF); use --headless");
+    throw std::runtime_error("this build has no window support (configured with QUILLMATE_BUILD_GL=OFF); use --headless");
 #endif
 }
 
-std::string SceneNames() {
+// The build index of `scene` (an index or a name); an unknown one is an error that lists them.
+int BuildIndexOf(const std::string& scene, const std::vector<platform::SceneDefinition>& scenes) {
     std::string names;
-    const std::vector<platform::SceneDefinition> scenes = app::BuildList();
     for (std::size_t i = 0; i < scenes.size(); ++i) {
+        if (scene == scenes[i].name || scene == std::to_string(i)) return static_cast<int>(i);
         names += (i ? ", " : "") + std::to_string(i) + " " + scenes[i].name;
     }
-    return names;
-}
-
-void LoadFirstScene(platform::Application& application, const std::string& scene) {
-    const bool isIndex = scene.find_first_not_of("0123456789") == std::string::npos;
-    try {
-        if (isIndex) {
-            application.LoadFirstScene(std::stoi(scene));
-        } else {
-            application.LoadFirstScene(scene);
-        }
-    } catch (const std::invalid_argument&) {
-        throw std::invalid_argument("no scene \"" + scene + "\" in the build list (" + SceneNames() + ")");
-    } catch (const std::out_of_range&) {
-        throw std::invalid_argument("no scene \"" + scene + "\" in the build list (" + SceneNames() + ")");
-    }
+    throw std::invalid_argument("no scene \"" + scene + "\" in the build list (" + names + ")");
 }
 
 // Until the window closes or the app quits, at most 60 frames a second (a window without
@@ -97,9 +78,10 @@ int Run(const LaunchOptions& options) {
     app::RouteDevLogToPlatformLog();
     platform::ApplicationSettings settings;
     settings.scenes = app::BuildList();
+    const int firstScene = BuildIndexOf(options.scene, settings.scenes);
     if (options.frames > 0) settings.simulatedFrameTime = kScriptedFrameTime;
     platform::Application application(MakeBackend(options), std::move(settings));
-    LoadFirstScene(application, options.scene);
+    application.LoadFirstScene(firstScene);
 
     if (options.frames > 0) {
         application.Run(options.frames);
