@@ -38,12 +38,14 @@ platform::Backend MakeBackend(const LaunchOptions& options) {
         gl.surface = platform::gl::Surface::Auto;
     } else if (!platform::gl::DisplayAvailable()) {
         // What is missing and what works without it, in one line.
-        throw std::runtime_error("no display to open a window on (DISPLAY is not set); use --screenshot FILE.png to "
-                        "render frames without one, or --headless");
+        throw std::runtime_error(
+            "no display to open a window on (DISPLAY is not set); use --screenshot FILE.png to render frames "
+            "without one, or --headless");
     }
     return platform::gl::CreateGlBackend(gl);
 #else
-    throw std::runtime_error("this build has no window support (configured with QUILLMATE_BUILD_GL=OFF); use --headless");
+    throw std::runtime_error(
+        "this build has no window support (configured with QUILLMATE_BUILD_GL=OFF); use --headless");
 #endif
 }
 
