@@ -87,24 +87,28 @@ void Board::LoadPosition(const std::string& fen) {
     zobrist = &Zobrist::Get();
     const LoadedPositionInfo info = FenUtility::PositionFromFen(fen);
 
+    std::array<bool, 2> kingFound = {false, false};
     for (int square = 0; square < 64; square++) {
         const int piece = info.squares[square];
         if (piece == Piece::None) continue;
         const int pieceType = Piece::PieceType(piece);
         const int colourIndex = Piece::IsColour(piece, Piece::White) ? WhiteIndex : BlackIndex;
+        // Each colour has one king square and lists of fixed capacity.
+        PieceList& list = GetPieceList(pieceType, colourIndex);
+        const bool full = pieceType == Piece::King ? kingFound[colourIndex] : list.IsFull();
+        if (full) {
+            Initialise();
+            const char letter = "?kpnxbrq"[pieceType];
+            throw std::invalid_argument(
+                std::string("FEN field 1 (piece placement): too many '") +
+                static_cast<char>(colourIndex == WhiteIndex ? letter - 'a' + 'A' : letter) + "' (at most " +
+                std::to_string(pieceType == Piece::King ? 1 : list.capacity) + " fit), the next one on " +
+                BoardRepresentation::SquareNameFromIndex(square));
+        }
         if (pieceType == Piece::King) {
             KingSquare[colourIndex] = square;
+            kingFound[colourIndex] = true;
         } else {
-            PieceList& list = GetPieceList(pieceType, colourIndex);
-            if (list.IsFull()) {
-                Initialise();
-                const char letter = "?kpnxbrq"[pieceType];
-                throw std::invalid_argument(
-                    std::string("FEN field 1 (piece placement): too many '") +
-                    static_cast<char>(colourIndex == WhiteIndex ? letter - 'a' + 'A' : letter) + "' (at most " +
-                    std::to_string(list.capacity) + " fit), the next one on " +
-                    BoardRepresentation::SquareNameFromIndex(square));
-            }
             list.AddPieceAtSquare(square);
         }
         Square[square] = piece;

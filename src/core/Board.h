@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/Move.h"
+#include "core/Piece.h"
 #include "core/PieceList.h"
 #include "core/Zobrist.h"
 
@@ -65,6 +66,19 @@ public:
     // Castling rights of the side to move (bit 0 or 2 kingside, bit 1 or 3 queenside).
     bool HasKingsideCastleRight() const { return (currentGameState & (WhiteToMove ? 1u : 4u)) != 0; }
     bool HasQueensideCastleRight() const { return (currentGameState & (WhiteToMove ? 2u : 8u)) != 0; }
+
+    // A FEN may leave a side without its king (KingSquare then stays 0).
+    bool HasKing(int colourIndex) const {
+        return Square[KingSquare[colourIndex]] == (Piece::King | (colourIndex == WhiteIndex ? Piece::White : Piece::Black));
+    }
+
+    // The king and the rook of a castling of the side to move stand on their starting
+    // squares. Rights kept by moves always have them there; rights read from a FEN may not,
+    // and castling without them would move pieces that are not there.
+    bool CastlingPiecesAtHome(bool kingside) const {
+        const int home = WhiteToMove ? 0 : 56;
+        return KingSquare[ColourToMoveIndex] == home + 4 && Square[home + (kingside ? 7 : 0)] == (Piece::Rook | ColourToMove);
+    }
 
     // The square a pawn of the side to move captures en passant, behind the pawn that just
     // made its double step; -1 when there is none.

@@ -72,6 +72,11 @@ LoadedPositionInfo FenUtility::PositionFromFen(const std::string& fen) {
                 throw std::invalid_argument("FEN field 1 (piece placement): " + Quoted(symbol) + where +
                                             " runs off the board");
             }
+            // A pawn there could step off the board.
+            if (type == Piece::Pawn && (rank == 0 || rank == 7)) {
+                throw std::invalid_argument("FEN field 1 (piece placement): " + Quoted(symbol) + where +
+                                            " is a pawn on rank " + std::to_string(rank + 1));
+            }
             const int colour = std::isupper(static_cast<unsigned char>(symbol)) ? Piece::White : Piece::Black;
             info.squares[rank * 8 + file] = type | colour;
             file++;
@@ -90,7 +95,21 @@ LoadedPositionInfo FenUtility::PositionFromFen(const std::string& fen) {
         const std::string& enPassant = fields[3];
         if (enPassant.empty()) throw std::invalid_argument("FEN field 4 (en-passant square): is empty");
         const auto fileIndex = BoardRepresentation::fileNames.find(enPassant[0]);
-        if (fileIndex != std::string_view::npos) info.epFile = static_cast<int>(fileIndex) + 1;
+        if (fileIndex != std::string_view::npos) {
+            info.epFile = static_cast<int>(fileIndex) + 1;
+            // The capture takes the pawn that just stepped past an empty square; without that
+            // pawn, making it would take some other piece, or none.
+            const int file = static_cast<int>(fileIndex);
+            const int targetSquare = file + (info.whiteToMove ? 40 : 16);
+            const int pawnSquare = file + (info.whiteToMove ? 32 : 24);
+            const int pawn = Piece::Pawn | (info.whiteToMove ? Piece::Black : Piece::White);
+            if (info.squares[pawnSquare] != pawn || info.squares[targetSquare] != Piece::None) {
+                throw std::invalid_argument("FEN field 4 (en-passant square): " + Quoted(enPassant[0]) + " needs a " +
+                                            (info.whiteToMove ? "black" : "white") + " pawn on " +
+                                            BoardRepresentation::SquareNameFromIndex(pawnSquare) + " and nothing on " +
+                                            BoardRepresentation::SquareNameFromIndex(targetSquare));
+            }
+        }
     }
 
     // Field 5 is the half-move clock, field 6 the full-move number (1 for the first move).

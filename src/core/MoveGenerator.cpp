@@ -94,6 +94,8 @@ void MoveGenerator::Init() {
     friendlyPieces = board->colourBitboards[friendlyColourIndex];
     opponentPieces = board->colourBitboards[opponentColourIndex];
     allPieces = friendlyPieces | opponentPieces;
+    const bool opponentKing = board->HasKing(opponentColourIndex);
+    targetSquares = ~(friendlyPieces | (opponentKing ? Bit(board->KingSquare[opponentColourIndex]) : 0));
 }
 
 bool MoveGenerator::HasKingsideCastleRight() const { return board->HasKingsideCastleRight(); }
@@ -101,8 +103,9 @@ bool MoveGenerator::HasKingsideCastleRight() const { return board->HasKingsideCa
 bool MoveGenerator::HasQueensideCastleRight() const { return board->HasQueensideCastleRight(); }
 
 void MoveGenerator::GenerateKingMoves() {
+    if (!board->HasKing(friendlyColourIndex)) return;
     for (const int targetSquare : Tables::kingMoves[friendlyKingSquare]) {
-        if (BitBoardUtility::ContainsSquare(friendlyPieces, targetSquare)) continue;
+        if (!BitBoardUtility::ContainsSquare(targetSquares, targetSquare)) continue;
 
         const bool isCapture = BitBoardUtility::ContainsSquare(opponentPieces, targetSquare);
         // A king may not step along the ray of a checking slider, even away from it.
@@ -114,13 +117,13 @@ void MoveGenerator::GenerateKingMoves() {
         // Castling: the step to the neighbouring square was legal, so look one square further.
         if (!inCheck && !isCapture) {
             if ((targetSquare == BoardRepresentation::f1 || targetSquare == BoardRepresentation::f8) &&
-                HasKingsideCastleRight()) {
+                HasKingsideCastleRight() && board->CastlingPiecesAtHome(true)) {
                 const int castleKingsideSquare = targetSquare + 1;
                 if (!BitBoardUtility::ContainsSquare(allPieces, castleKingsideSquare) && !SquareIsAttacked(castleKingsideSquare)) {
                     *moves++ = Move(friendlyKingSquare, castleKingsideSquare, Move::Flag::Castling);
                 }
             } else if ((targetSquare == BoardRepresentation::d1 || targetSquare == BoardRepresentation::d8) &&
-                       HasQueensideCastleRight()) {
+                       HasQueensideCastleRight() && board->CastlingPiecesAtHome(false)) {
                 const int castleQueensideSquare = targetSquare - 1;
                 if (!BitBoardUtility::ContainsSquare(allPieces, castleQueensideSquare) &&
                     !BitBoardUtility::ContainsSquare(allPieces, castleQueensideSquare - 1) &&
@@ -149,7 +152,7 @@ void MoveGenerator::GenerateSlidingPieceMoves(int startSquare, int startDirIndex
     if ((firstSquares & ~friendlyPieces) == 0) return;
 
     // In check a ray meets the check ray at most once: that square blocks or captures.
-    std::uint64_t allowed = ~friendlyPieces;
+    std::uint64_t allowed = targetSquares;
     if (inCheck) allowed &= checkRayBitmask;
     if (!genQuiets) allowed &= opponentPieces;
 
@@ -168,7 +171,7 @@ void MoveGenerator::GenerateSlidingPieceMoves(int startSquare, int startDirIndex
 }
 
 void MoveGenerator::GenerateKnightMoves() {
-    std::uint64_t allowed = ~friendlyPieces;
+    std::uint64_t allowed = targetSquares;
     if (inCheck) allowed &= checkRayBitmask;
     if (!genQuiets) allowed &= opponentPieces;
 
@@ -192,7 +195,8 @@ void MoveGenerator::GeneratePawnMoves() {
     const int finalRankBeforePromotion = isWhiteToMove ? 6 : 1;
 
     const int enPassantSquare = board->EnPassantSquare();
-    const std::uint64_t captureTargets = opponentPieces | (enPassantSquare >= 0 ? Bit(enPassantSquare) : 0);
+    const std::uint64_t capturablePieces = opponentPieces & targetSquares;
+    const std::uint64_t captureTargets = capturablePieces | (enPassantSquare >= 0 ? Bit(enPassantSquare) : 0);
 
     for (int i = 0; i < pawns.Count(); i++) {
         const int startSquare = pawns[i];
@@ -234,7 +238,7 @@ void MoveGenerator::GeneratePawnMoves() {
             // A pinned pawn may capture only along its pin ray.
             if (isPinned && !IsMovingAlongRay(pawnCaptureDir, friendlyKingSquare, startSquare)) continue;
 
-            if (BitBoardUtility::ContainsSquare(opponentPieces, targetSquare)) {
+            if (BitBoardUtility::ContainsSquare(capturablePieces, targetSquare)) {
                 if (inCheck && !SquareIsInCheckRay(targetSquare)) continue;
                 if (oneStepFromPromotion) {
                     MakePromotionMoves(startSquare, targetSquare);
@@ -368,7 +372,8 @@ void MoveGenerator::CalculateAttackData() {
     }
 
     const int enemyKingSquare = board->KingSquare[opponentColourIndex];
-    opponentAttackMapNoPawns = opponentSlidingAttackMap | opponentKnightAttacks | Tables::kingAttackBitboards[enemyKingSquare];
+    const std::uint64_t enemyKingAttacks = board->HasKing(opponentColourIndex) ? Tables::kingAttackBitboards[enemyKingSquare] : 0;
+    opponentAttackMapNoPawns = opponentSlidingAttackMap | opponentKnightAttacks | enemyKingAttacks;
     opponentAttackMap = opponentAttackMapNoPawns | opponentPawnAttackMap;
 }
 

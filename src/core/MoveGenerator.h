@@ -48,6 +48,9 @@ private:
     std::uint64_t friendlyPieces = 0;
     std::uint64_t opponentPieces = 0;
     std::uint64_t allPieces = 0;
+    // Squares a piece may move to: not its own side's, and never the opponent's king, which
+    // only an impossible position (the side not to move in check) would offer.
+    std::uint64_t targetSquares = 0;
     // Squares of the opponent's rooks and queens, and of its bishops and queens.
     std::uint64_t opponentOrthogonalSliders = 0;
     std::uint64_t opponentDiagonalSliders = 0;

@@ -36,6 +36,12 @@ void PseudoLegalMoveGenerator::Init() {
     opponentColourIndex = 1 - friendlyColourIndex;
 }
 
+// Any square but one of the own side's or the opponent's king: the king is never taken, even
+// in an impossible position where the side not to move stands in check.
+bool PseudoLegalMoveGenerator::IsTarget(int piece) const {
+    return !Piece::IsColour(piece, friendlyColour) && piece != (Piece::King | opponentColour);
+}
+
 bool PseudoLegalMoveGenerator::Illegal() const {
     return SquareAttacked(board->KingSquare[1 - board->ColourToMoveIndex], board->ColourToMove);
 }
@@ -90,9 +96,10 @@ bool PseudoLegalMoveGenerator::SquareAttacked(int attackSquare, int attackerColo
 }
 
 void PseudoLegalMoveGenerator::GenerateKingMoves() {
+    if (!board->HasKing(friendlyColourIndex)) return;
     for (const int targetSquare : Tables::kingMoves[friendlyKingSquare]) {
         const int pieceOnTargetSquare = board->Square[targetSquare];
-        if (Piece::IsColour(pieceOnTargetSquare, friendlyColour)) continue;
+        if (!IsTarget(pieceOnTargetSquare)) continue;
 
         const bool isCapture = Piece::IsColour(pieceOnTargetSquare, opponentColour);
         if (!isCapture && !genQuiets) continue;
@@ -101,12 +108,12 @@ void PseudoLegalMoveGenerator::GenerateKingMoves() {
         // Castling out of check or across an attacked square is never pseudo-legal either.
         if (!isCapture && !SquareAttacked(friendlyKingSquare, opponentColour)) {
             if ((targetSquare == BoardRepresentation::f1 || targetSquare == BoardRepresentation::f8) &&
-                HasKingsideCastleRight()) {
+                HasKingsideCastleRight() && board->CastlingPiecesAtHome(true)) {
                 if (!SquareAttacked(targetSquare, opponentColour) && board->Square[targetSquare + 1] == Piece::None) {
                     moves->push_back(Move(friendlyKingSquare, targetSquare + 1, Move::Flag::Castling));
                 }
             } else if ((targetSquare == BoardRepresentation::d1 || targetSquare == BoardRepresentation::d8) &&
-                       HasQueensideCastleRight()) {
+                       HasQueensideCastleRight() && board->CastlingPiecesAtHome(false)) {
                 if (!SquareAttacked(targetSquare, opponentColour) && board->Square[targetSquare - 1] == Piece::None &&
                     board->Square[targetSquare - 2] == Piece::None) {
                     moves->push_back(Move(friendlyKingSquare, targetSquare - 1, Move::Flag::Castling));
@@ -128,7 +135,7 @@ void PseudoLegalMoveGenerator::GenerateSlidingPieceMoves(int startSquare, int st
         for (int n = 0; n < Tables::numSquaresToEdge[startSquare][directionIndex]; n++) {
             const int targetSquare = startSquare + currentDirOffset * (n + 1);
             const int targetSquarePiece = board->Square[targetSquare];
-            if (Piece::IsColour(targetSquarePiece, friendlyColour)) break;
+            if (!IsTarget(targetSquarePiece)) break;
             const bool isCapture = targetSquarePiece != Piece::None;
             if (genQuiets || isCapture) moves->push_back(Move(startSquare, targetSquare));
             if (isCapture) break;
@@ -142,7 +149,7 @@ void PseudoLegalMoveGenerator::GenerateKnightMoves() {
         const int startSquare = knights[i];
         for (const int targetSquare : Tables::knightMoves[startSquare]) {
             const int targetSquarePiece = board->Square[targetSquare];
-            if (Piece::IsColour(targetSquarePiece, friendlyColour)) continue;
+            if (!IsTarget(targetSquarePiece)) continue;
             const bool isCapture = Piece::IsColour(targetSquarePiece, opponentColour);
             if (genQuiets || isCapture) moves->push_back(Move(startSquare, targetSquare));
         }
@@ -183,7 +190,8 @@ void PseudoLegalMoveGenerator::GeneratePawnMoves() {
             const int direction = Tables::pawnAttackDirections[friendlyColourIndex][j];
             if (Tables::numSquaresToEdge[startSquare][direction] == 0) continue;
             const int targetSquare = startSquare + Tables::directionOffsets[direction];
-            if (Piece::IsColour(board->Square[targetSquare], opponentColour)) {
+            const int targetPiece = board->Square[targetSquare];
+            if (Piece::IsColour(targetPiece, opponentColour) && IsTarget(targetPiece)) {
                 if (oneStepFromPromotion) {
                     MakePromotionMoves(startSquare, targetSquare);
                 } else {

@@ -30,6 +30,7 @@ private:
     Board* board = nullptr;
 
     void Init();
+    bool IsTarget(int piece) const;
     void GenerateKingMoves();
     void GenerateSlidingMoves();
     void GenerateSlidingPieceMoves(int startSquare, int startDirIndex, int endDirIndex);

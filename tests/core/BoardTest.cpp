@@ -61,7 +61,10 @@ void ExpectListsMatchSquares(const Board& board) {
             }
             EXPECT_EQ(fromList, fromSquares) << "type " << type << " colour " << colour;
         }
-        EXPECT_EQ(board.Square[board.KingSquare[colour]], Piece::King | (colour == 0 ? Piece::White : Piece::Black));
+        const int king = Piece::King | (colour == 0 ? Piece::White : Piece::Black);
+        if (std::find(board.Square.begin(), board.Square.end(), king) != board.Square.end()) {
+            EXPECT_EQ(board.Square[board.KingSquare[colour]], king);
+        }
         std::uint64_t occupied = 0;
         for (int square = 0; square < 64; square++) {
             if (Piece::IsColour(board.Square[square], colour == 0 ? Piece::White : Piece::Black)) occupied |= std::uint64_t{1} << square;
@@ -335,6 +338,38 @@ TEST(Board, LongRandomGamesKeepEverythingConsistentAndUndoCompletely) {
             }
             EXPECT_TRUE(Snapshot(board) == start);
         }
+    }
+}
+
+// Positions a FEN can describe but no game reaches: every move made and undone leaves the
+// lists, the bitboards and the position exactly consistent.
+TEST(Board, ImpossiblePositionsStayConsistent) {
+    const char* fens[] = {
+        "4k3/8/8/8/8/8/4R3/4K3 w - - 0 1",           // the side not to move is in check
+        "8/8/8/3k4/3K4/8/8/8 b - - 0 1",             // the kings touch
+        "r3k2r/8/8/8/8/8/8/4K3 w KQkq - 0 1",        // castling rights without rooks
+        "8/3k2K1/4n3/8/8/3q4/7n/8 b Kq - 0 1",       // rights without king or rook at home
+        "8/1R6/3R4/3N4/1R5K/2Q5/2p2q2/BN6 w kQ - 0 1",  // no black king
+        "8/8/8/8/8/8/1p6/8 b - - 0 1",                  // no king at all
+    };
+    MoveGenerator generator;
+    for (const char* fen : fens) {
+        Board board;
+        board.LoadPosition(fen);
+        const Snapshot start(board);
+        for (const Move first : generator.GenerateMoves(board)) {
+            board.MakeMove(first);
+            ExpectListsMatchSquares(board);
+            for (const Move second : generator.GenerateMoves(board)) {
+                const Snapshot before(board);
+                board.MakeMove(second);
+                ExpectListsMatchSquares(board);
+                board.UnmakeMove(second);
+                ASSERT_TRUE(Snapshot(board) == before) << fen << " " << first.Name() << " " << second.Name();
+            }
+            board.UnmakeMove(first);
+        }
+        EXPECT_TRUE(Snapshot(board) == start) << fen;
     }
 }
 

@@ -59,10 +59,15 @@ TEST(FenUtility, CastlingLettersAnywhereInTheField) {
 }
 
 TEST(FenUtility, EnPassantFileFromTheLetterOnly) {
-    const std::pair<const char*, int> cases[] = {{"e3", 5}, {"-", 0}, {"x9", 0}, {"a6", 1}, {"h3", 8}};
-    for (const auto& [field, file] : cases) {
-        EXPECT_EQ(FenUtility::PositionFromFen(std::string("8/8/8/8/8/8/8/8 w - ") + field).epFile, file) << field;
-    }
+    const std::pair<const char*, int> cases[] = {
+        {"4k3/8/8/8/4P3/8/8/4K3 b - e3", 5},
+        {"4k3/8/8/8/4P3/8/8/4K3 b - e6", 5},  // the rank is not read: black captures on e3
+        {"4k3/8/8/8/4P3/8/8/4K3 b - -", 0},
+        {"4k3/8/8/8/4P3/8/8/4K3 b - x9", 0},
+        {"4k3/8/8/p7/8/8/8/4K3 w - a6", 1},
+        {"4k3/8/8/8/7P/8/8/4K3 b - h3", 8},
+    };
+    for (const auto& [fen, file] : cases) EXPECT_EQ(FenUtility::PositionFromFen(fen).epFile, file) << fen;
 }
 
 TEST(FenUtility, OnlyALowerCaseWIsWhiteToMove) {
@@ -112,7 +117,12 @@ TEST(FenUtility, MalformedTextIsAnErrorThatSaysWhere) {
         {"", {"at least"}},
         {"rnbqkbnr/pppppppp/8/8/4x3/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", {"field 1", "'x'", "character 24"}},
         {"9p/8/8/8/8/8/8/8 w", {"field 1", "'p'", "runs off the board"}},
-        {"pppppppp/8/8/8/8/8/8/8/P w", {"field 1", "'P'", "runs off the board"}},
+        {"rrrrrrrr/8/8/8/8/8/8/8/R w", {"field 1", "'R'", "runs off the board"}},
+        {"3Pk3/8/8/8/8/8/8/4K3 w", {"field 1", "'P'", "character 2", "pawn on rank 8"}},
+        {"4k3/8/8/8/8/8/8/p3K3 w", {"field 1", "'p'", "pawn on rank 1"}},
+        {"4k3/8/8/8/8/8/8/4K3 w - e6 0 1", {"field 4", "'e'", "black pawn on e5"}},
+        {"4k3/8/4n3/4p3/8/8/8/4K3 w - e6 0 1", {"field 4", "nothing on e6"}},
+        {"4k3/8/8/8/4p3/8/8/4K3 b - e3 0 1", {"field 4", "white pawn on e4"}},
         {"8/8/8/8/8/8/8/7KQ w", {"field 1", "'Q'", "runs off the board"}},
         {"8/8/8/8/8/8/8/8 w KQkq  0 1", {"field 4", "empty"}},
         {"8/8/8/8/8/8/8/8 w - - 999999 1", {"field 5", "999999"}},
@@ -135,6 +145,7 @@ TEST(FenUtility, MorePiecesThanAListHoldsIsAnErrorAndLeavesTheBoardEmpty) {
         {"4k3/8/8/8/8/P7/PPPPPPPP/4K3 w - - 0 1", "too many 'P'"},
         {"4k3/8/8/8/8/8/qqqqqqqq/qq2K3 w - - 0 1", "too many 'q'"},
         {"4k3/8/8/NNNNNNNN/8/8/NNN5/4K3 w - - 0 1", "too many 'N'"},
+        {"4k3/8/8/8/8/8/8/K3K3 w - - 0 1", "too many 'K' (at most 1 fit), the next one on e1"},
     };
     for (const auto& [fen, mention] : cases) {
         Board board;

@@ -113,12 +113,21 @@ TEST(MoveGenerator, Castling) {
         {"b1 attacked", "r3k2r/8/8/8/8/n7/8/R3K2R w KQkq - 0 1", true, true},
         {"no rights", "r3k2r/8/8/8/8/8/8/R3K2R w kq - 0 1", false, false},
         {"black, both free", "r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", true, true},
+        // Rights read from a FEN without the pieces: castling would move what is not there.
+        {"no rook on h1 or a1", "r3k2r/8/8/8/8/8/8/4K3 w KQkq - 0 1", false, false},
+        {"a knight on h1", "r3k2r/8/8/8/8/8/8/R3K2N w KQkq - 0 1", false, true},
+        {"the king off e8", "r2k3r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", false, false},
     };
     for (const Case& c : cases) {
         const auto moves = Generate(c.fen);
         const bool white = std::string(c.fen).find(" w ") != std::string::npos;
-        EXPECT_EQ(Contains(moves, white ? "e1-g1/castle" : "e8-g8/castle"), c.kingside) << c.what;
-        EXPECT_EQ(Contains(moves, white ? "e1-c1/castle" : "e8-c8/castle"), c.queenside) << c.what;
+        const auto castles = [&](const char* target) {
+            return std::any_of(moves.begin(), moves.end(), [&](const std::string& m) {
+                return m.find(std::string("-") + target + "/castle") != std::string::npos;
+            });
+        };
+        EXPECT_EQ(castles(white ? "g1" : "g8"), c.kingside) << c.what;
+        EXPECT_EQ(castles(white ? "c1" : "c8"), c.queenside) << c.what;
     }
 }
 
@@ -141,6 +150,26 @@ TEST(MoveGenerator, EnPassant) {
     };
     for (const Case& c : cases) EXPECT_EQ(Contains(Generate(c.fen), c.capture), c.generated) << c.what;
     EXPECT_EQ(Generate("7k/5b2/8/3pP3/8/8/K7/8 w - d6 0 1").size(), 6u);
+}
+
+// A FEN may put the side not to move in check. Its king is never taken: the piece lists
+// have no room for a king, so such a move could not be made.
+TEST(MoveGenerator, TheOpponentKingIsNeverCaptured) {
+    const char* fens[] = {
+        "4k3/8/8/8/8/8/4R3/4K3 w - - 0 1",
+        "8/8/8/3k4/3K4/8/8/8 w - - 0 1",
+        "4k3/3P4/8/8/8/8/8/4K3 w - - 0 1",
+        "4k3/8/3N4/8/8/8/8/4K3 w - - 0 1",
+    };
+    for (const char* fen : fens) {
+        for (const auto& move : Generate(fen)) EXPECT_EQ(move.find("-e8"), std::string::npos) << fen << " " << move;
+        for (const auto& move : Generate(fen)) EXPECT_EQ(move.find("-d5"), std::string::npos) << fen << " " << move;
+    }
+}
+
+TEST(MoveGenerator, ASideWithoutAKingMovesItsOtherPieces) {
+    EXPECT_EQ(Generate("4k3/8/8/8/8/8/8/R7 w - - 0 1").size(), 14u);
+    EXPECT_EQ(Generate("4k3/8/8/8/8/8/8/8 w - - 0 1").size(), 0u);
 }
 
 TEST(MoveGenerator, GenerationLeavesTheBoardAsItWas) {

@@ -40,6 +40,15 @@ TEST(PseudoLegalMoveGenerator, IllegalMovesAreListedAndRejectedAfterBeingMade) {
     EXPECT_FALSE(generator.InCheck());
 }
 
+TEST(PseudoLegalMoveGenerator, TheOpponentKingIsNeverCaptured) {
+    DevLog::Sink previous = DevLog::SetSink(DevLog::Sink());
+    Board board;
+    board.LoadPosition("4k3/3P4/8/8/8/8/4R3/4K3 w - - 0 1");
+    PseudoLegalMoveGenerator generator;
+    for (const Move move : generator.GenerateMoves(board)) EXPECT_NE(move.TargetSquare(), 60) << move.Name();
+    DevLog::SetSink(previous);
+}
+
 TEST(PseudoLegalMoveGenerator, FilteredCountsMatchTheLegalGenerator) {
     DevLog::Sink previous = DevLog::SetSink(DevLog::Sink());
     struct Case {
