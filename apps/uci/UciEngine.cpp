@@ -363,12 +363,13 @@ void UciEngine::FinishSearch() {
     const Move move = found.IsInvalid() ? search->BestOrderedRootMove() : found;
     const std::string line = "bestmove " + LongAlgebraicNotation::FromMove(move);
     std::lock_guard lock(searchStateMutex);
+    // Idle before the answer goes out: a GUI may send its next command the moment it reads it.
+    searching.store(false);
     if (holdBestMove) {
         heldBestMove = line;
     } else {
         Send(line);
     }
-    searching.store(false);
 }
 
 void UciEngine::Stop() {
@@ -387,6 +388,8 @@ void UciEngine::JoinSearchThread() {
 
 void UciEngine::WaitForSearch() {
     while (searching.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // The best move is written under this lock just after the search turns idle.
+    std::lock_guard lock(searchStateMutex);
 }
 
 void UciEngine::Bench(const Tokens& tokens) {
