@@ -1,0 +1,80 @@
+// The window's events reach the frame's input snapshot: pointer in pixels from the bottom
+// left, buttons, scroll, keys and typed text. The events are sent to the window through the
+// private X server as a window system would deliver them.
+#include "FakeX11User.h"
+#include "XvfbServer.h"
+
+#include "platform/InputState.h"
+#include "platform/gl/GlfwWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+
+namespace platform {
+namespace {
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 200;
+constexpr const char* kTitle = "input test";
+
+// Polls until `done` holds or a second has passed.
+bool PollUntil(gl::GlfwWindow& window, InputState& input, const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (std::chrono::steady_clock::now() < deadline) {
+        window.PollEvents(input);
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
+
+class GlfwInput : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!server.running()) GTEST_SKIP() << "no X server for a window test: " << server.failure();
+        window = std::make_unique<gl::GlfwWindow>(kWidth, kHeight, kTitle);
+        user = std::make_unique<testing::FakeX11User>(kTitle);
+        ASSERT_TRUE(user->ready()) << "the test window was not found on the X server";
+        input.BeginFrame();
+    }
+
+    testing::XvfbServer server;
+    std::unique_ptr<gl::GlfwWindow> window;
+    std::unique_ptr<testing::FakeX11User> user;
+    InputState input;
+};
+
+TEST_F(GlfwInput, ThePointerCountsPixelsFromTheBottomLeft) {
+    user->Move(30, 50);
+    ASSERT_TRUE(PollUntil(*window, input, [&] { return input.pointerPosition().x == 30; }));
+    EXPECT_EQ(input.pointerPosition().y, kHeight - 50);
+}
+
+TEST_F(GlfwInput, ButtonsAndScrollArriveAsPressesAndDeltas) {
+    user->Button(1, true);
+    ASSERT_TRUE(PollUntil(*window, input, [&] { return input.button(0).pressed; }));
+    user->Button(1, false);
+    ASSERT_TRUE(PollUntil(*window, input, [&] { return input.button(0).released; }));
+    user->Button(3, true);
+    ASSERT_TRUE(PollUntil(*window, input, [&] { return input.button(1).pressed; })) << "the right button is 1";
+    user->Button(4, true);  // a wheel step up
+    ASSERT_TRUE(PollUntil(*window, input, [&] { return input.scrollDelta().y > 0; }));
+}
+
+TEST_F(GlfwInput, KeysAndTypedText) {
+    user->Key("space", true);
+    ASSERT_TRUE(PollUntil(*window, input, [&] { return input.key(KeyCode::Space).pressed; }));
+    EXPECT_EQ(input.typedText(), " ");
+    user->Key("space", false);
+    ASSERT_TRUE(PollUntil(*window, input, [&] { return input.key(KeyCode::Space).released; }));
+    user->Key("a", true);
+    ASSERT_TRUE(PollUntil(*window, input, [&] { return input.key(KeyCode::A).held; }));
+    EXPECT_EQ(input.typedText(), " a");
+}
+
+}  // namespace
+}  // namespace platform
