@@ -92,7 +92,8 @@ public:
 
     void LoadStartPosition();
     // Throws std::invalid_argument (naming the field and character) on a malformed FEN or a
-    // position with more pieces of a kind than its list holds; the board is then empty.
+    // position with more pieces of a kind than its list holds (one king per side), and
+    // std::runtime_error when the random-number file is unusable; the board is then empty.
     void LoadPosition(const std::string& fen);
 
 private:
