@@ -49,8 +49,10 @@ protected:
     fs::path folder;
     fs::path path;
     void SetUp() override {
-        folder = fs::temp_directory_path() / ("quillmate-zobrist-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // Below the test's own data folder, so that builds testing side by side never meet.
+        const char* dataFolder = std::getenv("QUILLMATE_DATA_DIR");
+        folder = fs::path(dataFolder != nullptr ? dataFolder : fs::temp_directory_path().string()) /
+                 ("zobrist-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder);
         path = folder / "sub" / Zobrist::randomNumbersFileName;
     }

@@ -1,44 +1,34 @@
 // The perft command: its output, its exit status for failures, and "error: ..." for bad input.
+#include "../RunCommand.h"
 #include "core/FenUtility.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 namespace {
 
-struct Result {
-    int status;
-    std::string out;
-};
+using testing_support::CommandResult;
 
-// Runs the tool with arguments already quoted for the shell; stderr goes to stdout.
-Result RunPerft(const std::string& arguments) {
-    const std::string command = std::string(QUILLMATE_BINARY_DIR) + "/apps/perft " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    Result result{-1, ""};
-    if (pipe == nullptr) return result;
-    std::array<char, 512> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) result.out += buffer.data();
-    const int status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+// Runs the tool with arguments already quoted for the shell.
+CommandResult RunPerft(const std::string& arguments) {
+    return testing_support::RunCommand(std::string(QUILLMATE_BINARY_DIR) + "/apps/perft " + arguments);
 }
 
+// In the test's own data folder, so that builds testing side by side never share a file.
 std::filesystem::path TempFile(const std::string& name, const std::string& text) {
-    const auto path = std::filesystem::temp_directory_path() / ("quillmate-perft-command-" + name);
+    const char* folder = std::getenv("QUILLMATE_DATA_DIR");
+    const auto path = std::filesystem::path(folder != nullptr ? folder : ".") / ("perft-command-" + name);
+    std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
     return path;
 }
 
 TEST(PerftCommand, CountsAndDivides) {
-    Result r = RunPerft("--depth 3");
+    CommandResult r = RunPerft("--depth 3");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out.rfind("Num nodes: 8902 at depth: 3 in ", 0), 0u) << r.out;
 
@@ -50,7 +40,7 @@ TEST(PerftCommand, CountsAndDivides) {
 
 TEST(PerftCommand, ComparesWithExpectedCounts) {
     const auto expected = TempFile("expected.txt", "e2e4: 20\ne2e3: 19\n");
-    const Result r = RunPerft("--depth 2 --expected '" + expected.string() + "'");
+    const CommandResult r = RunPerft("--depth 2 --expected '" + expected.string() + "'");
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("e2e3: Expected 19 but had 20\nFen after this move: "), std::string::npos) << r.out;
     std::filesystem::remove(expected);
@@ -59,7 +49,7 @@ TEST(PerftCommand, ComparesWithExpectedCounts) {
 TEST(PerftCommand, ASuiteWithAFailedTestExitsWithOne) {
     const auto suite = TempFile("suite.txt", std::string("{\n2,400,") + FenUtility::startFen + "\n2,399," +
                                                  FenUtility::startFen + "\n}\n");
-    Result r = RunPerft("--suite '" + suite.string() + "'");
+    CommandResult r = RunPerft("--suite '" + suite.string() + "'");
     EXPECT_EQ(r.status, 1) << r.out;
     EXPECT_NE(r.out.find("Test 2/2 Failed. Generated 400 moves in "), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Suite failed. Total time: "), std::string::npos) << r.out;
@@ -78,7 +68,7 @@ TEST(PerftCommand, BadInputIsAnErrorWithStatusTwo) {
         "--depth 2 --expected /nonexistent/expected.txt",
     };
     for (const char* arguments : cases) {
-        const Result r = RunPerft(arguments);
+        const CommandResult r = RunPerft(arguments);
         EXPECT_EQ(r.status, 2) << arguments << ": " << r.out;
         EXPECT_EQ(r.out.rfind("error: ", 0), 0u) << arguments << ": " << r.out;
     }
