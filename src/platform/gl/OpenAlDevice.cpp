@@ -1,8 +1,7 @@
-// Opening the default OpenAL device and uploading clips.
+// Opening the default OpenAL device.
 #include "OpenAlDevice.h"
 
 #include "OpenAlVoice.h"
-#include "platform/AudioClip.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -40,23 +39,11 @@ std::unique_ptr<OpenAlDevice> OpenAlDevice::Open() {
 }
 
 OpenAlDevice::~OpenAlDevice() {
-    for (auto& entry : buffers_) alDeleteBuffers(1, &entry.second);
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context_);
     alcCloseDevice(device_);
 }
 
-std::unique_ptr<AudioVoice> OpenAlDevice::CreateVoice() { return std::make_unique<OpenAlVoice>(*this); }
-
-ALuint OpenAlDevice::BufferFor(const AudioClip& clip) {
-    auto [it, isNew] = buffers_.try_emplace(clip.id(), 0);
-    if (isNew) {
-        alGenBuffers(1, &it->second);
-        const ALenum format = clip.channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
-        alBufferData(it->second, format, clip.samples().data(),
-                     static_cast<ALsizei>(clip.samples().size() * sizeof(std::int16_t)), clip.sampleRate());
-    }
-    return it->second;
-}
+std::unique_ptr<AudioVoice> OpenAlDevice::CreateVoice() { return std::make_unique<OpenAlVoice>(); }
 
 }  // namespace platform::gl

@@ -1,4 +1,4 @@
-// The sound device through OpenAL: one OpenAL source per voice, one buffer per clip.
+// The sound device through OpenAL: one OpenAL source per voice.
 #pragma once
 
 #include "platform/Backend.h"
@@ -6,9 +6,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
-#include <cstdint>
 #include <memory>
-#include <unordered_map>
 
 namespace platform::gl {
 
@@ -21,15 +19,12 @@ public:
     OpenAlDevice& operator=(const OpenAlDevice&) = delete;
 
     std::unique_ptr<AudioVoice> CreateVoice() override;
-    // The clip's samples as an OpenAL buffer, uploaded on first use.
-    ALuint BufferFor(const AudioClip& clip);
 
 private:
     OpenAlDevice(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {}
 
     ALCdevice* device_;
     ALCcontext* context_;
-    std::unordered_map<std::uint64_t, ALuint> buffers_;
 };
 
 }  // namespace platform::gl

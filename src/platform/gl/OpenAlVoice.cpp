@@ -1,20 +1,34 @@
 // Voice operations map one to one onto OpenAL source calls.
 #include "OpenAlVoice.h"
 
-#include "OpenAlDevice.h"
+#include "platform/AudioClip.h"
+
+#include <cstdint>
 
 namespace platform::gl {
 
-OpenAlVoice::OpenAlVoice(OpenAlDevice& device) : device_(device) { alGenSources(1, &source_); }
+OpenAlVoice::OpenAlVoice() { alGenSources(1, &source_); }
 
 OpenAlVoice::~OpenAlVoice() {
-    alSourceStop(source_);
+    ReleaseBuffer();
     alDeleteSources(1, &source_);
 }
 
-void OpenAlVoice::Play(const AudioClip& clip, float startSeconds, bool loop, float volume) {
+// A buffer attached to a source cannot be deleted, so the source lets go of it first.
+void OpenAlVoice::ReleaseBuffer() {
     alSourceStop(source_);
-    alSourcei(source_, AL_BUFFER, static_cast<ALint>(device_.BufferFor(clip)));
+    alSourcei(source_, AL_BUFFER, 0);
+    if (buffer_) alDeleteBuffers(1, &buffer_);
+    buffer_ = 0;
+}
+
+void OpenAlVoice::Play(const AudioClip& clip, float startSeconds, bool loop, float volume) {
+    ReleaseBuffer();
+    alGenBuffers(1, &buffer_);
+    const ALenum format = clip.channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
+    alBufferData(buffer_, format, clip.samples().data(),
+                 static_cast<ALsizei>(clip.samples().size() * sizeof(std::int16_t)), clip.sampleRate());
+    alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer_));
     alSourcei(source_, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
     alSourcef(source_, AL_GAIN, volume);
     alSourcef(source_, AL_SEC_OFFSET, startSeconds);

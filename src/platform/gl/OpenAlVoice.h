@@ -1,4 +1,6 @@
-// One voice of the OpenAL device: an OpenAL source playing one clip at a time.
+// One voice of the OpenAL device: an OpenAL source playing one clip at a time, from a buffer
+// of its own that holds the clip's samples while it plays (clips may be made and dropped
+// freely, so nothing is kept per clip).
 #pragma once
 
 #include "platform/Backend.h"
@@ -7,11 +9,9 @@
 
 namespace platform::gl {
 
-class OpenAlDevice;
-
 class OpenAlVoice : public AudioVoice {
 public:
-    explicit OpenAlVoice(OpenAlDevice& device);
+    OpenAlVoice();
     ~OpenAlVoice() override;
     OpenAlVoice(const OpenAlVoice&) = delete;
     OpenAlVoice& operator=(const OpenAlVoice&) = delete;
@@ -24,8 +24,10 @@ public:
     float PositionSeconds() const override;
 
 private:
-    OpenAlDevice& device_;
+    void ReleaseBuffer();
+
     ALuint source_ = 0;
+    ALuint buffer_ = 0;
 };
 
 }  // namespace platform::gl
