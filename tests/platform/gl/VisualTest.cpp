@@ -6,6 +6,7 @@
 #include "platform/Application.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
+#include "platform/Layers.h"
 #include "platform/Light.h"
 #include "platform/Material.h"
 #include "platform/MeshRenderer.h"
@@ -78,6 +79,9 @@ void BuildTestScene(Scene&) {
     camera.orthographic = true;
     camera.orthographicSize = 5;
     camera.backgroundColor = Color::FromBytes(40, 80, 160);
+    // Objects on this layer are left out by the camera.
+    Layers::Define(8, "Hidden");
+    camera.cullingMask = LayerMask{~(1u << 8)};
 
     GameObject& light = GameObject::Create("Light");
     light.AddComponent<Light>();  // shines along its +z: straight into the cube's front face
@@ -90,6 +94,11 @@ void BuildTestScene(Scene&) {
     cube.transform().SetPosition({5, 0, 0});
     cube.transform().SetLocalScale({2, 2, 2});
     cube.GetComponent<MeshRenderer>()->SetMaterial(Colored("Standard", Color::FromBytes(128, 128, 128)));
+
+    GameObject& hidden = GameObject::CreatePrimitive(PrimitiveType::Quad, "Hidden Quad");
+    hidden.layer = 8;
+    hidden.transform().SetPosition({0, 4.5f, 0});
+    hidden.GetComponent<MeshRenderer>()->SetMaterial(Colored("Unlit/Color", Color::FromBytes(255, 0, 0)));
 
     GameObject& sprite = GameObject::Create("Sprite");
     sprite.transform().SetPosition({-5, 0, 0});
@@ -121,7 +130,8 @@ Picture Render(gl::Surface surface) {
 void ExpectTestScene(const Picture& image) {
     ASSERT_EQ(image.width, kWidth);
     ASSERT_EQ(image.height, kHeight);
-    ExpectNear(PixelAt(image, 320, 20), {40, 80, 160}, "camera background at the top middle");
+    ExpectNear(PixelAt(image, 320, 20), {40, 80, 160}, "camera background at the top middle, where a quad on a "
+                                                       "layer the camera leaves out lies");
     ExpectNear(PixelAt(image, 320, 180), {0, 200, 0}, "unlit quad in the middle");
     ExpectNear(PixelAt(image, 50, 50), {220, 30, 30}, "UI panel at the top left");
     ExpectNear(PixelAt(image, 445, 285), {0, 0, 0}, "black panel at the bottom right, beside the text");
