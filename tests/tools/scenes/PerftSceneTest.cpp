@@ -135,6 +135,14 @@ TEST_F(PerftScene, RepeatedSuitesShowEachResultForASecondThenSummarise) {
     EXPECT_EQ(Screen().rfind("Running Test Suite... (repetition 3 of 3)\n", 0), 0u) << Screen();
 }
 
+TEST_F(PerftScene, AFenTheReaderRejectsFailsTheSingleTestWithItsError) {
+    perft->testFen = "rnbqkbnr/ppppXppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+    input->Stroke(platform::KeyCode::Space);
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_EQ(Screen().rfind("Error: ", 0), 0u) << Screen();
+    EXPECT_EQ(Screen().find("Num nodes"), std::string::npos) << Screen();
+}
+
 TEST_F(PerftScene, AMalformedSuiteEndsWithItsErrorInBothLogs) {
     perft->fastPerftSuite.text = "no tests here";
     perft->StartFastSuiteRoutine(1);
