@@ -2,6 +2,7 @@
 // left, buttons, scroll, keys and typed text. The events are sent to the window through the
 // private X server as a window system would deliver them.
 #include "FakeX11User.h"
+#include "WaitUntil.h"
 #include "XvfbServer.h"
 
 #include "platform/InputState.h"
@@ -9,10 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
-#include <thread>
 
 namespace platform {
 namespace {
@@ -21,15 +20,12 @@ constexpr int kWidth = 320;
 constexpr int kHeight = 200;
 constexpr const char* kTitle = "input test";
 
-// Polls until `done` holds or a second has passed.
+// Polls the window until `done` holds (or the wait gives up).
 bool PollUntil(gl::GlfwWindow& window, InputState& input, const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-    while (std::chrono::steady_clock::now() < deadline) {
+    return testing::WaitUntil([&] {
         window.PollEvents(input);
-        if (done()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return false;
+        return done();
+    });
 }
 
 class GlfwInput : public ::testing::Test {

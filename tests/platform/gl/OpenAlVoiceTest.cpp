@@ -1,5 +1,7 @@
 // OpenAL voices on OpenAL Soft's null output (it mixes in real time without a sound card):
 // playing, pausing in place, starting part-way, looping and stopping.
+#include "WaitUntil.h"
+
 #include "platform/AudioClip.h"
 #include "platform/gl/OpenAlDevice.h"
 
@@ -7,21 +9,13 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <functional>
 #include <memory>
 #include <thread>
 
 namespace platform {
 namespace {
 
-bool WaitFor(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (done()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return false;
-}
+using testing::WaitUntil;
 
 class OpenAlVoice : public ::testing::Test {
 protected:
@@ -40,7 +34,7 @@ protected:
 TEST_F(OpenAlVoice, PauseKeepsThePositionAndPlayCanStartPartWay) {
     voice->Play(*tone, 0, false, 1);
     EXPECT_TRUE(voice->IsPlaying());
-    ASSERT_TRUE(WaitFor([&] { return voice->PositionSeconds() > 0.05f; }));
+    ASSERT_TRUE(WaitUntil([&] { return voice->PositionSeconds() > 0.05f; }));
 
     voice->Pause();
     EXPECT_FALSE(voice->IsPlaying());
@@ -57,7 +51,7 @@ TEST_F(OpenAlVoice, PauseKeepsThePositionAndPlayCanStartPartWay) {
 TEST_F(OpenAlVoice, AClipEndsUnlessItLoops) {
     auto blip = AudioClip::Tone("blip", 880, 0.05f);
     voice->Play(*blip, 0, false, 1);
-    EXPECT_TRUE(WaitFor([&] { return !voice->IsPlaying(); })) << "a short clip stops by itself";
+    EXPECT_TRUE(WaitUntil([&] { return !voice->IsPlaying(); })) << "a short clip stops by itself";
     voice->Play(*blip, 0, true, 1);
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
     EXPECT_TRUE(voice->IsPlaying()) << "a looping clip goes on past its end";
