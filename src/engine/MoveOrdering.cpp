@@ -7,6 +7,8 @@
 #include "engine/Evaluation.h"
 #include "engine/TranspositionTable.h"
 
+#include <algorithm>
+
 MoveOrdering::MoveOrdering(const MoveGenerator& moveGenerator, const TranspositionTable& tt)
     : moveGenerator(moveGenerator), transpositionTable(tt) {}
 
@@ -54,17 +56,29 @@ int MoveOrdering::GetPieceValue(int pieceType) {
 }
 
 // Descending by score; moves of equal score keep the generator's order, which the search's
-// tie-breaks rely on. Insertion sort: the lists are short and mostly zero-scored.
+// tie-breaks rely on. Most moves score 0, so the few scored above and below are sorted on their
+// own (insertion sort, stable) and the zeros are moved as one block between them.
 void MoveOrdering::Sort(MoveList& moves) {
-    for (int i = 1; i < moves.size(); i++) {
+    const int count = moves.size();
+    int numAbove = 0, numBelow = 0, numZero = 0;
+    for (int i = 0; i < count; i++) {
         const int score = moveScores[i];
         const Move move = moves[i];
-        int j = i;
-        for (; j > 0 && moveScores[j - 1] < score; j--) {
-            moveScores[j] = moveScores[j - 1];
-            moves[j] = moves[j - 1];
+        if (score == 0) {
+            moves[numZero++] = move;
+            continue;
         }
-        moveScores[j] = score;
-        moves[j] = move;
+        int* scores = score > 0 ? aboveScores.data() : belowScores.data();
+        Move* sorted = score > 0 ? aboveMoves.data() : belowMoves.data();
+        int j = score > 0 ? numAbove++ : numBelow++;
+        for (; j > 0 && scores[j - 1] < score; j--) {
+            scores[j] = scores[j - 1];
+            sorted[j] = sorted[j - 1];
+        }
+        scores[j] = score;
+        sorted[j] = move;
     }
+    std::copy_backward(moves.begin(), moves.begin() + numZero, moves.begin() + numAbove + numZero);
+    std::copy(aboveMoves.begin(), aboveMoves.begin() + numAbove, moves.begin());
+    std::copy(belowMoves.begin(), belowMoves.begin() + numBelow, moves.begin() + numAbove + numZero);
 }

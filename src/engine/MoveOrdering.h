@@ -30,6 +30,9 @@ public:
 
 private:
     std::array<int, maxMoveCount> moveScores{};
+    // Scratch of the sort: the moves scored above and below zero, in sorted order.
+    std::array<int, maxMoveCount> aboveScores{}, belowScores{};
+    std::array<Move, maxMoveCount> aboveMoves{}, belowMoves{};
     const MoveGenerator& moveGenerator;
     const TranspositionTable& transpositionTable;
     Move invalidMove;
