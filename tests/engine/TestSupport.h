@@ -4,6 +4,7 @@
 
 #include "core/Board.h"
 #include "core/DevLog.h"
+#include "core/Zobrist.h"
 #include "notation/LongAlgebraicNotation.h"
 
 #include <mutex>
@@ -26,10 +27,14 @@ inline Move FindMove(Board& board, const std::string& squares) {
     return move;
 }
 
-// Collects developer log lines while it lives; the previous sink comes back afterwards.
+// Collects developer log lines while it lives, from any thread; the previous sink comes back
+// afterwards.
 class LogCapture {
 public:
     LogCapture() {
+        // The position keys are loaded first, so the one-time line of a fresh data folder
+        // never lands in a capture.
+        Zobrist::Get();
         previous = DevLog::SetSink([this](DevLog::Kind, const std::string& line) {
             std::lock_guard lock(mutex);
             lines.push_back(line);
