@@ -1,6 +1,6 @@
 // The game executable end to end: scenes by name and index, screenshots without a display,
 // and one clear line (exit status 2) for what cannot work.
-#include "../RunCommand.h"
+#include "RunCommand.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 // The pseudo-legal generator: moves regardless of check, and the attack test that rejects
 // the illegal ones after they are made.
+#include "DevLogCapture.h"
 #include "core/Board.h"
 #include "core/DevLog.h"
 #include "core/FenUtility.h"
@@ -72,8 +73,7 @@ TEST(PseudoLegalMoveGenerator, FilteredCountsMatchTheLegalGenerator) {
 }
 
 TEST(PseudoLegalMoveGenerator, UnderPromotionsOnlyWhenAskedAndTheLogLine) {
-    std::vector<std::string> lines;
-    DevLog::Sink previous = DevLog::SetSink([&](DevLog::Kind, const std::string& line) { lines.push_back(line); });
+    testing_support::DevLogCapture log;
     Board board;
     board.LoadPosition("8/4P3/8/8/8/8/k7/4K3 w - - 0 1");
     PseudoLegalMoveGenerator generator;
@@ -84,8 +84,7 @@ TEST(PseudoLegalMoveGenerator, UnderPromotionsOnlyWhenAskedAndTheLogLine) {
     };
     EXPECT_EQ(promotions(false), 1);
     EXPECT_EQ(promotions(true), 4);
-    DevLog::SetSink(previous);
-    EXPECT_EQ(lines, (std::vector<std::string>{"Occupied Sqaure pawn Moves8", "Occupied Sqaure pawn Moves8"}));
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Occupied Sqaure pawn Moves8", "Occupied Sqaure pawn Moves8"}));
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // hand-over through Update, and destruction at any moment.
 #include "engine/AIPlayer.h"
 
-#include "TestSupport.h"
+#include "ChessHelpers.h"
+#include "DevLogCapture.h"
 #include "core/FenUtility.h"
 #include "core/Zobrist.h"
 
@@ -13,7 +14,7 @@
 #include <thread>
 
 using namespace std::chrono;
-using testsupport::FindMove;
+using testing_support::FindMove;
 
 namespace {
 
@@ -176,7 +177,7 @@ TEST_F(AIPlayerTest, BookMovesThatAreNotLegalHereAreIgnored) {
 }
 
 TEST_F(AIPlayerTest, SettingsWithoutABookGiveAnEmptyBookAndOneLogLine) {
-    testsupport::LogCapture log;
+    testing_support::DevLogCapture log;
     settings.useBook = true;
     settings.useThreading = false;
     settings.useFixedDepthSearch = true;

@@ -1,7 +1,7 @@
 // Scores of the static evaluation on positions whose figures are worked out by hand.
 #include "engine/Evaluation.h"
 
-#include "TestSupport.h"
+#include "ChessHelpers.h"
 #include "core/Board.h"
 #include "core/FenUtility.h"
 
@@ -11,7 +11,7 @@
 #include <cctype>
 #include <sstream>
 
-using testsupport::BoardFromFen;
+using testing_support::BoardFromFen;
 
 namespace {
 
@@ -67,7 +67,7 @@ TEST(Evaluation, HandWorkedPositions) {
 TEST(Evaluation, MovesArePlayedIntoTheScore) {
     Board board;
     board.LoadStartPosition();
-    board.MakeMove(testsupport::FindMove(board, "e2e4"));
+    board.MakeMove(testing_support::FindMove(board, "e2e4"));
     EXPECT_EQ(Evaluation().Evaluate(board), -40);
 }
 

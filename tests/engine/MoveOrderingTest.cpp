@@ -2,7 +2,7 @@
 // pawn-attack penalty, and generation order among equal scores.
 #include "engine/MoveOrdering.h"
 
-#include "TestSupport.h"
+#include "ChessHelpers.h"
 #include "core/FenUtility.h"
 #include "core/MoveGenerator.h"
 #include "core/Piece.h"
@@ -12,8 +12,8 @@
 
 #include <algorithm>
 
-using testsupport::BoardFromFen;
-using testsupport::FindMove;
+using testing_support::BoardFromFen;
+using testing_support::FindMove;
 
 namespace {
 

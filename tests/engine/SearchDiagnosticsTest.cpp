@@ -3,14 +3,14 @@
 #include "engine/AISettings.h"
 #include "engine/Search.h"
 
-#include "TestSupport.h"
+#include "ChessHelpers.h"
 
 #include <gtest/gtest.h>
 
 #include <thread>
 
 TEST(SearchDiagnostics, ReadersSeeWholeRecordsWhileTheSearchRuns) {
-    Board board = testsupport::BoardFromFen("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
+    Board board = testing_support::BoardFromFen("r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
     AISettings settings;
     settings.useIterativeDeepening = true;
     settings.useTranspositionTable = true;

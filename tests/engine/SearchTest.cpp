@@ -2,7 +2,8 @@
 // deepening modes, an abort mid-iteration, and the log lines of a direct search.
 #include "engine/Search.h"
 
-#include "TestSupport.h"
+#include "ChessHelpers.h"
+#include "DevLogCapture.h"
 #include "core/FenUtility.h"
 #include "engine/AISettings.h"
 
@@ -11,9 +12,9 @@
 #include <algorithm>
 #include <thread>
 
-using testsupport::BoardFromFen;
-using testsupport::FindMove;
-using testsupport::LogCapture;
+using testing_support::BoardFromFen;
+using testing_support::FindMove;
+using testing_support::DevLogCapture;
 
 namespace {
 
@@ -40,7 +41,7 @@ struct SearchedPosition {
 }  // namespace
 
 TEST(Search, FindsMateInOneAtDepthTwoAndStops) {
-    LogCapture log;
+    DevLogCapture log;
     SearchedPosition p(backRankMate, 0);
     p.search.StartSearch();
 
@@ -69,7 +70,7 @@ TEST(Search, FindsMateInOneAtDepthTwoAndStops) {
 }
 
 TEST(Search, ThreadedSearchLogsOnlyTheSettingsLine) {
-    LogCapture log;
+    DevLogCapture log;
     SearchedPosition p("4k3/8/8/8/8/8/r7/4K2R b K - 0 1", 2);
     p.settings.useThreading = true;
     p.search.StartSearch();
@@ -77,7 +78,7 @@ TEST(Search, ThreadedSearchLogsOnlyTheSettingsLine) {
 }
 
 TEST(Search, BlackMateIsAnnouncedForBlack) {
-    LogCapture log;
+    DevLogCapture log;
     SearchedPosition p("r5k1/8/8/8/8/8/5PPP/6K1 b - - 0 1", 4);
     p.search.StartSearch();
     EXPECT_EQ(p.search.GetSearchResult().second, 99999);

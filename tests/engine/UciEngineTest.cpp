@@ -2,7 +2,7 @@
 // commands while searching, options, and malformed commands that change nothing.
 #include "UciEngine.h"
 
-#include "TestSupport.h"
+#include "ChessHelpers.h"
 #include "core/FenUtility.h"
 #include "notation/LongAlgebraicNotation.h"
 
@@ -42,8 +42,8 @@ protected:
     static Move BestMoveIn(const std::vector<std::string>& lines, const std::string& fen, const std::vector<std::string>& moves = {}) {
         EXPECT_FALSE(lines.empty());
         if (lines.empty() || !StartsWith(lines.back(), "bestmove ")) return Move();
-        Board board = testsupport::BoardFromFen(fen);
-        for (const auto& m : moves) board.MakeMove(testsupport::FindMove(board, m));
+        Board board = testing_support::BoardFromFen(fen);
+        for (const auto& m : moves) board.MakeMove(testing_support::FindMove(board, m));
         return LongAlgebraicNotation::ToMove(board, lines.back().substr(9));
     }
 };
@@ -165,7 +165,7 @@ TEST_F(UciEngineTest, OwnBookPlaysTheBookMove) {
     const auto bookPath = std::filesystem::temp_directory_path() / "quillmate-uci-book.txt";
     Board start;
     start.LoadStartPosition();
-    const Move d4 = testsupport::FindMove(start, "d2d4");
+    const Move d4 = testing_support::FindMove(start, "d2d4");
     std::ofstream(bookPath) << start.ZobristKey << ": " << d4.Value() << " (9)\n";
 
     EXPECT_TRUE(Run("setoption name BookFile value " + bookPath.string()).empty());

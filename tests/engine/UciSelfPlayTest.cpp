@@ -1,6 +1,5 @@
 // The uci program driven through pipes as a GUI would drive it: a whole game against itself,
 // every move checked against the rules, until mate, stalemate or a draw.
-#include "TestSupport.h"
 #include "core/MoveGenerator.h"
 #include "core/Piece.h"
 #include "notation/LongAlgebraicNotation.h"

@@ -2,7 +2,7 @@
 // exact form and its round trip through the book reader, and the shipped book itself.
 #include "notation/BookCreator.h"
 
-#include "LogCapture.h"
+#include "DevLogCapture.h"
 #include "TemporaryFolder.h"
 #include "core/Board.h"
 #include "notation/MultiPGNParser.h"
@@ -13,6 +13,9 @@
 #include <algorithm>
 #include <sstream>
 #include <string>
+
+using testing_support::TemporaryFolder;
+using testing_support::DevLogCapture;
 
 namespace {
 
@@ -35,7 +38,7 @@ std::string Repeated(const std::string& line, int times) {
 class BookCreatorTest : public testing::Test {
 protected:
     TemporaryFolder folder;
-    LogCapture log;
+    DevLogCapture log;
     BookCreator creator;
 
     void SetUp() override { creator.maxPlyToRecord = 100; }
@@ -56,9 +59,9 @@ TEST_F(BookCreatorTest, WritesMovesPlayedOftenEnoughInTheOrderFirstSeen) {
     EXPECT_EQ(creator.movesCounted, 9);
     EXPECT_EQ(creator.positionsWritten, 1);
     EXPECT_EQ(creator.movesWritten, 2);
-    EXPECT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(log.lines.back().rfind("Created book: ", 0), 0u);
-    EXPECT_EQ(log.lines.back().substr(log.lines.back().size() - 4), " ms.");
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines().back().rfind("Created book: ", 0), 0u);
+    EXPECT_EQ(log.Lines().back().substr(log.Lines().back().size() - 4), " ms.");
 }
 
 TEST_F(BookCreatorTest, AMoveBelowTheThresholdIsLeftOutAndItsPositionToo) {

@@ -8,6 +8,8 @@
 
 #include <stdexcept>
 
+using testing_support::TemporaryFolder;
+
 namespace {
 
 TEST(MultiPGNParser, WritesOneLinePerGameWithMovesFromEveryInput) {

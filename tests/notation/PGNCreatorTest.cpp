@@ -1,13 +1,13 @@
 // Standard algebraic notation of single moves and the movetext of whole games.
 #include "notation/PGNCreator.h"
 
-#include "../engine/TestSupport.h"
+#include "ChessHelpers.h"
 #include "core/FenUtility.h"
 
 #include <gtest/gtest.h>
 
-using testsupport::BoardFromFen;
-using testsupport::FindMove;
+using testing_support::BoardFromFen;
+using testing_support::FindMove;
 
 TEST(PGNCreator, NotationOfSingleMoves) {
     struct Case {

@@ -2,7 +2,7 @@
 // and where a read stops.
 #include "notation/PGNLoader.h"
 
-#include "LogCapture.h"
+#include "DevLogCapture.h"
 #include "core/BoardRepresentation.h"
 #include "core/Move.h"
 
@@ -10,6 +10,8 @@
 
 #include <string>
 #include <vector>
+
+using testing_support::DevLogCapture;
 
 namespace {
 
@@ -31,11 +33,11 @@ struct ReadCase {
 class ReadsTo : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadsTo, TheExpectedMoves) {
-    LogCapture log;
+    DevLogCapture log;
     PGNLoader::Stop stop;
     EXPECT_EQ(PGNLoader::MovesFromPGN(GetParam().pgn, INT_MAX, &stop), GetParam().expected);
     EXPECT_FALSE(stop.stopped);
-    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -86,10 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
 TEST(PGNLoader, StopsAtAnIllegalMoveWithTwoLogLines) {
-    LogCapture log;
+    DevLogCapture log;
     PGNLoader::Stop stop;
     EXPECT_EQ(PGNLoader::MovesFromPGN("1. e4 e5 2. Ke3 Nc6", INT_MAX, &stop), (std::vector<Move>{e2e4, e7e5}));
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"illegal move in supplied pgn: Ke3 move index: 2",
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"illegal move in supplied pgn: Ke3 move index: 2",
                                                    "problematic pgn: e4 e5 Ke3 Nc6 "}));
     EXPECT_TRUE(stop.stopped);
     EXPECT_EQ(stop.token, "Ke3");
@@ -97,7 +99,7 @@ TEST(PGNLoader, StopsAtAnIllegalMoveWithTwoLogLines) {
 }
 
 TEST(PGNLoader, UnrecognisedTokensEndTheRead) {
-    LogCapture log;
+    DevLogCapture log;
     for (const char* pgn : {"1. 0-0", "1. Q", "1. e", "1. e4 e5 2. Nf3 Nc6 3. Bc4 Bc5 4. 0-0", "1. e8=Q"}) {
         PGNLoader::Stop stop;
         PGNLoader::MovesFromPGN(pgn, INT_MAX, &stop);
@@ -114,10 +116,10 @@ TEST(PGNLoader, MaxPlyCountLimitsTheMovesRead) {
 }
 
 TEST(PGNLoader, EmptyTextGivesNoMoves) {
-    LogCapture log;
+    DevLogCapture log;
     EXPECT_TRUE(PGNLoader::MovesFromPGN("").empty());
     EXPECT_TRUE(PGNLoader::MovesFromPGN("  *  ").empty());
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include <sys/wait.h>
 #include <vector>
 
+using testing_support::TemporaryFolder;
+
 namespace {
 
 const std::string dataFolder = std::string(QUILLMATE_SOURCE_DIR) + "/tests/notation/data/";

@@ -1,6 +1,6 @@
 // Two match-player processes and a match-manager in a fresh folder play a short match: the
 // manager's lines, the players' lines and the game records.
-#include "../notation/TemporaryFolder.h"
+#include "TemporaryFolder.h"
 #include "engine/TextAsset.h"
 #include "notation/PGNCollectionReader.h"
 #include "notation/PGNLoader.h"
@@ -15,6 +15,8 @@
 #include <sys/wait.h>
 #include <thread>
 #include <vector>
+
+using testing_support::TemporaryFolder;
 
 extern char** environ;
 

@@ -1,7 +1,7 @@
 // The match folder: the two files' JSON, refused player names, and the watcher, which hands
 // every changed file to the main thread and keeps running after a file it cannot read.
-#include "../notation/LogCapture.h"
-#include "../notation/TemporaryFolder.h"
+#include "DevLogCapture.h"
+#include "TemporaryFolder.h"
 #include "tools/PlayerInfo.h"
 #include "tools/VersusCommunication.h"
 #include "tools/VersusInfo.h"
@@ -14,6 +14,9 @@
 #include <functional>
 #include <stdexcept>
 #include <thread>
+
+using testing_support::TemporaryFolder;
+using testing_support::DevLogCapture;
 
 using namespace Chess::Testing;
 
@@ -109,14 +112,14 @@ TEST_P(Watcher, ReportsEveryChangedFileOnTheMainThread) {
 
 TEST_P(Watcher, AFileThatIsNotJsonIsLoggedAndTheWatcherKeepsRunning) {
     TemporaryFolder folder;
-    LogCapture log;
+    DevLogCapture log;
     VersusCommunication communication(folder.path.string(), GetParam());
     std::vector<int> managerPlies;
     communication.onManagerUpdated.Add([&](const VersusInfo& info) { managerPlies.push_back(info.numPly); });
 
     folder.Write("Communication/Manager.json", R"({"whiteID":1,"blackID":2,"gameInPro)");  // half written
-    ASSERT_TRUE(FramesUntil(communication, [&] { return !log.errors.empty(); }));
-    EXPECT_EQ(log.errors.front().rfind("Could not read Manager.json: ", 0), 0u) << log.errors.front();
+    ASSERT_TRUE(FramesUntil(communication, [&] { return !log.Errors().empty(); }));
+    EXPECT_EQ(log.Errors().front().rfind("Could not read Manager.json: ", 0), 0u) << log.Errors().front();
     EXPECT_TRUE(managerPlies.empty());
 
     communication.WriteManagerFile(VersusInfo{1, 2, true, 1, 5, 0});  // the rest arrives
@@ -128,16 +131,16 @@ TEST_P(Watcher, AFileThatIsNotJsonIsLoggedAndTheWatcherKeepsRunning) {
 // the content arrives.
 TEST_P(Watcher, AnEmptyFileIsWaitedForQuietly) {
     TemporaryFolder folder;
-    LogCapture log;
+    DevLogCapture log;
     VersusCommunication communication(folder.path.string(), GetParam());
     int updates = 0;
     communication.onManagerUpdated.Add([&](const VersusInfo&) { updates++; });
     communication.CreateManagerFile();
     EXPECT_TRUE(communication.ManagerFileExists());
-    EXPECT_FALSE(FramesUntil(communication, [&] { return updates > 0 || !log.errors.empty(); }, std::chrono::milliseconds(300)));
+    EXPECT_FALSE(FramesUntil(communication, [&] { return updates > 0 || !log.Errors().empty(); }, std::chrono::milliseconds(300)));
     communication.WriteManagerFile(VersusInfo{});
     EXPECT_TRUE(FramesUntil(communication, [&] { return updates == 1; }));
-    EXPECT_TRUE(log.errors.empty());
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(MatchFiles, Watcher, testing::Values(FileWatcher::Mode::Automatic, FileWatcher::Mode::Polling),

@@ -1,5 +1,5 @@
 // The perft command: its output, its exit status for failures, and "error: ..." for bad input.
-#include "../RunCommand.h"
+#include "RunCommand.h"
 #include "core/FenUtility.h"
 
 #include <gtest/gtest.h>

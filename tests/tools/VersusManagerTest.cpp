@@ -1,7 +1,7 @@
 // The manager against two hand-driven players: pairing, colours, relaying checked moves, game
 // ends by the rules, a forfeit for an illegal move, the score and the game records.
-#include "../notation/LogCapture.h"
-#include "../notation/TemporaryFolder.h"
+#include "DevLogCapture.h"
+#include "TemporaryFolder.h"
 #include "engine/TextAsset.h"
 #include "notation/PGNCollectionReader.h"
 #include "notation/PGNLoader.h"
@@ -14,6 +14,9 @@
 #include <functional>
 #include <thread>
 
+using testing_support::TemporaryFolder;
+using testing_support::DevLogCapture;
+
 using namespace Chess::Testing;
 
 namespace {
@@ -21,7 +24,7 @@ namespace {
 class VersusManagerTest : public testing::Test {
 protected:
     TemporaryFolder folder;
-    LogCapture log;
+    DevLogCapture log;
     VersusCommunication communication{folder.path.string()};
     std::vector<std::string> reports;
     PlayerInfo ann{"Ann", 1001, 0, 0};

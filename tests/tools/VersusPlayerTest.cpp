@@ -1,7 +1,7 @@
 // The player side of a match, driven by hand-written manager files: colours, game numbers,
 // the relayed move, and what happens when the manager relays a move that does not fit.
-#include "../notation/LogCapture.h"
-#include "../notation/TemporaryFolder.h"
+#include "DevLogCapture.h"
+#include "TemporaryFolder.h"
 #include "core/BoardRepresentation.h"
 #include "core/FenUtility.h"
 #include "engine/AISettings.h"
@@ -16,6 +16,9 @@
 #include <stdexcept>
 #include <thread>
 
+using testing_support::TemporaryFolder;
+using testing_support::DevLogCapture;
+
 using namespace Chess::Testing;
 
 namespace {
@@ -26,7 +29,7 @@ const Move e2e4(12, 28, Move::Flag::PawnTwoForward);
 class VersusPlayerTest : public testing::Test {
 protected:
     TemporaryFolder folder;
-    LogCapture log;
+    DevLogCapture log;
     AISettings settings;
     std::unique_ptr<VersusCommunication> communication;
     std::unique_ptr<VersusPlayer> player;
@@ -88,7 +91,7 @@ TEST_F(VersusPlayerTest, BlackPlaysTheRelayedMoveThenThinks) {
     EXPECT_TRUE(Logged("Game 1 started. Playing as Black\nStarted thinking... ply = 1\n")) << player->logUI;
     EXPECT_EQ(player->GetBoard().plyCount, 2);
     EXPECT_EQ(OwnFile().lastMovePly, 1);
-    EXPECT_TRUE(log.errors.empty());
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST_F(VersusPlayerTest, AManagerFileWithoutAGameOnlyLogs) {
@@ -110,8 +113,8 @@ TEST_F(VersusPlayerTest, AGameOfTwoOtherPlayersIsNotPlayed) {
 // A peer's move is checked before it touches the board: an illegal one stops this game.
 TEST_F(VersusPlayerTest, AnIllegalRelayedMoveIsAnErrorAndTheGameIsNotPlayed) {
     Manager(false, 1, 1, Move(12, 36));  // e2-e5
-    ASSERT_TRUE(FramesUntil([&] { return !log.errors.empty(); }));
-    EXPECT_EQ(log.errors.front(), "Manager relayed an illegal move (move = 2316) in game 1; no longer playing this game");
+    ASSERT_TRUE(FramesUntil([&] { return !log.Errors().empty(); }));
+    EXPECT_EQ(log.Errors().front(), "Manager relayed an illegal move (move = 2316) in game 1; no longer playing this game");
     EXPECT_TRUE(Logged("Manager relayed an illegal move"));
     EXPECT_FALSE(player->thinking);
     EXPECT_EQ(FenUtility::CurrentFen(player->GetBoard()), FenUtility::startFen);
@@ -123,7 +126,7 @@ TEST_F(VersusPlayerTest, AnIllegalRelayedMoveIsAnErrorAndTheGameIsNotPlayed) {
 
     Manager(false, 2, 1, e2e4);  // a new game is played
     ASSERT_TRUE(FramesUntil([&] { return Logged("Submitted Move"); })) << player->logUI;
-    EXPECT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(log.Errors().size(), 1u);
 }
 
 TEST_F(VersusPlayerTest, TheSameGameNumberKeepsThePosition) {

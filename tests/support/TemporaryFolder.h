@@ -7,6 +7,8 @@
 #include <random>
 #include <string>
 
+namespace testing_support {
+
 class TemporaryFolder {
 public:
     TemporaryFolder() {
@@ -33,3 +35,5 @@ public:
 
     std::filesystem::path path;
 };
+
+}  // namespace testing_support

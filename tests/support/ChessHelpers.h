@@ -1,0 +1,25 @@
+// Boards from FEN and legal moves by their squares, for tests of every layer above the core.
+#pragma once
+
+#include "core/Board.h"
+#include "notation/LongAlgebraicNotation.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace testing_support {
+
+inline Board BoardFromFen(const std::string& fen) {
+    Board board;
+    board.LoadPosition(fen);
+    return board;
+}
+
+// The legal move in long algebraic notation ("e2e4", "e7e8q"); throws when there is none.
+inline Move FindMove(Board& board, const std::string& squares) {
+    const Move move = LongAlgebraicNotation::ToMove(board, squares);
+    if (move.IsInvalid()) throw std::invalid_argument("no legal move " + squares);
+    return move;
+}
+
+}  // namespace testing_support
