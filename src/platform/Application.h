@@ -1,6 +1,6 @@
 // The running game: owns the backend, the scenes and the frame loop. Frame() is one whole
 // frame, so a browser's main loop can drive it as well as Run():
-//   input -> pending Starts -> fixed steps -> UI and pointer events -> Update -> routines
+//   input -> UI and pointer events -> pending Starts -> fixed steps -> Update -> routines
 //   -> LateUpdate -> render (OnGUI) -> end-of-frame routines -> deferred removals -> scene load
 #pragma once
 
