@@ -68,12 +68,4 @@ ShaderProgram::ShaderProgram(const std::string& name, const char* vertexSource,
 
 ShaderProgram::~ShaderProgram() { glDeleteProgram(program_); }
 
-GLint ShaderProgram::Uniform(const char* name) {
-    auto it = uniforms_.find(name);
-    if (it != uniforms_.end()) return it->second;
-    GLint location = glGetUniformLocation(program_, name);
-    uniforms_.emplace(name, location);
-    return location;
-}
-
 }  // namespace platform::gl

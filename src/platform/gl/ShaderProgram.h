@@ -1,11 +1,10 @@
-// A linked GLSL ES 3.00 program built from a vertex and a fragment source, with its uniform
-// locations looked up once by name.
+// A linked GLSL ES 3.00 program built from a vertex and a fragment source. Callers look their
+// uniform locations up once, when they make the program, not per draw.
 #pragma once
 
 #include <GLES3/gl3.h>
 
 #include <string>
-#include <unordered_map>
 
 namespace platform::gl {
 
@@ -20,11 +19,10 @@ public:
 
     void Use() const { glUseProgram(program_); }
     // -1 for a uniform the program does not have (the driver may drop unused ones).
-    GLint Uniform(const char* name);
+    GLint Uniform(const char* name) const { return glGetUniformLocation(program_, name); }
 
 private:
     GLuint program_ = 0;
-    std::unordered_map<std::string, GLint> uniforms_;
 };
 
 }  // namespace platform::gl

@@ -10,7 +10,11 @@
 namespace platform::gl {
 
 UiRenderer::UiRenderer(TextureCache& textures, GlyphAtlas& glyphs)
-    : textures_(textures), glyphs_(glyphs), program_("UI", shaders::kUiVertex, shaders::kUiFragment) {
+    : textures_(textures),
+      glyphs_(glyphs),
+      program_("UI", shaders::kUiVertex, shaders::kUiFragment),
+      screenSize_(program_.Uniform("uScreenSize")),
+      texture_(program_.Uniform("uTexture")) {
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
     glBindVertexArray(vertexArray_);
@@ -91,8 +95,8 @@ void UiRenderer::Flush(int screenWidth, int screenHeight) {
     glViewport(0, 0, screenWidth, screenHeight);
 
     program_.Use();
-    glUniform2f(program_.Uniform("uScreenSize"), static_cast<float>(screenWidth), static_cast<float>(screenHeight));
-    glUniform1i(program_.Uniform("uTexture"), 0);
+    glUniform2f(screenSize_, static_cast<float>(screenWidth), static_cast<float>(screenHeight));
+    glUniform1i(texture_, 0);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);

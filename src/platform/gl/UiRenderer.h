@@ -42,6 +42,8 @@ private:
     TextureCache& textures_;
     GlyphAtlas& glyphs_;
     ShaderProgram program_;
+    GLint screenSize_ = -1;
+    GLint texture_ = -1;
     GLuint vertexArray_ = 0;
     GLuint vertexBuffer_ = 0;
     std::vector<Vertex> vertices_;

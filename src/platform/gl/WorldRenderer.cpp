@@ -12,11 +12,23 @@
 
 namespace platform::gl {
 
+WorldRenderer::Program::Program(const std::string& name, const char* fragmentSource)
+    : shader(name, shaders::kWorldVertex, fragmentSource),
+      viewProjection(shader.Uniform("uViewProjection")),
+      model(shader.Uniform("uModel")),
+      normalMatrix(shader.Uniform("uNormalMatrix")),
+      uvRect(shader.Uniform("uUvRect")),
+      color(shader.Uniform("uColor")),
+      texture(shader.Uniform("uTexture")),
+      lightDirection(shader.Uniform("uLightDirection")),
+      lightColor(shader.Uniform("uLightColor")),
+      ambient(shader.Uniform("uAmbient")) {}
+
 WorldRenderer::WorldRenderer(MeshCache& meshes, TextureCache& textures)
     : meshes_(meshes),
       textures_(textures),
-      unlit_("Unlit/Color", shaders::kWorldVertex, shaders::kUnlitFragment),
-      lit_("Standard", shaders::kWorldVertex, shaders::kLitFragment) {}
+      unlit_("Unlit/Color", shaders::kUnlitFragment),
+      lit_("Standard", shaders::kLitFragment) {}
 
 void WorldRenderer::Draw(const CameraPass& pass, long frame) {
     const auto x = static_cast<GLint>(std::lround(pass.viewport.x));
@@ -45,14 +57,14 @@ void WorldRenderer::Draw(const CameraPass& pass, long frame) {
     glCullFace(GL_BACK);
     glActiveTexture(GL_TEXTURE0);
     const Matrix4x4 viewProjection = pass.projection * pass.view;
-    for (ShaderProgram* program : {&unlit_, &lit_}) {
-        program->Use();
-        glUniformMatrix4fv(program->Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-        glUniform1i(program->Uniform("uTexture"), 0);
+    for (const Program* program : {&unlit_, &lit_}) {
+        program->shader.Use();
+        glUniformMatrix4fv(program->viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUniform1i(program->texture, 0);
     }
-    glUniform3f(lit_.Uniform("uLightDirection"), pass.lightDirection.x, pass.lightDirection.y, pass.lightDirection.z);
-    glUniform3f(lit_.Uniform("uLightColor"), pass.lightColor.r, pass.lightColor.g, pass.lightColor.b);
-    glUniform3f(lit_.Uniform("uAmbient"), pass.ambient.r, pass.ambient.g, pass.ambient.b);
+    glUniform3f(lit_.lightDirection, pass.lightDirection.x, pass.lightDirection.y, pass.lightDirection.z);
+    glUniform3f(lit_.lightColor, pass.lightColor.r, pass.lightColor.g, pass.lightColor.b);
+    glUniform3f(lit_.ambient, pass.ambient.r, pass.ambient.g, pass.ambient.b);
     for (const MeshDraw& draw : pass.draws) DrawMesh(draw, frame);
     glBindVertexArray(0);
 }
@@ -71,13 +83,13 @@ void WorldRenderer::DrawMesh(const MeshDraw& draw, long frame) {
         glEnable(GL_CULL_FACE);
         glFrontFace(glm::determinant(linear) < 0 ? GL_CCW : GL_CW);
     }
-    ShaderProgram& program = draw.lit ? lit_ : unlit_;
-    program.Use();
+    const Program& program = draw.lit ? lit_ : unlit_;
+    program.shader.Use();
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
-    glUniformMatrix4fv(program.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(draw.model));
-    glUniformMatrix3fv(program.Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    glUniform4f(program.Uniform("uUvRect"), draw.uvRect.x, draw.uvRect.y, draw.uvRect.width, draw.uvRect.height);
-    glUniform4f(program.Uniform("uColor"), draw.color.r, draw.color.g, draw.color.b, draw.color.a);
+    glUniformMatrix4fv(program.model, 1, GL_FALSE, glm::value_ptr(draw.model));
+    glUniformMatrix3fv(program.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    glUniform4f(program.uvRect, draw.uvRect.x, draw.uvRect.y, draw.uvRect.width, draw.uvRect.height);
+    glUniform4f(program.color, draw.color.r, draw.color.g, draw.color.b, draw.color.a);
     glBindTexture(GL_TEXTURE_2D, textures_.Get(draw.texture, frame));
     const MeshCache::GpuMesh& gpu = meshes_.Bind(*draw.mesh, frame);
     glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);

@@ -7,6 +7,8 @@
 #include "TextureCache.h"
 #include "platform/DrawList.h"
 
+#include <string>
+
 namespace platform::gl {
 
 class WorldRenderer {
@@ -16,12 +18,20 @@ public:
     void Draw(const CameraPass& pass, long frame);
 
 private:
+    // A world program and its uniform locations (-1 for the light's in the unlit program).
+    struct Program {
+        Program(const std::string& name, const char* fragmentSource);
+        ShaderProgram shader;
+        GLint viewProjection, model, normalMatrix, uvRect, color, texture;
+        GLint lightDirection, lightColor, ambient;
+    };
+
     void DrawMesh(const MeshDraw& draw, long frame);
 
     MeshCache& meshes_;
     TextureCache& textures_;
-    ShaderProgram unlit_;
-    ShaderProgram lit_;
+    Program unlit_;
+    Program lit_;
 };
 
 }  // namespace platform::gl
