@@ -61,4 +61,22 @@ void Read(const Object& object, const char* name, Field& field) {
     field = member->template get<Field>();
 }
 
+// A record names its members once, in file order, in a static `Members(record, visit)` that
+// calls visit(name, member) for each; writing and reading both go through that one list.
+template <typename Record>
+std::string Write(const Record& record) {
+    Object object;
+    Record::Members(record, [&](const char* name, const auto& member) { object[name] = member; });
+    return object.dump();
+}
+
+// Throws std::runtime_error as Parse and Read do.
+template <typename Record>
+Record ReadAs(const std::string& text) {
+    const Object object = Parse(text);
+    Record record;
+    Record::Members(record, [&](const char* name, auto& member) { Read(object, name, member); });
+    return record;
+}
+
 }  // namespace JsonRecord

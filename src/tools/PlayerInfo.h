@@ -16,6 +16,15 @@ struct PlayerInfo {
     std::string ToJson() const;
     // Throws std::runtime_error when the text is not a JSON object or a member does not fit.
     static PlayerInfo FromJson(const std::string& text);
+
+    // The file's members in their order (`Self` is PlayerInfo or const PlayerInfo).
+    template <typename Self, typename Visit>
+    static void Members(Self& info, Visit&& visit) {
+        visit("playerName", info.playerName);
+        visit("id", info.id);
+        visit("lastMovePly", info.lastMovePly);
+        visit("lastMove", info.lastMove);
+    }
 };
 
 }  // namespace Chess::Testing

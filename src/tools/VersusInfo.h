@@ -18,6 +18,17 @@ struct VersusInfo {
     std::string ToJson() const;
     // Throws std::runtime_error when the text is not a JSON object or a member does not fit.
     static VersusInfo FromJson(const std::string& text);
+
+    // The file's members in their order (`Self` is VersusInfo or const VersusInfo).
+    template <typename Self, typename Visit>
+    static void Members(Self& info, Visit&& visit) {
+        visit("whiteID", info.whiteID);
+        visit("blackID", info.blackID);
+        visit("gameInProgress", info.gameInProgress);
+        visit("gameNumber", info.gameNumber);
+        visit("numPly", info.numPly);
+        visit("lastMove", info.lastMove);
+    }
 };
 
 }  // namespace Chess::Testing
