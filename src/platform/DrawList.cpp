@@ -3,8 +3,14 @@
 
 namespace platform {
 
-void DrawList::Clear() {
-    cameras.clear();
+void DrawList::Reset(std::size_t cameraCount) {
+    cameras.resize(cameraCount);
+    for (CameraPass& pass : cameras) {
+        std::vector<MeshDraw> draws = std::move(pass.draws);
+        draws.clear();
+        pass = CameraPass{};
+        pass.draws = std::move(draws);
+    }
     ui.clear();
     screenWidth = screenHeight = 0;
 }

@@ -6,6 +6,7 @@
 #include "Math.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -66,7 +67,9 @@ struct DrawList {
     std::vector<CameraPass> cameras;    // by camera depth
     std::vector<UiQuad> ui;             // canvases by sorting order, then immediate-mode GUI
 
-    void Clear();
+    // Empties the list for the next frame, keeping its storage: `cameraCount` default passes
+    // with no draws are left for the frame drawer to fill in.
+    void Reset(std::size_t cameraCount);
 };
 
 }  // namespace platform

@@ -23,17 +23,41 @@
 namespace platform {
 
 namespace {
+// What the cameras draw, gathered in one walk over the loaded objects for all of them.
+struct Renderers {
+    std::vector<Camera*> cameras;  // enabled ones
+    std::vector<MeshRenderer*> meshes;
+    std::vector<SpriteRenderer*> sprites;
+    const Light* light = nullptr;  // the first one, enabled or not
+};
+
+Renderers FindRenderers(const World& world) {
+    Renderers found;
+    for (Component* c : world.Components(false)) {
+        if (auto* camera = dynamic_cast<Camera*>(c)) {
+            if (camera->enabled) found.cameras.push_back(camera);
+        } else if (auto* mesh = dynamic_cast<MeshRenderer*>(c)) {
+            found.meshes.push_back(mesh);
+        } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(c)) {
+            found.sprites.push_back(sprite);
+        } else if (auto* light = dynamic_cast<const platform::Light*>(c); light && !found.light) {
+            found.light = light;
+        }
+    }
+    return found;
+}
+
 struct Sortable {
     MeshDraw draw;
     int order = 0;       // sorting order (sprites) or render queue (materials)
     float distance = 0;  // along the camera's view
 };
 
-void SetLight(CameraPass& pass) {
+void SetLight(const platform::Light* light, CameraPass& pass) {
     pass.lightDirection = glm::normalize(Vector3(0.3f, -1.0f, 0.5f));
     pass.lightColor = Color::White();
     pass.ambient = {0.35f, 0.35f, 0.38f, 1};
-    if (auto* light = GameObject::FindObjectOfType<platform::Light>(); light && light->enabled) {
+    if (light && light->enabled) {
         pass.lightDirection = glm::normalize(light->transform().forward());
         float i = light->intensity;
         pass.lightColor = {light->color.r * i, light->color.g * i, light->color.b * i, 1};
@@ -41,11 +65,11 @@ void SetLight(CameraPass& pass) {
     }
 }
 
-void Collect(const Camera& camera, const Matrix4x4& view, CameraPass& pass) {
+void Collect(const Camera& camera, const Renderers& renderers, const Matrix4x4& view, CameraPass& pass) {
     std::vector<Sortable> transparent;
     auto distance = [&view](const Transform& t) { return (view * Vector4(t.position(), 1)).z; };
 
-    for (MeshRenderer* r : GameObject::FindObjectsOfType<MeshRenderer>()) {
+    for (const MeshRenderer* r : renderers.meshes) {
         if (!r->enabled || !camera.cullingMask.Contains(r->gameObject().layer) || !r->sharedMaterial) continue;
         const MeshFilter* filter = r->GetComponent<MeshFilter>();
         if (!filter || !filter->mesh || filter->mesh->triangles().empty()) continue;
@@ -62,7 +86,7 @@ void Collect(const Camera& camera, const Matrix4x4& view, CameraPass& pass) {
         else
             pass.draws.push_back(draw);
     }
-    for (SpriteRenderer* s : GameObject::FindObjectsOfType<SpriteRenderer>()) {
+    for (const SpriteRenderer* s : renderers.sprites) {
         if (!s->enabled || !s->sprite || !camera.cullingMask.Contains(s->gameObject().layer)) continue;
         const Sprite& sprite = *s->sprite;
         Vector2 size = sprite.worldSize();
@@ -87,25 +111,24 @@ void Collect(const Camera& camera, const Matrix4x4& view, CameraPass& pass) {
 }  // namespace
 
 void DrawFrame(World& world, int screenWidth, int screenHeight, DrawList& out) {
-    out.Clear();
+    Renderers renderers = FindRenderers(world);
+    std::vector<Camera*>& cameras = renderers.cameras;
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    out.Reset(cameras.size());
     out.screenWidth = screenWidth;
     out.screenHeight = screenHeight;
 
-    std::vector<Camera*> cameras;
-    for (Camera* c : GameObject::FindObjectsOfType<Camera>())
-        if (c->enabled) cameras.push_back(c);
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    for (const Camera* camera : cameras) {
-        CameraPass pass;
+    for (std::size_t i = 0; i < cameras.size(); ++i) {
+        const Camera* camera = cameras[i];
+        CameraPass& pass = out.cameras[i];
         pass.viewport = camera->pixelRect();
         pass.clearColor = camera->clearFlags == CameraClearFlags::SolidColor;
         pass.clearDepth = camera->clearFlags != CameraClearFlags::Nothing;
         pass.background = camera->backgroundColor;
         pass.view = camera->worldToCameraMatrix();
         pass.projection = camera->projectionMatrix();
-        SetLight(pass);
-        Collect(*camera, pass.view, pass);
-        out.cameras.push_back(std::move(pass));
+        SetLight(renderers.light, pass);
+        Collect(*camera, renderers, pass.view, pass);
     }
 
     UiDrawContext context(out);
