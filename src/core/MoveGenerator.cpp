@@ -84,12 +84,7 @@ void MoveGenerator::Init() {
     pinsExistInPosition = false;
     checkRayBitmask = 0;
     pinRayBitmask = 0;
-    isWhiteToMove = board->ColourToMove == Piece::White;
-    friendlyColour = board->ColourToMove;
-    opponentColour = board->OpponentColour;
-    friendlyKingSquare = board->KingSquare[board->ColourToMoveIndex];
-    friendlyColourIndex = board->WhiteToMove ? Board::WhiteIndex : Board::BlackIndex;
-    opponentColourIndex = 1 - friendlyColourIndex;
+    LoadSideToMove(*board);
 
     friendlyPieces = board->colourBitboards[friendlyColourIndex];
     opponentPieces = board->colourBitboards[opponentColourIndex];

@@ -4,10 +4,11 @@
 
 #include "core/Board.h"
 #include "core/MoveList.h"
+#include "core/SideToMove.h"
 
 #include <cstdint>
 
-class MoveGenerator {
+class MoveGenerator : private SideToMove {
 public:
     enum class PromotionMode { All = 0, QueenOnly = 1, QueenAndKnight = 2 };
 
@@ -30,12 +31,6 @@ public:
 
 private:
     Move* moves = nullptr;  // the next free entry of the list being filled
-    bool isWhiteToMove = true;
-    int friendlyColour = 0;
-    int opponentColour = 0;
-    int friendlyKingSquare = 0;
-    int friendlyColourIndex = 0;
-    int opponentColourIndex = 0;
     bool inCheck = false;
     bool inDoubleCheck = false;
     bool pinsExistInPosition = false;

@@ -18,22 +18,13 @@ MoveList PseudoLegalMoveGenerator::GenerateMoves(Board& board, bool includeQuiet
     this->board = &board;
     genQuiets = includeQuietMoves;
     genUnderpromotions = includeUnderPromotions;
-    Init();
+    LoadSideToMove(board);
     GenerateKingMoves();
     GenerateSlidingMoves();
     GenerateKnightMoves();
     GeneratePawnMoves();
     moves = nullptr;
     return result;
-}
-
-void PseudoLegalMoveGenerator::Init() {
-    isWhiteToMove = board->ColourToMove == Piece::White;
-    friendlyColour = board->ColourToMove;
-    opponentColour = board->OpponentColour;
-    friendlyKingSquare = board->KingSquare[board->ColourToMoveIndex];
-    friendlyColourIndex = board->WhiteToMove ? Board::WhiteIndex : Board::BlackIndex;
-    opponentColourIndex = 1 - friendlyColourIndex;
 }
 
 // Any square but one of the own side's or the opponent's king: the king is never taken, even

@@ -5,8 +5,9 @@
 
 #include "core/Board.h"
 #include "core/MoveList.h"
+#include "core/SideToMove.h"
 
-class PseudoLegalMoveGenerator {
+class PseudoLegalMoveGenerator : private SideToMove {
 public:
     MoveList GenerateMoves(Board& board, bool includeQuietMoves = true, bool includeUnderPromotions = true);
 
@@ -19,17 +20,10 @@ public:
 
 private:
     MoveList* moves = nullptr;
-    bool isWhiteToMove = true;
-    int friendlyColour = 0;
-    int opponentColour = 0;
-    int friendlyKingSquare = 0;
-    int friendlyColourIndex = 0;
-    int opponentColourIndex = 0;
     bool genQuiets = true;
     bool genUnderpromotions = true;
     Board* board = nullptr;
 
-    void Init();
     bool IsTarget(int piece) const;
     void GenerateKingMoves();
     void GenerateSlidingMoves();
