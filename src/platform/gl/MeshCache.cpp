@@ -3,6 +3,7 @@
 
 #include "BuiltinShaders.h"
 #include "EvictUnused.h"
+#include "VertexAttribute.h"
 #include "platform/Mesh.h"
 
 #include <cstddef>
@@ -41,15 +42,9 @@ void MeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
         glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
         const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-        glEnableVertexAttribArray(shaders::kPosition);
-        glVertexAttribPointer(shaders::kPosition, 3, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(offsetof(Vertex, position)));
-        glEnableVertexAttribArray(shaders::kNormal);
-        glVertexAttribPointer(shaders::kNormal, 3, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(offsetof(Vertex, normal)));
-        glEnableVertexAttribArray(shaders::kUv);
-        glVertexAttribPointer(shaders::kUv, 2, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(offsetof(Vertex, uv)));
+        FloatAttribute(shaders::kPosition, 3, stride, offsetof(Vertex, position));
+        FloatAttribute(shaders::kNormal, 3, stride, offsetof(Vertex, normal));
+        FloatAttribute(shaders::kUv, 2, stride, offsetof(Vertex, uv));
     }
     const auto& positions = mesh.vertices();
     const auto& normals = mesh.normals();

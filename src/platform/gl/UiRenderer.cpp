@@ -2,6 +2,7 @@
 #include "UiRenderer.h"
 
 #include "BuiltinShaders.h"
+#include "VertexAttribute.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,15 +21,9 @@ UiRenderer::UiRenderer(TextureCache& textures, GlyphAtlas& glyphs)
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    glEnableVertexAttribArray(shaders::kUiPosition);
-    glVertexAttribPointer(shaders::kUiPosition, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, x)));
-    glEnableVertexAttribArray(shaders::kUiUv);
-    glVertexAttribPointer(shaders::kUiUv, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, u)));
-    glEnableVertexAttribArray(shaders::kUiColor);
-    glVertexAttribPointer(shaders::kUiColor, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, r)));
+    FloatAttribute(shaders::kUiPosition, 2, stride, offsetof(Vertex, x));
+    FloatAttribute(shaders::kUiUv, 2, stride, offsetof(Vertex, u));
+    FloatAttribute(shaders::kUiColor, 4, stride, offsetof(Vertex, r));
     glBindVertexArray(0);
 }
 
