@@ -5,7 +5,6 @@
 #include "tools/VersusCommunication.h"
 #include "tools/VersusManager.h"
 
-#include <cstdio>
 #include <string>
 
 using namespace Chess::Testing;
@@ -50,12 +49,8 @@ int main(int argc, char** argv) {
         ToolLog::ShowErrorsOnly();
         VersusCommunication communication(arguments.dir);
         VersusManager manager(communication, arguments.options);
-        manager.onReport = [](const std::string& line) {
-            std::printf("%s\n", line.c_str());
-            std::fflush(stdout);
-        };
-        std::printf("Waiting for two players in %s\n", communication.CommunicationPath().c_str());
-        std::fflush(stdout);
+        manager.onReport = CommandLine::PrintLine;
+        CommandLine::PrintLine("Waiting for two players in " + communication.CommunicationPath());
         const bool finished = HeadlessFrameLoop(60).Run([&] {
             communication.Update();
             manager.Update();

@@ -44,6 +44,12 @@ inline void OptionsWithValues(int argc, char** argv,
     }
 }
 
+// Prints one line on standard output at once, so whoever reads a pipe sees it as it happens.
+inline void PrintLine(const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
 // Runs the command's body and returns its exit status.
 inline int Run(int argc, char** argv, const char* usage, const std::function<int()>& body) {
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
