@@ -6,7 +6,7 @@
 #include "OffscreenWindow.h"
 #include "OpenAlDevice.h"
 #include "platform/Log.h"
-#include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/HeadlessAudioDevice.h"
 
 #include <stdexcept>
 
@@ -46,7 +46,7 @@ Backend CreateGlBackend(const GlBackendOptions& options) {
         backend.audio = std::move(device);
     } else {
         Log("No sound device could be opened; sounds are silent.");
-        backend.audio = std::move(CreateHeadlessBackend(options.width, options.height).backend.audio);
+        backend.audio = std::make_unique<HeadlessAudioDevice>();
     }
     return backend;
 }

@@ -107,11 +107,12 @@ GlfwWindow& GlfwWindow::From(GLFWwindow* window) {
 }
 
 Vector2 GlfwWindow::ToPixels(double x, double y) const {
-    int windowW = 0, windowH = 0;
+    int windowW = 0, windowH = 0, pixelsW = 0, pixelsH = 0;
     glfwGetWindowSize(window_, &windowW, &windowH);
-    float sx = windowW > 0 ? static_cast<float>(FramebufferWidth()) / windowW : 1.0f;
-    float sy = windowH > 0 ? static_cast<float>(FramebufferHeight()) / windowH : 1.0f;
-    return {static_cast<float>(x) * sx, FramebufferHeight() - static_cast<float>(y) * sy};
+    glfwGetFramebufferSize(window_, &pixelsW, &pixelsH);
+    const float sx = windowW > 0 ? static_cast<float>(pixelsW) / windowW : 1.0f;
+    const float sy = windowH > 0 ? static_cast<float>(pixelsH) / windowH : 1.0f;
+    return {static_cast<float>(x) * sx, static_cast<float>(pixelsH) - static_cast<float>(y) * sy};
 }
 
 void GlfwWindow::OnCursor(GLFWwindow* window, double x, double y) {
