@@ -1,7 +1,7 @@
 // The seeded generator, the random-number file (written once, read back, never repaired)
 // and the key of a position.
+#include "DevLogCapture.h"
 #include "core/Board.h"
-#include "core/DevLog.h"
 #include "core/SeededRandom.h"
 #include "core/Zobrist.h"
 
@@ -75,12 +75,10 @@ TEST(SeededRandom, SixtyFourBitNumbersTakeTheLowByteOfEightSamplesLeastSignifica
 }
 
 TEST_F(RandomNumbersFile, AMissingFileIsWrittenFromTheSeedAndLogged) {
-    std::vector<std::string> lines;
-    DevLog::Sink previous = DevLog::SetSink([&](DevLog::Kind, const std::string& line) { lines.push_back(line); });
+    const testing_support::DevLogCapture log;
     const Zobrist::Numbers numbers = Zobrist::LoadNumbers(path.string());
-    DevLog::SetSink(previous);
 
-    EXPECT_EQ(lines, std::vector<std::string>{"Create"});
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{"Create"});
     const std::vector<std::uint64_t> expected = NumbersFromSeed();
     EXPECT_EQ(ReadText(path), Join(expected));  // commas only: no spaces, no trailing comma or line break
     EXPECT_EQ(numbers.piecesArray[0][0][0], expected[0]);
