@@ -1,6 +1,7 @@
 // The match folder: the two files' JSON, refused player names, and the watcher, which hands
 // every changed file to the main thread and keeps running after a file it cannot read.
 #include "DevLogCapture.h"
+#include "FramesUntil.h"
 #include "TemporaryFolder.h"
 #include "tools/PlayerInfo.h"
 #include "tools/VersusCommunication.h"
@@ -25,13 +26,7 @@ namespace {
 // Runs frames until `done` holds, for at most `limit`.
 bool FramesUntil(VersusCommunication& communication, const std::function<bool()>& done,
                  std::chrono::milliseconds limit = std::chrono::seconds(5)) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-        communication.Update();
-        if (done()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
+    return testing_support::FramesUntil([&] { communication.Update(); }, done, limit);
 }
 
 TEST(MatchFiles, RecordsAreCompactJsonInFieldOrder) {

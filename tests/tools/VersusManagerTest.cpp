@@ -1,6 +1,7 @@
 // The manager against two hand-driven players: pairing, colours, relaying checked moves, game
 // ends by the rules, a forfeit for an illegal move, the score and the game records.
 #include "DevLogCapture.h"
+#include "FramesUntil.h"
 #include "TemporaryFolder.h"
 #include "engine/TextAsset.h"
 #include "notation/PGNCollectionReader.h"
@@ -41,14 +42,12 @@ protected:
     }
 
     bool FramesUntil(VersusManager& manager, const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (std::chrono::steady_clock::now() < end) {
-            communication.Update();
-            manager.Update();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return false;
+        return testing_support::FramesUntil(
+            [&] {
+                communication.Update();
+                manager.Update();
+            },
+            done, std::chrono::seconds(5), std::chrono::milliseconds(5));
     }
 
     // A player's move as the player writes it: the move with the old ply, then the new ply.

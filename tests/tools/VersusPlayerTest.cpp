@@ -1,6 +1,7 @@
 // The player side of a match, driven by hand-written manager files: colours, game numbers,
 // the relayed move, and what happens when the manager relays a move that does not fit.
 #include "DevLogCapture.h"
+#include "FramesUntil.h"
 #include "TemporaryFolder.h"
 #include "core/BoardRepresentation.h"
 #include "core/FenUtility.h"
@@ -43,14 +44,10 @@ protected:
 
     // Frames (communication, then player) until `done` holds, for at most five seconds.
     bool FramesUntil(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (std::chrono::steady_clock::now() < end) {
+        return testing_support::FramesUntil([&] {
             communication->Update();
             player->Update();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
+        }, done);
     }
 
     bool Logged(const std::string& text) const { return player->logUI.find(text) != std::string::npos; }
