@@ -118,6 +118,39 @@ TEST(TextLayout, AlignmentPlacesTheBlockInItsRectangle) {
     EXPECT_GT(lowerRight.glyphs[0].origin.y, 0);  // descenders stay inside
 }
 
+// A label keeps its layout between frames; each change of what it is made from must show.
+TEST(LabelLayout, FollowsEveryChangeOfTextSettingsAndRectangle) {
+    TestApp t;
+    t.app->LoadFirstScene(0);
+    Canvas& canvas = UiBuilder::CreateCanvas("Canvas");
+    Label& label = UiBuilder::CreateLabel(canvas.transform(), "Label", "one two three", 40, TextAnchor::UpperLeft);
+    RectTransform& rect = *label.GetComponent<RectTransform>();
+    rect.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {2000, 400});
+    auto lines = [&label] {
+        const TextLayout& layout = label.Layout();
+        return 1 + std::count_if(layout.glyphs.begin(), layout.glyphs.end(),
+                                 [&layout](const LaidGlyph& g) { return g.origin.y < layout.glyphs[0].origin.y - 1; });
+    };
+    const float width = label.Layout().size.x;
+    EXPECT_EQ(label.Layout().glyphs.size(), 13u);
+
+    label.text = "one two three four";
+    EXPECT_EQ(label.Layout().glyphs.size(), 18u);
+    label.fontSize = 80;
+    EXPECT_GT(label.Layout().size.x, 1.5f * width);
+    rect.sizeDelta = {200, 400};
+    EXPECT_GT(lines(), 1);
+    label.wrap = false;
+    EXPECT_EQ(lines(), 1);
+    label.text = "<color=#ff0000>red</color>";
+    EXPECT_EQ(label.Layout().glyphs.size(), 3u);
+    EXPECT_EQ(label.Layout().glyphs[0].color, Color(1, 0, 0, 1));
+    label.richText = false;
+    EXPECT_EQ(label.Layout().glyphs.size(), label.text.size());
+    label.color = Color(0, 0, 1, 1);
+    EXPECT_EQ(label.Layout().glyphs[0].color, Color(0, 0, 1, 1));
+}
+
 TEST(Font, GlyphBitmapsFillTheirBoxesAndGrowWithThePixelSize) {
     const Font& font = *Font::Default();
     GlyphBox small = font.GetGlyphBox(U'W', 12);

@@ -8,7 +8,7 @@ namespace platform {
 
 const Font& Label::resolvedFont() const { return font ? *font : *Font::Default(); }
 
-TextLayout Label::Layout() const {
+const TextLayout& Label::Layout() const {
     const RectTransform* rt = rectTransform();
     TextSettings settings;
     settings.area = rt ? rt->rect() : Rect{};
@@ -17,8 +17,17 @@ TextLayout Label::Layout() const {
     settings.lineSpacing = lineSpacing;
     settings.pixelsPerUnit = rt ? rt->pixelsPerUnit() : 1.0f;
     settings.fontSize = fontSize;
+    const Font& shownFont = resolvedFont();
+    LaidOutFrom& from = laidOutFrom_;
+    if (laidOut_ && from.text == text && from.settings == settings && from.color == color &&
+        from.richText == richText && from.font == shownFont.id()) {
+        return layout_;
+    }
     auto runs = richText ? ParseRichText(text, color, fontSize) : PlainText(text, color, fontSize);
-    return LayoutText(runs, resolvedFont(), settings);
+    layout_ = LayoutText(runs, shownFont, settings);
+    from = {text, settings, color, richText, shownFont.id()};
+    laidOut_ = true;
+    return layout_;
 }
 
 void Label::Populate(UiDrawContext& context) const {

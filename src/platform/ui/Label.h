@@ -5,6 +5,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/TextLayout.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -23,9 +24,24 @@ public:
     float lineSpacing = 1;
 
     const Font& resolvedFont() const;
-    // The text as it is placed in this label's rectangle now.
-    TextLayout Layout() const;
+    // The text as it is placed in this label's rectangle now. Drawing and measuring ask for it
+    // every frame, so it is laid out again only when the text, a setting or the rectangle
+    // changed since the last call.
+    const TextLayout& Layout() const;
     void Populate(UiDrawContext& context) const override;
+
+private:
+    // What the kept layout was made from.
+    struct LaidOutFrom {
+        std::string text;
+        TextSettings settings;
+        Color color;
+        bool richText = true;
+        std::uint64_t font = 0;
+    };
+    mutable bool laidOut_ = false;
+    mutable LaidOutFrom laidOutFrom_;
+    mutable TextLayout layout_;
 };
 
 }  // namespace platform

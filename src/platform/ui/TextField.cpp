@@ -86,7 +86,7 @@ void TextField::OnUiPointerDown(const PointerEvent& e) {
     const RectTransform* rt = textComponent->rectTransform();
     if (!rt) return;
     Vector2 local = rt->ScreenToLocalPoint(e.position);
-    TextLayout layout = textComponent->Layout();
+    const TextLayout& layout = textComponent->Layout();
     std::size_t count = layout.glyphs.size(), best = count;
     float bestDistance = INFINITY;
     for (std::size_t i = 0; i <= count; ++i) {
@@ -153,7 +153,7 @@ void TextField::ShowCaret() const {
     RectTransform* caretRect = caret->rectTransform();
     const RectTransform* textRect = textComponent->rectTransform();
     if (!caretRect || !textRect) return;
-    TextLayout layout = textComponent->Layout();
+    const TextLayout& layout = textComponent->Layout();
     Vector2 at = layout.CaretPosition(caret_);
     float height = layout.firstLineHeight > 0 ? layout.firstLineHeight : textComponent->fontSize;
     // The caret is a child of the text, anchored at the text's pivot, so layout units carry over.

@@ -45,6 +45,8 @@ struct TextSettings {
     float lineSpacing = 1;
     float pixelsPerUnit = 1;  // screen pixels per local unit
     float fontSize = 24;      // local units, for the height of empty lines
+
+    bool operator==(const TextSettings&) const = default;
 };
 
 TextLayout LayoutText(const std::vector<TextRun>& runs, const Font& font, const TextSettings& settings);
