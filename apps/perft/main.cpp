@@ -8,11 +8,11 @@
 #include "tools/Perft.h"
 #include "tools/PerftSuiteRun.h"
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -45,11 +45,9 @@ struct Options {
 };
 
 std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::invalid_argument(path + ": cannot be read");
-    std::stringstream content;
-    content << in.rdbuf();
-    return content.str();
+    std::optional<std::string> text = TextUtility::ReadFile(path);
+    if (!text) throw std::invalid_argument(path + ": cannot be read");
+    return std::move(*text);
 }
 
 int PositiveNumber(const std::string& option, const std::string& text) {

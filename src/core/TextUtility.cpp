@@ -1,5 +1,9 @@
-// Trimming and splitting without surprises: nothing is dropped, empty fields stay.
+// Trimming and splitting without surprises (nothing is dropped, empty fields stay), and
+// whole-file reads.
 #include "core/TextUtility.h"
+
+#include <fstream>
+#include <sstream>
 
 std::string TextUtility::Trim(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r\n");
@@ -17,4 +21,13 @@ std::vector<std::string> TextUtility::Split(std::string_view text, char separato
         if (at == std::string_view::npos) return fields;
         start = at + 1;
     }
+}
+
+std::optional<std::string> TextUtility::ReadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream text;
+    text << file.rdbuf();
+    if (file.bad()) return std::nullopt;
+    return text.str();
 }

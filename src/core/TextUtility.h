@@ -1,7 +1,8 @@
-// Small text helpers shared by the readers of FEN, random numbers and perft suites.
+// Small text helpers shared by the readers of FEN, random numbers, settings and perft suites.
 #pragma once
 
 #include <charconv>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,9 @@ struct TextUtility {
     static std::string Trim(std::string_view text);
     // Every field between separators; two separators in a row give an empty field.
     static std::vector<std::string> Split(std::string_view text, char separator);
+    // The whole file as bytes; nothing when it cannot be opened or read to its end. Each
+    // reader words its own error.
+    static std::optional<std::string> ReadFile(const std::string& path);
 
     // The whole text as a decimal number of type Number; false when it is not one or does
     // not fit. Unsigned types refuse a sign.

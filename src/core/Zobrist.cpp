@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
-#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -38,11 +38,9 @@ void WriteNumbersFile(const std::filesystem::path& path) {
 }
 
 std::vector<std::uint64_t> ReadNumbersFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error(path.string() + ": cannot be read");
-    std::stringstream content;
-    content << in.rdbuf();
-    const std::string text = content.str();
+    const std::optional<std::string> read = TextUtility::ReadFile(path.string());
+    if (!read) throw std::runtime_error(path.string() + ": cannot be read");
+    const std::string& text = *read;
 
     std::vector<std::uint64_t> numbers;
     const std::vector<std::string> fields = TextUtility::Split(text, ',');

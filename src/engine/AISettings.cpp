@@ -1,13 +1,14 @@
 // Reading the settings asset from JSON.
 #include "engine/AISettings.h"
 
+#include "core/TextUtility.h"
+
 #include <nlohmann/json.hpp>
 
 #include <climits>
 #include <filesystem>
 #include <functional>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -16,11 +17,9 @@ void AISettings::RequestAbortSearch() {
 }
 
 void AISettings::LoadFromFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw std::invalid_argument("cannot read settings file " + path);
-    std::ostringstream text;
-    text << file.rdbuf();
-    LoadFromJson(text.str(), std::filesystem::path(path).parent_path().string(), path);
+    const std::optional<std::string> text = TextUtility::ReadFile(path);
+    if (!text) throw std::invalid_argument("cannot read settings file " + path);
+    LoadFromJson(*text, std::filesystem::path(path).parent_path().string(), path);
 }
 
 namespace {

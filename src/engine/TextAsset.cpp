@@ -1,15 +1,13 @@
 // Reading a shipped text file into memory.
 #include "engine/TextAsset.h"
 
-#include <fstream>
-#include <sstream>
+#include "core/TextUtility.h"
+
 #include <stdexcept>
+#include <utility>
 
 TextAsset TextAsset::Load(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw std::runtime_error("cannot read text asset " + path);
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad()) throw std::runtime_error("cannot read text asset " + path);
-    return TextAsset{path, text.str()};
+    std::optional<std::string> text = TextUtility::ReadFile(path);
+    if (!text) throw std::runtime_error("cannot read text asset " + path);
+    return TextAsset{path, std::move(*text)};
 }
