@@ -2,11 +2,12 @@
 // reader rarely sees half a file; polling compares modification times and sizes.
 #include "tools/FileWatcher.h"
 
+#include "core/TextUtility.h"
+
 #include <cerrno>
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <filesystem>
+#include <functional>
 #include <system_error>
 
 #if defined(__linux__)
@@ -22,9 +23,8 @@ constexpr auto pollInterval = std::chrono::milliseconds(50);
 // Two writes within one tick of a coarse file clock can leave time and size unchanged, so
 // the content counts too.
 std::size_t ContentHash(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return std::hash<std::string>{}(content);
+    // An unreadable file counts as empty.
+    return std::hash<std::string>{}(TextUtility::ReadFile(path.string()).value_or(std::string()));
 }
 
 }  // namespace

@@ -3,13 +3,15 @@
 #include "tools/VersusCommunication.h"
 
 #include "core/DevLog.h"
+#include "core/TextUtility.h"
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -18,11 +20,11 @@ namespace Chess::Testing {
 namespace {
 
 std::string ReadWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::optional<std::string> text = TextUtility::ReadFile(path);
+    if (!text) {
         throw std::runtime_error("cannot open " + path);
     }
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return std::move(*text);
 }
 
 bool IsBlankText(const std::string& text) {
