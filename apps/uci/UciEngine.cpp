@@ -357,10 +357,8 @@ void UciEngine::SendIterationInfo(int depth) {
 
 // On the search thread, once the search has returned.
 void UciEngine::FinishSearch() {
-    const Move found = search->GetSearchResult().first;
-    // Stopped before its first iteration completed, the search has no move: answer with the
-    // best-ordered legal one, as the protocol needs a move while one exists.
-    const Move move = found.IsInvalid() ? search->BestOrderedRootMove() : found;
+    // The protocol needs a move while one exists, even from a search stopped very early.
+    const Move move = search->MoveToPlay();
     const std::string line = "bestmove " + LongAlgebraicNotation::FromMove(move);
     std::lock_guard lock(searchStateMutex);
     // Idle before the answer goes out: a GUI may send its next command the moment it reads it.

@@ -71,6 +71,9 @@ public:
     // search was stopped before it completed an iteration; invalid when there is none. Only
     // while no search runs, or on the searching thread.
     Move BestOrderedRootMove();
+    // The move to play after a search: its result, or BestOrderedRootMove when it was stopped
+    // before it completed an iteration. Same threading rule as BestOrderedRootMove.
+    Move MoveToPlay() { return bestMove.IsInvalid() ? BestOrderedRootMove() : bestMove; }
     // The best move followed by the table's moves, each checked to be legal, up to maxLength
     // moves, stopping at a repeated position. Same threading rule as BestOrderedRootMove.
     std::vector<Move> PrincipalVariation(int maxLength);

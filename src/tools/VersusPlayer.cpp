@@ -129,10 +129,7 @@ void VersusPlayer::StartThinking() {
     hasMove = false;
     thinking = true;
     RunSearch();
-    moveToMake = search.GetSearchResult().first;
-    if (moveToMake.IsInvalid()) {
-        moveToMake = search.BestOrderedRootMove();  // stopped before its first iteration ended
-    }
+    moveToMake = search.MoveToPlay();
     if (moveToMake.IsInvalid()) {
         LogError("No legal move to play in game " + std::to_string(gameNumber));
         thinking = false;
