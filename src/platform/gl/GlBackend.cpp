@@ -21,7 +21,8 @@ Backend WithRenderer(std::unique_ptr<W> window) {
     return backend;
 }
 
-Backend Surfaces(const GlBackendOptions& options) {
+// The surface asked for, a window or an offscreen context, with a renderer drawing into it.
+Backend WindowAndRenderer(const GlBackendOptions& options) {
     switch (options.surface) {
         case Surface::Window:
             if (!DisplayAvailable()) throw std::runtime_error("no display to open a window on (DISPLAY is not set)");
@@ -41,7 +42,7 @@ Backend Surfaces(const GlBackendOptions& options) {
 }  // namespace
 
 Backend CreateGlBackend(const GlBackendOptions& options) {
-    Backend backend = Surfaces(options);
+    Backend backend = WindowAndRenderer(options);
     if (auto device = OpenAlDevice::Open()) {
         backend.audio = std::move(device);
     } else {
