@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -32,11 +32,28 @@ struct RecordedPerft {
     }
 };
 
-// Elapsed milliseconds vary; compare the lines with them replaced by "N".
+// Elapsed times vary; compare the lines with them replaced by "N". A time is a number
+// followed by " ms", or one that follows "= " (the min, max and average of a summary).
+std::string WithoutTimes(const std::string& line) {
+    std::string result;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        if (!std::isdigit(static_cast<unsigned char>(line[i]))) {
+            result += line[i++];
+            continue;
+        }
+        std::size_t end = i;
+        while (end < line.size() && std::isdigit(static_cast<unsigned char>(line[end]))) end++;
+        const bool isTime = line.compare(end, 3, " ms") == 0 || (i >= 2 && line.compare(i - 2, 2, "= ") == 0);
+        result += isTime ? std::string("N") : line.substr(i, end - i);
+        i = end;
+    }
+    return result;
+}
+
 std::vector<std::string> WithoutTimes(const std::vector<std::string>& lines) {
     std::vector<std::string> result;
-    const std::regex milliseconds("[0-9]+ ms");
-    for (const auto& line : lines) result.push_back(std::regex_replace(line, milliseconds, "N ms"));
+    for (const auto& line : lines) result.push_back(WithoutTimes(line));
     return result;
 }
 
@@ -211,9 +228,7 @@ TEST(PerftSuiteRun, RepetitionsEndWithASummaryAndTimingAddsTheBreakdown) {
         expected.push_back("MoveGen: N ms");
     }
     expected.push_back("Suite run 3 times. Time (ms): min = N max = N avg = N");
-    std::vector<std::string> actual = WithoutTimes(recorded.log);
-    actual.back() = std::regex_replace(actual.back(), std::regex("= [0-9]+"), "= N");
-    EXPECT_EQ(actual, expected);
+    EXPECT_EQ(WithoutTimes(recorded.log), expected);
     EXPECT_EQ(recorded.screenClears, 3);
 }
 
