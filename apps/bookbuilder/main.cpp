@@ -1,12 +1,12 @@
 // bookbuilder: PGN collections to a games file (one game of bare movetext per line), and a
 // games file to opening-book text.
 #include "ProgressLine.h"
+#include "core/Stopwatch.h"
 #include "engine/TextAsset.h"
 #include "notation/BookCreator.h"
 #include "notation/MultiPGNParser.h"
 #include "tools/CommandLine.h"
 
-#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <string>
@@ -77,16 +77,13 @@ Arguments Parse(int argc, char** argv) {
     return arguments;
 }
 
-long long MillisecondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
-}
-
 double PerSecond(int count, long long milliseconds) {
     return count * 1000.0 / static_cast<double>(milliseconds > 0 ? milliseconds : 1);
 }
 
 void WriteGames(const Arguments& arguments) {
-    const auto start = std::chrono::steady_clock::now();
+    Stopwatch stopwatch;
+    stopwatch.Start();
     MultiPGNParser parser;
     for (const std::string& input : arguments.inputs) {
         parser.inputFiles.push_back(TextAsset::Load(input));
@@ -99,13 +96,14 @@ void WriteGames(const Arguments& arguments) {
     };
     parser.ParseAll();
     progress.Finish(parser.gamesRead);
-    const long long milliseconds = MillisecondsSince(start);
+    const long long milliseconds = stopwatch.ElapsedMilliseconds();
     std::printf("games read: %d, games written: %d, moves written: %lld, %lld ms (%.0f games/s)\n", parser.gamesRead,
                 parser.gamesWritten, parser.movesWritten, milliseconds, PerSecond(parser.gamesRead, milliseconds));
 }
 
 void WriteBook(const Arguments& arguments) {
-    const auto start = std::chrono::steady_clock::now();
+    Stopwatch stopwatch;
+    stopwatch.Start();
     BookCreator creator;
     creator.maxPlyToRecord = arguments.maxPly;
     creator.minMovePlayCount = arguments.minCount;
@@ -118,7 +116,7 @@ void WriteBook(const Arguments& arguments) {
     };
     creator.CreateBook();
     progress.Finish(creator.gamesRead);
-    const long long milliseconds = MillisecondsSince(start);
+    const long long milliseconds = stopwatch.ElapsedMilliseconds();
     std::printf("games read: %d, moves counted: %lld, positions written: %d, moves written: %lld, %lld ms"
                 " (%.0f games/s)\n",
                 creator.gamesRead, creator.movesCounted, creator.positionsWritten, creator.movesWritten, milliseconds,

@@ -284,7 +284,7 @@ void UciEngine::Go(const Tokens& tokens) {
     if (budget) budget = std::max(std::chrono::milliseconds(1), *budget - moveOverhead);
 
     searchBoard = board;
-    goStart = std::chrono::steady_clock::now();
+    goStopwatch.Restart();
     {
         std::lock_guard lock(searchStateMutex);
         holdBestMove = infinite || !limited;
@@ -335,7 +335,7 @@ void UciEngine::SendIterationInfo(int depth) {
     const auto [move, eval] = search->GetSearchResult();
     const Search::Statistics& stats = search->Stats();
     const long long nodes = static_cast<long long>(stats.numNodes) + stats.numQNodes;
-    const long long elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - goStart).count();
+    const long long elapsed = goStopwatch.ElapsedMilliseconds();
     const long long nps = nodes * 1000 / std::max(1LL, elapsed);
 
     std::ostringstream line;

@@ -4,13 +4,13 @@
 #pragma once
 
 #include "core/Board.h"
+#include "core/Stopwatch.h"
 #include "engine/AISettings.h"
 #include "engine/Book.h"
 #include "engine/CancellableDelay.h"
 #include "engine/Search.h"
 
 #include <atomic>
-#include <chrono>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -54,7 +54,7 @@ private:
     std::mutex searchStateMutex;
     bool holdBestMove = false;  // an infinite search answers only after stop
     std::optional<std::string> heldBestMove;
-    std::chrono::steady_clock::time_point goStart;
+    Stopwatch goStopwatch;  // since the current go
 
     void Send(const std::string& line);
     void SendError(const std::string& what);

@@ -202,16 +202,15 @@ int Search::NumPlyToMateFromScore(int score) {
 }
 
 void Search::InitDebugInfo() {
-    searchStart = std::chrono::steady_clock::now();
+    searchStopwatch.Restart();
     stats = Statistics();
 }
 
 void Search::LogDebugInfo() {
     AnnounceMate();
-    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - searchStart);
     std::ostringstream best;
     best << "Best move: " << bestMoveThisIteration.Name() << " Eval: " << bestEvalThisIteration
-         << " Search time: " << elapsed.count() << " ms.";
+         << " Search time: " << searchStopwatch.ElapsedMilliseconds() << " ms.";
     DevLog::Log(best.str());
     std::ostringstream counts;
     counts << "Num nodes: " << stats.numNodes << " num Qnodes: " << stats.numQNodes

@@ -7,6 +7,7 @@
 #include "core/Board.h"
 #include "core/Move.h"
 #include "core/MoveGenerator.h"
+#include "core/Stopwatch.h"
 #include "engine/Evaluation.h"
 #include "engine/MoveOrdering.h"
 #include "engine/Notification.h"
@@ -15,7 +16,6 @@
 #include "engine/TranspositionTable.h"
 
 #include <atomic>
-#include <chrono>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -104,7 +104,7 @@ private:
     int numPositionsEvaluated = 0;
 
     Statistics stats;
-    std::chrono::steady_clock::time_point searchStart;
+    Stopwatch searchStopwatch;  // for the log only
 
     int SearchMoves(int depth, int plyFromRoot, int alpha, int beta);
     int QuiescenceSearch(int alpha, int beta);

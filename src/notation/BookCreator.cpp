@@ -3,11 +3,11 @@
 
 #include "core/Board.h"
 #include "core/DevLog.h"
+#include "core/Stopwatch.h"
 #include "notation/FileWriter.h"
 #include "notation/PGNLoader.h"
 
 #include <charconv>
-#include <chrono>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -80,7 +80,8 @@ Book BookCreator::LoadBookFromFile(const TextAsset& bookFile) {
 }
 
 void BookCreator::CreateBook() {
-    const auto start = std::chrono::steady_clock::now();
+    Stopwatch stopwatch;
+    stopwatch.Start();
     Book book;
     Board board;
     // The book's map has no order; the text lists positions in the order they were first seen.
@@ -129,6 +130,5 @@ void BookCreator::CreateBook() {
     }
     FileWriter::WriteToTextAsset_EditorOnly(bookFile, bookText, append);
 
-    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-    DevLog::Log("Created book: " + std::to_string(elapsed.count()) + " ms.");
+    DevLog::Log("Created book: " + std::to_string(stopwatch.ElapsedMilliseconds()) + " ms.");
 }

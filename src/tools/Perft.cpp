@@ -6,7 +6,6 @@
 #include "core/TextUtility.h"
 #include "tools/PerftUtility.h"
 
-#include <chrono>
 #include <stdexcept>
 
 namespace Chess::Testing {
@@ -65,7 +64,8 @@ std::uint64_t Perft::SearchWithTimingStats(int depth, bool batchMode) {
 std::uint64_t Perft::RunSingleTest() {
     moveGenerator = MoveGenerator();
     board.LoadPosition(testFen);
-    const auto started = std::chrono::steady_clock::now();
+    Stopwatch stopwatch;
+    stopwatch.Start();
 
     std::uint64_t numNodes = 0;
     if (divide) {
@@ -76,10 +76,8 @@ std::uint64_t Perft::RunSingleTest() {
         numNodes = Search(depth);
     }
 
-    const auto elapsed = std::chrono::steady_clock::now() - started;
-    const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
     LogMessage("Num nodes: " + std::to_string(numNodes) + " at depth: " + std::to_string(depth) + " in " +
-               std::to_string(milliseconds) + " ms");
+               std::to_string(stopwatch.ElapsedMilliseconds()) + " ms");
     return numNodes;
 }
 

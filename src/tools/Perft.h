@@ -5,7 +5,7 @@
 
 #include "core/Board.h"
 #include "core/MoveGenerator.h"
-#include "tools/Stopwatch.h"
+#include "core/Stopwatch.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,6 @@
 // The suite's lines, test by test and repetition by repetition.
 #include "tools/PerftSuiteRun.h"
 
-#include <chrono>
 
 namespace Chess::Testing {
 
@@ -55,9 +54,10 @@ PerftSuiteRun::Step PerftSuiteRun::RunNext() {
     if (nextTest < tests.size()) {
         const Perft::Test& test = tests[nextTest];
         perft.board.LoadPosition(test.fen);
-        const auto started = std::chrono::steady_clock::now();
+        Stopwatch stopwatch;
+        stopwatch.Start();
         const std::uint64_t numNodes = perft.SearchWithTimingStats(test.depth, true);
-        const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
+        const auto elapsed = stopwatch.ElapsedMilliseconds();
         const bool passed = numNodes == test.expectedNodeCount;
         repetitionPassed = repetitionPassed && passed;
         everyTestPassed = everyTestPassed && passed;
