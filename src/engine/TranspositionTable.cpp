@@ -3,14 +3,18 @@
 
 #include "engine/Score.h"
 
+#include <cstring>
 #include <new>
 
 TranspositionTable::TranspositionTable(std::uint64_t size) { Resize(size); }
 
 void TranspositionTable::Clear() {
-    // After the last generation the slots are zeroed for real (by the system, lazily), so no
-    // old slot can pass for a new one when the count starts again.
-    if (++generation == generationCount) Allocate(size);
+    // After the last generation the slots are zeroed for real, so no old slot can pass for a
+    // new one when the count starts again.
+    if (++generation == generationCount) {
+        std::memset(static_cast<void*>(entries.get()), 0, static_cast<std::size_t>(size) * sizeof(Entry));
+        generation = 0;
+    }
 }
 
 void TranspositionTable::Resize(std::uint64_t newSize) {
@@ -22,8 +26,15 @@ void TranspositionTable::Resize(std::uint64_t newSize) {
 void TranspositionTable::Allocate(std::uint64_t slots) {
     // The old slots go first, so the two tables are never held at once.
     entries.reset();
+    const std::size_t bytes = static_cast<std::size_t>(slots) * sizeof(Entry);
     entries.reset(static_cast<Entry*>(std::calloc(static_cast<std::size_t>(slots), sizeof(Entry))));
     if (!entries) throw std::bad_alloc();
+    // The system hands out zeroed pages on their first write. One write per page now costs a
+    // fraction of zeroing every slot, and spares the first searches the page faults (which
+    // cut a first second's search with a 4 GB table to a third of its nodes).
+    constexpr std::size_t pageSize = 4096;
+    volatile unsigned char* const bytesOfSlots = reinterpret_cast<unsigned char*>(entries.get());
+    for (std::size_t at = 0; at < bytes; at += pageSize) bytesOfSlots[at] = 0;
     generation = 0;
 }
 

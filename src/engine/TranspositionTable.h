@@ -39,11 +39,11 @@ public:
     std::uint64_t size = 0;  // changed only by Resize
     bool enabled = true;
 
-    // The slots are all zero, taken from the system only as they are first written: a table
-    // of gigabytes costs nothing until it is used.
+    // The slots are all zero.
     explicit TranspositionTable(std::uint64_t size);
 
-    // Every slot reads as empty afterwards, as if zeroed. Constant time.
+    // Every slot reads as empty afterwards, as if zeroed. Constant time, but for one clear in
+    // 64, which zeroes the slots.
     void Clear();
     // A table of another size, empty.
     void Resize(std::uint64_t newSize);
