@@ -26,6 +26,8 @@ void BoardUI::CreateBoardUI() {
             GameObject& tile = platform::CreatePrimitive(platform::PrimitiveType::Quad,
                                                          BoardRepresentation::SquareNameFromCoordinate(file, rank));
             tile.transform().SetParent(&transform(), false);
+            // The tiles are the view object's first 64 children, in square order.
+            tile.transform().SetSiblingIndex(BoardRepresentation::IndexFromCoord(file, rank));
             tile.transform().SetPosition(PositionFromCoord(file, rank, 0));
             auto* renderer = tile.GetComponent<platform::MeshRenderer>();
             renderer->SetMaterial(std::make_shared<platform::Material>(shader));
@@ -47,7 +49,7 @@ GameObject& BoardUI::Tile(Coord square) const {
 void BoardUI::UpdatePosition(const Board& board) {
     for (int rank = 0; rank < 8; ++rank) {
         for (int file = 0; file < 8; ++file) {
-            platform::SpriteRenderer* holder = squarePieceRenderers[file][rank];
+            const auto& holder = squarePieceRenderers[file][rank];
             holder->sprite = pieceTheme->GetPieceSprite(board.Square[BoardRepresentation::IndexFromCoord(file, rank)]);
             holder->transform().SetPosition(PositionFromCoord(file, rank, pieceDepth));
         }
@@ -73,7 +75,7 @@ void BoardUI::HighlightLegalMoves(Board& board, Coord fromSquare) {
         if (move.StartSquare() != from) continue;
         const int target = move.TargetSquare();
         const bool capture = board.Square[target] != Piece::None || move.MoveFlag() == Move::Flag::EnPassantCapture;
-        const GameObject* mark = capture && marks.legalCapture ? marks.legalCapture : marks.legal;
+        const platform::Ref<GameObject>& mark = capture && marks.legalCapture ? marks.legalCapture : marks.legal;
         // The four promotions share a target: one mark is enough.
         PlaceMark(BoardRepresentation::CoordFromIndex(target), mark, true);
     }
@@ -149,7 +151,7 @@ void BoardUI::SetSquareColour(Coord square, platform::Color lightCol, platform::
     squareRenderers[square.fileIndex][square.rankIndex]->material().color = square.IsLightSquare() ? lightCol : darkCol;
 }
 
-void BoardUI::PlaceMark(Coord square, const GameObject* mark, bool once) {
+void BoardUI::PlaceMark(Coord square, const platform::Ref<GameObject>& mark, bool once) {
     if (!mark) return;
     platform::Transform& tile = Tile(square).transform();
     if (once) {
@@ -164,7 +166,7 @@ void BoardUI::PlaceMark(Coord square, const GameObject* mark, bool once) {
 platform::Routine BoardUI::AnimateMove(Move move, const Board& board) {
     const Coord start = BoardRepresentation::CoordFromIndex(move.StartSquare());
     const Coord target = BoardRepresentation::CoordFromIndex(move.TargetSquare());
-    platform::Transform& holder = squarePieceRenderers[start.fileIndex][start.rankIndex]->transform();
+    const platform::Ref<platform::SpriteRenderer> holder = squarePieceRenderers[start.fileIndex][start.rankIndex];
     // The slide runs in front of the resting pieces, so a piece being taken stays visible under
     // the one that takes it.
     const Vector3 from = PositionFromCoord(start, pieceDragDepth);
@@ -173,12 +175,13 @@ platform::Routine BoardUI::AnimateMove(Move move, const Board& board) {
     for (float t = 0; t <= 1;) {
         co_await platform::NextFrame{};
         t += platform::Time::deltaTime() / moveAnimationSeconds;
-        holder.SetPosition(from + (to - from) * std::min(t, 1.0f));
+        if (!holder) co_return;
+        holder->transform().SetPosition(from + (to - from) * std::min(t, 1.0f));
     }
     UpdatePosition(board);
     ResetSquareColours(true);
     // Back on its own square, at rest, where it now shows that square's new content.
-    holder.SetPosition(PositionFromCoord(start, pieceDepth));
+    holder->transform().SetPosition(PositionFromCoord(start, pieceDepth));
 }
 
 std::string BoardUI::PieceNameTagAt(int squareIndex) const {
@@ -190,8 +193,8 @@ std::string BoardUI::PieceNameTagAt(int squareIndex) const {
 void BoardUI::SetPieceTheme(std::shared_ptr<PieceTheme> theme) {
     pieceTheme = std::move(theme);
     for (auto& files : squarePieceRenderers) {
-        for (platform::SpriteRenderer* holder : files) {
-            if (holder->sprite) holder->sprite = pieceTheme->SpriteForTag(holder->sprite->name);
+        for (const auto& holder : files) {
+            if (holder && holder->sprite) holder->sprite = pieceTheme->SpriteForTag(holder->sprite->name);
         }
     }
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/MoveGenerator.h"
+#include "platform/object/Ref.h"
 #include "view/BoardTheme.h"
 #include "view/BoardView.h"
 #include "view/PieceTheme.h"
@@ -36,9 +37,10 @@ public:
     std::shared_ptr<PieceTheme> pieceTheme;
     std::shared_ptr<BoardTheme> boardTheme;
 
-    // Made when the view wakes: the tiles, named by square ("e4"), and their piece holders.
-    Grid<platform::MeshRenderer*> squareRenderers{};
-    Grid<platform::SpriteRenderer*> squarePieceRenderers{};
+    // Made when the view wakes: the tiles, named by square ("e4") and the view object's first
+    // 64 children in square order, and their piece holders.
+    Grid<platform::Ref<platform::MeshRenderer>> squareRenderers{};
+    Grid<platform::Ref<platform::SpriteRenderer>> squarePieceRenderers{};
     MoveGenerator moveGenerator;
 
     BoardUI() = default;
@@ -72,6 +74,6 @@ private:
     void HighlightMove(Move move);
     void SetSquareColour(Coord square, platform::Color lightCol, platform::Color darkCol);
     // A copy of `mark` on the square's tile. With `once`, not when the tile already has one.
-    void PlaceMark(Coord square, const platform::GameObject* mark, bool once = false);
+    void PlaceMark(Coord square, const platform::Ref<platform::GameObject>& mark, bool once = false);
     platform::GameObject& Tile(Coord square) const;
 };

@@ -2,13 +2,15 @@
 // tile and keeps the template's own placement relative to it.
 #pragma once
 
+#include "platform/object/Ref.h"
+
 namespace platform {
 class GameObject;
 }
 
 struct SquareHighlight {
-    platform::GameObject* legal = nullptr;         // an empty legal target (a dot)
-    platform::GameObject* legalCapture = nullptr;  // a legal target holding a piece (a ring); none: `legal`
-    platform::GameObject* selected = nullptr;      // the selected piece's square
-    platform::GameObject* moveFromHighlight = nullptr;  // both squares of the last move
+    platform::Ref<platform::GameObject> legal;         // an empty legal target (a dot)
+    platform::Ref<platform::GameObject> legalCapture;  // a legal target holding a piece (a ring); none: `legal`
+    platform::Ref<platform::GameObject> selected;      // the selected piece's square
+    platform::Ref<platform::GameObject> moveFromHighlight;  // both squares of the last move
 };

@@ -61,7 +61,7 @@ TEST(BoardUI, TilesAreNamedQuadsWithAPieceHolderFirst) {
         EXPECT_EQ(tile.GetChild(0).gameObject().name, "Piece") << name;
         EXPECT_NEAR(tile.GetChild(0).localScale().x, 0.3f, 1e-6f) << name;
         const Coord c = BoardRepresentation::CoordFromIndex(square);
-        EXPECT_EQ(s.view->squareRenderers[c.fileIndex][c.rankIndex], tile.gameObject().GetComponent<platform::MeshRenderer>());
+        EXPECT_EQ(s.view->squareRenderers[c.fileIndex][c.rankIndex].get(), tile.gameObject().GetComponent<platform::MeshRenderer>());
     }
 }
 

@@ -108,11 +108,14 @@ std::shared_ptr<platform::Mesh> FrameArt::Ring(float frameWidth) {
 std::shared_ptr<platform::Sprite> FrameArt::Letter(char letter, float height, float pixelsPerUnit) {
     static const std::shared_ptr<platform::Font> font = platform::Font::Load(kLetterFont);
     const int box = std::max(4, static_cast<int>(std::lround(height * pixelsPerUnit)));
-    // Lower-case letters and digits alike fill about 0.6 of the box.
     const int em = std::max(4, static_cast<int>(std::lround(box * 0.78f)));
     const platform::GlyphBox ink = font->GetGlyphBox(static_cast<char32_t>(letter), em);
     const int penX = (box - (ink.x0 + ink.x1)) / 2;
-    const int baseline = (box + (ink.y1 + ink.y0)) / 2;
+    // Letters share one baseline, set so that an "x" (or a "0" for the digits) sits in the
+    // middle: ascenders and descenders then reach out of line as in print.
+    const bool digit = letter >= '0' && letter <= '9';
+    const platform::GlyphBox body = font->GetGlyphBox(digit ? U'0' : U'x', em);
+    const int baseline = (box + body.y1 + body.y0) / 2;
     Raster picture(box, box);
     picture.Paint(CoverageMask::FromGlyph(*font, static_cast<char32_t>(letter), em, box, box, penX, baseline), kLetter);
     return picture.ToSprite(std::string(1, letter), static_cast<float>(box) / height);
