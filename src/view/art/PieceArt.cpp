@@ -16,7 +16,7 @@ namespace {
 // Proportions of the picture, so the set looks the same at any size.
 constexpr float kKingHeight = 0.80f;      // the tallest piece's ink, of the picture's height
 constexpr float kBaseline = 0.90f;        // where every piece stands, from the top
-constexpr float kOutlineWidth = 0.014f;   // the outline round the shape
+constexpr float kOutlineWidth = 0.018f;   // the outline round the shape
 constexpr float kLineWeight = 0.005f;     // added to the glyph's own lines
 constexpr float kShadowBlur = 0.025f;
 constexpr float kShadowDrop = 0.02f;
@@ -71,9 +71,11 @@ Raster Paint(const platform::Font& font, int themeIndex, bool white, int pixels)
     const int drop = std::max(1, static_cast<int>(std::lround(kShadowDrop * pixels)));
     picture.Paint(outline.Blurred(blur).Shifted(0, drop), kShadow);
     if (white) {
+        // The black glyph's open lines are the white piece's drawn ones: thinner than the
+        // white glyph's own, so the body reads light.
         picture.Paint(outline, kWhiteLines);
         picture.Paint(shape, gradient(kWhiteTop, kWhiteBottom));
-        picture.Paint(lines.Grown(kLineWeight * pixels), kWhiteLines);
+        picture.Paint(shape.Minus(solid).Grown(kLineWeight * pixels), kWhiteLines);
     } else {
         // The rim colour fills the whole shape first, so the black glyph's open lines show it.
         picture.Paint(outline, kBlackRim);
