@@ -7,6 +7,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "view/ArrowDrawer.h"
 #include "view/BoardCameraFit.h"
 #include "view/BoardFrame.h"
 #include "view/BoardUI.h"
@@ -131,6 +132,8 @@ Board2D BuildBoard2D(platform::Scene&, const Board2DOptions& options) {
     built.fit->boardUI = built.boardUI;
     built.fit->frame = built.frame;
     built.fit->background = built.background;
+    if (options.arrows) built.arrows = &GameObject::Create("Arrows").AddComponent<ArrowDrawer>();
+
     // The first frame already shows the board at its size.
     built.fit->Fit();
     built.frame->PlaceLetters();
