@@ -30,7 +30,7 @@ constexpr Color kLegalMark{0.16f, 0.24f, 0.10f, 0.36f};
 constexpr Color kCaptureMark{0.16f, 0.24f, 0.10f, 0.42f};
 constexpr Color kSelectedMark{0.56f, 0.72f, 0.28f, 0.55f};
 constexpr Color kLastMoveMark{0.93f, 0.80f, 0.28f, 0.45f};
-constexpr int kWoodPixelsPerUnit = 64;
+constexpr int kWoodPixelsPerUnit = 48;
 constexpr float kCameraDistance = 10;
 constexpr float kBackgroundDepth = 5;
 constexpr float kShadowDepth = 0.5f;
