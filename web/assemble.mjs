@@ -1,0 +1,1 @@
+console.log("assemble", process.argv[2]);
