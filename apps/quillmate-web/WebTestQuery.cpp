@@ -9,6 +9,7 @@
 #include "platform/Preferences.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
+#include "platform/ui/RectTransform.h"
 
 #include <emscripten/emscripten.h>
 
@@ -53,13 +54,20 @@ EMSCRIPTEN_KEEPALIVE int quillmate_pixel(int x, int y) {
     return (picture.rgba[at] << 16) | (picture.rgba[at + 1] << 8) | picture.rgba[at + 2];
 }
 
-// "x y" in framebuffer pixels from the top left, where the main camera shows the active object
-// of that name; "" when there is no such object or camera.
+// "x y" in framebuffer pixels from the top left: the centre of the active UI object of that
+// name, or where the main camera shows the object; "" when there is none (or no camera).
 EMSCRIPTEN_KEEPALIVE const char* quillmate_screen_point(const char* objectName) {
     platform::GameObject* object = platform::GameObject::Find(objectName);
-    platform::Camera* camera = platform::Camera::main();
-    if (!object || !camera) return Answer("");
-    const platform::Vector3 at = camera->WorldToScreenPoint(object->transform().position());
+    if (!object) return Answer("");
+    platform::Vector2 at{0, 0};
+    if (const auto* rect = object->GetComponent<platform::RectTransform>()) {
+        for (platform::Vector2 corner : rect->GetScreenCorners()) at += corner * 0.25f;
+    } else if (platform::Camera* camera = platform::Camera::main()) {
+        const platform::Vector3 world = camera->WorldToScreenPoint(object->transform().position());
+        at = {world.x, world.y};
+    } else {
+        return Answer("");
+    }
     const int height = platform::Application::Current().backend().window->Height();
     return Answer(std::to_string(at.x) + " " + std::to_string(static_cast<float>(height) - at.y));
 }
