@@ -6,7 +6,7 @@
 #include "core/Board.h"
 #include "engine/AIPlayer.h"
 #include "engine/AISettings.h"
-#include "platform/Component.h"
+#include "platform/object/Component.h"
 
 #include <memory>
 #include <string>

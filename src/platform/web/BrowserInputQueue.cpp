@@ -1,7 +1,7 @@
 // Replaying the page's pointer events into the frame's input.
 #include "BrowserInputQueue.h"
 
-#include "platform/InputState.h"
+#include "platform/input/InputState.h"
 
 namespace platform::web {
 

@@ -5,8 +5,8 @@
 // frame are split over two frames, so every frame's code sees the press before the release.
 #pragma once
 
-#include "platform/InputState.h"
-#include "platform/KeyCode.h"
+#include "platform/input/InputState.h"
+#include "platform/input/KeyCode.h"
 #include "platform/Math.h"
 
 #include <deque>

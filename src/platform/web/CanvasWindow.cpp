@@ -3,7 +3,7 @@
 #include "CanvasWindow.h"
 
 #include "BrowserServices.h"
-#include "platform/InputState.h"
+#include "platform/input/InputState.h"
 #include "platform/Utf8.h"
 #include "platform/gl/GlfwKeys.h"
 
