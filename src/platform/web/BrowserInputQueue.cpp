@@ -60,9 +60,12 @@ void BrowserInputQueue::Apply(const Event& event, InputState& input) {
     switch (event.kind) {
         case Kind::TouchStart: {
             if (slots_.count(event.id)) return;  // the browser never repeats a start; be safe
+            // Only a finger that lands alone becomes the pointer: one put down during a pinch
+            // must not press on what lies under it.
+            const bool alone = slots_.empty();
             slots_[event.id] = input.BeginTouch(event.position);
             touchBegan_[event.id] = true;
-            if (primaryTouch_ < 0 && !input.button(0).held) {
+            if (alone && primaryTouch_ < 0 && !input.button(0).held) {
                 primaryTouch_ = event.id;
                 input.MovePointer(event.position);
                 input.PressButton(0);

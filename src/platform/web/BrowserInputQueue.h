@@ -1,7 +1,7 @@
 // The page's pointer and key events, collected as the browser reports them between frames and handed
-// to the frame's input snapshot. Touches are reported as touches (one slot per finger) and the
-// first finger down also drives the pointer and the primary button, as a phone's taps do, so a
-// tap presses buttons and picks squares. A press and its release that arrive before the same
+// to the frame's input snapshot. Touches are reported as touches (one slot per finger) and a
+// finger that lands while no other is down also drives the pointer and the primary button, as
+// a phone's taps do, so a tap presses buttons and picks squares. A press and its release that arrive before the same
 // frame are split over two frames, so every frame's code sees the press before the release.
 #pragma once
 
