@@ -1,11 +1,13 @@
 // A small static server for the browser build: the site folder only (no path can leave it),
 // the content types the browser needs (application/wasm for the WebAssembly), and the
-// cross-origin isolation headers that threads need (SharedArrayBuffer).
+// cross-origin isolation headers that threads need (SharedArrayBuffer), gzip where the browser
+// takes it.
 //   node web/serve.mjs SITE_FOLDER [--port N] [--host ADDRESS]
-import { createReadStream, statSync } from "node:fs";
+import { readFileSync, statSync } from "node:fs";
 import { createServer } from "node:http";
 import { extname, join, resolve, sep } from "node:path";
 import { fileURLToPath } from "node:url";
+import { gzipSync } from "node:zlib";
 
 const TYPES = {
   ".html": "text/html; charset=utf-8",
@@ -44,6 +46,17 @@ export function fileFor(root, url) {
   }
 }
 
+// Files are read whole (the biggest is under a megabyte) and sent gzip'd to browsers that take
+// it; the gzip'd copy is kept until the file changes.
+const zipped = new Map();
+function gzipped(file, bytes, modified) {
+  const kept = zipped.get(file);
+  if (kept && kept.modified === modified) return kept.bytes;
+  const made = gzipSync(bytes, { level: 9 });
+  zipped.set(file, { modified, bytes: made });
+  return made;
+}
+
 // Starts serving; resolves to the server once it listens (port 0 picks a free one).
 export function serve(folder, { port = 8080, host = "127.0.0.1" } = {}) {
   const root = resolve(folder);
@@ -55,13 +68,16 @@ export function serve(folder, { port = 8080, host = "127.0.0.1" } = {}) {
       response.end("not found\n");
       return;
     }
-    response.writeHead(200, {
-      ...ISOLATION,
-      "Content-Type": TYPES[extname(file)] || "application/octet-stream",
-      "Content-Length": statSync(file).size,
-    });
-    if (request.method === "HEAD") return response.end();
-    createReadStream(file).pipe(response);
+    const info = statSync(file);
+    let body = readFileSync(file);
+    const headers = { ...ISOLATION, "Content-Type": TYPES[extname(file)] || "application/octet-stream", Vary: "Accept-Encoding" };
+    if (/\bgzip\b/.test(request.headers["accept-encoding"] || "") && extname(file) !== ".png") {
+      body = gzipped(file, body, info.mtimeMs);
+      headers["Content-Encoding"] = "gzip";
+    }
+    headers["Content-Length"] = body.length;
+    response.writeHead(200, headers);
+    response.end(request.method === "HEAD" ? undefined : body);
   });
   return new Promise((done, failed) => {
     server.once("error", failed);
