@@ -1,6 +1,7 @@
 // Wiring the browser backend's parts together.
 #include "WebBackend.h"
 
+#include "BrowserSound.h"
 #include "platform/Log.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/gl/OpenAlDevice.h"
@@ -16,6 +17,7 @@ WebBackend CreateWebBackend(const std::string& canvasSelector) {
     made.backend.window = std::move(window);
     if (auto device = gl::OpenAlDevice::Open()) {
         made.backend.audio = std::move(device);
+        BrowserSound::FollowThePage();
     } else {
         Log("This browser offers no sound; sounds are silent.");
         made.backend.audio = std::make_unique<HeadlessAudioDevice>();
