@@ -1,5 +1,5 @@
 // What the browser test asks the running game (page.evaluate through Module.ccall): the scene
-// shown, frames drawn, the colour of a pixel of the last frame, where an object is on screen,
+// shown, frames drawn, whether the game is paused, the colour of a pixel of the last frame, where an object is on screen,
 // preferences, and the computer player thinking. Nothing in the game calls these.
 #include "ThinkingProbe.h"
 #include "app/SceneList.h"
@@ -38,6 +38,8 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* quillmate_scene() {
     return Answer(platform::Application::HasCurrent() ? platform::SceneManager::GetActiveScene().name() : "");
 }
+
+EMSCRIPTEN_KEEPALIVE int quillmate_paused() { return platform::Application::isPaused() ? 1 : 0; }
 
 EMSCRIPTEN_KEEPALIVE int quillmate_frames() { return static_cast<int>(platform::Time::frameCount()); }
 

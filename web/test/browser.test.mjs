@@ -195,11 +195,15 @@ for (const device of DEVICES) {
       assert.deepEqual(view, { x: 0, y: 0, scale: 1 });
     });
 
-    test("a tap on a launcher button opens its scene", async () => {
+    test("a tap on a launcher button opens its scene and starts the sound", async () => {
+      // Headless chromium lets pages play at once; a phone keeps the sound suspended until a
+      // gesture, as here.
+      await page.evaluate(() => AL.currentCtx.audioCtx.suspend());
       const tappedAt = await page.evaluate(() => performance.now());
       await tapObject(page, "5   Perft");
       await waitForScene(page, "Perft");
       const answeredAt = await page.evaluate(() => performance.now());
+      await page.waitForFunction(() => AL.currentCtx.audioCtx.state === "running", null, { timeout: 10000 });
       if (device.name === "phone-portrait") {
         const firstFrameAt = await page.evaluate(() => window.quillmate.firstFrameAt);
         figure(`${device.name}: tap answered (scene shown) ${Math.round(answeredAt - tappedAt)} ms after the tap, ` +
@@ -272,6 +276,27 @@ describe("on a phone, between visits", () => {
 
   const saved = (page) =>
     page.waitForFunction(() => Module.quillmateStorage && !Module.quillmateStorage.running, null, { timeout: 30000 });
+
+  test("a hidden page pauses the game and its sound, and showing it again resumes them", async () => {
+    const paused = () => ask(page, "quillmate_paused", "number");
+    const sound = () => page.evaluate(() => AL.currentCtx.audioCtx.state);
+    const setHidden = (hidden) => page.evaluate((hidden) => {
+      Object.defineProperty(document, "hidden", { value: hidden, configurable: true });
+      Object.defineProperty(document, "visibilityState", { value: hidden ? "hidden" : "visible", configurable: true });
+      document.dispatchEvent(new Event("visibilitychange"));
+    }, hidden);
+    await page.touchscreen.tap(2, 2);  // a gesture, so the sound may run
+    await page.waitForFunction(() => AL.currentCtx.audioCtx.state === "running", null, { timeout: 10000 });
+    assert.equal(await paused(), 0);
+    await setHidden(true);
+    assert.equal(await paused(), 1, "the game was not told at once that the page is hidden");
+    await page.waitForFunction(() => AL.currentCtx.audioCtx.state === "suspended", null, { timeout: 10000 });
+    await setHidden(false);
+    await framesPass(page, 2);
+    assert.equal(await paused(), 0);
+    await page.waitForFunction(() => AL.currentCtx.audioCtx.state === "running", null, { timeout: 10000 });
+    assert.equal(await sound(), "running");
+  });
 
   test("the computer thinks on a worker while the page keeps drawing", async () => {
     // A middle game without book moves: the game's settings think for a second.

@@ -1,6 +1,6 @@
 // Emscripten resumes the context on the first touchstart only, which phone browsers do not
-// count as a gesture that may start sound; the release of a touch does count. So the context
-// is resumed on every gesture until it runs.
+// count as a gesture that may start sound; the release of a touch does count. So every gesture
+// resumes a context that is not running (phones also suspend it, for a call for instance).
 #include "BrowserSound.h"
 
 #include <emscripten/emscripten.h>
@@ -13,12 +13,7 @@ EM_JS(void, FollowPage, (), {
     var gestures = ["touchend", "pointerup", "mouseup", "keydown"];
     var start = function() {
         var audio = context();
-        if (!audio || document.hidden) return;
-        if (audio.state === "running") {
-            gestures.forEach(function(kind) { document.removeEventListener(kind, start, true); });
-        } else {
-            audio.resume().catch(function() {});
-        }
+        if (audio && !document.hidden && audio.state !== "running") audio.resume().catch(function() {});
     };
     gestures.forEach(function(kind) { document.addEventListener(kind, start, true); });
     document.addEventListener("visibilitychange", function() {
