@@ -9,7 +9,7 @@
 // written to build/web-test/figures.txt; nothing here asserts on how fast anything is.
 import assert from "node:assert/strict";
 import { mkdirSync, writeFileSync } from "node:fs";
-import { after, before, describe, test } from "node:test";
+import { after, before, beforeEach, describe, test } from "node:test";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
@@ -153,17 +153,24 @@ async function waitForSquareChange(page, squares, before, what) {
   assert.fail(`no square of ${squares.join(" ")} changed: ${what}`);
 }
 
+// A page of the launcher on the device for the tests of one describe block.
+function pageOn(device) {
+  const opened = {};
+  before(async () => {
+    opened.context = await newContext(device);
+    opened.page = await open(opened.context);
+  });
+  after(async () => opened.context?.close());
+  return opened;
+}
+
 for (const device of DEVICES) {
   describe(`on a ${device.name.replace("-", " in ")} (${device.viewport.width}x${device.viewport.height}, ` +
            `${device.deviceScaleFactor}x)`, () => {
-    let context;
+    const opened = pageOn(device);
     let page;
-
-    before(async () => {
-      context = await newContext(device);
-      page = await open(context);
-    });
-    after(async () => context?.close());
+    let context;
+    beforeEach(() => ({ page, context } = opened));
 
     test("the launcher's first frame fills the canvas at the device's pixel ratio", async () => {
       const size = await page.evaluate(() => {
@@ -265,14 +272,10 @@ for (const device of DEVICES) {
 
 describe("on a phone, between visits", () => {
   const device = DEVICES[0];
-  let context;
+  const opened = pageOn(device);
   let page;
-
-  before(async () => {
-    context = await newContext(device);
-    page = await open(context);
-  });
-  after(async () => context?.close());
+  let context;
+  beforeEach(() => ({ page, context } = opened));
 
   const saved = (page) =>
     page.waitForFunction(() => Module.quillmateStorage && !Module.quillmateStorage.running, null, { timeout: 30000 });

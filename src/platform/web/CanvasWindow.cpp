@@ -98,35 +98,31 @@ CanvasWindow::CanvasWindow(const std::string& canvas) : canvas_(canvas) {
     glfwSetKeyCallback(window_, OnKey);
     glfwSetCharCallback(window_, OnChar);
 
-    const char* target = canvas_.c_str();
-    emscripten_set_touchstart_callback(target, this, EM_TRUE, OnTouch);
-    emscripten_set_touchmove_callback(target, this, EM_TRUE, OnTouch);
-    emscripten_set_touchend_callback(target, this, EM_TRUE, OnTouch);
-    emscripten_set_touchcancel_callback(target, this, EM_TRUE, OnTouch);
-    emscripten_set_mousedown_callback(target, this, EM_TRUE, OnMouse);
-    // Moves and releases outside the canvas still belong to a drag that began on it.
-    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnMouse);
-    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnMouse);
-    emscripten_set_wheel_callback(target, this, EM_TRUE, OnWheel);
-    emscripten_set_visibilitychange_callback(this, EM_TRUE, OnVisibility);
+    Listen(true);
     EmscriptenVisibilityChangeEvent visibility{};
     if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS) hidden_ = visibility.hidden != 0;
     FitToPage();
 }
 
 CanvasWindow::~CanvasWindow() {
-    const char* target = canvas_.c_str();
-    emscripten_set_touchstart_callback(target, nullptr, EM_TRUE, nullptr);
-    emscripten_set_touchmove_callback(target, nullptr, EM_TRUE, nullptr);
-    emscripten_set_touchend_callback(target, nullptr, EM_TRUE, nullptr);
-    emscripten_set_touchcancel_callback(target, nullptr, EM_TRUE, nullptr);
-    emscripten_set_mousedown_callback(target, nullptr, EM_TRUE, nullptr);
-    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
-    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
-    emscripten_set_wheel_callback(target, nullptr, EM_TRUE, nullptr);
-    emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, nullptr);
+    Listen(false);
     glfwDestroyWindow(window_);
     glfwTerminate();
+}
+
+void CanvasWindow::Listen(bool on) {
+    const char* target = canvas_.c_str();
+    void* user = on ? this : nullptr;
+    emscripten_set_touchstart_callback(target, user, EM_TRUE, on ? OnTouch : nullptr);
+    emscripten_set_touchmove_callback(target, user, EM_TRUE, on ? OnTouch : nullptr);
+    emscripten_set_touchend_callback(target, user, EM_TRUE, on ? OnTouch : nullptr);
+    emscripten_set_touchcancel_callback(target, user, EM_TRUE, on ? OnTouch : nullptr);
+    emscripten_set_mousedown_callback(target, user, EM_TRUE, on ? OnMouse : nullptr);
+    // Moves and releases outside the canvas still belong to a drag that began on it.
+    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, user, EM_TRUE, on ? OnMouse : nullptr);
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, user, EM_TRUE, on ? OnMouse : nullptr);
+    emscripten_set_wheel_callback(target, user, EM_TRUE, on ? OnWheel : nullptr);
+    emscripten_set_visibilitychange_callback(user, EM_TRUE, on ? OnVisibility : nullptr);
 }
 
 void CanvasWindow::FitToPage() {

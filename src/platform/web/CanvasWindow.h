@@ -53,6 +53,9 @@ public:
     void TypeCharacter(unsigned int codepoint);
 
 private:
+    // Installs (or removes) the page's event handlers.
+    void Listen(bool on);
+
     std::string canvas_;
     GLFWwindow* window_ = nullptr;
     BrowserInputQueue queue_;
