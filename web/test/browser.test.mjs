@@ -218,6 +218,16 @@ for (const device of DEVICES) {
       }
       await framesPass(page, 3);
       await page.screenshot({ path: join(shots, `${device.name}-perft.png`) });
+      if (device.name === "phone-portrait") {
+        // Keys reach the game, and the rules core counts right in WebAssembly too.
+        const logged = (pattern) => page.waitForFunction((pattern) => window.quillmate.log.some((line) => new RegExp(pattern).test(line)),
+                                                         pattern, { timeout: 120000 });
+        await page.keyboard.press("Space");
+        await logged("^Num nodes: 197281 at depth: 4");
+        await tapObject(page, "Fast suite");
+        await logged("^Suite passed");
+        assert.ok(!(await page.evaluate(() => window.quillmate.log.some((line) => /Failed/.test(line)))));
+      }
       await ask(page, "quillmate_load_scene", null, ["string"], ["MenuScene"]);
       await waitForScene(page, "MenuScene");
     });
@@ -278,7 +288,7 @@ describe("on a phone, between visits", () => {
   beforeEach(() => ({ page, context } = opened));
 
   const saved = (page) =>
-    page.waitForFunction(() => Module.quillmateStorage && !Module.quillmateStorage.running, null, { timeout: 30000 });
+    page.waitForFunction(() => Module.quillmateStorage && !Module.quillmateStorage.busy(), null, { timeout: 30000 });
 
   test("a hidden page pauses the game and its sound, and showing it again resumes them", async () => {
     const paused = () => ask(page, "quillmate_paused", "number");
@@ -330,6 +340,7 @@ describe("on a phone, between visits", () => {
   });
 
   test("a changed preference and RandomNumbers.txt are kept over a reload", async () => {
+    assert.deepEqual(await page.evaluate(() => window.quillmate.log.filter((line) => /could not be/.test(line))), []);
     const stamp = `kept ${Date.now()}`;
     await ask(page, "quillmate_set_preference", null, ["string", "string"], ["browserTest", stamp]);
     await saved(page);

@@ -9,8 +9,12 @@ namespace {
 
 EM_JS(void, MountKept, (const char* folderText), {
     var folder = UTF8ToString(folderText);
-    var storage = Module.quillmateStorage = {folder : folder, ready : false, running : false, again : false};
-    storage.persist = function() {
+    var storage = Module.quillmateStorage = {folder : folder, ready : false, running : false, again : false, waiting : false};
+    // Writes come in bursts (a temporary file closed, then renamed over the old one): one
+    // write-out after the burst sees the folder settled. A write-out that fails (a file went
+    // away while it was being read) is tried once more before it is reported.
+    var writeOut = function(retried) {
+        storage.waiting = false;
         if (storage.running) {
             storage.again = true;
             return;
@@ -18,15 +22,20 @@ EM_JS(void, MountKept, (const char* folderText), {
         storage.running = true;
         FS.syncfs(false, function(error) {
             storage.running = false;
+            if (error && !retried) return writeOut(true);
             if (error) err("the data folder could not be saved in the browser: " + error);
             if (storage.again) {
                 storage.again = false;
                 storage.persist();
-            } else if (Module.onStorageSaved) {
-                Module.onStorageSaved();
             }
         });
     };
+    storage.persist = function() {
+        if (storage.waiting) return;
+        storage.waiting = true;
+        setTimeout(function() { writeOut(false); }, 0);
+    };
+    storage.busy = function() { return storage.waiting || storage.running || storage.again; };
     var inFolder = function(path) { return typeof path === "string" && path.indexOf(folder + "/") === 0; };
     var close = FS.close;
     FS.close = function(stream) {
