@@ -2,7 +2,7 @@
 // shown, frames drawn, whether the game is paused, the colour of a pixel of the last frame, where an object is on screen,
 // preferences, and the computer player thinking. Nothing in the game calls these.
 #include "ThinkingProbe.h"
-#include "app/SceneList.h"
+#include "SceneList.h"
 #include "platform/Application.h"
 #include "platform/render/Camera.h"
 #include "platform/object/GameObject.h"

@@ -2,8 +2,8 @@
 // (?scene=NAME or INDEX; the menu by default), one frame per animation frame of the browser.
 // The data folder is read back from the browser's storage before the game starts. A failure
 // is shown on the page in one line, as the desktop game prints it.
+#include "SceneList.h"
 #include "app/DevLogRouting.h"
-#include "app/SceneList.h"
 #include "platform/Application.h"
 #include "platform/web/BrowserStorage.h"
 #include "platform/web/WebBackend.h"
