@@ -125,13 +125,13 @@ bool Application::Frame() {
     while (im.fixedAccumulator >= step - 1e-9) {
         im.fixedAccumulator -= step;
         Time::fixedTime_ += step;
-        world.CallEach(&Component::FixedUpdate, "FixedUpdate");
+        world.CallEach(detail::kFixedUpdate, "FixedUpdate");
     }
     Time::inFixedStep_ = false;
 
-    world.CallEach(&Component::Update, "Update");
+    world.CallEach(detail::kUpdate, "Update");
     world.routines().ResumeFrameRoutines(Time::time_);
-    world.CallEach(&Component::LateUpdate, "LateUpdate");
+    world.CallEach(detail::kLateUpdate, "LateUpdate");
 
     DrawFrame(world, backend_.window->Width(), backend_.window->Height(), im.drawList);
     backend_.renderer->Render(im.drawList);
