@@ -161,6 +161,9 @@ bool Application::quitRequested() { return gApplication && gApplication->impl_->
 void Application::OpenURL(const std::string& url) { Current().backend_.window->OpenURL(url); }
 std::string Application::GetClipboard() { return Current().backend_.window->GetClipboard(); }
 void Application::SetClipboard(const std::string& text) { Current().backend_.window->SetClipboard(text); }
+bool Application::Share(const std::string& subject, const std::string& text) {
+    return Current().backend_.window->Share(subject, text);
+}
 std::filesystem::path Application::persistentDataPath() { return DataFolder::Path(); }
 
 }  // namespace platform
