@@ -104,6 +104,17 @@ void UciEngine::SendError(const std::string& what) {
 }
 
 bool UciEngine::Handle(const std::string& line) {
+    // A command that fails on the way (a table too large for the memory, say) is reported
+    // and the session goes on.
+    try {
+        return Dispatch(line);
+    } catch (const std::exception& error) {
+        SendError(error.what());
+        return true;
+    }
+}
+
+bool UciEngine::Dispatch(const std::string& line) {
     const Tokens tokens = Split(line);
     if (tokens.empty()) return true;
     const std::string& command = tokens[0];
@@ -177,8 +188,8 @@ void UciEngine::SetOption(const Tokens& tokens) {
             SendError("Hash must be a whole number of megabytes from 1 to " + std::to_string(maxHashMegabytes));
             return;
         }
+        engine.ResizeTable(TableEntries(static_cast<int>(*megabytes)));
         hashMegabytes = static_cast<int>(*megabytes);
-        engine.ResizeTable(TableEntries(hashMegabytes));
     } else if (name == "OwnBook") {
         if (value != "true" && value != "false") {
             SendError("OwnBook must be true or false");

@@ -46,6 +46,7 @@ private:
     std::string bookFile;
     Book book;
 
+    bool Dispatch(const std::string& line);
     void Send(const std::string& line);
     void SendError(const std::string& what);
 

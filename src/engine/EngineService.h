@@ -55,7 +55,8 @@ public:
     EngineService& operator=(const EngineService&) = delete;
 
     // A search of the board's position within the limits, on the service's thread; returns at
-    // once. A search must not be running (Searching() false).
+    // once. A search must not be running (Searching() false), and the call must not come from
+    // the service's own callbacks.
     void Start(const SearchLimits& limits);
     // The same on the calling thread; returns the report onBestMove was given. With infinite
     // or ponder it returns only once another thread has called Stop (or PonderHit).

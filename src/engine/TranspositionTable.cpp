@@ -18,17 +18,20 @@ void TranspositionTable::Clear() {
 }
 
 void TranspositionTable::Resize(std::uint64_t newSize) {
-    Allocate(newSize);
-    size = newSize;
-    reciprocal = ~static_cast<Uint128>(0) / size + 1;
-}
-
-void TranspositionTable::Allocate(std::uint64_t slots) {
     // The old slots go first, so the two tables are never held at once.
     entries.reset();
+    const bool allocated = Allocate(newSize);
+    // Without the memory asked for, a table of one slot keeps every search working.
+    size = allocated ? newSize : 1;
+    if (!allocated) Allocate(size);
+    reciprocal = ~static_cast<Uint128>(0) / size + 1;
+    if (!allocated) throw std::bad_alloc();
+}
+
+bool TranspositionTable::Allocate(std::uint64_t slots) {
     const std::size_t bytes = static_cast<std::size_t>(slots) * sizeof(Entry);
     entries.reset(static_cast<Entry*>(std::calloc(static_cast<std::size_t>(slots), sizeof(Entry))));
-    if (!entries) throw std::bad_alloc();
+    if (!entries) return false;
     // The system hands out zeroed pages on their first write. One write per page now costs a
     // fraction of zeroing every slot, and spares the first searches the page faults (which
     // cut a first second's search with a 4 GB table to a third of its nodes).
@@ -36,6 +39,7 @@ void TranspositionTable::Allocate(std::uint64_t slots) {
     volatile unsigned char* const bytesOfSlots = reinterpret_cast<unsigned char*>(entries.get());
     for (std::size_t at = 0; at < bytes; at += pageSize) bytesOfSlots[at] = 0;
     generation = 0;
+    return true;
 }
 
 std::uint64_t TranspositionTable::Index(std::uint64_t key) const {

@@ -45,7 +45,8 @@ public:
     // Every slot reads as empty afterwards, as if zeroed. Constant time, but for one clear in
     // 64, which zeroes the slots.
     void Clear();
-    // A table of another size, empty.
+    // A table of another size, empty. Throws std::bad_alloc when the memory is not there; the
+    // table then has one slot.
     void Resize(std::uint64_t newSize);
 
     // The slot of a key: key modulo size.
@@ -84,5 +85,5 @@ private:
     // key / size held in 128-bit fixed point (exact for every 64-bit key and size).
     Uint128 reciprocal = 0;
 
-    void Allocate(std::uint64_t slots);
+    bool Allocate(std::uint64_t slots);
 };

@@ -18,16 +18,11 @@
 
 using namespace std::chrono;
 using testing_support::FindMove;
+using testing_support::IsLegal;
 
 namespace {
 
 constexpr const char* kiwipete = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1";
-
-bool IsLegal(Board board, Move move) {
-    MoveGenerator generator;
-    const MoveList moves = generator.GenerateMoves(board);
-    return std::find(moves.begin(), moves.end(), move) != moves.end();
-}
 
 // A service on a board with the settings uci uses (deepening with the table, no fixed depth),
 // recording what its callbacks are given.

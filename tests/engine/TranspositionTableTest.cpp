@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <random>
 
 namespace {
@@ -57,6 +58,12 @@ TEST_F(TranspositionTableTest, ResizingEmptiesTheTable) {
     EXPECT_TRUE(tt.GetStoredMove(key).IsInvalid());
     Store(4, 0, 50, TranspositionTable::Exact, Move(12, 28));
     EXPECT_EQ(Lookup(0, 0, -100, 100), 50);
+
+    // More than any machine has: refused, and the table still works, with one slot.
+    EXPECT_THROW(tt.Resize(std::uint64_t{1} << 58), std::bad_alloc);
+    EXPECT_EQ(tt.size, 1u);
+    Store(4, 0, 60, TranspositionTable::Exact, Move(12, 28));
+    EXPECT_EQ(Lookup(0, 0, -100, 100), 60);
 }
 
 TEST_F(TranspositionTableTest, DisabledTableNeitherAnswersNorStores) {
