@@ -3,7 +3,6 @@
 #include "engine/AIPlayer.h"
 
 #include "core/DevLog.h"
-#include "core/FenUtility.h"
 #include "core/MoveGenerator.h"
 #include "notation/BookCreator.h"
 #include "notation/PGNCreator.h"
@@ -82,7 +81,7 @@ Move AIPlayer::ChooseBookMove() {
 void AIPlayer::EditDiagnostics(bool isBook, Move bookMove) {
     auto record = std::make_shared<SearchDiagnostics>(*search.Diagnostics());
     record->isBook = isBook;
-    if (isBook) record->moveVal = PGNCreator::NotationFromMove(FenUtility::CurrentFen(board), bookMove);
+    if (isBook) record->moveVal = PGNCreator::NotationFromMove(board, bookMove);
     search.ReplaceDiagnostics(std::move(record));
 }
 

@@ -3,7 +3,6 @@
 #include "engine/Search.h"
 
 #include "core/DevLog.h"
-#include "core/FenUtility.h"
 #include "engine/AISettings.h"
 #include "notation/PGNCreator.h"
 
@@ -68,7 +67,7 @@ void Search::RecordCompletedIteration(int searchDepth) {
     draftDiagnostics.move = bestMove.Name();
     draftDiagnostics.eval = bestEval;
     // A root without moves (mate or stalemate on the board) has no best move to write.
-    draftDiagnostics.moveVal = bestMove.IsInvalid() ? "" : PGNCreator::NotationFromMove(FenUtility::CurrentFen(board), bestMove);
+    draftDiagnostics.moveVal = bestMove.IsInvalid() ? "" : PGNCreator::NotationFromMove(board, bestMove);
     PublishDiagnostics();
 }
 
