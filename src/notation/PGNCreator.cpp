@@ -10,11 +10,21 @@
 std::string PGNCreator::CreatePGN(const std::vector<Move>& moves) {
     Board board;
     board.LoadStartPosition();
+    return CreatePGN(board, moves);
+}
+
+std::string PGNCreator::CreatePGN(const Board& startPosition, const std::vector<Move>& moves) {
+    Board board = startPosition;
     std::string pgn;
     for (std::size_t i = 0; i < moves.size(); i++) {
         const std::string moveString = WriteNotation(board, moves[i]);
+        const std::string number = std::to_string(board.plyCount / 2 + 1);
+        if (board.WhiteToMove) {
+            pgn += number + ". ";
+        } else if (i == 0) {
+            pgn += number + "... ";
+        }
         board.MakeMove(moves[i], false);
-        if (i % 2 == 0) pgn += std::to_string(i / 2 + 1) + ". ";
         pgn += moveString + " ";
     }
     return pgn;

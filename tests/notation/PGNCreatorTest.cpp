@@ -80,3 +80,19 @@ TEST(PGNCreator, GamesAreNumberedWithASpaceAfterEveryToken) {
     EXPECT_EQ(pgnOf({"e2e4"}), "1. e4 ");
     EXPECT_EQ(PGNCreator::CreatePGN({}), "");
 }
+
+TEST(PGNCreator, GamesFromAPositionAreNumberedFromIt) {
+    const auto pgnFrom = [](const char* fen, std::initializer_list<const char*> squares) {
+        const Board start = BoardFromFen(fen);
+        Board board = start;
+        std::vector<Move> moves;
+        for (const char* s : squares) {
+            moves.push_back(FindMove(board, s));
+            board.MakeMove(moves.back());
+        }
+        return PGNCreator::CreatePGN(start, moves);
+    };
+    EXPECT_EQ(pgnFrom("4k3/8/8/8/8/8/4P3/4K3 b - - 0 30", {"e8d7", "e2e4", "d7c6"}), "30... Kd7 31. e4 Kc6 ");
+    EXPECT_EQ(pgnFrom("4k3/8/8/8/8/8/4P3/4K3 w - - 0 12", {"e2e4", "e8d7"}), "12. e4 Kd7 ");
+    EXPECT_EQ(pgnFrom("4k3/8/8/8/8/8/4P3/4K3 b - - 0 30", {}), "");
+}
