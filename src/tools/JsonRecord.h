@@ -26,6 +26,20 @@ inline Object Parse(const std::string& text) {
     return object;
 }
 
+// A value for an error message: a number, true or false as written, a string's first
+// characters, and only the kind of an array or object (which may nest without end: writing
+// it out would recurse as deep and be as long).
+inline std::string Described(const Object& value) {
+    constexpr std::size_t longestShown = 40;
+    if (value.is_array()) return "an array";
+    if (value.is_object()) return "an object";
+    if (value.is_string()) {
+        const std::string& text = value.get_ref<const std::string&>();
+        if (text.size() > longestShown) return "a string of " + std::to_string(text.size()) + " characters";
+    }
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 template <typename Integer>
 bool FitsIn(const Object& value) {
     if (!value.is_number_integer()) {
@@ -56,7 +70,7 @@ void Read(const Object& object, const char* name, Field& field) {
         fits = member->is_string();
     }
     if (!fits) {
-        throw std::runtime_error(std::string("member \"") + name + "\" does not fit its field: " + member->dump());
+        throw std::runtime_error(std::string("member \"") + name + "\" does not fit its field: " + Described(*member));
     }
     field = member->template get<Field>();
 }
