@@ -38,8 +38,10 @@ std::string MultiPGNParser::Parse(const TextAsset& input) {
         if (game.HasMoves()) {
             GamesFileLine line{"", game.BareMoveText()};
             try {
-                const std::string fen = FenUtility::CurrentFen(game.StartPosition());
-                if (fen != FenUtility::startFen) line.startFen = fen;
+                if (game.HasOwnStartPosition()) {
+                    const std::string fen = FenUtility::CurrentFen(game.StartPosition());
+                    if (fen != FenUtility::startFen) line.startFen = fen;
+                }
                 lines += line.Text() + "\n";
                 gamesWritten++;
                 for (const std::string& token : game.moveTokens) {

@@ -40,6 +40,8 @@ std::string PGNGame::BareMoveText() const {
     return text;
 }
 
+bool PGNGame::HasOwnStartPosition() const { return !TagValue("FEN").empty() || TagValue("SetUp") == "1"; }
+
 Board PGNGame::StartPosition() const {
     Board board;
     const std::string fen = TagValue("FEN");

@@ -25,6 +25,8 @@ struct PGNGame {
     bool HasMoves() const;
     // The tokens joined by single spaces.
     std::string BareMoveText() const;
+    // Whether the game names a start position of its own (a FEN tag, or SetUp "1").
+    bool HasOwnStartPosition() const;
     // The position the game starts from: its FEN tag's when it has one (a game set up with
     // SetUp "1"), else the standard start. Throws std::invalid_argument naming the tag when
     // that FEN cannot be read, or when SetUp "1" comes without a FEN tag.
