@@ -159,16 +159,20 @@ TEST(UciSelfPlay, AnswersWhileThinkingAndStopsOnRequest) {
     EXPECT_EQ(engine.ExitStatus(), 0);
 }
 
-// Ten queens after a promotion: a board the engine accepts but the FEN reader does not. A
-// search of it must answer and the program go on, whatever the notation code makes of it.
-TEST(UciSelfPlay, AnswersOnBoardsThatNoFenDescribes) {
+// Ten queens after a promotion, and a full-move number past what a FEN may hold: boards the
+// notation code once could not write (and "terminate called" ended the program). Whether a
+// position is taken or refused, every go is answered and the program goes on.
+TEST(UciSelfPlay, EveryGoIsAnsweredWhateverThePosition) {
     EngineProcess engine(UCI_COMMAND);
-    engine.Send("position fen 8/2PP4/8/7k/8/8/QQPPPPPP/QQQQQQQK w - - 0 1 moves c7c8q");
-    for (const char* go : {"go depth 1", "go depth 3"}) {
-        engine.Send(go);
-        const std::string bestmove = engine.WaitFor("bestmove ");
-        ASSERT_FALSE(bestmove.empty()) << "no answer to " << go;
-        EXPECT_NE(bestmove, "bestmove 0000");
+    for (const char* position : {"position fen 8/2PP4/8/7k/8/8/QQPPPPPP/QQQQQQQK w - - 0 1 moves c7c8q",
+                                 "position fen 4k3/8/8/8/8/8/4P3/4K3 w - - 0 16777216 moves e2e4 e8d8"}) {
+        engine.Send(position);
+        for (const char* go : {"go depth 1", "go depth 3"}) {
+            engine.Send(go);
+            const std::string bestmove = engine.WaitFor("bestmove ");
+            ASSERT_FALSE(bestmove.empty()) << "no answer to " << go << " after " << position;
+            EXPECT_NE(bestmove, "bestmove 0000");
+        }
     }
     engine.Send("quit");
     EXPECT_EQ(engine.ExitStatus(), 0);
