@@ -1,7 +1,7 @@
 // Tiles are made in place, so references to them (moves, markers) stay valid across set-ups.
 #include "tileboard/BoardManager.h"
 
-#include "platform/GameObject.h"
+#include "platform/object/GameObject.h"
 #include "tileboard/ChessPiece.h"
 
 #include <stdexcept>

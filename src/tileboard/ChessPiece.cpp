@@ -1,9 +1,9 @@
 // Markers are copies of the overlay's templates, made children of the piece so they go with it.
 #include "tileboard/ChessPiece.h"
 
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/object/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/Time.h"
 #include "tileboard/BoardManager.h"
 #include "tileboard/GameManagerNew.h"
@@ -44,7 +44,7 @@ void ChessPiece::ShowMoves() {
     overlay->RemoveObject(OverlayCheck::kHighlightTag);
     moves = movement.GetMoves(*this, chessPosition);
     for (const MoveData& move : moves) {
-        const platform::GameObject* model = move.pieceKilled ? overlay->killHighlight : overlay->moveHighlight;
+        const platform::GameObject* model = (move.pieceKilled ? overlay->killHighlight : overlay->moveHighlight).get();
         if (!model) continue;
         platform::GameObject& marker = OverlayCheck::Place(*model, move.secondPosition->position, &transform());
         if (SwapBox* box = marker.GetComponent<SwapBox>()) box->move = move;

@@ -3,7 +3,8 @@
 // picture slides to each new tile.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
 #include "platform/Math.h"
 #include "tileboard/MoveData.h"
 #include "tileboard/MoveFunction.h"
@@ -34,9 +35,9 @@ public:
 
     PieceType type = PieceType::NONE;
     PlayerTeam team = PlayerTeam::NONE;
-    GameManagerNew* gameManager = nullptr;  // found at start
-    OverlayCheck* overlay = nullptr;         // found at start
-    platform::SpriteRenderer* sRend = nullptr;
+    platform::Ref<GameManagerNew> gameManager;  // found at start
+    platform::Ref<OverlayCheck> overlay;         // found at start
+    platform::Ref<platform::SpriteRenderer> sRend;
     platform::Vector2 chessPosition{0, 0};  // the tile it stands on
     platform::Vector2 moveTo{0, 0};         // the tile it was last sent to
     MoveFunction movement;

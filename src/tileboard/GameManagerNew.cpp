@@ -2,7 +2,7 @@
 // piece is hidden rather than removed, so undo can put it back with its object.
 #include "tileboard/GameManagerNew.h"
 
-#include "platform/GameObject.h"
+#include "platform/object/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "tileboard/BoardManager.h"
@@ -89,7 +89,7 @@ void GameManagerNew::SwapPieces(const MoveData& move) {
         piece.SetType(PieceType::QUEEN, piece.team == PlayerTeam::WHITE ? queen_White : queen_Black);
         played.promoted = true;
     }
-    if (ChessPiece* captured = to.currentPiece) {
+    if (ChessPiece* captured = to.currentPiece.get()) {
         if (captured->type == PieceType::KING) {
             kingDead = true;
             isWhiteWin = captured->team == PlayerTeam::BLACK;

@@ -4,7 +4,8 @@
 // kept, so undo can take the human's last move (and the engine's reply) back whole.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
 #include "tileboard/MiniMax.h"
 #include "tileboard/MoveData.h"
 #include "tileboard/PlayedMove.h"
@@ -33,9 +34,9 @@ public:
     static GameManagerNew* Instance() { return instance_; }
 
     MiniMax minMax;
-    UIManager* uiManager = nullptr;
-    BoardManager* board = nullptr;
-    OverlayCheck* overlay = nullptr;
+    platform::Ref<UIManager> uiManager;
+    BoardManager* board = nullptr;  // the process's one board
+    platform::Ref<OverlayCheck> overlay;
     bool playerTurn = true;  // White, the human, to move
     bool kingDead = false;
     bool blackCannotMove = false;  // the engine found no move: White wins

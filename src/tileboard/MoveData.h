@@ -2,6 +2,8 @@
 // the piece standing on the target when it was listed, and the score the search gave it.
 #pragma once
 
+#include "platform/object/Ref.h"
+
 #include <limits>
 
 namespace tileboard {
@@ -15,8 +17,8 @@ struct MoveData {
 
     TileData* firstPosition = nullptr;
     TileData* secondPosition = nullptr;
-    ChessPiece* pieceMoved = nullptr;
-    ChessPiece* pieceKilled = nullptr;
+    platform::Ref<ChessPiece> pieceMoved;
+    platform::Ref<ChessPiece> pieceKilled;
     int score = kNoScore;
 };
 

@@ -11,7 +11,7 @@ namespace {
 struct TileView {
     const BoardManager& board;
     const ChessPiece* At(int x, int y) const {
-        return board.board[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)].currentPiece;
+        return board.board[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)].currentPiece.get();
     }
     bool Occupied(int x, int y) const { return At(x, y) != nullptr; }
     PlayerTeam TeamAt(int x, int y) const { return At(x, y)->team; }

@@ -1,7 +1,7 @@
 #include "tileboard/OverlayCheck.h"
 
-#include "platform/GameObject.h"
-#include "platform/Input.h"
+#include "platform/object/GameObject.h"
+#include "platform/input/Input.h"
 
 namespace tileboard {
 

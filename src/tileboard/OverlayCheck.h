@@ -3,7 +3,8 @@
 // clears the move markers.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
 #include "platform/Math.h"
 
 #include <string>
@@ -22,10 +23,10 @@ public:
     static constexpr const char* kLastMoveTag = "LastTag";     // the last move's two tiles
 
     // Templates, set in the scene.
-    platform::GameObject* killHighlight = nullptr;
-    platform::GameObject* moveHighlight = nullptr;
-    platform::GameObject* selectHighlight = nullptr;
-    platform::GameObject* lastHighlight = nullptr;
+    platform::Ref<platform::GameObject> killHighlight;
+    platform::Ref<platform::GameObject> moveHighlight;
+    platform::Ref<platform::GameObject> selectHighlight;
+    platform::Ref<platform::GameObject> lastHighlight;
 
     void Update() override;
 

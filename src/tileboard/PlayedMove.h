@@ -8,7 +8,7 @@ namespace tileboard {
 
 struct PlayedMove {
     MoveData move;                  // pieceMoved is none for a passed turn
-    ChessPiece* captured = nullptr;  // kept hidden until the move is taken back
+    platform::Ref<ChessPiece> captured;  // kept hidden until the move is taken back
     bool promoted = false;
     bool hadMoved = false;  // the mover's hasMoved before the move
     bool byWhite = true;

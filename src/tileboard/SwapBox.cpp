@@ -1,6 +1,6 @@
 #include "tileboard/SwapBox.h"
 
-#include "platform/Input.h"
+#include "platform/input/Input.h"
 #include "tileboard/GameManagerNew.h"
 
 namespace tileboard {

@@ -1,7 +1,8 @@
 // A move marker: a press on it plays its move, while the human may move.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
 #include "tileboard/MoveData.h"
 
 namespace tileboard {
@@ -11,7 +12,7 @@ class GameManagerNew;
 class SwapBox : public platform::Component {
 public:
     MoveData move;
-    GameManagerNew* gameManager = nullptr;  // set in the scene
+    platform::Ref<GameManagerNew> gameManager;  // set in the scene
 
     void OnPointerOver() override;
 };

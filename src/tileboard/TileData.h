@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/Math.h"
+#include "platform/object/Ref.h"
 
 namespace tileboard {
 
@@ -14,7 +15,7 @@ public:
 
     // (x, y), x and y in 0..7; the tile is drawn at world (x, y, 0).
     platform::Vector2 position{0, 0};
-    ChessPiece* currentPiece = nullptr;
+    platform::Ref<ChessPiece> currentPiece;
 
     int x() const { return static_cast<int>(position.x); }
     int y() const { return static_cast<int>(position.y); }

@@ -21,10 +21,9 @@ void TrialBoard::Load(const BoardManager& board) {
     weights_ = {};
     for (int y = 0; y < BoardManager::kSize; ++y) {
         for (int x = 0; x < BoardManager::kSize; ++x) {
-            ChessPiece* source = board.board[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)].currentPiece;
+            ChessPiece* source = board.board[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)].currentPiece.get();
             if (!source) continue;
             Piece piece;
-            piece.source = source;
             piece.kind = source->type;
             piece.team = source->team;
             piece.hasMoved = source->hasMoved;
@@ -106,11 +105,6 @@ bool TrialBoard::TakesBlackKing(const Move& move) const {
     if (move.captured < 0) return false;
     const Piece& victim = pieces_[static_cast<std::size_t>(move.captured)];
     return victim.kind == PieceType::KING && victim.team == PlayerTeam::BLACK;
-}
-
-ChessPiece* TrialBoard::SourceAt(int tile) const {
-    const std::int8_t piece = square_[static_cast<std::size_t>(tile)];
-    return piece >= 0 ? Source(piece) : nullptr;
 }
 
 }  // namespace tileboard

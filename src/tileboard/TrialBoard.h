@@ -17,7 +17,6 @@
 namespace tileboard {
 
 class BoardManager;
-class ChessPiece;
 
 class TrialBoard {
 public:
@@ -40,8 +39,6 @@ public:
     int Evaluate() const;
 
     bool TakesBlackKing(const Move& move) const;
-    ChessPiece* Source(int piece) const { return pieces_[static_cast<std::size_t>(piece)].source; }
-    ChessPiece* SourceAt(int tile) const;
 
     // For the move rules.
     bool Occupied(int x, int y) const { return square_[static_cast<std::size_t>(y * 8 + x)] >= 0; }
@@ -49,7 +46,6 @@ public:
 
 private:
     struct Piece {
-        ChessPiece* source = nullptr;
         PieceType kind = PieceType::NONE;
         PlayerTeam team = PlayerTeam::NONE;
         bool hasMoved = false;

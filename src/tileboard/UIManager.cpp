@@ -1,9 +1,9 @@
 #include "tileboard/UIManager.h"
 
 #include "platform/Application.h"
-#include "platform/GameObject.h"
+#include "platform/object/GameObject.h"
 #include "platform/Log.h"
-#include "platform/SceneManager.h"
+#include "platform/object/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
@@ -14,10 +14,11 @@
 namespace tileboard {
 
 namespace {
-void Show(platform::Component* widget, bool shown) {
+template <class T>
+void Show(const platform::Ref<T>& widget, bool shown) {
     if (widget) widget->gameObject().SetActive(shown);
 }
-void SetText(platform::Label* label, const std::string& text) {
+void SetText(const platform::Ref<platform::Label>& label, const std::string& text) {
     if (label) label->text = text;
 }
 }  // namespace
@@ -37,13 +38,16 @@ void UIManager::OnDestroy() {
 void UIManager::Start() {
     if (instance_ != this) return;
     gameManager = GameManagerNew::Instance();
-    minMax = gameManager ? &gameManager->minMax : nullptr;
-    if (DifficultySlider) DifficultySlider->onValueChanged.Add([this](float) { ChangeDepth(); });
-    if (UndoButton) UndoButton->onClick.Add([this] { if (gameManager) gameManager->UndoMove(); });
-    if (EndTurnButton) EndTurnButton->onClick.Add([this] { if (gameManager) gameManager->PlayerEndTurn(); });
+    const platform::Ref<UIManager> self(this);
+    if (DifficultySlider) DifficultySlider->onValueChanged.Add([self](float) { if (self) self->ChangeDepth(); });
+    if (UndoButton) UndoButton->onClick.Add([self] { if (self && self->gameManager) self->gameManager->UndoMove(); });
+    if (EndTurnButton)
+        EndTurnButton->onClick.Add([self] { if (self && self->gameManager) self->gameManager->PlayerEndTurn(); });
     if (RestartButton)
-        RestartButton->onClick.Add([this] { ResetLevel(platform::SceneManager::GetActiveScene().buildIndex()); });
-    if (ExitButton) ExitButton->onClick.Add([this] { ExitGame(); });
+        RestartButton->onClick.Add([self] {
+            if (self) self->ResetLevel(platform::SceneManager::GetActiveScene().buildIndex());
+        });
+    if (ExitButton) ExitButton->onClick.Add([self] { if (self) self->ExitGame(); });
     ChangeDepth();
 }
 
@@ -69,10 +73,12 @@ int UIManager::DepthNumber() const {
 
 void UIManager::ChangeDepth() {
     const int depth = DepthNumber();
-    if (minMax) minMax->SetMaxDepth(depth);
+    if (MiniMax* engine = minMax()) engine->SetMaxDepth(depth);
     SetText(DifficultyText, "Difficulty: " + std::to_string(depth));
     platform::Log("MaxDepth : " + std::to_string(depth));
 }
+
+MiniMax* UIManager::minMax() const { return gameManager ? &gameManager->minMax : nullptr; }
 
 void UIManager::ResetLevel(int level) { platform::SceneManager::LoadScene(level); }
 

@@ -3,7 +3,8 @@
 // exit buttons. Widgets are set in the scene.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
 
 namespace platform {
 class Button;
@@ -21,18 +22,20 @@ public:
     // The running HUD; a second one removes itself.
     static UIManager* Instance() { return instance_; }
 
-    GameManagerNew* gameManager = nullptr;  // the controller's instance, taken at start
-    MiniMax* minMax = nullptr;              // the controller's engine
-    platform::Label* TurnText = nullptr;
-    platform::Label* WinnerText = nullptr;
-    platform::Label* ReasonText = nullptr;  // why the game ended
-    platform::Label* TurnCountText = nullptr;
-    platform::Label* DifficultyText = nullptr;
-    platform::Button* UndoButton = nullptr;
-    platform::Button* EndTurnButton = nullptr;
-    platform::Button* RestartButton = nullptr;
-    platform::Button* ExitButton = nullptr;
-    platform::Slider* DifficultySlider = nullptr;
+    platform::Ref<GameManagerNew> gameManager;  // the controller's instance, taken at start
+    platform::Ref<platform::Label> TurnText;
+    platform::Ref<platform::Label> WinnerText;
+    platform::Ref<platform::Label> ReasonText;  // why the game ended
+    platform::Ref<platform::Label> TurnCountText;
+    platform::Ref<platform::Label> DifficultyText;
+    platform::Ref<platform::Button> UndoButton;
+    platform::Ref<platform::Button> EndTurnButton;
+    platform::Ref<platform::Button> RestartButton;
+    platform::Ref<platform::Button> ExitButton;
+    platform::Ref<platform::Slider> DifficultySlider;
+
+    // The controller's engine, while the controller lives.
+    MiniMax* minMax() const;
 
     void Awake() override;
     void Start() override;

@@ -113,7 +113,7 @@ TEST_F(MiniMaxTest, TheSearchLeavesTheTilesAndPiecesAsTheyWere) {
     Arrange(kDefendedPawn);
     std::vector<ChessPiece*> before;
     for (int x = 0; x < 8; ++x)
-        for (int y = 0; y < 8; ++y) before.push_back(Tile(x, y).currentPiece);
+        for (int y = 0; y < 8; ++y) before.push_back(Tile(x, y).currentPiece.get());
     MiniMax engine;
     engine.SetMaxDepth(4);
     engine.GetMove();

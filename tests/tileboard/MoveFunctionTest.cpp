@@ -47,7 +47,7 @@ TEST_F(MoveFunctionTest, ListsEachPiecesMovesInItsOrder) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
         Arrange(c.diagram);
-        ChessPiece* piece = Tile(c.x, c.y).currentPiece;
+        ChessPiece* piece = Tile(c.x, c.y).currentPiece.get();
         ASSERT_NE(piece, nullptr);
         const std::vector<MoveData> moves = MoveFunction(board()).GetMoves(*piece, piece->chessPosition);
         Targets targets;

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/Application.h"
-#include "platform/GameObject.h"
+#include "platform/object/GameObject.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "tileboard/BoardManager.h"
 #include "tileboard/ChessPiece.h"

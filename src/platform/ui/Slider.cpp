@@ -3,9 +3,9 @@
 #include "platform/ui/Slider.h"
 
 #include "platform/Application.h"
-#include "platform/CloneMap.h"
-#include "platform/GameObject.h"
-#include "platform/InputState.h"
+#include "platform/object/CloneMap.h"
+#include "platform/object/GameObject.h"
+#include "platform/input/InputState.h"
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
@@ -85,8 +85,8 @@ void Slider::LateUpdate() {
 
 void Slider::OnCloned(const CloneMap& map) {
     Selectable::OnCloned(map);
-    fillRect = map.Remap(fillRect);
-    handleRect = map.Remap(handleRect);
+    fillRect = map.Remap(fillRect.get());
+    handleRect = map.Remap(handleRect.get());
 }
 
 }  // namespace platform

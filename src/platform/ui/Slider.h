@@ -5,7 +5,7 @@
 // `fillRect` spans the track up to the handle.
 #pragma once
 
-#include "platform/Event.h"
+#include "platform/object/Event.h"
 #include "platform/ui/Selectable.h"
 
 namespace platform {
@@ -14,8 +14,8 @@ class RectTransform;
 
 class Slider : public Selectable {
 public:
-    RectTransform* fillRect = nullptr;    // a child of the bar, stretched to the value
-    RectTransform* handleRect = nullptr;  // a child of the bar, centred on the value
+    Ref<RectTransform> fillRect;    // a child of the slider, stretched to the value
+    Ref<RectTransform> handleRect;  // a child of the slider, centred on the value
     float minValue = 0;
     float maxValue = 1;
     bool wholeNumbers = false;
