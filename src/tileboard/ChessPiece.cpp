@@ -40,6 +40,8 @@ void ChessPiece::OnPointerOver() {
 }
 
 void ChessPiece::ShowMoves() {
+    // Markers are children of the piece: it stands still on its tile while they show.
+    PlaceAt(chessPosition);
     moves.clear();
     overlay->RemoveObject(OverlayCheck::kHighlightTag);
     moves = movement.GetMoves(*this, chessPosition);

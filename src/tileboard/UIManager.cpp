@@ -14,9 +14,8 @@
 namespace tileboard {
 
 namespace {
-template <class T>
-void Show(const platform::Ref<T>& widget, bool shown) {
-    if (widget) widget->gameObject().SetActive(shown);
+void Enable(const platform::Ref<platform::Button>& button, bool enabled) {
+    if (button) button->interactable = enabled;
 }
 void SetText(const platform::Ref<platform::Label>& label, const std::string& text) {
     if (label) label->text = text;
@@ -55,7 +54,7 @@ void UIManager::PlayerTurnText(bool playerTurn) { SetText(TurnText, playerTurn ?
 
 void UIManager::GameRestart(bool gameOver, bool isWhiteWin) {
     if (!gameOver) return;
-    Show(RestartButton, true);
+    Enable(RestartButton, true);
     SetText(WinnerText, isWhiteWin ? "White Wins!" : "Black Wins!");
     if (gameManager) SetText(ReasonText, gameManager->EndReason());
 }
@@ -63,8 +62,8 @@ void UIManager::GameRestart(bool gameOver, bool isWhiteWin) {
 void UIManager::TurnCount(int count) { SetText(TurnCountText, "Turn Count: " + std::to_string(count)); }
 
 void UIManager::ShowMoveButtons(bool canUndo, bool canEndTurn) {
-    Show(UndoButton, canUndo);
-    Show(EndTurnButton, canEndTurn);
+    Enable(UndoButton, canUndo);
+    Enable(EndTurnButton, canEndTurn);
 }
 
 int UIManager::DepthNumber() const {

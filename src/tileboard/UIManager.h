@@ -1,6 +1,7 @@
 // The tile board's HUD: whose turn it is, the turn count, the difficulty (the engine's depth,
 // from the slider) and the winner with why the game ended, and the undo, end-turn, restart and
-// exit buttons. Widgets are set in the scene.
+// exit buttons, which stay in place and are greyed while they cannot act. Widgets are set in
+// the scene.
 #pragma once
 
 #include "platform/object/Component.h"
@@ -42,10 +43,10 @@ public:
     void OnDestroy() override;
 
     void PlayerTurnText(bool playerTurn);
-    // With the game over: the restart button, the winner and why.
+    // With the game over: the winner and why (restart works at any time).
     void GameRestart(bool gameOver, bool isWhiteWin);
     void TurnCount(int count);
-    // Undo and end turn each show while they can act.
+    // Undo and end turn each work only while they can act.
     void ShowMoveButtons(bool canUndo, bool canEndTurn);
     // The engine's depth from the slider, shown and logged.
     void ChangeDepth();

@@ -8,26 +8,14 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "tileboard/BoardManager.h"
 #include "tileboard/ChessPiece.h"
+#include "tileboard/TileDiagram.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <memory>
 #include <string>
 
 namespace tileboard::testing {
-
-inline PieceType KindOf(char letter) {
-    switch (std::tolower(static_cast<unsigned char>(letter))) {
-        case 'p': return PieceType::PAWN;
-        case 'b': return PieceType::BISHOP;
-        case 'n': return PieceType::KNIGHT;
-        case 'r': return PieceType::ROOK;
-        case 'q': return PieceType::QUEEN;
-        case 'k': return PieceType::KING;
-        default: return PieceType::NONE;
-    }
-}
 
 class TileBoardFixture : public ::testing::Test {
 protected:
@@ -59,20 +47,9 @@ protected:
     void Arrange(const std::string& diagram) {
         board().SetupBoard();  // fresh tiles
         board().Clear();
-        int x = 0, y = 7;
-        for (char c : diagram) {
-            if (c == '/') {
-                x = 0;
-                --y;
-            } else if (std::isdigit(static_cast<unsigned char>(c))) {
-                x += c - '0';
-            } else {
-                const PlayerTeam team = std::isupper(static_cast<unsigned char>(c)) ? PlayerTeam::WHITE : PlayerTeam::BLACK;
-                const PieceType kind = KindOf(c);
-                const int startRow = team == PlayerTeam::WHITE ? 1 : 6;
-                Put(kind, team, x, y, kind == PieceType::PAWN && y != startRow);
-                ++x;
-            }
+        for (const PlacedPiece& p : TileDiagram::Read(diagram)) {
+            const int startRow = p.team == PlayerTeam::WHITE ? 1 : 6;
+            Put(p.kind, p.team, p.x, p.y, p.kind == PieceType::PAWN && p.y != startRow);
         }
     }
 
