@@ -169,9 +169,12 @@ std::string GameManagerNew::EndReason() const {
 void GameManagerNew::ShowTurn() const {
     if (!uiManager) return;
     uiManager->TurnCount(turnCount);
-    uiManager->PlayerTurnText(playerTurn);
     uiManager->ShowMoveButtons(CanUndo(), HumanMayMove());
-    if (GameOver()) uiManager->GameRestart(true, isWhiteWin);
+    if (GameOver()) {
+        uiManager->GameRestart(true, isWhiteWin);
+    } else {
+        uiManager->PlayerTurnText(playerTurn);
+    }
 }
 
 }  // namespace tileboard

@@ -252,6 +252,10 @@ void MakeHud(TileBoardLayout& layout) {
     slider.wholeNumbers = true;
     slider.SetValueWithoutNotify(MiniMax::kDefaultDepth);
     if (auto* fill = slider.fillRect ? slider.fillRect->GetComponent<platform::Image>() : nullptr) fill->color = kAccent;
+    if (auto* handle = slider.handleRect ? slider.handleRect->GetComponent<platform::Image>() : nullptr) {
+        handle->sprite = TileBoardArt::Disc(0.5f, Color::White());
+        handle->preserveAspect = true;
+    }
     hud.DifficultySlider = &slider;
     hud.UndoButton = &HudButton(bottom, "Undo", 200, true);
     hud.EndTurnButton = &HudButton(bottom, "End turn", 200, false);

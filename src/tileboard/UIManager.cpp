@@ -55,6 +55,7 @@ void UIManager::PlayerTurnText(bool playerTurn) { SetText(TurnText, playerTurn ?
 void UIManager::GameRestart(bool gameOver, bool isWhiteWin) {
     if (!gameOver) return;
     Enable(RestartButton, true);
+    SetText(TurnText, "Game Over");
     SetText(WinnerText, isWhiteWin ? "White Wins!" : "Black Wins!");
     if (gameManager) SetText(ReasonText, gameManager->EndReason());
 }

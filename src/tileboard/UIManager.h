@@ -43,7 +43,8 @@ public:
     void OnDestroy() override;
 
     void PlayerTurnText(bool playerTurn);
-    // With the game over: the winner and why (restart works at any time).
+    // With the game over: "Game Over" for the turn, the winner and why (restart works at any
+    // time).
     void GameRestart(bool gameOver, bool isWhiteWin);
     void TurnCount(int count);
     // Undo and end turn each work only while they can act.

@@ -255,13 +255,13 @@ TEST_F(TileBoardScene, TakingAKingEndsTheGame) {
             Play(4, 1, 4, 3);
             Play(3, 7, 4, 0);
         }
-        const std::string turn = hud().TurnText->text, count = hud().TurnCountText->text;
+        const std::string count = hud().TurnCountText->text;
         EXPECT_TRUE(game().kingDead);
         Frames(150);
+        EXPECT_EQ(hud().TurnText->text, "Game Over");
         EXPECT_EQ(hud().WinnerText->text, c.winner);
         EXPECT_EQ(hud().ReasonText->text, c.reason);
         // Nothing moves any more.
-        EXPECT_EQ(hud().TurnText->text, turn);
         EXPECT_EQ(hud().TurnCountText->text, count);
         EXPECT_FALSE(hud().UndoButton->interactable);
         EXPECT_FALSE(hud().EndTurnButton->interactable);
