@@ -1,57 +1,23 @@
-// Markers are copies of the overlay's templates, made children of the piece so they go with it.
 #include "tileboard/ChessPiece.h"
 
-#include "platform/object/GameObject.h"
-#include "platform/input/Input.h"
-#include "platform/render/SpriteRenderer.h"
 #include "platform/Time.h"
-#include "tileboard/BoardManager.h"
-#include "tileboard/GameManagerNew.h"
-#include "tileboard/OverlayCheck.h"
-#include "tileboard/SwapBox.h"
+#include "platform/input/Input.h"
+#include "platform/object/GameObject.h"
+#include "platform/render/SpriteRenderer.h"
 
 #include <algorithm>
 
 namespace tileboard {
 
 namespace {
-template <class T>
-T* FindOnTagged(const char* tag) {
-    platform::GameObject* object = platform::GameObject::FindWithTag(tag);
-    return object ? object->GetComponent<T>() : nullptr;
-}
-
 // A sliding picture draws above the pieces standing still.
 constexpr int kSlidingOrderBoost = 10;
 }  // namespace
 
-ChessPiece::ChessPiece() : movement(BoardManager::Instance()) {}
-
-void ChessPiece::Start() {
-    sRend = GetComponent<platform::SpriteRenderer>();
-    gameManager = FindOnTagged<GameManagerNew>(GameManagerNew::kTag);
-    overlay = FindOnTagged<OverlayCheck>(OverlayCheck::kTag);
-}
+void ChessPiece::Start() { sRend = GetComponent<platform::SpriteRenderer>(); }
 
 void ChessPiece::OnPointerOver() {
-    if (!platform::Input::GetMouseButtonDown(0) || !gameManager || !overlay) return;
-    if (team != PlayerTeam::WHITE || !gameManager->HumanMayMove()) return;
-    ShowMoves();
-}
-
-void ChessPiece::ShowMoves() {
-    // Markers are children of the piece: it stands still on its tile while they show.
-    PlaceAt(chessPosition);
-    moves.clear();
-    overlay->RemoveObject(OverlayCheck::kHighlightTag);
-    moves = movement.GetMoves(*this, chessPosition);
-    for (const MoveData& move : moves) {
-        const platform::GameObject* model = (move.pieceKilled ? overlay->killHighlight : overlay->moveHighlight).get();
-        if (!model) continue;
-        platform::GameObject& marker = OverlayCheck::Place(*model, move.secondPosition->position, &transform());
-        if (SwapBox* box = marker.GetComponent<SwapBox>()) box->move = move;
-    }
-    if (overlay->selectHighlight) OverlayCheck::Place(*overlay->selectHighlight, chessPosition, &transform());
+    if (platform::Input::GetMouseButtonDown(0)) onPressed.Invoke(*this);
 }
 
 void ChessPiece::MovePiece(platform::Vector2 position) {

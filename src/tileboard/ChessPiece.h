@@ -1,13 +1,13 @@
-// A piece of the tile board, on its own scene object named "[x,y]" after its starting tile. A
-// press on one of White's pieces during the human's turn shows its moves as markers; its
-// picture slides to each new tile.
+// A piece of the tile board, on its own scene object named "[x,y]" after its starting tile:
+// its kind, side and tile, and its picture, which slides to each new tile. A press on the piece
+// is announced through onPressed; the controller decides what it means.
 #pragma once
 
-#include "platform/object/Component.h"
-#include "platform/object/Ref.h"
 #include "platform/Math.h"
+#include "platform/object/Component.h"
+#include "platform/object/Event.h"
+#include "platform/object/Ref.h"
 #include "tileboard/MoveData.h"
-#include "tileboard/MoveFunction.h"
 #include "tileboard/PieceKinds.h"
 
 #include <memory>
@@ -20,9 +20,6 @@ class SpriteRenderer;
 
 namespace tileboard {
 
-class GameManagerNew;
-class OverlayCheck;
-
 class ChessPiece : public platform::Component {
 public:
     using PieceType = tileboard::PieceType;
@@ -31,19 +28,16 @@ public:
     // How long a picture takes to slide to its new tile.
     static constexpr float kSlideSeconds = 0.22f;
 
-    ChessPiece();
-
     PieceType type = PieceType::NONE;
     PlayerTeam team = PlayerTeam::NONE;
-    platform::Ref<GameManagerNew> gameManager;  // found at start
-    platform::Ref<OverlayCheck> overlay;         // found at start
-    platform::Ref<platform::SpriteRenderer> sRend;
-    platform::Vector2 chessPosition{0, 0};  // the tile it stands on
-    platform::Vector2 moveTo{0, 0};         // the tile it was last sent to
-    MoveFunction movement;
-    std::vector<MoveData> moves;  // the moves last shown for it
-    std::vector<std::shared_ptr<platform::Sprite>> sprites;
+    platform::Ref<platform::SpriteRenderer> sRend;  // the piece's picture, found at start
+    platform::Vector2 chessPosition{0, 0};           // the tile it stands on
+    platform::Vector2 moveTo{0, 0};                  // the tile it was last sent to
+    std::vector<MoveData> moves;                     // the moves last shown for it
     bool hasMoved = false;
+
+    // The primary button went down over the piece.
+    platform::Event<ChessPiece&> onPressed;
 
     void Start() override;
     void OnPointerOver() override;
@@ -54,10 +48,8 @@ public:
     void PlaceAt(platform::Vector2 position);
     // A new kind and its picture (a pawn promoted, or a promotion taken back).
     void SetType(PieceType newType, std::shared_ptr<platform::Sprite> sprite);
-    bool isSliding() const { return raised_; }
 
 private:
-    void ShowMoves();
     platform::Routine Slide(platform::Vector3 to);
     void Raise(bool raised);
 

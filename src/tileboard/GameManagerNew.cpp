@@ -8,7 +8,6 @@
 #include "tileboard/BoardManager.h"
 #include "tileboard/ChessPiece.h"
 #include "tileboard/OverlayCheck.h"
-#include "tileboard/UIManager.h"
 
 namespace tileboard {
 
@@ -32,18 +31,32 @@ void GameManagerNew::Start() {
     if (platform::GameObject* tagged = platform::GameObject::FindWithTag(OverlayCheck::kTag))
         overlay = tagged->GetComponent<OverlayCheck>();
     board = &BoardManager::Instance();
-    uiManager = UIManager::Instance();
     board->SetupBoard();
-    ShowTurn();
+    const platform::Ref<GameManagerNew> self(this);
+    for (auto& column : board->board)
+        for (TileData& tile : column)
+            if (tile.currentPiece)
+                tile.currentPiece->onPressed.Add([self](ChessPiece& piece) {
+                    if (self) self->OnPiecePressed(piece);
+                });
+    if (overlay)
+        overlay->onMoveChosen.Add([self](const MoveData& move) {
+            if (self) self->OnMoveChosen(move);
+        });
+    onChanged.Invoke();
+}
+
+void GameManagerNew::OnPiecePressed(ChessPiece& piece) {
+    if (piece.team == PlayerTeam::WHITE && HumanMayMove() && overlay) overlay->ShowMoves(piece);
+}
+
+// Markers left from before an undo or a passed turn must not move a piece out of turn.
+void GameManagerNew::OnMoveChosen(const MoveData& move) {
+    if (HumanMayMove()) SwapPieces(move);
 }
 
 void GameManagerNew::Update() {
-    if (instance_ != this) return;
-    if (GameOver()) {
-        if (uiManager) uiManager->GameRestart(true, isWhiteWin);
-        return;
-    }
-    if (playerTurn) return;
+    if (instance_ != this || GameOver() || playerTurn) return;
     if (timer >= kComputerDelaySeconds) {
         timer = 0;
         PlayComputerMove();
@@ -59,7 +72,7 @@ void GameManagerNew::PlayComputerMove() {
         blackCannotMove = true;
         isWhiteWin = true;
         platform::Log("Black found no move to play: White wins");
-        ShowTurn();
+        onChanged.Invoke();
         return;
     }
     SwapPieces(reply);
@@ -105,7 +118,7 @@ void GameManagerNew::SwapPieces(const MoveData& move) {
     history_.push_back(played);
 
     if (kingDead) {
-        ShowTurn();
+        onChanged.Invoke();
     } else {
         UpdateTurn();
     }
@@ -114,7 +127,7 @@ void GameManagerNew::SwapPieces(const MoveData& move) {
 void GameManagerNew::UpdateTurn() {
     playerTurn = !playerTurn;
     ++turnCount;
-    ShowTurn();
+    onChanged.Invoke();
 }
 
 void GameManagerNew::PlayerEndTurn() {
@@ -133,7 +146,7 @@ void GameManagerNew::UndoMove() {
     playerTurn = true;
     timer = 0;
     if (!history_.empty() && history_.back().move.pieceMoved) MarkLastMove(history_.back().move);
-    ShowTurn();
+    onChanged.Invoke();
 }
 
 void GameManagerNew::TakeBack() {
@@ -164,17 +177,6 @@ std::string GameManagerNew::EndReason() const {
     if (blackCannotMove) return "Black found no move to play.";
     if (kingDead) return isWhiteWin ? "Black's king is taken." : "White's king is taken.";
     return "";
-}
-
-void GameManagerNew::ShowTurn() const {
-    if (!uiManager) return;
-    uiManager->TurnCount(turnCount);
-    uiManager->ShowMoveButtons(CanUndo(), HumanMayMove());
-    if (GameOver()) {
-        uiManager->GameRestart(true, isWhiteWin);
-    } else {
-        uiManager->PlayerTurnText(playerTurn);
-    }
 }
 
 }  // namespace tileboard

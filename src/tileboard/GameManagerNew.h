@@ -1,10 +1,13 @@
 // The tile board game's controller, on the object tagged "GameController": White is the human,
 // Black the minimax engine, which answers one second after White has moved. A game ends when a
-// king is taken, or when Black has no piece that can move (a win for White). Every turn is
-// kept, so undo can take the human's last move (and the engine's reply) back whole.
+// king is taken, or when the engine finds no move for Black (a win for White). Every turn is
+// kept, so undo can take the human's last move (and the engine's reply) back whole. It hears
+// the pieces and the markers pressed, and announces every change of the game through
+// onChanged, which the HUD follows.
 #pragma once
 
 #include "platform/object/Component.h"
+#include "platform/object/Event.h"
 #include "platform/object/Ref.h"
 #include "tileboard/MiniMax.h"
 #include "tileboard/MoveData.h"
@@ -21,8 +24,8 @@ class Sprite;
 namespace tileboard {
 
 class BoardManager;
+class ChessPiece;
 class OverlayCheck;
-class UIManager;
 
 class GameManagerNew : public platform::Component {
 public:
@@ -34,7 +37,6 @@ public:
     static GameManagerNew* Instance() { return instance_; }
 
     MiniMax minMax;
-    platform::Ref<UIManager> uiManager;
     BoardManager* board = nullptr;  // the process's one board
     platform::Ref<OverlayCheck> overlay;
     bool playerTurn = true;  // White, the human, to move
@@ -48,6 +50,9 @@ public:
     std::shared_ptr<platform::Sprite> queen_Black;
     std::shared_ptr<platform::Sprite> pawn_White;
     std::shared_ptr<platform::Sprite> pawn_Black;
+
+    // The turn, the count or the end of the game changed.
+    platform::Event<> onChanged;
 
     void Awake() override;
     void Start() override;
@@ -69,11 +74,12 @@ public:
     const std::vector<PlayedMove>& history() const { return history_; }
 
 private:
+    void OnPiecePressed(ChessPiece& piece);
+    void OnMoveChosen(const MoveData& move);
     void PlayComputerMove();
     void UpdateTurn();
     void TakeBack();
     void MarkLastMove(const MoveData& move) const;
-    void ShowTurn() const;
 
     std::vector<PlayedMove> history_;
     static inline GameManagerNew* instance_ = nullptr;

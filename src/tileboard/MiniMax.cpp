@@ -13,11 +13,11 @@ namespace tileboard {
 MoveData MiniMax::GetMove() {
     BoardManager& board = BoardManager::Instance();
     board_.Load(board);
-    movesByDepth_.resize(static_cast<std::size_t>(maxDepth) + 1);
+    movesByDepth_.resize(static_cast<std::size_t>(maxDepth_) + 1);
     found_ = false;
     bestScore_ = MoveData::kNoScore;
     nodes_ = 0;
-    CalculateMinMax(maxDepth, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), true);
+    CalculateMinMax(maxDepth_, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), true);
 
     TileData& corner = board.board[0][0];
     if (!found_) return {&corner, &corner, corner.currentPiece, corner.currentPiece, MoveData::kNoScore};
@@ -41,7 +41,7 @@ int MiniMax::CalculateMinMax(int depth, int alpha, int beta, bool max) {
         board_.Unmake(move);
         if (max) {
             if (b > a) {
-                if (depth >= maxDepth && bestScore_ < b) {
+                if (depth >= maxDepth_ && bestScore_ < b) {
                     bestMove_ = move;
                     bestScore_ = b;
                     found_ = true;

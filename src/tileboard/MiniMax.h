@@ -21,18 +21,17 @@ public:
     // (0, 0) to itself with score kNoScore, which must not be played.
     MoveData GetMove();
 
-    int MaxDepth() const { return maxDepth; }
+    int MaxDepth() const { return maxDepth_; }
     // Depths below 0 search as 0.
-    void SetMaxDepth(int depth) { maxDepth = depth < 0 ? 0 : depth; }
+    void SetMaxDepth(int depth) { maxDepth_ = depth < 0 ? 0 : depth; }
 
     // Positions the last GetMove visited (every call of the search, leaves included).
     std::uint64_t lastNodeCount() const { return nodes_; }
 
-    int maxDepth = kDefaultDepth;
-
 private:
     int CalculateMinMax(int depth, int alpha, int beta, bool max);
 
+    int maxDepth_ = kDefaultDepth;
     TrialBoard board_;
     std::vector<std::vector<TrialBoard::Move>> movesByDepth_;
     TrialBoard::Move bestMove_;

@@ -1,11 +1,14 @@
-// The board's marker templates, on the board object tagged "ChessBoard": move and capture
-// targets, the selected piece and the last move. A press of the secondary button anywhere
+// The board's markers, on the board object tagged "ChessBoard": it shows a piece's moves as
+// copies of its templates (move and capture targets, the selected piece) and announces the
+// move of a marker pressed through onMoveChosen. A press of the secondary button anywhere
 // clears the move markers.
 #pragma once
 
-#include "platform/object/Component.h"
-#include "platform/object/Ref.h"
 #include "platform/Math.h"
+#include "platform/object/Component.h"
+#include "platform/object/Event.h"
+#include "platform/object/Ref.h"
+#include "tileboard/MoveData.h"
 
 #include <string>
 
@@ -15,6 +18,8 @@ class Transform;
 }  // namespace platform
 
 namespace tileboard {
+
+class ChessPiece;
 
 class OverlayCheck : public platform::Component {
 public:
@@ -28,7 +33,13 @@ public:
     platform::Ref<platform::GameObject> selectHighlight;
     platform::Ref<platform::GameObject> lastHighlight;
 
+    platform::Event<const MoveData&> onMoveChosen;
+
     void Update() override;
+
+    // Clears the markers, then marks the piece's moves (kept in its `moves`) and the piece
+    // itself. The markers are children of the piece, which stops sliding for them.
+    void ShowMoves(ChessPiece& piece);
 
     // Removes every object tagged `tag` (at the end of the frame).
     static void RemoveObject(const std::string& tag);

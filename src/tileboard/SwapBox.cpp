@@ -1,15 +1,11 @@
 #include "tileboard/SwapBox.h"
 
 #include "platform/input/Input.h"
-#include "tileboard/GameManagerNew.h"
 
 namespace tileboard {
 
 void SwapBox::OnPointerOver() {
-    if (!platform::Input::GetMouseButtonDown(0) || !move.pieceMoved || !gameManager) return;
-    // Markers left from before an undo or a passed turn must not move a piece out of turn.
-    if (!gameManager->HumanMayMove()) return;
-    gameManager->SwapPieces(move);
+    if (platform::Input::GetMouseButtonDown(0) && move.pieceMoved) onChosen.Invoke(move);
 }
 
 }  // namespace tileboard

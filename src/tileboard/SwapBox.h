@@ -1,18 +1,17 @@
-// A move marker: a press on it plays its move, while the human may move.
+// A move marker: a press on it announces its move through onChosen. Copies of a marker
+// template start without handlers; whoever places a marker subscribes to it.
 #pragma once
 
 #include "platform/object/Component.h"
-#include "platform/object/Ref.h"
+#include "platform/object/Event.h"
 #include "tileboard/MoveData.h"
 
 namespace tileboard {
 
-class GameManagerNew;
-
 class SwapBox : public platform::Component {
 public:
     MoveData move;
-    platform::Ref<GameManagerNew> gameManager;  // set in the scene
+    platform::Event<const MoveData&> onChosen;
 
     void OnPointerOver() override;
 };

@@ -138,30 +138,30 @@ OverlayCheck& MakeBoard() {
     return board.AddComponent<OverlayCheck>();
 }
 
+// A marker that takes a press (a move target) has a collider and a SwapBox.
 GameObject& MarkerTemplate(const std::string& name, const char* tag, std::shared_ptr<platform::Sprite> sprite,
-                           int order, Color color, GameManagerNew* takesMoves) {
+                           int order, Color color, bool takesPresses) {
     GameObject& marker = GameObject::CreateTemplate(name);
     marker.tag = tag;
     marker.transform().SetPosition({0, 0, kMarkerZ});
     Picture(marker, std::move(sprite), order, color);
-    if (takesMoves) {
-        platform::BoxCollider& box = marker.AddComponent<platform::BoxCollider>();
-        box.size = kThinBox;
-        marker.AddComponent<SwapBox>().gameManager = takesMoves;
+    if (takesPresses) {
+        marker.AddComponent<platform::BoxCollider>().size = kThinBox;
+        marker.AddComponent<SwapBox>();
     }
     return marker;
 }
 
-void MakeMarkers(OverlayCheck& overlay, GameManagerNew& controller) {
+void MakeMarkers(OverlayCheck& overlay) {
     overlay.moveHighlight = MarkerTemplate("Move Marker", OverlayCheck::kHighlightTag,
-                                           TileBoardArt::Disc(0.17f, kMoveDot), kDotOrder, Color::White(), &controller);
+                                           TileBoardArt::Disc(0.17f, kMoveDot), kDotOrder, Color::White(), true);
     overlay.killHighlight = MarkerTemplate("Capture Marker", OverlayCheck::kHighlightTag,
                                            TileBoardArt::Ring(0.41f, 0.49f, kCaptureRing), kRingOrder, Color::White(),
-                                           &controller);
+                                           true);
     overlay.selectHighlight = MarkerTemplate("Selection Marker", OverlayCheck::kHighlightTag, TileBoardArt::Square(),
-                                             kFillOrder, kSelected, nullptr);
+                                             kFillOrder, kSelected, false);
     overlay.lastHighlight = MarkerTemplate("Last Move Marker", OverlayCheck::kLastMoveTag, TileBoardArt::Square(),
-                                           kFillOrder, kLastMove, nullptr);
+                                           kFillOrder, kLastMove, false);
 }
 
 std::shared_ptr<platform::Sprite> PieceSprite(PieceType kind, PlayerTeam team) {
@@ -269,9 +269,8 @@ void BuildTileBoardScene(platform::Scene& /*scene*/) {
     platform::Camera& camera = MakeCamera();
     TileBoardLayout& layout = camera.gameObject().AddComponent<TileBoardLayout>();
     layout.cam = &camera;
-    OverlayCheck& overlay = MakeBoard();
-    GameManagerNew& controller = MakeController();
-    MakeMarkers(overlay, controller);
+    MakeMarkers(MakeBoard());
+    MakeController();
     MakePieces();
     MakeHud(layout);
 }

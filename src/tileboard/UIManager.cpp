@@ -38,6 +38,7 @@ void UIManager::Start() {
     if (instance_ != this) return;
     gameManager = GameManagerNew::Instance();
     const platform::Ref<UIManager> self(this);
+    if (gameManager) gameManager->onChanged.Add([self] { if (self) self->Refresh(); });
     if (DifficultySlider) DifficultySlider->onValueChanged.Add([self](float) { if (self) self->ChangeDepth(); });
     if (UndoButton) UndoButton->onClick.Add([self] { if (self && self->gameManager) self->gameManager->UndoMove(); });
     if (EndTurnButton)
@@ -48,6 +49,19 @@ void UIManager::Start() {
         });
     if (ExitButton) ExitButton->onClick.Add([self] { if (self) self->ExitGame(); });
     ChangeDepth();
+    Refresh();
+}
+
+void UIManager::Refresh() {
+    if (!gameManager) return;
+    const GameManagerNew& game = *gameManager;
+    TurnCount(game.turnCount);
+    ShowMoveButtons(game.CanUndo(), game.HumanMayMove());
+    if (game.GameOver()) {
+        GameRestart(true, game.isWhiteWin);
+    } else {
+        PlayerTurnText(game.playerTurn);
+    }
 }
 
 void UIManager::PlayerTurnText(bool playerTurn) { SetText(TurnText, playerTurn ? "White Turn" : "Black Turn"); }

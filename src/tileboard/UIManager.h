@@ -1,7 +1,7 @@
 // The tile board's HUD: whose turn it is, the turn count, the difficulty (the engine's depth,
 // from the slider) and the winner with why the game ended, and the undo, end-turn, restart and
-// exit buttons, which stay in place and are greyed while they cannot act. Widgets are set in
-// the scene.
+// exit buttons, which stay in place and are greyed while they cannot act. It follows the
+// controller's changes. Widgets are set in the scene.
 #pragma once
 
 #include "platform/object/Component.h"
@@ -41,6 +41,9 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+
+    // Everything shown again from the controller.
+    void Refresh();
 
     void PlayerTurnText(bool playerTurn);
     // With the game over: "Game Over" for the turn, the winner and why (restart works at any
