@@ -1,0 +1,21 @@
+// The game's build list, in the order scenes are loaded by index: 0 "MenuScene", 1 "Human3D",
+// 2 "Ai3D", 3 "Human2D", 4 "Ai2D", then the developer tool scenes.
+#pragma once
+
+#include "platform/object/Scene.h"
+
+#include <string>
+#include <vector>
+
+namespace app {
+
+std::vector<platform::SceneDefinition> BuildList();
+
+// The build index of `scene`, given as an index or a name; throws std::invalid_argument for one
+// not in the list, naming them all.
+int BuildIndexOf(const std::string& scene, const std::vector<platform::SceneDefinition>& scenes);
+
+// True for a scene that only holds its place in the list with a "not built yet" page.
+bool IsStandIn(const std::string& sceneName);
+
+}  // namespace app
