@@ -3,12 +3,14 @@
 #include "tileboard/TileBoardLayout.h"
 
 #include "platform/Screen.h"
+#include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tileboard {
 
@@ -59,12 +61,20 @@ void TileBoardLayout::FitPortrait(float width, float height, float scale) {
 }
 
 void TileBoardLayout::Frame(float pixelsPerUnit, float boardCentreX, float boardCentreY, float width, float height) {
+    pixelsPerUnit_ = pixelsPerUnit;
     cam->orthographic = true;
     cam->orthographicSize = height / (2 * pixelsPerUnit);
     platform::Transform& t = cam->transform();
     const platform::Vector3 at = t.position();
-    t.SetPosition({kBoardCentre + (width / 2 - boardCentreX) / pixelsPerUnit,
-                   kBoardCentre + (height / 2 - boardCentreY) / pixelsPerUnit, at.z});
+    const float x = kBoardCentre + (width / 2 - boardCentreX) / pixelsPerUnit;
+    const float y = kBoardCentre + (height / 2 - boardCentreY) / pixelsPerUnit;
+    t.SetPosition({x, y, at.z});
+    if (background) {
+        platform::Transform& b = background->transform();
+        const float side = std::hypot(width, height) / pixelsPerUnit * 1.02f;
+        b.SetPosition({x, y, b.position().z});
+        b.SetLocalScale({side, side, 1});
+    }
 }
 
 }  // namespace tileboard

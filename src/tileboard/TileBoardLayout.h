@@ -1,6 +1,7 @@
 // Fits the tile board and its HUD to the screen whenever its size changes: in landscape the
 // board fills the height left of a side panel holding the status and the controls; in portrait
 // the board fills the width between the status above and the controls below, both drawn larger.
+// The backdrop is stretched over the whole view.
 #pragma once
 
 #include "platform/object/Component.h"
@@ -9,6 +10,7 @@
 namespace platform {
 class Camera;
 class Canvas;
+class GameObject;
 class RectTransform;
 }  // namespace platform
 
@@ -30,10 +32,13 @@ public:
     platform::Ref<platform::Canvas> canvas;
     platform::Ref<platform::RectTransform> status;
     platform::Ref<platform::RectTransform> controls;
+    platform::Ref<platform::GameObject> background;  // a unit quad, scaled to cover the view
 
     void Start() override { Fit(); }
     void Update() override;
     void Fit();
+    // Screen pixels to a world unit (a tile) at the last fit; 0 before the first.
+    float pixelsPerUnit() const { return pixelsPerUnit_; }
 
 private:
     void FitLandscape(float width, float height, float scale);
@@ -42,6 +47,7 @@ private:
 
     int fittedWidth_ = 0;
     int fittedHeight_ = 0;
+    float pixelsPerUnit_ = 0;
 };
 
 }  // namespace tileboard

@@ -1,13 +1,15 @@
 // Scene data of the tile board. World: tile (x, y) at (x, y, 0), the camera on the negative z
-// side looking along +z. Sprites draw by sorting order (tiles, frame letters, fills, rings,
-// pieces, dots); colliders are thin, and the markers stand nearer the camera than the pieces,
-// so a tap on a capture marker reaches the marker, not the piece under it. HUD sizes are in
-// 1920x1080 canvas units.
+// side looking along +z. Sprites draw by sorting order (shadow, tiles, frame letters, fills,
+// rings, pieces, dots); colliders are thin. HUD sizes are in 1920x1080 canvas units.
 #include "tileboard/TileBoardScene.h"
 
 #include "platform/object/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -21,10 +23,14 @@
 #include "tileboard/GameManagerNew.h"
 #include "tileboard/OverlayCheck.h"
 #include "tileboard/SwapBox.h"
-#include "tileboard/TileBoardArt.h"
 #include "tileboard/TileBoardLayout.h"
+#include "tileboard/TileBoardPictures.h"
 #include "tileboard/TileDiagram.h"
 #include "tileboard/UIManager.h"
+#include "view/BoardColours.h"
+#include "view/art/BackgroundArt.h"
+#include "view/art/FrameArt.h"
+#include "view/art/MarkArt.h"
 
 #include <array>
 #include <memory>
@@ -45,34 +51,34 @@ using platform::UiBuilder;
 using platform::Vector2;
 using platform::Vector3;
 
-// Colours: a calm warm board in a dark wooden frame on a dark slate, and one accent for the HUD.
-constexpr Color kBackground = Color::FromBytes(34, 36, 41);
-constexpr Color kLightTile = Color::FromBytes(238, 217, 182);
-constexpr Color kDarkTile = Color::FromBytes(182, 136, 96);
-constexpr Color kFrame = Color::FromBytes(94, 62, 40);
-constexpr Color kFrameLetters = Color::FromBytes(236, 214, 180);
+// The board looks like the flat board (its colours, frame, marks and pieces); the HUD has one
+// accent on a dark ground.
 constexpr Color kAccent = Color::FromBytes(236, 178, 72);
 constexpr Color kText = Color::FromBytes(238, 232, 222);
 constexpr Color kDimText = Color::FromBytes(168, 162, 154);
 constexpr Color kButton = Color::FromBytes(236, 229, 216);
 constexpr Color kButtonText = Color::FromBytes(43, 38, 34);
-constexpr Color kMoveDot = Color(0.12f, 0.10f, 0.08f, 0.30f);
-constexpr Color kCaptureRing = Color::FromBytes(196, 64, 46, 215);
-constexpr Color kSelected = kAccent.WithAlpha(0.50f);
-constexpr Color kLastMove = Color::FromBytes(214, 206, 92, 120);
+constexpr Color kShadowTint{1, 1, 1, 0.55f};
 
+// World units.
 constexpr float kFrameWidth = 0.55f;
 constexpr float kLetterHeight = 0.3f;
-// Letters and pieces are drawn for a square this many pixels wide (a 1080-pixel-high screen).
-constexpr int kPixelsPerSquare = 112;
-constexpr int kPiecePixels = 160;
+constexpr float kShadowBlur = 0.35f;
+constexpr float kShadowDrop = 0.12f;
+constexpr int kWoodPixelsPerUnit = 48;
 
-// Depths: nearer the camera is smaller z.
+// Depths: nearer the camera is smaller z. Letters lie just in front of the frame; the markers
+// stand nearer than the pieces, so a tap on a capture marker reaches the marker.
+constexpr float kBackdropZ = 5;
+constexpr float kShadowZ = 0.5f;
+constexpr float kFrameZ = 0.01f;
+constexpr float kLetterZ = -0.01f;
 constexpr float kPieceZ = -0.1f;
 constexpr float kMarkerZ = -0.3f;
 constexpr Vector3 kThinBox{1, 1, 0.02f};
 
 // Sorting orders.
+constexpr int kShadowOrder = -1;
 constexpr int kTileOrder = 0;
 constexpr int kLetterOrder = 1;
 constexpr int kFillOrder = 2;
@@ -105,35 +111,54 @@ platform::Camera& MakeCamera() {
     platform::Camera& camera = object.AddComponent<platform::Camera>();
     camera.orthographic = true;
     camera.orthographicSize = TileBoardLayout::kBoardUnits / 2;
-    camera.backgroundColor = kBackground;
+    camera.backgroundColor = BackgroundArt::EdgeColour();
     return camera;
 }
 
-// The board object tagged "ChessBoard": the tiles, the frame and its coordinates.
-OverlayCheck& MakeBoard() {
+// An unlit mesh with a picture and no collider, so taps fall through it.
+GameObject& TexturedMesh(const std::string& name, std::shared_ptr<platform::Mesh> mesh,
+                         std::shared_ptr<platform::Texture> picture, Vector3 at, Transform* parent) {
+    GameObject& object = GameObject::Create(name, parent);
+    object.transform().SetPosition(at);
+    object.AddComponent<platform::MeshFilter>().mesh = std::move(mesh);
+    auto material = std::make_shared<platform::Material>("Unlit/Color");
+    material->mainTexture = std::move(picture);
+    object.AddComponent<platform::MeshRenderer>().SetMaterial(std::move(material));
+    return object;
+}
+
+// The board object tagged "ChessBoard": the wooden frame with its shadow and coordinates, and
+// the tiles.
+OverlayCheck& MakeBoard(TileBoardPictures& pictures) {
     GameObject& board = GameObject::Create("Board");
     board.tag = OverlayCheck::kTag;
     Transform& root = board.transform();
-    const auto square = TileBoardArt::Square();
-    const float frameSize = 8 + 2 * kFrameWidth;
-    Sprite("Frame", &root, {3.5f, 3.5f, 0.05f}, {frameSize, frameSize, 1}, square, kTileOrder - 1, kFrame);
+    TexturedMesh("Frame", FrameArt::Ring(kFrameWidth), FrameArt::Wood(kFrameWidth, kWoodPixelsPerUnit),
+                 {3.5f, 3.5f, kFrameZ}, &root);
+    const float shadowSize = 8 + 2 * kFrameWidth + 2 * kShadowBlur;
+    Sprite("Shadow", &root, {3.5f, 3.5f - kShadowDrop, kShadowZ}, {1, 1, 1}, BackgroundArt::Shadow(shadowSize, kShadowBlur),
+           kShadowOrder, kShadowTint);
+    const auto tint = MarkArt::SquareTint();
     for (int x = 0; x < 8; ++x) {
         for (int y = 0; y < 8; ++y) {
             const bool light = (x + y) % 2 == 1;  // a1 is dark
             Sprite("Tile " + std::to_string(x) + " " + std::to_string(y), &root,
-                   {static_cast<float>(x), static_cast<float>(y), 0}, {1, 1, 1}, square, kTileOrder,
-                   light ? kLightTile : kDarkTile);
+                   {static_cast<float>(x), static_cast<float>(y), 0}, {1, 1, 1}, tint, kTileOrder,
+                   light ? BoardColours::lightSquare : BoardColours::darkSquare);
         }
     }
+    // Files along the bottom edge, ranks along the left; drawn by the pictures at the tile's size.
     const float edge = -0.5f - kFrameWidth / 2;
+    pictures.letterHeight = kLetterHeight;
     for (int i = 0; i < 8; ++i) {
         const auto at = static_cast<float>(i);
-        Sprite(std::string("File ") + static_cast<char>('a' + i), &root, {at, edge, 0}, {1, 1, 1},
-               TileBoardArt::Letter(static_cast<char32_t>('a' + i), kLetterHeight, kFrameLetters, kPixelsPerSquare),
-               kLetterOrder);
-        Sprite(std::string("Rank ") + static_cast<char>('1' + i), &root, {edge, at, 0}, {1, 1, 1},
-               TileBoardArt::Letter(static_cast<char32_t>('1' + i), kLetterHeight, kFrameLetters, kPixelsPerSquare),
-               kLetterOrder);
+        const auto slot = static_cast<std::size_t>(i);
+        pictures.fileLetters[slot] =
+            &Picture(GameObject::Create(std::string("File ") + static_cast<char>('a' + i), &root), nullptr, kLetterOrder);
+        pictures.fileLetters[slot]->transform().SetPosition({at, edge, kLetterZ});
+        pictures.rankLetters[slot] =
+            &Picture(GameObject::Create(std::string("Rank ") + static_cast<char>('1' + i), &root), nullptr, kLetterOrder);
+        pictures.rankLetters[slot]->transform().SetPosition({edge, at, kLetterZ});
     }
     return board.AddComponent<OverlayCheck>();
 }
@@ -153,39 +178,30 @@ GameObject& MarkerTemplate(const std::string& name, const char* tag, std::shared
 }
 
 void MakeMarkers(OverlayCheck& overlay) {
-    overlay.moveHighlight = MarkerTemplate("Move Marker", OverlayCheck::kHighlightTag,
-                                           TileBoardArt::Disc(0.17f, kMoveDot), kDotOrder, Color::White(), true);
-    overlay.killHighlight = MarkerTemplate("Capture Marker", OverlayCheck::kHighlightTag,
-                                           TileBoardArt::Ring(0.41f, 0.49f, kCaptureRing), kRingOrder, Color::White(),
-                                           true);
-    overlay.selectHighlight = MarkerTemplate("Selection Marker", OverlayCheck::kHighlightTag, TileBoardArt::Square(),
-                                             kFillOrder, kSelected, false);
-    overlay.lastHighlight = MarkerTemplate("Last Move Marker", OverlayCheck::kLastMoveTag, TileBoardArt::Square(),
-                                           kFillOrder, kLastMove, false);
-}
-
-std::shared_ptr<platform::Sprite> PieceSprite(PieceType kind, PlayerTeam team) {
-    return TileBoardArt::Piece(kind, team, kPiecePixels);
+    overlay.moveHighlight = &MarkerTemplate("Move Marker", OverlayCheck::kHighlightTag, MarkArt::LegalDot(), kDotOrder,
+                                            BoardColours::legalMark, true);
+    overlay.killHighlight = &MarkerTemplate("Capture Marker", OverlayCheck::kHighlightTag, MarkArt::CaptureRing(),
+                                            kRingOrder, BoardColours::captureMark, true);
+    overlay.selectHighlight = &MarkerTemplate("Selection Marker", OverlayCheck::kHighlightTag, MarkArt::SquareTint(),
+                                              kFillOrder, BoardColours::selectedMark, false);
+    overlay.lastHighlight = &MarkerTemplate("Last Move Marker", OverlayCheck::kLastMoveTag, MarkArt::SquareTint(),
+                                            kFillOrder, BoardColours::lastMoveMark, false);
 }
 
 GameManagerNew& MakeController() {
     GameObject& object = GameObject::Create("Game Controller");
     object.tag = GameManagerNew::kTag;
-    GameManagerNew& controller = object.AddComponent<GameManagerNew>();
-    controller.queen_White = PieceSprite(PieceType::QUEEN, PlayerTeam::WHITE);
-    controller.queen_Black = PieceSprite(PieceType::QUEEN, PlayerTeam::BLACK);
-    controller.pawn_White = PieceSprite(PieceType::PAWN, PlayerTeam::WHITE);
-    controller.pawn_Black = PieceSprite(PieceType::PAWN, PlayerTeam::BLACK);
-    return controller;
+    return object.AddComponent<GameManagerNew>();
 }
 
-// The 32 pieces of the start position, each on an object named after its tile.
+// The 32 pieces of the start position, each on an object named after its tile; the pictures
+// are drawn when the scene starts.
 void MakePieces() {
     for (const PlacedPiece& placed : TileDiagram::Read(TileDiagram::kStart)) {
         GameObject& object = GameObject::Create(BoardManager::TileName(placed.x, placed.y));
         const Vector2 tile{static_cast<float>(placed.x), static_cast<float>(placed.y)};
         object.transform().SetPosition({tile.x, tile.y, kPieceZ});
-        Picture(object, PieceSprite(placed.kind, placed.team), kPieceOrder);
+        Picture(object, nullptr, kPieceOrder);
         object.AddComponent<platform::BoxCollider>().size = kThinBox;
         ChessPiece& piece = object.AddComponent<ChessPiece>();
         piece.type = placed.kind;
@@ -252,10 +268,6 @@ void MakeHud(TileBoardLayout& layout) {
     slider.wholeNumbers = true;
     slider.SetValueWithoutNotify(MiniMax::kDefaultDepth);
     if (auto* fill = slider.fillRect ? slider.fillRect->GetComponent<platform::Image>() : nullptr) fill->color = kAccent;
-    if (auto* handle = slider.handleRect ? slider.handleRect->GetComponent<platform::Image>() : nullptr) {
-        handle->sprite = TileBoardArt::Disc(0.5f, Color::White());
-        handle->preserveAspect = true;
-    }
     hud.DifficultySlider = &slider;
     hud.UndoButton = &HudButton(bottom, "Undo", 200, true);
     hud.EndTurnButton = &HudButton(bottom, "End turn", 200, false);
@@ -269,8 +281,12 @@ void BuildTileBoardScene(platform::Scene& /*scene*/) {
     platform::Camera& camera = MakeCamera();
     TileBoardLayout& layout = camera.gameObject().AddComponent<TileBoardLayout>();
     layout.cam = &camera;
-    MakeMarkers(MakeBoard());
-    MakeController();
+    layout.background = &TexturedMesh("Background", platform::Mesh::Quad(), BackgroundArt::Backdrop(),
+                                      {3.5f, 3.5f, kBackdropZ}, nullptr);
+    TileBoardPictures& pictures = camera.gameObject().AddComponent<TileBoardPictures>();
+    pictures.layout = &layout;
+    MakeMarkers(MakeBoard(pictures));
+    pictures.controller = &MakeController();
     MakePieces();
     MakeHud(layout);
 }

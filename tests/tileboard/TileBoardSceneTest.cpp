@@ -37,8 +37,9 @@ protected:
         platform::ApplicationSettings settings;
         settings.scenes = {{"TileBoard", BuildTileBoardScene}};
         settings.simulatedFrameTime = 1.0f / 60;
-        app = std::make_unique<platform::Application>(platform::CreateHeadlessBackend(1920, 1080).backend,
-                                                      std::move(settings));
+        platform::HeadlessParts parts = platform::CreateHeadlessBackend(1920, 1080);
+        window = parts.window;
+        app = std::make_unique<platform::Application>(std::move(parts.backend), std::move(settings));
         app->LoadFirstScene(0);
         input = std::make_unique<platform::InputSimulator>(*app);
         app->Frame();
@@ -74,7 +75,23 @@ protected:
 
     std::unique_ptr<platform::Application> app;
     std::unique_ptr<platform::InputSimulator> input;
+    platform::HeadlessWindow* window = nullptr;
 };
+
+// The name tag of a piece's picture in the flat board's set: kind index, underscore, colour.
+std::string TagOf(const ChessPiece& piece) {
+    const char* index = "";
+    switch (piece.type) {
+        case PieceType::PAWN: index = "0"; break;
+        case PieceType::ROOK: index = "1"; break;
+        case PieceType::KNIGHT: index = "2"; break;
+        case PieceType::BISHOP: index = "3"; break;
+        case PieceType::QUEEN: index = "4"; break;
+        case PieceType::KING: index = "5"; break;
+        case PieceType::NONE: break;
+    }
+    return std::string(index) + (piece.team == PlayerTeam::BLACK ? "_B" : "_W");
+}
 
 TEST_F(TileBoardScene, EachPieceObjectStandsOnTheTileItIsNamedAfter) {
     for (int y = 0; y < 8; ++y)
@@ -87,13 +104,31 @@ TEST_F(TileBoardScene, EachPieceObjectStandsOnTheTileItIsNamedAfter) {
             ASSERT_NE(piece, nullptr) << x << "," << y;
             EXPECT_EQ(piece->gameObject().name, BoardManager::TileName(x, y));
             EXPECT_EQ(piece->team, y < 2 ? PlayerTeam::WHITE : PlayerTeam::BLACK);
-            EXPECT_NE(piece->sRend->sprite, nullptr);
+            ASSERT_NE(piece->sRend->sprite, nullptr);
+            EXPECT_EQ(piece->sRend->sprite->name, TagOf(*piece));
         }
     EXPECT_EQ(PieceOn(4, 0)->type, PieceType::KING);
     EXPECT_EQ(PieceOn(3, 7)->type, PieceType::QUEEN);
     EXPECT_EQ(hud().TurnText->text, "White Turn");
     EXPECT_EQ(hud().TurnCountText->text, "Turn Count: 0");
     EXPECT_FALSE(hud().UndoButton->interactable);
+}
+
+TEST_F(TileBoardScene, AfterAResizeThePiecesAreDrawnAgainAtTheNewSizeOfATile) {
+    Play(3, 0, 3, 6);  // the queen takes d7: a hidden piece is drawn again too
+    ChessPiece* taken = game().history().back().captured.get();
+    ASSERT_NE(taken, nullptr);
+    ChessPiece* king = PieceOn(4, 0);
+    const float before = king->sRend->sprite->rect().width;
+    window->Resize(960, 540);
+    Frames(2);
+    const float after = king->sRend->sprite->rect().width;
+    EXPECT_NEAR(after, before / 2, 2);
+    // Still one tile across in the world, and named as before.
+    EXPECT_NEAR(king->sRend->sprite->worldSize().x, 1, 1e-4f);
+    EXPECT_EQ(king->sRend->sprite->name, "5_W");
+    EXPECT_NEAR(taken->GetComponent<platform::SpriteRenderer>()->sprite->rect().width, after, 0.5f);
+    EXPECT_NEAR(game().queen_White->rect().width, after, 0.5f);
 }
 
 TEST_F(TileBoardScene, TappingAWhitePieceShowsItsMovesAndNothingElseDoes) {
