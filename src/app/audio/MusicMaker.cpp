@@ -1,0 +1,47 @@
+// The worker owns the job until it publishes `finished_`; after that only the main thread
+// touches it. The slices of the threadless form are short enough to hide inside a frame.
+#include "app/audio/MusicMaker.h"
+
+#include <chrono>
+
+namespace app::audio {
+namespace {
+
+constexpr std::chrono::microseconds kWorkerSlice{20000};  // how often the worker looks at `stopping_`
+constexpr std::chrono::microseconds kFrameSlice{3000};
+
+}  // namespace
+
+MusicMaker::MusicMaker(MusicScore score, std::string clipName) : job_(std::move(score), std::move(clipName)) {}
+
+MusicMaker::~MusicMaker() {
+    stopping_.store(true, std::memory_order_relaxed);
+    if (worker_.joinable()) worker_.join();
+}
+
+void MusicMaker::Start() {
+    if (started_) return;
+    started_ = true;
+    if constexpr (kThreaded) {
+        worker_ = std::thread([this] {
+            while (!stopping_.load(std::memory_order_relaxed))
+                if (job_.Step(kWorkerSlice)) break;
+            finished_.store(job_.done(), std::memory_order_release);
+        });
+    }
+}
+
+std::shared_ptr<platform::AudioClip> MusicMaker::Poll() {
+    if (track_) return track_;
+    Start();
+    if constexpr (kThreaded) {
+        if (!finished_.load(std::memory_order_acquire)) return nullptr;
+        worker_.join();
+    } else if (!job_.Step(kFrameSlice)) {
+        return nullptr;
+    }
+    track_ = job_.clip();
+    return track_;
+}
+
+}  // namespace app::audio
