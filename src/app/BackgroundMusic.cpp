@@ -31,16 +31,27 @@ void BackgroundMusic::Resume() {
 
 void BackgroundMusic::Awake() {
     if (backgroundMusic && backgroundMusic != this) {
-        // A scene loaded again brings its own copy: it goes without playing a note.
+        // A scene loaded again brings its own copy: it goes without playing a note (its source,
+        // added after this component, has not woken yet).
         enabled = false;
-        if (auto* source = GetComponent<platform::AudioSource>()) source->Stop();
+        if (auto* source = GetComponent<platform::AudioSource>()) {
+            source->playOnAwake = false;
+            source->Stop();
+        }
         platform::GameObject::Destroy(gameObject());
         return;
     }
     backgroundMusic = this;
     platform::GameObject::DontDestroyOnLoad(gameObject());
-    // Set here as well as at Start, so a sound switch that starts first in the same frame
+    // Taken here as well as at Start, so a sound switch that starts first in the same frame
     // already finds the source.
+    TakeSource();
+}
+
+void BackgroundMusic::Start() { TakeSource(); }
+
+void BackgroundMusic::TakeSource() {
+    if (Audio) return;
     Audio = GetComponent<platform::AudioSource>();
     if (Audio && !Audio->clip) {
         waitingForTrack_ = true;
@@ -48,8 +59,6 @@ void BackgroundMusic::Awake() {
         app::audio::SoundLibrary::Music();  // sets the maker to work, if nothing has yet
     }
 }
-
-void BackgroundMusic::Start() { Audio = GetComponent<platform::AudioSource>(); }
 
 void BackgroundMusic::Update() {
     if (!waitingForTrack_ || !Audio) return;
@@ -66,8 +75,9 @@ void BackgroundMusic::OnDestroy() {
 
 BackgroundMusic& BackgroundMusic::Create() {
     platform::GameObject& object = platform::GameObject::Create("BackgroundMusic");
+    auto& music = object.AddComponent<BackgroundMusic>();  // first, so it wakes before its source
     auto& source = object.AddComponent<platform::AudioSource>();
     source.loop = true;
     source.playOnAwake = true;
-    return object.AddComponent<BackgroundMusic>();
+    return music;
 }

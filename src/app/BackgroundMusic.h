@@ -30,11 +30,14 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    // The music object a scene holds, "BackgroundMusic": an audio source that loops and plays
-    // on load, with no clip of its own (so the game's track), and this component.
+    // The music object a scene holds, "BackgroundMusic": this component and, after it (so a
+    // copy that removes itself can keep its source from starting), an audio source that loops
+    // and plays on load, with no clip of its own, so the game's track.
     static BackgroundMusic& Create();
 
 private:
+    void TakeSource();
+
     bool waitingForTrack_ = false;
     bool startWhenMade_ = false;
 };

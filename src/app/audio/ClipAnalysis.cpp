@@ -51,7 +51,7 @@ void Fft(std::vector<std::complex<double>>& a) {
     }
 }
 
-double SpectralCentroid(const platform::AudioClip& clip) {
+std::vector<double> PowerSpectrum(const platform::AudioClip& clip) {
     const std::size_t frames = clip.frameCount();
     std::vector<double> power(kBlock / 2 + 1, 0.0);
     std::vector<std::complex<double>> block(kBlock);
@@ -63,10 +63,18 @@ double SpectralCentroid(const platform::AudioClip& clip) {
         Fft(block);
         for (std::size_t k = 0; k < power.size(); ++k) power[k] += std::norm(block[k]);
     }
+    return power;
+}
+
+double BinHz(std::size_t bin, const platform::AudioClip& clip) {
+    return static_cast<double>(bin) * clip.sampleRate() / kBlock;
+}
+
+double SpectralCentroid(const platform::AudioClip& clip) {
+    const std::vector<double> power = PowerSpectrum(clip);
     double weighted = 0, total = 0;
     for (std::size_t k = 1; k < power.size(); ++k) {
-        const double hz = static_cast<double>(k) * clip.sampleRate() / kBlock;
-        weighted += hz * power[k];
+        weighted += BinHz(k, clip) * power[k];
         total += power[k];
     }
     return total > 0 ? weighted / total : 0;
@@ -90,6 +98,22 @@ ClipLevels MeasureClip(const platform::AudioClip& clip) {
     levels.offset = sum / count;
     levels.centroidHz = SpectralCentroid(clip);
     return levels;
+}
+
+std::array<double, 12> PitchClassProfile(const platform::AudioClip& clip) {
+    const std::vector<double> power = PowerSpectrum(clip);
+    std::array<double, 12> classes{};
+    double total = 0;
+    for (std::size_t k = 1; k < power.size(); ++k) {
+        const double hz = BinHz(k, clip);
+        if (hz < 180 || hz > 4000) continue;
+        const auto midi = static_cast<long>(std::lround(69 + 12 * std::log2(hz / 440)));
+        classes[static_cast<std::size_t>(midi % 12)] += power[k];
+        total += power[k];
+    }
+    if (total > 0)
+        for (double& share : classes) share /= total;
+    return classes;
 }
 
 std::vector<double> LoudnessEnvelope(const platform::AudioClip& clip, double windowSeconds) {

@@ -2,6 +2,7 @@
 // would judge by ear (loud, clipping, dull or bright, clicking at a loop's seam), in numbers.
 #pragma once
 
+#include <array>
 #include <vector>
 
 namespace platform {
@@ -19,6 +20,11 @@ struct ClipLevels {
 };
 
 ClipLevels MeasureClip(const platform::AudioClip& clip);
+
+// How the power between 180 Hz and 4 kHz falls on the twelve pitch classes (0 = C, 1 = C#,
+// ..., 11 = B), each bin given to the nearest semitone; the shares add up to 1. Tuned notes
+// show their key here; a wrong sample rate or tuning shows as power on the wrong classes.
+std::array<double, 12> PitchClassProfile(const platform::AudioClip& clip);
 
 // RMS in dBFS of consecutive windows of `windowSeconds` (the last one may be shorter).
 std::vector<double> LoudnessEnvelope(const platform::AudioClip& clip, double windowSeconds);

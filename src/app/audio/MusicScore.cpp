@@ -45,8 +45,8 @@ struct MelodyNote {
     int pitch;
 };
 
-// Stepwise and unhurried, chord tones on the strong beats; the last phrase ends on G so the
-// loop's return to the opening A feels like a step onwards, not a restart.
+// Stepwise and unhurried, chord tones on the strong beats; the last bar turns on G and steps
+// up into the opening A, so the loop's return feels like a step onwards, not a restart.
 constexpr MelodyNote kMelody[] = {
     {1, 0, 1, 69},   {1, 1, 1, 72},    {1, 2, 1.5, 76}, {1, 3.5, 0.5, 74},
     {2, 0, 3, 72},   {2, 3, 1, 69},
@@ -67,7 +67,7 @@ constexpr MelodyNote kMelody[] = {
     {17, 0, 1, 69},  {17, 1, 1, 72},   {17, 2, 2, 76},
     {18, 0, 2, 77},  {18, 2, 2, 74},
     {19, 0, 2, 74},  {19, 2, 1, 70},   {19, 3, 1, 69},
-    {20, 0, 3, 67},
+    {20, 0, 2, 67},  {20, 2, 1, 65},   {20, 3, 1, 67},
 };
 
 // A soft electric-piano-like tone: harmonic partials, the upper ones gone quickly.
