@@ -3,7 +3,7 @@
 // on machines without a display. Failures: one "error: ..." line and exit status 2.
 #include "app/DevLogRouting.h"
 #include "app/LaunchOptions.h"
-#include "app/SceneList.h"
+#include "SceneList.h"
 #include "platform/Application.h"
 #include "platform/headless/HeadlessBackend.h"
 

@@ -7,7 +7,7 @@
 #include "app/audio/SoundEffects.h"
 #include "app/audio/SoundLibrary.h"
 #include "app/audio/WavWriter.h"
-#include "platform/AudioClip.h"
+#include "platform/audio/AudioClip.h"
 
 #include <chrono>
 #include <cstdio>

@@ -4,9 +4,8 @@
 #include "app/audio/MusicMaker.h"
 #include "app/audio/SoundLibrary.h"
 
-#include "platform/AudioSource.h"
-#include "platform/Backend.h"  // AudioSource's inline constructor needs the voice it owns
-#include "platform/GameObject.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/object/GameObject.h"
 
 bool BackgroundMusic::IsPlaying() const {
     if (waitingForTrack_) return startWhenMade_;

@@ -5,7 +5,7 @@
 // plays on load) and starts it the frame it arrives.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/object/Component.h"
 
 namespace platform {
 class AudioSource;

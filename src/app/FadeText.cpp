@@ -2,7 +2,7 @@
 // (overshooting them by at most one frame's step).
 #include "app/FadeText.h"
 
-#include "platform/GameObject.h"
+#include "platform/object/GameObject.h"
 #include "platform/Time.h"
 #include "platform/ui/Label.h"
 

@@ -2,7 +2,7 @@
 // (about 0.6 s each way), its colour white.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/object/Component.h"
 
 namespace platform {
 class Label;

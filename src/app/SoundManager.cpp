@@ -2,9 +2,9 @@
 #include "app/SoundManager.h"
 
 #include "app/BackgroundMusic.h"
-#include "core/Globals.h"
+#include "app/Globals.h"
 
-#include "platform/AudioSource.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/ui/Label.h"
 
 

@@ -6,7 +6,7 @@
 // and the effects on.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/object/Component.h"
 
 #include <memory>
 

@@ -3,8 +3,8 @@
 
 #include "app/BackgroundMusic.h"
 
-#include "platform/GameObject.h"
-#include "platform/SceneManager.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

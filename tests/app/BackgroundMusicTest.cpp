@@ -7,11 +7,11 @@
 
 #include "app/BackgroundMusic.h"
 #include "app/SoundManager.h"
-#include "core/Globals.h"
+#include "app/Globals.h"
 
-#include "platform/AudioSource.h"
-#include "platform/GameObject.h"
-#include "platform/SceneManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/SceneManager.h"
 #include "platform/ui/Label.h"
 
 #include "FramesUntil.h"

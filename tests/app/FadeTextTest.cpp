@@ -4,7 +4,7 @@
 
 #include "app/FadeText.h"
 
-#include "platform/GameObject.h"
+#include "platform/object/GameObject.h"
 #include "platform/ui/Label.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 // The launcher at index 0 and the not-built pages, on the headless backend: every scene of
 // the build list is a button, a tap on one loads it, and the way back leads to the launcher.
-#include "app/SceneList.h"
+#include "SceneList.h"
 
 #include "platform/Application.h"
-#include "platform/GameObject.h"
-#include "platform/InputSimulator.h"
-#include "platform/Scene.h"
-#include "platform/SceneManager.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/input/InputSimulator.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
+#include "platform/object/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 

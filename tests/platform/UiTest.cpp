@@ -1,10 +1,12 @@
 // The canvas, its rectangles and widgets, and the rule that the UI takes the pointer first.
 #include "TestApp.h"
 
-#include "platform/BoxCollider.h"
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
+#include "platform/input/Input.h"
+#include "platform/object/CloneMap.h"
+#include "platform/object/GameObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Primitives.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -52,7 +54,7 @@ TEST_F(Ui, ATapOnAButtonReachesTheButtonAndNotTheBoardBehindIt) {
     Camera& camera = cameraObject.AddComponent<Camera>();
     camera.orthographic = true;
     cameraObject.transform().SetPosition({0, 0, -10});
-    GameObject& board = GameObject::CreatePrimitive(PrimitiveType::Quad, "Board");
+    GameObject& board = CreatePrimitive(PrimitiveType::Quad, "Board");
     board.transform().SetLocalScale({100, 100, 1});
     Square& square = board.AddComponent<Square>();
 
@@ -93,6 +95,51 @@ TEST_F(Ui, AClickNeedsThePressAndTheReleaseOnTheSameButton) {
     t->input->ReleaseButton();
     t->Frames(1);
     EXPECT_EQ(clicks, 0);
+}
+
+// A row of a list, made from a template: its button counts into the row's own tally.
+struct Row : Component {
+    Ref<Button> button;
+    int clicks = 0;
+    void Wire() { button->onClick.Add([this] { ++clicks; }, this); }
+    void OnCloned(const CloneMap& map) override {
+        button = map.Remap(button);
+        Wire();
+    }
+};
+
+TEST_F(Ui, EveryCopyOfAButtonTemplateCallsOnlyIntoItsOwnTree) {
+    Start();
+    Canvas& canvas = UiBuilder::CreateCanvas("Canvas");
+    GameObject& model = GameObject::CreateTemplate("Row");
+    model.AddComponent<RectTransform>();
+    Row& modelRow = model.AddComponent<Row>();
+    Button& modelButton = UiBuilder::CreateButton(model.transform(), "Pick", "Pick", {300, 100});
+    modelRow.button = modelButton;
+    modelRow.Wire();
+    int heardOutside = 0;  // a collaborator outside the tree, wired to the template alone
+    modelButton.onClick.Add([&heardOutside] { ++heardOutside; });
+
+    std::vector<Row*> rows;
+    for (int i = 0; i < 3; ++i) {
+        GameObject& row = GameObject::Instantiate(model, &canvas.transform());
+        row.GetComponent<RectTransform>()->anchoredPosition = {-600.0f + 600 * i, 0};
+        rows.push_back(row.GetComponent<Row>());
+    }
+    t->Frames(1);
+    t->input->Tap({360, 540});
+    t->input->Tap({1560, 540});
+    t->input->Tap({1560, 540});
+
+    EXPECT_EQ(rows[0]->clicks, 1);
+    EXPECT_EQ(rows[1]->clicks, 0);
+    EXPECT_EQ(rows[2]->clicks, 2);
+    EXPECT_EQ(modelRow.clicks, 0);
+    EXPECT_EQ(heardOutside, 0);
+    for (Row* row : rows) {
+        EXPECT_NE(row->button.get(), &modelButton);
+        EXPECT_EQ(row->button->onClick.Count(), 1u);
+    }
 }
 
 TEST_F(Ui, TheCanvasScalesTheReferenceLayoutToFitLandscapeAndPortrait) {

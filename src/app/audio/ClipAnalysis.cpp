@@ -4,7 +4,7 @@
 
 #include "app/audio/SampleBuffer.h"
 
-#include "platform/AudioClip.h"
+#include "platform/audio/AudioClip.h"
 
 #include <algorithm>
 #include <cmath>

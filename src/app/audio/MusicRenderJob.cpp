@@ -9,7 +9,7 @@
 #include "app/audio/OnePoleFilter.h"
 #include "app/audio/Reverb.h"
 
-#include "platform/AudioClip.h"
+#include "platform/audio/AudioClip.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // The float buffer synthesis writes into, and its conversion to PCM.
 #include "app/audio/SampleBuffer.h"
 
-#include "platform/AudioClip.h"
+#include "platform/audio/AudioClip.h"
 
 #include <algorithm>
 #include <cassert>

@@ -10,7 +10,7 @@
 #include "app/audio/Reverb.h"
 #include "app/audio/SampleBuffer.h"
 
-#include "platform/AudioClip.h"
+#include "platform/audio/AudioClip.h"
 
 #include <algorithm>
 #include <cmath>

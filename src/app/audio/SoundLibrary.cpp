@@ -5,7 +5,7 @@
 #include "app/audio/MusicScore.h"
 #include "app/audio/SoundEffects.h"
 
-#include "platform/AudioClip.h"
+#include "platform/audio/AudioClip.h"
 
 namespace app::audio {
 

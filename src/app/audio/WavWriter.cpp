@@ -1,7 +1,7 @@
 // RIFF header, "fmt " chunk (PCM, 16 bits) and "data", little-endian whatever the machine.
 #include "app/audio/WavWriter.h"
 
-#include "platform/AudioClip.h"
+#include "platform/audio/AudioClip.h"
 
 #include <cstdint>
 #include <fstream>

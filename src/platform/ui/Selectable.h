@@ -2,8 +2,8 @@
 // it takes input, and the tint its target graphic shows for hovering, pressing and disabled.
 #pragma once
 
-#include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/object/Component.h"
 
 namespace platform {
 
@@ -26,7 +26,7 @@ struct ColorBlock {
 class Selectable : public Component {
 public:
     bool interactable = true;
-    Graphic* targetGraphic = nullptr;  // tinted by state; usually the widget's background
+    Ref<Graphic> targetGraphic;  // tinted by state; usually the widget's background
     ColorBlock colors;
 
     bool isHovered() const { return hovered_; }

@@ -2,14 +2,14 @@
 // without the notification. `graphic` (the checkmark) is shown while it is on.
 #pragma once
 
-#include "platform/Event.h"
+#include "platform/object/Event.h"
 #include "platform/ui/Selectable.h"
 
 namespace platform {
 
 class Toggle : public Selectable {
 public:
-    Graphic* graphic = nullptr;
+    Ref<Graphic> graphic;  // the checkmark
     Event<bool> onValueChanged;
 
     bool isOn() const { return isOn_; }

@@ -3,7 +3,7 @@
 // heard there), so a track of two identical halves comes out as two identical halves.
 #include "app/audio/MusicRenderJob.h"
 
-#include "platform/AudioClip.h"
+#include "platform/audio/AudioClip.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "app/audio/MusicScore.h"
 #include "app/audio/SoundLibrary.h"
 
-#include "platform/AudioClip.h"
+#include "platform/audio/AudioClip.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "app/audio/SoundEffects.h"
 #include "app/audio/SoundLibrary.h"
 
-#include "platform/AudioClip.h"
+#include "platform/audio/AudioClip.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,13 @@
+// The game's build list, in the order scenes are loaded by index: 0 "MenuScene", 1 "Human3D",
+// 2 "Ai3D", 3 "Human2D", 4 "Ai2D", then the developer tool scenes.
+#pragma once
+
+#include "platform/object/Scene.h"
+
+#include <vector>
+
+namespace app {
+
+std::vector<platform::SceneDefinition> BuildList();
+
+}  // namespace app

@@ -1,0 +1,25 @@
+// The player's choices and run-wide switches, carried from the menu into the game scenes and
+// between the components of a scene. Process-wide, main thread only, never stored: every
+// value starts from the one below at each start of the app.
+#pragma once
+
+#include <string>
+
+struct Globals {
+    static inline std::string p1Name;
+    static inline std::string p2Name;
+    static inline std::string p1Color;
+    static inline std::string p2Color;
+    static inline std::string p1Profile;
+    static inline std::string p2Profile;
+    static inline bool TenMintimerMode = false;
+    static inline bool AiMode = false;
+    static inline bool MusicToggle = true;
+    static inline bool inputLock = false;
+    static inline int undoCount = 0;
+    static inline float p1Timer = 0;
+    static inline float p2Timer = 0;
+    static inline bool _2DMode = true;
+    static inline bool ads = true;
+    static inline bool rewardAdClaimed = false;
+};
