@@ -40,7 +40,7 @@ void BackgroundMusic::Awake() {
         platform::GameObject::Destroy(gameObject());
         return;
     }
-    backgroundMusic = this;
+    backgroundMusic = platform::Ref<BackgroundMusic>(this);
     platform::GameObject::DontDestroyOnLoad(gameObject());
     // Taken here as well as at Start, so a sound switch that starts first in the same frame
     // already finds the source.
@@ -66,10 +66,6 @@ void BackgroundMusic::Update() {
     waitingForTrack_ = false;
     Audio->clip = std::move(track);
     if (startWhenMade_) Audio->Play();
-}
-
-void BackgroundMusic::OnDestroy() {
-    if (backgroundMusic == this) backgroundMusic = nullptr;
 }
 
 BackgroundMusic& BackgroundMusic::Create() {

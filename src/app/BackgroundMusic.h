@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/object/Component.h"
+#include "platform/object/Ref.h"
 
 namespace platform {
 class AudioSource;
@@ -14,9 +15,9 @@ class AudioSource;
 class BackgroundMusic : public platform::Component {
 public:
     // The live player, or none.
-    static inline BackgroundMusic* backgroundMusic = nullptr;
+    static inline platform::Ref<BackgroundMusic> backgroundMusic;
     // The audio source on the same object: the track, its looping and start-on-load.
-    platform::AudioSource* Audio = nullptr;
+    platform::Ref<platform::AudioSource> Audio;
 
     // Sounding, or waiting for its track with a start to follow.
     bool IsPlaying() const;
@@ -28,7 +29,6 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
     // The music object a scene holds, "BackgroundMusic": this component and, after it (so a
     // copy that removes itself can keep its source from starting), an audio source that loops

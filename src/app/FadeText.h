@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/object/Component.h"
+#include "platform/object/Ref.h"
 
 namespace platform {
 class Label;
@@ -10,7 +11,7 @@ class Label;
 
 class FadeText : public platform::Component {
 public:
-    platform::Label* text = nullptr;  // the label on the same object, found when it starts
+    platform::Ref<platform::Label> text;  // the label on the same object, found when it starts
     float alpha = 0;                  // the opacity now
     bool isIncrease = false;          // rising
 

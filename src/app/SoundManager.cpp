@@ -10,7 +10,7 @@
 
 namespace {
 
-void Show(platform::Label* caption, const char* text) {
+void Show(const platform::Ref<platform::Label>& caption, const char* text) {
     if (caption) caption->text = text;
 }
 
@@ -34,7 +34,7 @@ void SoundManager::Start() {
 }
 
 void SoundManager::MusicToggle() {
-    BackgroundMusic* music = BackgroundMusic::backgroundMusic;
+    BackgroundMusic* music = BackgroundMusic::backgroundMusic.get();
     if (!music) return;  // a scene without a music player: nothing to switch
     if (music->IsPlaying()) {
         music->Pause();

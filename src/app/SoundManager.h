@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/object/Component.h"
+#include "platform/object/Ref.h"
 
 #include <memory>
 
@@ -18,10 +19,10 @@ class Label;
 
 class SoundManager : public platform::Component {
 public:
-    platform::Label* toggleMusictxton = nullptr;   // music switch, playing look
-    platform::Label* toggleMusictxtoff = nullptr;  // music switch, paused look
-    platform::Label* toggleButtonon = nullptr;     // effects switch, on look
-    platform::Label* toggleButtonoff = nullptr;    // effects switch, off look
+    platform::Ref<platform::Label> toggleMusictxton;   // music switch, playing look
+    platform::Ref<platform::Label> toggleMusictxtoff;  // music switch, paused look
+    platform::Ref<platform::Label> toggleButtonon;     // effects switch, on look
+    platform::Ref<platform::Label> toggleButtonoff;    // effects switch, off look
 
     void Start() override;
     // Pauses the background music when it plays, resumes it otherwise.

@@ -93,7 +93,7 @@ protected:
 TEST_F(Music, OnePlayerLastsTheRunAndLaterScenesNeitherDoubleNorRestartIt) {
     t->app->LoadFirstScene(0);
     t->Frames(10);
-    BackgroundMusic* first = BackgroundMusic::backgroundMusic;
+    BackgroundMusic* first = BackgroundMusic::backgroundMusic.get();
     ASSERT_TRUE(first);
     EXPECT_TRUE(first->IsPlaying());
     const float before = first->Audio->time();
