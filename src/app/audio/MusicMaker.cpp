@@ -4,11 +4,25 @@
 
 #include <chrono>
 
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 namespace app::audio {
 namespace {
 
 constexpr std::chrono::microseconds kWorkerSlice{20000};  // how often the worker looks at `stopping_`
 constexpr std::chrono::microseconds kFrameSlice{3000};
+
+// The frames come first: the worker takes the cores they leave (Linux lets a thread lower its
+// own priority; elsewhere it runs as it is).
+void YieldToTheFrames() {
+#if defined(__linux__)
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
+#endif
+}
 
 }  // namespace
 
@@ -24,6 +38,7 @@ void MusicMaker::Start() {
     started_ = true;
     if constexpr (kThreaded) {
         worker_ = std::thread([this] {
+            YieldToTheFrames();
             while (!stopping_.load(std::memory_order_relaxed))
                 if (job_.Step(kWorkerSlice)) break;
             finished_.store(job_.done(), std::memory_order_release);

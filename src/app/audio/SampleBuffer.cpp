@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 #include <stdexcept>
 
@@ -43,14 +42,18 @@ void SampleBuffer::Scale(float factor) {
     for (float& s : samples_) s *= factor;
 }
 
+float SampleBuffer::GainForPeak(float peak, float peakDbfs) {
+    return peak > 0 ? GainOfDecibels(peakDbfs) / peak : 0.0f;
+}
+
+std::int16_t SampleBuffer::ToPcm(float sample, float gain) {
+    return static_cast<std::int16_t>(std::lround(std::clamp(sample * gain, -1.0f, 1.0f) * 32767.0f));
+}
+
 std::shared_ptr<platform::AudioClip> SampleBuffer::ToClip(std::string name, float peakDbfs) const {
-    const float peak = Peak();
-    const float gain = peak > 0 ? GainOfDecibels(peakDbfs) / peak : 0.0f;
+    const float gain = GainForPeak(Peak(), peakDbfs);
     std::vector<std::int16_t> pcm(samples_.size());
-    for (std::size_t i = 0; i < samples_.size(); ++i) {
-        const float scaled = std::clamp(samples_[i] * gain, -1.0f, 1.0f) * 32767.0f;
-        pcm[i] = static_cast<std::int16_t>(std::lround(scaled));
-    }
+    for (std::size_t i = 0; i < samples_.size(); ++i) pcm[i] = ToPcm(samples_[i], gain);
     return std::make_shared<platform::AudioClip>(std::move(name), sampleRate_, channels_, std::move(pcm));
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,10 @@ public:
     // Scales so the peak sits at `peakDbfs` (decibels below full scale; a silent buffer stays
     // silent) and rounds to 16-bit PCM.
     std::shared_ptr<platform::AudioClip> ToClip(std::string name, float peakDbfs) const;
+    // The gain that puts `peak` at `peakDbfs` (0 for silence), and one sample through it as
+    // 16-bit PCM, rounded, clamped to full scale.
+    static float GainForPeak(float peak, float peakDbfs);
+    static std::int16_t ToPcm(float sample, float gain);
 
 private:
     int sampleRate_;
