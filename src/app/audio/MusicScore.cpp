@@ -72,44 +72,36 @@ constexpr MelodyNote kMelody[] = {
 
 // A soft electric-piano-like tone: harmonic partials, the upper ones gone quickly.
 Timbre Piano() {
-    Timbre t;
-    t.attackSeconds = 0.008f;
-    t.releaseSeconds = 0.35f;
-    t.decayPitchExponent = 0.35f;
-    t.partials = {{1, 1.0f, 2.6f}, {2, 0.32f, 1.3f}, {3, 0.11f, 0.7f}, {4, 0.05f, 0.45f}, {5, 0.02f, 0.3f}};
-    return t;
+    return {.partials = {{1, 1.0f, 2.6f}, {2, 0.32f, 1.3f}, {3, 0.11f, 0.7f}, {4, 0.05f, 0.45f}, {5, 0.02f, 0.3f}},
+            .attackSeconds = 0.008f,
+            .releaseSeconds = 0.35f,
+            .decayPitchExponent = 0.35f};
 }
 
 // A round bass: the fundamental with a little of the next harmonics, so it is heard on small
 // speakers too.
 Timbre Bass() {
-    Timbre t;
-    t.attackSeconds = 0.012f;
-    t.releaseSeconds = 0.3f;
-    t.partials = {{1, 1.0f, 2.8f}, {2, 0.45f, 1.4f}, {3, 0.2f, 0.7f}, {4, 0.08f, 0.4f}};
-    return t;
+    return {.partials = {{1, 1.0f, 2.8f}, {2, 0.45f, 1.4f}, {3, 0.2f, 0.7f}, {4, 0.08f, 0.4f}},
+            .attackSeconds = 0.012f,
+            .releaseSeconds = 0.3f};
 }
 
 // A soft-mallet marimba: the bar's 1 : 4 : 9.2 modes, short.
 Timbre Marimba() {
-    Timbre t;
-    t.attackSeconds = 0.003f;
-    t.releaseSeconds = 0.15f;
-    t.decayPitchExponent = 0.4f;
-    t.partials = {{1, 1.0f, 0.55f}, {3.93, 0.18f, 0.14f}, {9.2, 0.04f, 0.04f}};
-    return t;
+    return {.partials = {{1, 1.0f, 0.55f}, {3.93, 0.18f, 0.14f}, {9.2, 0.04f, 0.04f}},
+            .attackSeconds = 0.003f,
+            .releaseSeconds = 0.15f,
+            .decayPitchExponent = 0.4f};
 }
 
 // A vibraphone with its motor on: 1 : 4 : 10 modes and a slow tremolo.
 Timbre Vibraphone() {
-    Timbre t;
-    t.attackSeconds = 0.003f;
-    t.releaseSeconds = 0.5f;
-    t.decayPitchExponent = 0.25f;
-    t.tremoloHz = 5.2f;
-    t.tremoloDepth = 0.25f;
-    t.partials = {{1, 1.0f, 2.2f}, {4, 0.22f, 0.6f}, {10, 0.05f, 0.12f}};
-    return t;
+    return {.partials = {{1, 1.0f, 2.2f}, {4, 0.22f, 0.6f}, {10, 0.05f, 0.12f}},
+            .attackSeconds = 0.003f,
+            .releaseSeconds = 0.5f,
+            .tremoloHz = 5.2f,
+            .tremoloDepth = 0.25f,
+            .decayPitchExponent = 0.25f};
 }
 
 class Writer {

@@ -76,32 +76,26 @@ std::shared_ptr<platform::AudioClip> Finish(SampleBuffer& buffer, const std::str
 
 // Hard maple: the modes of a small block, inharmonic, gone within a few tens of milliseconds.
 Timbre WoodBlock(float lengthScale) {
-    Timbre wood;
-    wood.attackSeconds = 0.0004f;
-    wood.partials = {{1.0, 1.0f, 0.040f * lengthScale},
-                     {1.72, 0.45f, 0.022f * lengthScale},
-                     {2.93, 0.22f, 0.012f * lengthScale},
-                     {4.11, 0.10f, 0.007f * lengthScale}};
-    return wood;
+    return {.partials = {{1.0, 1.0f, 0.040f * lengthScale},
+                         {1.72, 0.45f, 0.022f * lengthScale},
+                         {2.93, 0.22f, 0.012f * lengthScale},
+                         {4.11, 0.10f, 0.007f * lengthScale}},
+            .attackSeconds = 0.0004f};
 }
 
 // The board under the piece: one low, quickly damped body resonance.
 Timbre BoardBody(float lengthScale) {
-    Timbre body;
-    body.attackSeconds = 0.0012f;
-    body.partials = {{1.0, 1.0f, 0.050f * lengthScale}, {2.0, 0.2f, 0.025f * lengthScale}};
-    return body;
+    return {.partials = {{1.0, 1.0f, 0.050f * lengthScale}, {2.0, 0.2f, 0.025f * lengthScale}},
+            .attackSeconds = 0.0012f};
 }
 
 // A small tuned chime: strong fundamental, a soft octave and a few bell-like upper partials
 // that fade first, so it rings round rather than sharp.
 Timbre Chime() {
-    Timbre chime;
-    chime.attackSeconds = 0.0015f;
-    chime.decayPitchExponent = 0.3f;
-    chime.partials = {{1.0, 1.0f, 0.90f}, {2.0, 0.22f, 0.45f}, {3.01, 0.07f, 0.22f}, {4.17, 0.06f, 0.12f},
-                      {5.43, 0.03f, 0.07f}};
-    return chime;
+    return {.partials = {{1.0, 1.0f, 0.90f}, {2.0, 0.22f, 0.45f}, {3.01, 0.07f, 0.22f}, {4.17, 0.06f, 0.12f},
+                         {5.43, 0.03f, 0.07f}},
+            .attackSeconds = 0.0015f,
+            .decayPitchExponent = 0.3f};
 }
 
 // A wooden "tock": a piece set down on the board.
@@ -148,11 +142,10 @@ std::shared_ptr<platform::AudioClip> MakeWinSound(const std::string& name) {
 std::shared_ptr<platform::AudioClip> MakeWrongSquareSound(const std::string& name) {
     SampleBuffer out = Mono(0.24);
     // Odd harmonics make it a buzz; two low-passes take its edge off, so it is muted, not harsh.
-    Timbre buzz;
-    buzz.attackSeconds = 0.006f;
-    buzz.releaseSeconds = 0.008f;
-    buzz.partials = {{1, 1.0f, 0.4f}, {2, 0.25f, 0.4f}, {3, 0.5f, 0.4f}, {5, 0.3f, 0.4f}, {7, 0.18f, 0.4f},
-                     {9, 0.1f, 0.4f}};
+    const Timbre buzz{.partials = {{1, 1.0f, 0.4f}, {2, 0.25f, 0.4f}, {3, 0.5f, 0.4f}, {5, 0.3f, 0.4f},
+                                   {7, 0.18f, 0.4f}, {9, 0.1f, 0.4f}},
+                      .attackSeconds = 0.006f,
+                      .releaseSeconds = 0.008f};
     Strike(out, buzz, 0, 165, 1.0f, 0.07);
     Strike(out, buzz, 0.115, 156, 0.9f, 0.075);
     OnePoleFilter first(900, kRate), second(1400, kRate);
@@ -163,9 +156,8 @@ std::shared_ptr<platform::AudioClip> MakeWrongSquareSound(const std::string& nam
 // A light click.
 std::shared_ptr<platform::AudioClip> MakeButtonClickSound(const std::string& name) {
     SampleBuffer out = Mono(0.05);
-    Timbre tick;
-    tick.attackSeconds = 0.0003f;
-    tick.partials = {{1.0, 1.0f, 0.005f}, {1.62, 0.4f, 0.003f}, {0.5, 0.3f, 0.008f}};
+    const Timbre tick{.partials = {{1.0, 1.0f, 0.005f}, {1.62, 0.4f, 0.003f}, {0.5, 0.3f, 0.008f}},
+                      .attackSeconds = 0.0003f};
     Strike(out, tick, 0, 2400);
     NoiseBurst(out, 0, 0.25f, 0.001f, 2000, 9000, 0x77u);
     return Finish(out, name, -10, 0.01);

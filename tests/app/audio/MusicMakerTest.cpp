@@ -17,9 +17,7 @@ MusicScore Phrase(double seconds) {
     MusicScore score;
     score.sampleRate = 8000;
     score.loopSeconds = seconds;
-    Timbre chime;
-    chime.partials = {{1, 1.0f, 0.4f}, {3, 0.2f, 0.1f}};
-    score.instruments = {chime};
+    score.instruments = {Timbre{.partials = {{1, 1.0f, 0.4f}, {3, 0.2f, 0.1f}}}};
     for (double at = 0; at < seconds; at += 0.25) {
         ScoredNote n;
         n.note.startSeconds = at;

@@ -20,9 +20,7 @@ MusicScore TwoBars() {
     score.loopSeconds = 2;
     score.roomDecaySeconds = 1.5f;
     score.roomWet = 0.5f;
-    Timbre bell;
-    bell.partials = {{1, 1.0f, 0.8f}, {2.76, 0.3f, 0.2f}};
-    score.instruments = {bell};
+    score.instruments = {Timbre{.partials = {{1, 1.0f, 0.8f}, {2.76, 0.3f, 0.2f}}}};
     // The same phrase in each second, the last note ringing over the loop's end.
     for (double bar : {0.0, 1.0})
         for (double at : {0.1, 0.5, 0.9}) {
