@@ -26,7 +26,8 @@ void YieldToTheFrames() {
 
 }  // namespace
 
-MusicMaker::MusicMaker(MusicScore score, std::string clipName) : job_(std::move(score), std::move(clipName)) {}
+MusicMaker::MusicMaker(MusicScore score, std::string clipName, bool threaded)
+    : job_(std::move(score), std::move(clipName)), threaded_(threaded && kThreaded) {}
 
 MusicMaker::~MusicMaker() {
     stopping_.store(true, std::memory_order_relaxed);
@@ -36,7 +37,7 @@ MusicMaker::~MusicMaker() {
 void MusicMaker::Start() {
     if (started_) return;
     started_ = true;
-    if constexpr (kThreaded) {
+    if (threaded_) {
         worker_ = std::thread([this] {
             YieldToTheFrames();
             while (!stopping_.load(std::memory_order_relaxed))
@@ -49,7 +50,7 @@ void MusicMaker::Start() {
 std::shared_ptr<platform::AudioClip> MusicMaker::Poll() {
     if (track_) return track_;
     Start();
-    if constexpr (kThreaded) {
+    if (threaded_) {
         if (!finished_.load(std::memory_order_acquire)) return nullptr;
         worker_.join();
     } else if (!job_.Step(kFrameSlice)) {

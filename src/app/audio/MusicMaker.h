@@ -24,7 +24,9 @@ public:
         true;
 #endif
 
-    MusicMaker(MusicScore score, std::string clipName);
+    // `threaded` false: no thread, Poll does the work a slice at a time (what a build without
+    // threads does, and tests of it).
+    MusicMaker(MusicScore score, std::string clipName, bool threaded = kThreaded);
     // Stops the work between two pieces and waits for its thread.
     ~MusicMaker();
     MusicMaker(const MusicMaker&) = delete;
@@ -38,6 +40,7 @@ public:
 
 private:
     MusicRenderJob job_;
+    bool threaded_;
     bool started_ = false;
     std::thread worker_;
     std::atomic<bool> finished_{false};  // released by the worker once job_ is done

@@ -27,22 +27,25 @@ MusicScore Phrase(double seconds) {
     return score;
 }
 
+// Polled as the music player polls it, once a frame, on a thread of its own or (as in a build
+// without threads) doing a slice of the work at each poll: the same track, handed over once.
 TEST(MusicMaker, HandsTheMadeTrackToTheMainThreadOnce) {
-    MusicMaker maker(Phrase(3), "phrase");
-    std::shared_ptr<platform::AudioClip> track;
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (!track && std::chrono::steady_clock::now() < limit) {
-        track = maker.Poll();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(track);
-    EXPECT_EQ(track->name(), "phrase");
-    EXPECT_EQ(maker.Poll(), track);
-
     MusicRenderJob job(Phrase(3), "phrase");
     while (!job.Step(std::chrono::seconds(10))) {
     }
-    EXPECT_EQ(job.clip()->samples(), track->samples());
+    for (bool threaded : {true, false}) {
+        MusicMaker maker(Phrase(3), "phrase", threaded);
+        std::shared_ptr<platform::AudioClip> track;
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (!track && std::chrono::steady_clock::now() < limit) {
+            track = maker.Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(track) << "threaded " << threaded;
+        EXPECT_EQ(track->name(), "phrase");
+        EXPECT_EQ(maker.Poll(), track);
+        EXPECT_EQ(job.clip()->samples(), track->samples()) << "threaded " << threaded;
+    }
 }
 
 TEST(MusicMaker, DroppedWhileWorkingItStopsAndJoins) {
