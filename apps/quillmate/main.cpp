@@ -49,16 +49,6 @@ platform::Backend MakeBackend(const LaunchOptions& options) {
 #endif
 }
 
-// The build index of `scene` (an index or a name); an unknown one is an error that lists them.
-int BuildIndexOf(const std::string& scene, const std::vector<platform::SceneDefinition>& scenes) {
-    std::string names;
-    for (std::size_t i = 0; i < scenes.size(); ++i) {
-        if (scene == scenes[i].name || scene == std::to_string(i)) return static_cast<int>(i);
-        names += (i ? ", " : "") + std::to_string(i) + " " + scenes[i].name;
-    }
-    throw std::invalid_argument("no scene \"" + scene + "\" in the build list (" + names + ")");
-}
-
 // Until the window closes or the app quits, at most 60 frames a second (a window without
 // vertical sync, or none at all, would otherwise spin).
 void RunPaced(platform::Application& application) {
@@ -80,7 +70,7 @@ int Run(const LaunchOptions& options) {
     app::RouteDevLogToPlatformLog();
     platform::ApplicationSettings settings;
     settings.scenes = app::BuildList();
-    const int firstScene = BuildIndexOf(options.scene, settings.scenes);
+    const int firstScene = app::BuildIndexOf(options.scene, settings.scenes);
     if (options.frames > 0) settings.simulatedFrameTime = kScriptedFrameTime;
     platform::Application application(MakeBackend(options), std::move(settings));
     application.LoadFirstScene(firstScene);

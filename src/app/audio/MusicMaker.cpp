@@ -51,8 +51,9 @@ std::shared_ptr<platform::AudioClip> MusicMaker::Poll() {
     if (track_) return track_;
     Start();
     if (threaded_) {
+        // The worker has finished its work; it is joined only when the maker goes, since a
+        // browser warns at (and may stall on) any join on its main thread.
         if (!finished_.load(std::memory_order_acquire)) return nullptr;
-        worker_.join();
     } else if (!job_.Step(kFrameSlice)) {
         return nullptr;
     }

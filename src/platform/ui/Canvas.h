@@ -10,6 +10,8 @@ namespace platform {
 
 class Canvas : public Component {
 public:
+    using ListedAs = Canvas;  // the world keeps a list of these for the canvases
+
     Vector2 referenceResolution{1920, 1080};
     int sortingOrder = 0;  // higher canvases draw on top and get the pointer first
 
