@@ -51,8 +51,8 @@ std::shared_ptr<platform::AudioClip> MusicMaker::Poll() {
     if (track_) return track_;
     Start();
     if (threaded_) {
-        // The worker has finished its work; it is joined only when the maker goes, since a
-        // browser warns at (and may stall on) any join on its main thread.
+        // A worker that has published its work is joined only when the maker goes: a browser
+        // warns at (and may stall on) any join on its main thread.
         if (!finished_.load(std::memory_order_acquire)) return nullptr;
     } else if (!job_.Step(kFrameSlice)) {
         return nullptr;
