@@ -170,6 +170,29 @@ describe("a first visit", () => {
   });
 });
 
+describe("served without cross-origin isolation", () => {
+  test("the page says what it needs instead of failing while it starts", async () => {
+    const context = await newContext(DEVICES[0]);
+    try {
+      const page = await context.newPage();
+      // The same files, without the headers that make the page cross-origin isolated.
+      await page.route("**/*", async (route) => {
+        const response = await route.fetch();
+        const headers = { ...response.headers() };
+        delete headers["cross-origin-opener-policy"];
+        delete headers["cross-origin-embedder-policy"];
+        await route.fulfill({ response, headers });
+      });
+      await page.goto(address);
+      await page.waitForFunction(() => window.quillmate && window.quillmate.failure, null, { timeout: 30000 });
+      assert.match(await page.locator("#status").textContent(), /needs its page served with cross-origin isolation/);
+      assert.equal(await page.evaluate(() => typeof Module.ccall), "undefined", "the game was started anyway");
+    } finally {
+      await context.close();
+    }
+  });
+});
+
 // A page of the launcher on the device for the tests of one describe block.
 function pageOn(device) {
   const opened = {};
