@@ -120,15 +120,18 @@ async function waitForScene(page, name) {
                              { timeout: 30000 });
 }
 
-// The scene's own checks, or a skip that says which scene is still to come.
+// The scene's own checks on the page opened on it (as the address ?scene=NAME starts it, with
+// the menu's choices a game started directly gets), or a skip that says which scene is still
+// to come.
 async function inBuiltScene(t, page, scene, check) {
   if (!(await sceneBuilt(page, scene))) {
     t.skip(`"${scene}" is not built yet (its place in the build list holds a stand-in page)`);
     return;
   }
-  await ask(page, "quillmate_load_scene", null, ["string"], [scene]);
-  await waitForScene(page, scene);
-  await framesPass(page, 3);
+  await page.goto(`${address}?scene=${scene}`);
+  await firstFrame(page);
+  assert.equal(await sceneOf(page), scene);
+  await framesPass(page, 10);
   await check();
 }
 
