@@ -5,7 +5,6 @@
 #include "EngineBench.h"
 #include "core/FenUtility.h"
 #include "core/MoveGenerator.h"
-#include "core/Piece.h"
 #include "engine/BookReader.h"
 #include "notation/LongAlgebraicNotation.h"
 
@@ -42,23 +41,10 @@ std::string Join(std::vector<std::string>::const_iterator first, std::vector<std
     return text;
 }
 
-// What makes a position one the search can work on, beyond what the FEN reader checks.
+// What makes a position one the search can work on, beyond what the FEN reader checks (it
+// refuses pawns on the back ranks, a side with two kings and impossible checks).
 std::string PositionProblem(const Board& board) {
-    int kings[2] = {0, 0};
-    for (int square = 0; square < 64; square++) {
-        const int piece = board.Square[square];
-        if (Piece::PieceType(piece) == Piece::King) kings[Piece::IsColour(piece, Piece::White) ? 0 : 1]++;
-        if (Piece::PieceType(piece) == Piece::Pawn && (square < 8 || square >= 56)) return "a pawn stands on the first or last rank";
-    }
-    if (kings[0] != 1 || kings[1] != 1) return "each side needs exactly one king";
-    // The side that just moved may not have left its king attacked.
-    std::string fen = FenUtility::CurrentFen(board);
-    fen = fen.substr(0, fen.find(' ')) + (board.WhiteToMove ? " b - - 0 1" : " w - - 0 1");
-    Board flipped;
-    flipped.LoadPosition(fen);
-    MoveGenerator generator;
-    generator.GenerateMoves(flipped);
-    if (generator.InCheck()) return "the side not to move is in check";
+    if (!board.HasKing(Board::WhiteIndex) || !board.HasKing(Board::BlackIndex)) return "each side needs exactly one king";
     return "";
 }
 

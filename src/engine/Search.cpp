@@ -101,7 +101,7 @@ int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta) {
         return ttValue;
     }
 
-    if (depth == 0) return QuiescenceSearch(alpha, beta);
+    if (depth <= 0) return QuiescenceSearch(alpha, beta);
 
     MoveList moves = moveGenerator.GenerateMoves(board, true);
     moveOrdering.OrderMoves(board, moves, settings.useTranspositionTable);

@@ -130,6 +130,19 @@ TEST(Search, NonIterativeSearchRunsOnceAndLeavesTheDepthUnrecorded) {
     EXPECT_GT(p.search.Diagnostics()->numPositionsEvaluated, 0);
 }
 
+// A depth below zero (settings made in code; the settings file refuses one) searches as
+// depth zero does, the captures only, instead of recursing until the stack runs out.
+TEST(Search, NonIterativeNegativeDepthSearchesLikeDepthZero) {
+    for (const int depth : {-1, -50}) {
+        SearchedPosition p("4k3/8/8/3p4/4P3/8/8/4K3 w - - 0 1", 0);
+        p.settings.useIterativeDeepening = false;
+        p.settings.depth = depth;
+        p.search.StartSearch();
+        EXPECT_EQ(p.search.Stats().numNodes, 0) << depth;
+        EXPECT_EQ(p.search.Stats().numQNodes, 1) << depth << ": the capture exd5, and nothing deeper";
+    }
+}
+
 TEST(Search, FixedDepthZeroSearchesNothing) {
     SearchedPosition p(FenUtility::startFen, 0);
     p.settings.useFixedDepthSearch = true;

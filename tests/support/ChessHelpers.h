@@ -2,7 +2,6 @@
 #pragma once
 
 #include "core/Board.h"
-#include "core/FenUtility.h"
 #include "notation/LongAlgebraicNotation.h"
 #include "notation/PGNCreator.h"
 
@@ -26,7 +25,7 @@ inline Move FindMove(Board& board, const std::string& squares) {
 
 // The notation writer the game gives its search, for diagnostics in standard notation.
 inline std::string WriteSan(const Board& board, Move move) {
-    return PGNCreator::NotationFromMove(FenUtility::CurrentFen(board), move);
+    return PGNCreator::NotationFromMove(board, move);
 }
 
 }  // namespace testing_support
