@@ -1,0 +1,35 @@
+// The content of the game-over panel: both players' pictures and names, a crown over the
+// winner and a title line that names the result.
+#pragma once
+
+#include "platform/Component.h"
+
+#include <array>
+#include <string>
+
+namespace platform {
+class GameObject;
+class Image;
+class Label;
+}  // namespace platform
+
+class GameOverScreen : public platform::Component {
+public:
+    static inline GameOverScreen* instance = nullptr;
+
+    std::array<platform::Image*, 2> profile{};  // player 1, player 2
+    std::array<platform::Label*, 2> username{};
+    std::array<platform::GameObject*, 2> crown{};
+    platform::Label* title = nullptr;  // "Anna wins!", or "Draw"
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // `winner` is the winning colour, "white" or "black".
+    void Winnerupdate(const std::string& winner);
+    // Neither player won: no crown.
+    void ShowDraw();
+
+private:
+    void FillPlayers();
+};

@@ -1,0 +1,23 @@
+// One-shots on the game's audio source, so a capture does not cut off the move before it.
+#include "game/InGameSound.h"
+
+#include "core/Globals.h"
+#include "platform/AudioSource.h"
+
+void InGameSound::Awake() { instance = this; }
+
+void InGameSound::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void InGameSound::Play(std::shared_ptr<platform::AudioClip> InGameSound::*clip) {
+    if (!Globals::MusicToggle || instance == nullptr || instance->gameSound == nullptr) return;
+    if (const auto& sound = instance->*clip) instance->gameSound->PlayOneShot(sound);
+}
+
+void InGameSound::chipMove() { Play(&InGameSound::chipMoveSound); }
+void InGameSound::KillSound() { Play(&InGameSound::killSound); }
+void InGameSound::checkSoundPlay() { Play(&InGameSound::checkSound); }
+void InGameSound::gamewinplay() { Play(&InGameSound::gamewin); }
+void InGameSound::wrongsqaretapped() { Play(&InGameSound::wrongBoxTapped); }
+void InGameSound::buttonTapped() { Play(&InGameSound::buttonClickSound); }
