@@ -5,7 +5,7 @@
 #include "EngineBench.h"
 #include "core/FenUtility.h"
 #include "core/MoveGenerator.h"
-#include "core/Piece.h"
+#include "core/PlayablePosition.h"
 #include "notation/BookCreator.h"
 #include "notation/LongAlgebraicNotation.h"
 
@@ -40,26 +40,6 @@ std::string Join(std::vector<std::string>::const_iterator first, std::vector<std
     std::string text;
     for (auto it = first; it != last; ++it) text += (text.empty() ? "" : " ") + *it;
     return text;
-}
-
-// What makes a position one the search can work on, beyond what the FEN reader checks.
-std::string PositionProblem(const Board& board) {
-    int kings[2] = {0, 0};
-    for (int square = 0; square < 64; square++) {
-        const int piece = board.Square[square];
-        if (Piece::PieceType(piece) == Piece::King) kings[Piece::IsColour(piece, Piece::White) ? 0 : 1]++;
-        if (Piece::PieceType(piece) == Piece::Pawn && (square < 8 || square >= 56)) return "a pawn stands on the first or last rank";
-    }
-    if (kings[0] != 1 || kings[1] != 1) return "each side needs exactly one king";
-    // The side that just moved may not have left its king attacked.
-    std::string fen = FenUtility::CurrentFen(board);
-    fen = fen.substr(0, fen.find(' ')) + (board.WhiteToMove ? " b - - 0 1" : " w - - 0 1");
-    Board flipped;
-    flipped.LoadPosition(fen);
-    MoveGenerator generator;
-    generator.GenerateMoves(flipped);
-    if (generator.InCheck()) return "the side not to move is in check";
-    return "";
 }
 
 }  // namespace
@@ -221,7 +201,7 @@ void UciEngine::Position(const Tokens& tokens) {
         SendError(std::string("bad FEN: ") + error.what());
         return;
     }
-    if (const std::string problem = PositionProblem(next); !problem.empty()) {
+    if (const std::string problem = PlayablePosition::Problem(next); !problem.empty()) {
         SendError("bad FEN: " + problem);
         return;
     }

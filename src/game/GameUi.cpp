@@ -3,7 +3,9 @@
 
 #include "core/Globals.h"
 #include "game/ClockText.h"
+#include "game/FramePacing.h"
 #include "game/GameOverScreen.h"
+#include "game/GameScenes.h"
 #include "game/HudAds.h"
 #include "game/InGameSound.h"
 #include "game/Widgets.h"
@@ -12,7 +14,6 @@
 #include "platform/Time.h"
 #include "platform/ui/Button.h"
 
-#include <array>
 #include <string>
 
 namespace {
@@ -29,16 +30,6 @@ constexpr Color kDimText = Color::FromBytes(255, 255, 255, 100);
 constexpr Color kLowTime = Color::Red();
 constexpr float kLowTimeSeconds = 10;
 constexpr float kInfoSeconds = 2;
-
-// The game scenes a restart reloads; any other scene is left as it is.
-constexpr std::array<const char*, 4> kGameScenes = {"Ai3D", "Ai2D", "Human3D", "Human2D"};
-
-bool IsGameScene(const std::string& name) {
-    for (const char* scene : kGameScenes) {
-        if (name == scene) return true;
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -64,13 +55,16 @@ void GameUi::Start() {
 }
 
 void GameUi::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance != this) return;
+    instance = nullptr;
+    FramePacing::clockRunning = false;
 }
 
 bool GameUi::clocksRunning() const { return Globals::TenMintimerMode && !isPaused && !ended; }
 
 void GameUi::FixedUpdate() {
     const int player = startP1Timer ? 1 : startP2Timer ? 2 : 0;
+    FramePacing::clockRunning = player != 0 && clocksRunning();
     if (player == 0) return;
     Highlight(player, clocksRunning());
     if (clocksRunning()) RunClock(player, platform::Time::fixedDeltaTime());
@@ -185,8 +179,9 @@ void GameUi::Restart() {
     if (HudAds::installed) HudAds::installed->DestroyBanner();
     InGameSound::buttonTapped();
     ResetTurnGlobals();
+    // Only a game scene is reloaded; the resets above happen in any case.
     const std::string& scene = gameObject().scene().name();
-    if (IsGameScene(scene)) platform::SceneManager::LoadScene(scene);
+    if (GameScenes::IsGameScene(scene)) platform::SceneManager::LoadScene(scene);
 }
 
 void GameUi::BacktoMenu() {
@@ -196,5 +191,5 @@ void GameUi::BacktoMenu() {
     }
     InGameSound::buttonTapped();
     ResetTurnGlobals();
-    platform::SceneManager::LoadScene(0);
+    platform::SceneManager::LoadScene(GameScenes::menuIndex);
 }
