@@ -2,14 +2,15 @@
 // 32 lit models of 2,000 triangles each and a full-screen UI. Prints the time to the first
 // frame and milliseconds per frame. Offscreen by default; --window draws in a window.
 #include "platform/Application.h"
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
-#include "platform/Light.h"
-#include "platform/Material.h"
-#include "platform/Mesh.h"
-#include "platform/MeshFilter.h"
-#include "platform/MeshRenderer.h"
 #include "platform/gl/GlBackend.h"
+#include "platform/object/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Primitives.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -87,7 +88,7 @@ void BuildBoard() {
     auto light = MaterialOf("Unlit/Color", Color::FromBytes(238, 238, 210));
     auto dark = MaterialOf("Unlit/Color", Color::FromBytes(118, 150, 86));
     for (int square = 0; square < 64; ++square) {
-        GameObject& tile = GameObject::CreatePrimitive(PrimitiveType::Quad, "Tile");
+        GameObject& tile = CreatePrimitive(PrimitiveType::Quad, "Tile");
         tile.transform().SetPosition({square % 8 - 3.5f, 0, square / 8 - 3.5f});
         tile.transform().SetEulerAngles({90, 0, 0});
         tile.GetComponent<MeshRenderer>()->SetMaterial((square + square / 8) % 2 ? light : dark);

@@ -2,7 +2,7 @@
 // 2 "Ai3D", 3 "Human2D", 4 "Ai2D", then the developer tool scenes.
 #pragma once
 
-#include "platform/Scene.h"
+#include "platform/object/Scene.h"
 
 #include <vector>
 

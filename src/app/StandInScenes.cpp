@@ -1,8 +1,8 @@
 // The launcher and the not-built page: a canvas, a title and buttons that load scenes.
 #include "app/StandInScenes.h"
 
-#include "platform/GameObject.h"
-#include "platform/SceneManager.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

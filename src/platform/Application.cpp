@@ -1,18 +1,18 @@
 // The frame loop.
-#include "Application.h"
+#include "platform/Application.h"
 
-#include "Component.h"
-#include "DataFolder.h"
-#include "DrawList.h"
-#include "Font.h"
-#include "FrameDrawer.h"
-#include "InputAction.h"
-#include "InputState.h"
-#include "Log.h"
-#include "Time.h"
-#include "World.h"
-#include "WorldPointer.h"
-#include "ui/UiEventSystem.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+#include "platform/input/InputAction.h"
+#include "platform/input/InputState.h"
+#include "platform/input/detail/WorldPointer.h"
+#include "platform/object/Component.h"
+#include "platform/object/detail/World.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Font.h"
+#include "platform/render/detail/FrameDrawer.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/ui/detail/UiEventSystem.h"
 
 #include <chrono>
 #include <stdexcept>

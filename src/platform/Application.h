@@ -4,8 +4,8 @@
 //   -> LateUpdate -> render (OnGUI) -> end-of-frame routines -> deferred removals -> scene load
 #pragma once
 
-#include "Backend.h"
-#include "Scene.h"
+#include "platform/Backend.h"
+#include "platform/object/Scene.h"
 
 #include <filesystem>
 #include <functional>

@@ -1,5 +1,5 @@
 // The log's sink, behind one lock so any thread may write.
-#include "Log.h"
+#include "platform/Log.h"
 
 #include <algorithm>
 #include <cstdio>

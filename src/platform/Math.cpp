@@ -1,5 +1,5 @@
 // Rotations in the world's conventions (left-handed, Euler z then x then y, degrees).
-#include "Math.h"
+#include "platform/Math.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

@@ -1,7 +1,7 @@
 // The window's size; with no application running, the reference resolution.
-#include "Screen.h"
+#include "platform/Screen.h"
 
-#include "Application.h"
+#include "platform/Application.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
 // UTF-8 coding, strict about overlong forms and surrogates.
-#include "Utf8.h"
+#include "platform/Utf8.h"
 
 namespace platform {
 

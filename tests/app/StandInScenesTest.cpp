@@ -3,11 +3,11 @@
 #include "app/SceneList.h"
 
 #include "platform/Application.h"
-#include "platform/GameObject.h"
-#include "platform/InputSimulator.h"
-#include "platform/Scene.h"
-#include "platform/SceneManager.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/input/InputSimulator.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
+#include "platform/object/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 

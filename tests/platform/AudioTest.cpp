@@ -1,8 +1,8 @@
 // Audio sources on the headless device: pause keeps the position, resume continues.
 #include "TestApp.h"
 
-#include "platform/AudioSource.h"
-#include "platform/GameObject.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/object/GameObject.h"
 
 #include <gtest/gtest.h>
 

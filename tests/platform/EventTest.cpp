@@ -1,5 +1,5 @@
 // Notifications: adding, removing, raising, and the locking kind across threads.
-#include "platform/Event.h"
+#include "platform/object/Event.h"
 
 #include <gtest/gtest.h>
 

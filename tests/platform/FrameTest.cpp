@@ -2,12 +2,13 @@
 // transparent ones farthest first, then the UI, then immediate-mode labels; and stopping.
 #include "TestApp.h"
 
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/Material.h"
-#include "platform/MeshRenderer.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/object/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Primitives.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Gui.h"
 #include "platform/ui/UiBuilder.h"
@@ -43,7 +44,7 @@ TEST_F(Frame, CamerasDrawByDepthOpaqueFirstThenTransparentFarthestFirst) {
     mainCam.AddComponent<Camera>().depth = 0;
     mainCam.transform().SetPosition({0, 0, -10});
 
-    GameObject& tile = GameObject::CreatePrimitive(PrimitiveType::Quad, "Tile");
+    GameObject& tile = CreatePrimitive(PrimitiveType::Quad, "Tile");
     tile.GetComponent<MeshRenderer>()->SetMaterial(std::make_shared<Material>("Unlit/Color"));
     Sprite("Near", -0.2f);
     Sprite("Far", -0.1f);

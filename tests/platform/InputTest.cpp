@@ -1,10 +1,10 @@
 // The per-frame input snapshot, the mouse axes, touches and input actions.
 #include "TestApp.h"
 
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/InputAction.h"
 #include "platform/Log.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputAction.h"
+#include "platform/object/GameObject.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The order and number of the frame loop's calls.
 #include "TestApp.h"
 
-#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "platform/object/GameObject.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,11 @@
 // Objects: finding, copying templates, the transform tree and the world's conventions.
 #include "TestApp.h"
 
-#include "platform/CloneMap.h"
-#include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/MeshRenderer.h"
+#include "platform/object/CloneMap.h"
+#include "platform/object/GameObject.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Primitives.h"
 
 #include <gtest/gtest.h>
 
@@ -77,8 +78,8 @@ TEST_F(Objects, InstantiateCopiesTheTreeWithItsComponentsAndWakesTheCopy) {
 }
 
 TEST_F(Objects, ARendererCopiesItsMaterialBeforeColouringIt) {
-    GameObject& a = GameObject::CreatePrimitive(PrimitiveType::Quad, "a1");
-    GameObject& b = GameObject::CreatePrimitive(PrimitiveType::Quad, "b1");
+    GameObject& a = CreatePrimitive(PrimitiveType::Quad, "a1");
+    GameObject& b = CreatePrimitive(PrimitiveType::Quad, "b1");
     auto* ra = a.GetComponent<MeshRenderer>();
     auto* rb = b.GetComponent<MeshRenderer>();
     EXPECT_EQ(ra->sharedMaterial, rb->sharedMaterial);

@@ -1,11 +1,12 @@
 // Cameras map between world and screen; rays through screen points hit the right collider.
 #include "TestApp.h"
 
-#include "platform/BoxCollider.h"
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
-#include "platform/Layers.h"
-#include "platform/Physics.h"
+#include "platform/object/GameObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Layers.h"
+#include "platform/render/Primitives.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ struct Board : ::testing::Test {
     void MakeTiles(bool flat) {
         for (int rank = 0; rank < 8; ++rank)
             for (int file = 0; file < 8; ++file) {
-                GameObject& tile = GameObject::CreatePrimitive(flat ? PrimitiveType::Quad : PrimitiveType::Cube,
+                GameObject& tile = CreatePrimitive(flat ? PrimitiveType::Quad : PrimitiveType::Cube,
                                                                std::string{char('a' + file), char('1' + rank)});
                 tile.transform().SetPosition(flat ? Vector3(file - 3.5f, rank - 3.5f, 0) : Vector3(file, 0, rank));
             }
@@ -92,9 +93,9 @@ TEST_F(Board, APerspectiveRayHitsTheNearestTileSeenAtThatPoint) {
 
 TEST_F(Board, MasksInactiveObjectsAndDisabledCollidersAreNotHit) {
     MakeCamera(true).transform().SetPosition({0, 0, -10});
-    GameObject& front = GameObject::CreatePrimitive(PrimitiveType::Cube, "Front");
+    GameObject& front = CreatePrimitive(PrimitiveType::Cube, "Front");
     front.transform().SetPosition({0, 0, -1});
-    GameObject::CreatePrimitive(PrimitiveType::Cube, "Back").transform().SetPosition({0, 0, 1});
+    CreatePrimitive(PrimitiveType::Cube, "Back").transform().SetPosition({0, 0, 1});
     EXPECT_EQ(HitAt({640, 360}), "Front");
 
     front.layer = 2;  // "Ignore Raycast"
@@ -118,7 +119,7 @@ TEST_F(Board, MasksInactiveObjectsAndDisabledCollidersAreNotHit) {
 
 TEST_F(Board, ATurnedAndScaledBoxIsHitWhereItReallyIs) {
     MakeCamera(true).transform().SetPosition({0, 0, -10});
-    GameObject& bar = GameObject::CreatePrimitive(PrimitiveType::Cube, "Bar");
+    GameObject& bar = CreatePrimitive(PrimitiveType::Cube, "Bar");
     bar.transform().SetLocalScale({4, 0.5f, 1});
     bar.transform().SetEulerAngles({0, 0, 90});  // now tall and thin
     float unitsPerPixel = 10.0f / 720;

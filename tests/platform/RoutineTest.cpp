@@ -1,10 +1,10 @@
 // Routines resume at the right point of the right frame, and die with their component.
 #include "TestApp.h"
 
-#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
-#include "platform/World.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/detail/World.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Scene loads from the build list, by index and by name, with objects kept across loads.
 #include "TestApp.h"
 
-#include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/SceneManager.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/SceneManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The data folder and stored preferences: round trips, atomic saves and unreadable files.
-#include "platform/DataFolder.h"
 #include "platform/Log.h"
-#include "platform/Preferences.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Preferences.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "platform/Application.h"
-#include "platform/InputSimulator.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/input/InputSimulator.h"
 
 #include <memory>
 #include <string>

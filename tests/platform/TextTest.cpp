@@ -1,8 +1,8 @@
 // Rich-text markup, text layout and text-field editing.
 #include "TestApp.h"
 
-#include "platform/Font.h"
-#include "platform/GameObject.h"
+#include "platform/object/GameObject.h"
+#include "platform/render/Font.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"

@@ -1,10 +1,11 @@
 // The canvas, its rectangles and widgets, and the rule that the UI takes the pointer first.
 #include "TestApp.h"
 
-#include "platform/BoxCollider.h"
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
+#include "platform/input/Input.h"
+#include "platform/object/GameObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Primitives.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -52,7 +53,7 @@ TEST_F(Ui, ATapOnAButtonReachesTheButtonAndNotTheBoardBehindIt) {
     Camera& camera = cameraObject.AddComponent<Camera>();
     camera.orthographic = true;
     cameraObject.transform().SetPosition({0, 0, -10});
-    GameObject& board = GameObject::CreatePrimitive(PrimitiveType::Quad, "Board");
+    GameObject& board = CreatePrimitive(PrimitiveType::Quad, "Board");
     board.transform().SetLocalScale({100, 100, 1});
     Square& square = board.AddComponent<Square>();
 

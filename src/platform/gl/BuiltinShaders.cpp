@@ -1,6 +1,6 @@
 // The shader texts. Colours are multiplied by the texture (white when none), so one
 // program serves plain colours, pictures and sprites.
-#include "BuiltinShaders.h"
+#include "platform/gl/BuiltinShaders.h"
 
 namespace platform::gl::shaders {
 

@@ -1,11 +1,11 @@
 // Wiring the gl backend's parts together.
-#include "GlBackend.h"
+#include "platform/gl/GlBackend.h"
 
-#include "GlRenderer.h"
-#include "GlfwWindow.h"
-#include "OffscreenWindow.h"
-#include "OpenAlDevice.h"
 #include "platform/Log.h"
+#include "platform/gl/GlRenderer.h"
+#include "platform/gl/GlfwWindow.h"
+#include "platform/gl/OffscreenWindow.h"
+#include "platform/gl/OpenAlDevice.h"
 #include "platform/headless/HeadlessAudioDevice.h"
 
 #include <stdexcept>

@@ -1,7 +1,7 @@
 // One frame: clear, camera passes by depth, UI on top, then show it.
-#include "GlRenderer.h"
+#include "platform/gl/GlRenderer.h"
 
-#include "platform/DrawList.h"
+#include "platform/render/DrawList.h"
 
 namespace platform::gl {
 namespace {

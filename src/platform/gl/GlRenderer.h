@@ -2,14 +2,14 @@
 // target, and shows it on the surface.
 #pragma once
 
-#include "GlSurface.h"
-#include "GlyphAtlas.h"
-#include "MeshCache.h"
-#include "RenderTarget.h"
-#include "TextureCache.h"
-#include "UiRenderer.h"
-#include "WorldRenderer.h"
 #include "platform/Backend.h"
+#include "platform/gl/GlSurface.h"
+#include "platform/gl/GlyphAtlas.h"
+#include "platform/gl/MeshCache.h"
+#include "platform/gl/RenderTarget.h"
+#include "platform/gl/TextureCache.h"
+#include "platform/gl/UiRenderer.h"
+#include "platform/gl/WorldRenderer.h"
 
 namespace platform::gl {
 

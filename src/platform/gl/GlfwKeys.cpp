@@ -1,5 +1,5 @@
 // The key table; letters, digits and function keys are contiguous on both sides.
-#include "GlfwKeys.h"
+#include "platform/gl/GlfwKeys.h"
 
 #include <GLFW/glfw3.h>
 

@@ -1,7 +1,7 @@
 // GLFW key numbers to the platform's key codes.
 #pragma once
 
-#include "platform/KeyCode.h"
+#include "platform/input/KeyCode.h"
 
 namespace platform::gl {
 

@@ -1,10 +1,10 @@
 // GLFW set-up and input callbacks. GLFW reports events only while polling, so the callbacks
 // write into the snapshot handed to PollEvents.
-#include "GlfwWindow.h"
+#include "platform/gl/GlfwWindow.h"
 
-#include "GlfwKeys.h"
-#include "platform/Font.h"
-#include "platform/InputState.h"
+#include "platform/gl/GlfwKeys.h"
+#include "platform/input/InputState.h"
+#include "platform/render/Font.h"
 
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>

@@ -2,9 +2,9 @@
 // keys and typed text into the frame's input snapshot. Touch screens reach it as the mouse.
 #pragma once
 
-#include "GlSurface.h"
 #include "platform/Backend.h"
 #include "platform/Math.h"
+#include "platform/gl/GlSurface.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
 // Shelf packing: glyphs go left to right along a shelf as tall as the tallest so far; a
 // full shelf opens the next one below, a full page the next page. One pixel of gap keeps
 // bilinear sampling from picking up a neighbour.
-#include "GlyphAtlas.h"
+#include "platform/gl/GlyphAtlas.h"
 
-#include "TextureCache.h"
-#include "platform/Font.h"
+#include "platform/gl/TextureCache.h"
+#include "platform/render/Font.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 // Interleaved position, normal and uv per vertex; missing normals or uvs upload as zeros.
-#include "MeshCache.h"
+#include "platform/gl/MeshCache.h"
 
-#include "BuiltinShaders.h"
-#include "EvictUnused.h"
-#include "VertexAttribute.h"
-#include "platform/Mesh.h"
+#include "platform/gl/BuiltinShaders.h"
+#include "platform/gl/EvictUnused.h"
+#include "platform/gl/VertexAttribute.h"
+#include "platform/render/Mesh.h"
 
 #include <cstddef>
 #include <vector>

@@ -1,6 +1,6 @@
 // EGL set-up for offscreen rendering. The renderer draws into its own framebuffer object, so
 // the pbuffer only has to make the context current.
-#include "OffscreenWindow.h"
+#include "platform/gl/OffscreenWindow.h"
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>

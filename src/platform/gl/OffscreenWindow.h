@@ -2,8 +2,8 @@
 // rendering frames to files on machines with no display. It reports no input.
 #pragma once
 
-#include "GlSurface.h"
 #include "platform/Backend.h"
+#include "platform/gl/GlSurface.h"
 
 #include <string>
 

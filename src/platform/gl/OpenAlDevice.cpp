@@ -1,7 +1,7 @@
 // Opening the default OpenAL device.
-#include "OpenAlDevice.h"
+#include "platform/gl/OpenAlDevice.h"
 
-#include "OpenAlVoice.h"
+#include "platform/gl/OpenAlVoice.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,7 +1,7 @@
 // Voice operations map one to one onto OpenAL source calls.
-#include "OpenAlVoice.h"
+#include "platform/gl/OpenAlVoice.h"
 
-#include "platform/AudioClip.h"
+#include "platform/audio/AudioClip.h"
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 // PNG output through stb_image_write, kept private to this file.
-#include "PngWriter.h"
+#include "platform/gl/PngWriter.h"
 
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION

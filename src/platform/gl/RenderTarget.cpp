@@ -1,5 +1,5 @@
 // Framebuffer objects of the render target.
-#include "RenderTarget.h"
+#include "platform/gl/RenderTarget.h"
 
 #include <algorithm>
 #include <stdexcept>

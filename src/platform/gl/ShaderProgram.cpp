@@ -1,5 +1,5 @@
 // Compiling and linking the renderer's programs; failures carry the driver's log.
-#include "ShaderProgram.h"
+#include "platform/gl/ShaderProgram.h"
 
 #include <stdexcept>
 #include <vector>

@@ -1,8 +1,8 @@
 // Texture uploads. Texture rows run from the bottom, as GL's texture coordinates do.
-#include "TextureCache.h"
+#include "platform/gl/TextureCache.h"
 
-#include "EvictUnused.h"
-#include "platform/Texture.h"
+#include "platform/gl/EvictUnused.h"
+#include "platform/render/Texture.h"
 
 namespace platform::gl {
 

@@ -1,8 +1,8 @@
 // UI drawing: blended, no depth test, scissored where a quad is clipped.
-#include "UiRenderer.h"
+#include "platform/gl/UiRenderer.h"
 
-#include "BuiltinShaders.h"
-#include "VertexAttribute.h"
+#include "platform/gl/BuiltinShaders.h"
+#include "platform/gl/VertexAttribute.h"
 
 #include <algorithm>
 #include <cmath>

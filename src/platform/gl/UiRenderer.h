@@ -2,10 +2,10 @@
 // quads that share a texture and a clip rectangle into one draw call.
 #pragma once
 
-#include "GlyphAtlas.h"
-#include "ShaderProgram.h"
-#include "TextureCache.h"
-#include "platform/DrawList.h"
+#include "platform/gl/GlyphAtlas.h"
+#include "platform/gl/ShaderProgram.h"
+#include "platform/gl/TextureCache.h"
+#include "platform/render/DrawList.h"
 
 #include <GLES3/gl3.h>
 

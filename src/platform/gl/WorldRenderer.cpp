@@ -1,10 +1,10 @@
 // World drawing. Opaque draws cull back faces: front faces wind clockwise on screen, or
 // counter-clockwise under a mirroring (negative) scale. Transparent draws (sprites, which flip
 // by mirroring) show both sides.
-#include "WorldRenderer.h"
+#include "platform/gl/WorldRenderer.h"
 
-#include "BuiltinShaders.h"
-#include "platform/Mesh.h"
+#include "platform/gl/BuiltinShaders.h"
+#include "platform/render/Mesh.h"
 
 #include <glm/gtc/type_ptr.hpp>
 

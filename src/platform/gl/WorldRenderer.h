@@ -2,10 +2,10 @@
 // quads with a uv rectangle) with the unlit or the lit program.
 #pragma once
 
-#include "MeshCache.h"
-#include "ShaderProgram.h"
-#include "TextureCache.h"
-#include "platform/DrawList.h"
+#include "platform/gl/MeshCache.h"
+#include "platform/gl/ShaderProgram.h"
+#include "platform/gl/TextureCache.h"
+#include "platform/render/DrawList.h"
 
 #include <string>
 

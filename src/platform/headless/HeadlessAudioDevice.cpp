@@ -1,7 +1,7 @@
 // Voices that count time instead of playing samples.
 #include "platform/headless/HeadlessAudioDevice.h"
 
-#include "platform/AudioClip.h"
+#include "platform/audio/AudioClip.h"
 
 #include <algorithm>
 #include <cmath>

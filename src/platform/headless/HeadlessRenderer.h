@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/Backend.h"
-#include "platform/DrawList.h"
+#include "platform/render/DrawList.h"
 
 namespace platform {
 

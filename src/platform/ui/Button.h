@@ -1,7 +1,7 @@
 // A button: a click (press and release on it) raises onClick while it is interactable.
 #pragma once
 
-#include "platform/Event.h"
+#include "platform/object/Event.h"
 #include "platform/ui/Selectable.h"
 
 namespace platform {

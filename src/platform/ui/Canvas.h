@@ -3,8 +3,8 @@
 // screen: in landscape it fills it, in portrait the canvas gets taller instead of clipping.
 #pragma once
 
-#include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/object/Component.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 // Graphics find their rectangle on their own object.
 #include "platform/ui/Graphic.h"
 
-#include "platform/GameObject.h"
+#include "platform/object/GameObject.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform {

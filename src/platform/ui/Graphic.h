@@ -2,8 +2,8 @@
 // presses that land on it, so they do not reach the world behind.
 #pragma once
 
-#include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/object/Component.h"
 
 namespace platform {
 

@@ -1,10 +1,10 @@
 // Immediate-mode labels, drawn over the canvases in the order OnGUI asks for them.
 #include "platform/ui/Gui.h"
 
-#include "platform/Font.h"
 #include "platform/Log.h"
+#include "platform/render/Font.h"
 #include "platform/ui/TextLayout.h"
-#include "platform/ui/UiDrawContext.h"
+#include "platform/ui/detail/UiDrawContext.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 #include "platform/ui/Image.h"
 
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UiDrawContext.h"
+#include "platform/ui/detail/UiDrawContext.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 // object's children are drawn only inside it (a scrolling text area).
 #pragma once
 
-#include "platform/Sprite.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/Graphic.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 // Text on a canvas, in DejaVu Sans unless another font is set, with rich-text markup.
 #pragma once
 
-#include "platform/Font.h"
+#include "platform/render/Font.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/TextLayout.h"
 

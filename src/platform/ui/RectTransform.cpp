@@ -2,8 +2,8 @@
 // map to screen pixels by the canvas scale.
 #include "platform/ui/RectTransform.h"
 
-#include "platform/GameObject.h"
 #include "platform/Screen.h"
+#include "platform/object/GameObject.h"
 #include "platform/ui/Canvas.h"
 
 #include <cmath>

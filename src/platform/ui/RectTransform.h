@@ -4,8 +4,8 @@
 // pivot.
 #pragma once
 
-#include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/object/Component.h"
 
 #include <array>
 

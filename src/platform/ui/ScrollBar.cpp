@@ -2,8 +2,8 @@
 // (its bottom or left); a reversed direction counts the value from the other end.
 #include "platform/ui/ScrollBar.h"
 
-#include "platform/CloneMap.h"
-#include "platform/GameObject.h"
+#include "platform/object/CloneMap.h"
+#include "platform/object/GameObject.h"
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 // top for a bottom-to-top bar, as for a page read from the top).
 #pragma once
 
-#include "platform/Event.h"
+#include "platform/object/Event.h"
 #include "platform/ui/Selectable.h"
 
 namespace platform {

@@ -1,7 +1,7 @@
 // Widget state and its tint.
 #include "platform/ui/Selectable.h"
 
-#include "platform/CloneMap.h"
+#include "platform/object/CloneMap.h"
 #include "platform/ui/Graphic.h"
 
 namespace platform {

@@ -2,8 +2,8 @@
 // it takes input, and the tint its target graphic shows for hovering, pressing and disabled.
 #pragma once
 
-#include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/object/Component.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 // `textComponent` shows the text, `placeholder` shows while it is empty.
 #pragma once
 
-#include "platform/Event.h"
+#include "platform/object/Event.h"
 #include "platform/ui/Selectable.h"
 
 #include <string>

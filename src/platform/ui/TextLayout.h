@@ -3,8 +3,8 @@
 // out is what is rasterised.
 #pragma once
 
-#include "platform/Font.h"
 #include "platform/Math.h"
+#include "platform/render/Font.h"
 #include "platform/ui/RichText.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
 // A toggle's value and its checkmark.
 #include "platform/ui/Toggle.h"
 
-#include "platform/CloneMap.h"
+#include "platform/object/CloneMap.h"
 #include "platform/ui/Graphic.h"
 
 namespace platform {

@@ -2,7 +2,7 @@
 // without the notification. `graphic` (the checkmark) is shown while it is on.
 #pragma once
 
-#include "platform/Event.h"
+#include "platform/object/Event.h"
 #include "platform/ui/Selectable.h"
 
 namespace platform {

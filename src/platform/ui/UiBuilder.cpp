@@ -1,7 +1,7 @@
 // Ready-made UI objects with sensible looks.
 #include "platform/ui/UiBuilder.h"
 
-#include "platform/GameObject.h"
+#include "platform/object/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

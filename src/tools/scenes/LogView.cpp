@@ -1,7 +1,7 @@
 // Sizing the log label to its text and following new lines.
 #include "tools/scenes/LogView.h"
 
-#include "platform/GameObject.h"
+#include "platform/object/GameObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollBar.h"

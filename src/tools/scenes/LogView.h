@@ -3,7 +3,7 @@
 // scrolled up.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/object/Component.h"
 
 #include <cstddef>
 

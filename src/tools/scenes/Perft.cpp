@@ -2,8 +2,8 @@
 #include "tools/scenes/Perft.h"
 
 #include "platform/Application.h"
-#include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
 #include "tools/PerftSuiteRun.h"

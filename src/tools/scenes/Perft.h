@@ -4,8 +4,8 @@
 #pragma once
 
 #include "engine/TextAsset.h"
-#include "platform/Component.h"
-#include "platform/Routine.h"
+#include "platform/object/Component.h"
+#include "platform/object/Routine.h"
 #include "tools/Perft.h"
 
 #include <string>

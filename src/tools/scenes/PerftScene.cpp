@@ -3,7 +3,7 @@
 #include "tools/scenes/PerftScene.h"
 
 #include "core/FenUtility.h"
-#include "platform/GameObject.h"
+#include "platform/object/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

@@ -5,8 +5,8 @@
 #include "WaitUntil.h"
 #include "XvfbServer.h"
 
-#include "platform/InputState.h"
 #include "platform/gl/GlfwWindow.h"
+#include "platform/input/InputState.h"
 
 #include <gtest/gtest.h>
 

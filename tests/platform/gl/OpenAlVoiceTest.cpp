@@ -2,7 +2,7 @@
 // playing, pausing in place, starting part-way, looping and stopping.
 #include "WaitUntil.h"
 
-#include "platform/AudioClip.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/gl/OpenAlDevice.h"
 
 #include <gtest/gtest.h>

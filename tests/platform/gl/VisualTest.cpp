@@ -4,19 +4,20 @@
 #include "XvfbServer.h"
 
 #include "platform/Application.h"
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
-#include "platform/Layers.h"
-#include "platform/Light.h"
-#include "platform/Material.h"
-#include "platform/MeshRenderer.h"
-#include "platform/Sprite.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Texture.h"
 #include "platform/gl/GlBackend.h"
 #include "platform/gl/OffscreenWindow.h"
 #include "platform/gl/PngWriter.h"
 #include "platform/gl/ShaderProgram.h"
+#include "platform/object/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Layers.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Primitives.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -86,16 +87,16 @@ void BuildTestScene(Scene&) {
     GameObject& light = GameObject::Create("Light");
     light.AddComponent<Light>();  // shines along its +z: straight into the cube's front face
 
-    GameObject& quad = GameObject::CreatePrimitive(PrimitiveType::Quad, "Quad");
+    GameObject& quad = CreatePrimitive(PrimitiveType::Quad, "Quad");
     quad.transform().SetLocalScale({3, 3, 1});
     quad.GetComponent<MeshRenderer>()->SetMaterial(Colored("Unlit/Color", Color::FromBytes(0, 200, 0)));
 
-    GameObject& cube = GameObject::CreatePrimitive(PrimitiveType::Cube, "Cube");
+    GameObject& cube = CreatePrimitive(PrimitiveType::Cube, "Cube");
     cube.transform().SetPosition({5, 0, 0});
     cube.transform().SetLocalScale({2, 2, 2});
     cube.GetComponent<MeshRenderer>()->SetMaterial(Colored("Standard", Color::FromBytes(128, 128, 128)));
 
-    GameObject& hidden = GameObject::CreatePrimitive(PrimitiveType::Quad, "Hidden Quad");
+    GameObject& hidden = CreatePrimitive(PrimitiveType::Quad, "Hidden Quad");
     hidden.layer = 8;
     hidden.transform().SetPosition({0, 4.5f, 0});
     hidden.GetComponent<MeshRenderer>()->SetMaterial(Colored("Unlit/Color", Color::FromBytes(255, 0, 0)));

@@ -5,10 +5,10 @@
 
 #include "core/DevLog.h"
 #include "platform/Application.h"
-#include "platform/GameObject.h"
-#include "platform/InputSimulator.h"
 #include "platform/Log.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/input/InputSimulator.h"
+#include "platform/object/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"

@@ -1,0 +1,74 @@
+// The raw input of one frame, as the window (or a test's InputSimulator) reports it: what is
+// held now and what happened since the last frame. The Application clears the per-frame parts
+// (BeginFrame) before the window reports new events.
+#pragma once
+
+#include "platform/Math.h"
+#include "platform/input/KeyCode.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct ButtonState {
+    bool held = false;
+    bool pressed = false;   // went down this frame
+    bool released = false;  // went up this frame
+    bool repeated = false;  // the key repeat of a held key, this frame (text editing)
+};
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;  // the slot: 0 for the first finger down, 1 for the second, ...
+    Vector2 position{0, 0};
+    Vector2 deltaPosition{0, 0};  // movement since the last frame
+    TouchPhase phase = TouchPhase::Began;
+};
+
+inline constexpr int kMouseButtonCount = 3;  // 0 left (primary), 1 right (secondary), 2 middle
+
+class InputState {
+public:
+    void BeginFrame();
+
+    // Events, as a window reports them.
+    void MovePointer(Vector2 screenPosition);
+    void PressButton(int button);
+    void ReleaseButton(int button);
+    void Scroll(Vector2 delta);
+    void PressKey(KeyCode key);
+    void RepeatKey(KeyCode key);
+    void ReleaseKey(KeyCode key);
+    void TypeText(const std::string& utf8);
+    // Touches are tracked by slot; a new finger takes the lowest free slot.
+    int BeginTouch(Vector2 position);
+    void MoveTouch(int fingerId, Vector2 position);
+    void EndTouch(int fingerId, bool canceled = false);
+
+    // This frame's values.
+    Vector2 pointerPosition() const { return pointer_; }
+    Vector2 pointerDelta() const { return pointer_ - pointerAtFrameStart_; }
+    Vector2 scrollDelta() const { return scroll_; }
+    const ButtonState& button(int b) const { return buttons_.at(static_cast<std::size_t>(b)); }
+    const ButtonState& key(KeyCode k) const { return keys_.at(static_cast<std::size_t>(k)); }
+    const std::string& typedText() const { return text_; }
+    // Touches down this frame or lifted this frame (phase Ended/Canceled), by slot order.
+    const std::vector<Touch>& touches() const { return touches_; }
+    const Touch* FindTouch(int fingerId) const;
+
+private:
+    Touch* FindTouchMutable(int fingerId);
+
+    Vector2 pointer_{0, 0};
+    Vector2 pointerAtFrameStart_{0, 0};
+    Vector2 scroll_{0, 0};
+    std::array<ButtonState, kMouseButtonCount> buttons_{};
+    std::array<ButtonState, kKeyCount> keys_{};
+    std::string text_;
+    std::vector<Touch> touches_;
+};
+
+}  // namespace platform

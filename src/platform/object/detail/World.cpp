@@ -1,0 +1,383 @@
+// Object lifecycles. Removed objects are flagged, detached and told at once; their memory is
+// freed only at the end of the frame, so pointers taken earlier in the frame stay valid.
+#include "platform/object/detail/World.h"
+
+#include "platform/Log.h"
+#include "platform/object/CloneMap.h"
+#include "platform/object/Component.h"
+#include "platform/object/GameObject.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace platform {
+
+namespace {
+World* gCurrent = nullptr;
+constexpr const char* kPersistentSceneName = "DontDestroyOnLoad";
+}  // namespace
+
+World::World(std::vector<SceneDefinition> buildList)
+    : buildList_(std::move(buildList)),
+      active_(std::make_unique<Scene>("", -1)),
+      persistent_(std::make_unique<Scene>(kPersistentSceneName, -1)) {
+    gCurrent = this;
+}
+
+World::~World() {
+    for (Scene* scene : {active_.get(), persistent_.get()})
+        for (GameObject* root : scene->GetRootGameObjects()) DestroyNow(*root);
+    routines_.StopEverything();
+    if (gCurrent == this) gCurrent = nullptr;
+}
+
+World& World::Current() {
+    if (!gCurrent) throw std::logic_error("no application is running");
+    return *gCurrent;
+}
+
+World* World::CurrentOrNull() { return gCurrent; }
+
+int World::BuildIndexOf(const std::string& name) const {
+    for (std::size_t i = 0; i < buildList_.size(); ++i)
+        if (buildList_[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+void World::ReportFailure(const Component& component, const char* what, const char* message) {
+    LogError(std::string(what) + " of '" + component.name() + "' failed: " + message);
+}
+
+// ---- objects ---------------------------------------------------------------------------
+
+Scene& World::SceneForNewObject(Transform* parent) {
+    if (building_) return *building_;
+    if (parent) return parent->gameObject().scene();
+    return *active_;
+}
+
+GameObject& World::CreateObject(const std::string& name, Transform* parent, bool asTemplate) {
+    Scene& scene = parent ? parent->gameObject().scene() : SceneForNewObject(nullptr);
+    bool isTemplate = asTemplate || (parent && parent->gameObject().isTemplate());
+    std::unique_ptr<GameObject> object(new GameObject(name, scene, isTemplate));
+    GameObject& ref = *object;
+    scene.objects_.push_back(std::move(object));
+    liveObjects_.insert(&ref);
+    if (parent) ref.transform().SetParent(parent, false);
+    return ref;
+}
+
+void World::Attach(GameObject& object, std::unique_ptr<Component> component) {
+    component->gameObject_ = &object;
+    liveComponents_.insert(component.get());
+    object.components_.push_back(std::move(component));
+    Wake(object);
+}
+
+void World::Wake(GameObject& object) {
+    if (object.isTemplate() || object.destroyed() || !object.activeInHierarchy()) return;
+    if (&object.scene() == building_) return;  // woken when the build ends, with the values it set
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        if (c.awoken_ || c.destroyed_) continue;
+        c.awoken_ = true;
+        Guard(c, "Awake", [&c] { c.Awake(); });
+    }
+}
+
+void World::WakeTree(GameObject& object) {
+    Wake(object);
+    for (Transform* child : std::vector<Transform*>(object.transform().children()))
+        if (child->gameObject().activeSelf()) WakeTree(child->gameObject());
+}
+
+void World::StopRoutinesInTree(GameObject& object) {
+    for (const auto& c : object.components_) routines_.StopAll(*c);
+    for (Transform* child : object.transform().children()) StopRoutinesInTree(child->gameObject());
+}
+
+void World::ActiveChanged(GameObject& object, bool wasActive) {
+    bool isActive = object.activeInHierarchy();
+    if (!wasActive && isActive) WakeTree(object);
+    if (wasActive && !isActive) StopRoutinesInTree(object);
+}
+
+GameObject& World::Clone(const GameObject& original, Transform* parent, bool worldPositionStays) {
+    CloneMap map;
+    std::vector<Component*> copies;
+    Scene& scene = SceneForNewObject(parent);
+    bool asTemplate = parent && parent->gameObject().isTemplate();
+
+    // Copies the tree without parents first, so nothing wakes before the whole tree exists.
+    auto copyTree = [&](auto& self, const GameObject& from, Transform* into) -> GameObject& {
+        std::unique_ptr<GameObject> object(new GameObject(from.name, scene, asTemplate));
+        GameObject& to = *object;
+        scene.objects_.push_back(std::move(object));
+        liveObjects_.insert(&to);
+        to.tag = from.tag;
+        to.layer = from.layer;
+        to.activeSelf_ = from.activeSelf_;
+        const Transform& ft = from.transform();
+        Transform& tt = to.transform();
+        tt.localPosition_ = ft.localPosition_;
+        tt.localRotation_ = ft.localRotation_;
+        tt.localScale_ = ft.localScale_;
+        if (into) {
+            tt.parent_ = into;
+            into->children_.push_back(&tt);
+        }
+        map.Add(&from, &to);
+        map.Add(&ft, &tt);
+        for (const auto& c : from.components_) {
+            if (c->destroyed_) continue;
+            if (!c->cloner_) {
+                LogError("a component of '" + from.name + "' cannot be copied; the copy goes without it");
+                continue;
+            }
+            std::unique_ptr<Component> copy = c->cloner_(*c);
+            copy->cloner_ = c->cloner_;
+            copy->gameObject_ = &to;
+            map.Add(c.get(), copy.get());
+            copies.push_back(copy.get());
+            liveComponents_.insert(copy.get());
+            to.components_.push_back(std::move(copy));
+        }
+        for (const Transform* child : ft.children())
+            if (!child->gameObject().destroyed()) self(self, child->gameObject(), &tt);
+        return to;
+    };
+    GameObject& root = copyTree(copyTree, original, nullptr);
+
+    for (Component* c : copies) Guard(*c, "OnCloned", [c, &map] { c->OnCloned(map); });
+    if (parent) root.transform().SetParent(parent, worldPositionStays);
+    WakeTree(root);
+    return root;
+}
+
+void World::MoveToScene(GameObject& root, Scene& scene) {
+    Scene& from = root.scene();
+    if (&from == &scene) return;
+    std::vector<GameObject*> tree;
+    auto collect = [&tree](auto& self, GameObject& o) -> void {
+        tree.push_back(&o);
+        for (Transform* child : o.transform().children()) self(self, child->gameObject());
+    };
+    collect(collect, root);
+    auto& objects = from.objects_;
+    for (auto it = objects.begin(); it != objects.end();) {
+        if (std::find(tree.begin(), tree.end(), it->get()) != tree.end()) {
+            (*it)->scene_ = &scene;
+            scene.objects_.push_back(std::move(*it));
+            it = objects.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void World::KeepAcrossLoads(GameObject& object) {
+    if (object.isTemplate() || object.destroyed()) return;
+    if (object.transform().parent()) {
+        LogError("only a root object can be kept across scene loads: '" + object.name + "'");
+        return;
+    }
+    object.dontDestroyOnLoad_ = true;
+    MoveToScene(object, *persistent_);
+}
+
+// ---- removal ---------------------------------------------------------------------------
+
+void World::DestroyLater(GameObject& object) {
+    if (!object.destroyed()) pendingObjects_.push_back(&object);
+}
+
+void World::DestroyLater(Component& component) {
+    if (!component.destroyed_) pendingComponents_.push_back(&component);
+}
+
+void World::DestroyNow(Component& component) {
+    if (component.destroyed_) return;
+    component.destroyed_ = true;
+    somethingDestroyed_ = true;
+    routines_.StopAll(component);
+    if (component.awoken_) Guard(component, "OnDestroy", [&component] { component.OnDestroy(); });
+}
+
+void World::MarkDestroyed(GameObject& object) {
+    object.destroyed_ = true;
+    for (std::size_t i = 0; i < object.components_.size(); ++i) DestroyNow(*object.components_[i]);
+    for (Transform* child : std::vector<Transform*>(object.transform().children())) MarkDestroyed(child->gameObject());
+}
+
+void World::DestroyNow(GameObject& object) {
+    if (object.destroyed()) return;
+    somethingDestroyed_ = true;
+    object.transform().Detach();
+    MarkDestroyed(object);
+}
+
+bool World::IsAlive(const GameObject* object) const {
+    return object && liveObjects_.count(object) && !object->destroyed();
+}
+
+bool World::IsAlive(const Component* component) const {
+    return component && liveComponents_.count(component) && !component->destroyed();
+}
+
+void World::FlushDeferred() {
+    while (!pendingObjects_.empty() || !pendingComponents_.empty()) {
+        auto objects = std::exchange(pendingObjects_, {});
+        auto components = std::exchange(pendingComponents_, {});
+        for (Component* c : components)
+            if (liveComponents_.count(c)) DestroyNow(*c);
+        for (GameObject* o : objects)
+            if (liveObjects_.count(o)) DestroyNow(*o);
+    }
+}
+
+void World::FreeDestroyed() {
+    if (!somethingDestroyed_ && retired_.empty()) return;
+    somethingDestroyed_ = false;
+    for (Scene* scene : {active_.get(), persistent_.get()}) {
+        auto& objects = scene->objects_;
+        for (auto& object : objects) {
+            if (object->destroyed()) continue;
+            auto& comps = object->components_;
+            for (auto it = comps.begin(); it != comps.end();) {
+                if ((*it)->destroyed_) {
+                    liveComponents_.erase(it->get());
+                    it = comps.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+        }
+        auto dead = std::stable_partition(objects.begin(), objects.end(),
+                                          [](const auto& o) { return !o->destroyed(); });
+        for (auto it = dead; it != objects.end(); ++it) {
+            liveObjects_.erase(it->get());
+            for (const auto& c : (*it)->components_) liveComponents_.erase(c.get());
+        }
+        objects.erase(dead, objects.end());
+    }
+    for (auto& scene : retired_)
+        for (const auto& object : scene->objects_) {
+            liveObjects_.erase(object.get());
+            for (const auto& c : object->components_) liveComponents_.erase(c.get());
+        }
+    retired_.clear();
+}
+
+// ---- queries ---------------------------------------------------------------------------
+
+template <class F>
+void World::ForEachObject(bool includeInactive, F&& visit) const {
+    for (const Scene* scene : {active_.get(), persistent_.get()})
+        for (const auto& object : scene->objects_) {
+            if (object->isTemplate() || object->destroyed()) continue;
+            if (!includeInactive && !object->activeInHierarchy()) continue;
+            visit(*object);
+        }
+}
+
+std::vector<GameObject*> World::Objects(bool includeInactive) const {
+    std::vector<GameObject*> out;
+    ForEachObject(includeInactive, [&out](GameObject& o) { out.push_back(&o); });
+    return out;
+}
+
+std::vector<Component*> World::Components(bool includeInactive) const {
+    std::vector<Component*> out;
+    ForEachObject(includeInactive, [&out](GameObject& o) {
+        for (const auto& c : o.components_)
+            if (!c->destroyed_) out.push_back(c.get());
+    });
+    return out;
+}
+
+// ---- frame phases ----------------------------------------------------------------------
+
+void World::RunPendingStarts() {
+    for (;;) {
+        std::vector<Component*> due;
+        for (Component* c : Components(false))
+            if (c->awoken_ && !c->started_ && c->enabled) due.push_back(c);
+        if (due.empty()) return;
+        for (Component* c : due) {
+            if (c->destroyed_ || c->started_) continue;
+            c->started_ = true;
+            Guard(*c, "Start", [c] { c->Start(); });
+        }
+    }
+}
+
+void World::CallEach(void (Component::*method)(), const char* what) {
+    for (Component* c : Components(false)) {
+        if (!c->started_ || !c->enabled || c->destroyed_ || !c->gameObject().activeInHierarchy()) continue;
+        Guard(*c, what, [c, method] { (c->*method)(); });
+    }
+}
+
+void World::BroadcastPause(bool paused) {
+    for (Component* c : Components(true)) {
+        if (!c->awoken_ || c->destroyed_) continue;
+        Guard(*c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+    }
+}
+
+void World::EndOfFrame() {
+    FlushDeferred();
+    ApplySceneChange();
+    FreeDestroyed();
+}
+
+// ---- scenes ----------------------------------------------------------------------------
+
+void World::Build(Scene& scene) {
+    const SceneDefinition& definition = buildList_.at(static_cast<std::size_t>(scene.buildIndex()));
+    building_ = &scene;
+    try {
+        if (definition.build) definition.build(scene);
+    } catch (const std::exception& e) {
+        LogError("scene '" + scene.name() + "' failed to build: " + e.what());
+    }
+    building_ = nullptr;
+    for (std::size_t i = 0; i < scene.objects_.size(); ++i) Wake(*scene.objects_[i]);
+}
+
+void World::LoadNow(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size()))
+        throw std::invalid_argument("scene " + std::to_string(buildIndex) + " is not in the build list");
+    for (GameObject* root : active_->GetRootGameObjects()) DestroyNow(*root);
+    for (const auto& object : active_->objects_)
+        if (object->isTemplate()) object->destroyed_ = true;
+    retired_.push_back(std::move(active_));
+    active_ = std::make_unique<Scene>(buildList_[static_cast<std::size_t>(buildIndex)].name, buildIndex);
+    Build(*active_);
+}
+
+void World::RequestLoad(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size())) {
+        LogError("scene " + std::to_string(buildIndex) + " is not in the build list");
+        return;
+    }
+    pendingLoad_ = buildIndex;
+}
+
+void World::RequestUnload(int buildIndex) {
+    if (buildIndex == active_->buildIndex() && buildIndex >= 0) pendingUnload_ = true;
+}
+
+void World::ApplySceneChange() {
+    int load = std::exchange(pendingLoad_, -1);
+    bool unload = std::exchange(pendingUnload_, false);
+    if (load >= 0) {
+        LoadNow(load);
+    } else if (unload) {
+        for (GameObject* root : active_->GetRootGameObjects()) DestroyNow(*root);
+        retired_.push_back(std::move(active_));
+        active_ = std::make_unique<Scene>("", -1);
+    }
+}
+
+}  // namespace platform

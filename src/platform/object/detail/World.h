@@ -1,0 +1,113 @@
+// The loaded scenes and the life of their objects: creation, waking, the per-frame calls,
+// copying, removal and scene changes. Owned by the Application; GameObject's and
+// SceneManager's static functions reach it through Current().
+#pragma once
+
+#include "platform/object/Scene.h"
+#include "platform/object/detail/RoutineScheduler.h"
+
+#include <exception>
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+namespace platform {
+
+class Component;
+class GameObject;
+class Transform;
+
+class World {
+public:
+    explicit World(std::vector<SceneDefinition> buildList);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world of the running application; throws std::logic_error when there is none.
+    static World& Current();
+    static World* CurrentOrNull();
+
+    const std::vector<SceneDefinition>& buildList() const { return buildList_; }
+    int BuildIndexOf(const std::string& name) const;
+    Scene& activeScene() { return *active_; }
+    Scene& persistentScene() { return *persistent_; }
+    RoutineScheduler& routines() { return routines_; }
+
+    // Objects.
+    GameObject& CreateObject(const std::string& name, Transform* parent, bool asTemplate);
+    void Attach(GameObject& object, std::unique_ptr<Component> component);
+    GameObject& Clone(const GameObject& original, Transform* parent, bool worldPositionStays);
+    void ActiveChanged(GameObject& object, bool wasActive);
+    void MoveToScene(GameObject& root, Scene& scene);
+    void KeepAcrossLoads(GameObject& object);
+    void DestroyLater(GameObject& object);
+    void DestroyLater(Component& component);
+    void DestroyNow(GameObject& object);
+    void DestroyNow(Component& component);
+    // Not yet freed and not destroyed: safe to use a pointer kept from an earlier frame.
+    bool IsAlive(const GameObject* object) const;
+    bool IsAlive(const Component* component) const;
+
+    // Live, non-template objects of the active scene, then of the kept objects.
+    std::vector<GameObject*> Objects(bool includeInactive) const;
+    std::vector<Component*> Components(bool includeInactive) const;
+
+    // Frame phases.
+    void RunPendingStarts();
+    void CallEach(void (Component::*method)(), const char* what);
+    void BroadcastPause(bool paused);
+    // Deferred removals, then a requested scene change, then freeing what was removed.
+    void EndOfFrame();
+
+    // Scene changes.
+    void LoadNow(int buildIndex);
+    void RequestLoad(int buildIndex);
+    void RequestUnload(int buildIndex);
+
+    // Runs a component's callback; an exception is logged with where it happened, and the
+    // frame goes on.
+    template <class F>
+    static void Guard(const Component& component, const char* what, F&& call) {
+        try {
+            call();
+        } catch (const std::exception& e) {
+            ReportFailure(component, what, e.what());
+        } catch (...) {
+            ReportFailure(component, what, "unknown exception");
+        }
+    }
+
+private:
+    static void ReportFailure(const Component& component, const char* what, const char* message);
+    Scene& SceneForNewObject(Transform* parent);
+    void Wake(GameObject& object);  // Awake for the object's not yet woken components
+    void WakeTree(GameObject& object);
+    void StopRoutinesInTree(GameObject& object);
+    void MarkDestroyed(GameObject& object);
+    void FlushDeferred();
+    void ApplySceneChange();
+    void FreeDestroyed();
+    void Build(Scene& scene);
+    template <class F>
+    void ForEachObject(bool includeInactive, F&& visit) const;
+
+    std::vector<SceneDefinition> buildList_;
+    std::unique_ptr<Scene> active_;
+    std::unique_ptr<Scene> persistent_;
+    std::vector<std::unique_ptr<Scene>> retired_;  // unloaded, freed at the end of the frame
+    Scene* building_ = nullptr;
+    RoutineScheduler routines_;
+
+    std::vector<GameObject*> pendingObjects_;
+    std::vector<Component*> pendingComponents_;
+    int pendingLoad_ = -1;
+    bool pendingUnload_ = false;
+    bool somethingDestroyed_ = false;
+
+    std::unordered_set<const GameObject*> liveObjects_;
+    std::unordered_set<const Component*> liveComponents_;
+};
+
+}  // namespace platform

@@ -1,0 +1,17 @@
+// A directional light for the lit shader, shining along its object's +z. Without one, the lit
+// shader takes a light from above and in front.
+#pragma once
+
+#include "platform/Math.h"
+#include "platform/object/Component.h"
+
+namespace platform {
+
+class Light : public Component {
+public:
+    Color color = Color::White();
+    float intensity = 1;
+    Color ambient{0.35f, 0.35f, 0.38f, 1};
+};
+
+}  // namespace platform

@@ -1,0 +1,131 @@
+// Preferences as a JSON object on disk. Read once, written whole on every change.
+#include "platform/storage/Preferences.h"
+
+#include "platform/Log.h"
+#include "platform/storage/DataFolder.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <fstream>
+#include <mutex>
+#include <optional>
+#include <sstream>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+using Json = nlohmann::json;
+constexpr const char* kFileName = "preferences.json";
+
+std::mutex& Mutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+std::optional<Json>& Cache() {
+    static std::optional<Json> cache;
+    return cache;
+}
+
+std::filesystem::path File() { return DataFolder::Path() / kFileName; }
+
+// A file that does not parse is moved aside, never overwritten, so nothing in it is lost.
+Json Read() {
+    std::filesystem::path path = File();
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return Json::object();
+    std::stringstream text;
+    text << in.rdbuf();
+    in.close();
+    Json parsed = Json::parse(text.str(), nullptr, false);
+    if (!parsed.is_discarded() && parsed.is_object()) return parsed;
+    std::filesystem::path bad = path;
+    bad += ".bad";
+    for (int n = 2; std::filesystem::exists(bad) && n < 1000; ++n) {  // an older unreadable file stays too
+        bad = path;
+        bad += ".bad." + std::to_string(n);
+    }
+    std::error_code error;
+    std::filesystem::rename(path, bad, error);
+    LogError("preferences file " + path.string() + " could not be read; using defaults" +
+             (error ? " (and it could not be moved aside: " + error.message() + ")" : "; it is kept as " + bad.string()));
+    return Json::object();
+}
+
+Json& Values() {
+    if (!Cache()) Cache() = Read();
+    return *Cache();
+}
+
+// Written to a temporary file in the same folder, flushed to disk, then renamed over the old
+// one, so a crash leaves either the old or the new preferences, never half a file.
+void Save() {
+    std::filesystem::path path = File();
+    std::filesystem::path temporary = path;
+    temporary += ".tmp";
+    std::string text = Values().dump(2) + "\n";
+    FILE* out = std::fopen(temporary.c_str(), "wb");
+    bool ok = out && std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0 &&
+              ::fsync(fileno(out)) == 0;
+    if (out && std::fclose(out) != 0) ok = false;
+    std::error_code error;
+    if (ok) std::filesystem::rename(temporary, path, error);
+    if (!ok || error) {
+        std::filesystem::remove(temporary, error);
+        LogError("preferences could not be saved to " + path.string());
+    }
+}
+
+template <class T>
+T Get(const std::string& key, T fallback, bool (Json::*isType)() const) {
+    std::lock_guard lock(Mutex());
+    const Json& values = Values();
+    auto it = values.find(key);
+    if (it == values.end() || !((*it).*isType)()) return fallback;
+    return it->template get<T>();
+}
+
+void Set(const std::string& key, Json value) {
+    std::lock_guard lock(Mutex());
+    Values()[key] = std::move(value);
+    Save();
+}
+}  // namespace
+
+int Preferences::GetInt(const std::string& key, int defaultValue) {
+    return Get<int>(key, defaultValue, &Json::is_number_integer);
+}
+float Preferences::GetFloat(const std::string& key, float defaultValue) {
+    return Get<float>(key, defaultValue, &Json::is_number);
+}
+std::string Preferences::GetString(const std::string& key, const std::string& defaultValue) {
+    return Get<std::string>(key, defaultValue, &Json::is_string);
+}
+
+bool Preferences::HasKey(const std::string& key) {
+    std::lock_guard lock(Mutex());
+    return Values().contains(key);
+}
+
+void Preferences::SetInt(const std::string& key, int value) { Set(key, value); }
+void Preferences::SetFloat(const std::string& key, float value) { Set(key, value); }
+void Preferences::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+
+void Preferences::DeleteKey(const std::string& key) {
+    std::lock_guard lock(Mutex());
+    if (Values().erase(key)) Save();
+}
+
+void Preferences::DeleteAll() {
+    std::lock_guard lock(Mutex());
+    Values() = Json::object();
+    Save();
+}
+
+void Preferences::Reload() {
+    std::lock_guard lock(Mutex());
+    Cache().reset();
+}
+
+}  // namespace platform

@@ -1,0 +1,109 @@
+// Pointer routing to widgets. Widgets are re-checked for life before every call, since a
+// handler may remove them.
+#include "platform/ui/detail/UiEventSystem.h"
+
+#include "platform/input/InputState.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/detail/World.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/detail/CanvasWalk.h"
+
+namespace platform {
+
+namespace {
+// The nearest working widget from the graphic up through its parents.
+Selectable* WidgetOf(Graphic* graphic) {
+    for (Transform* t = graphic ? &graphic->transform() : nullptr; t; t = t->parent())
+        for (Selectable* s : t->gameObject().GetComponents<Selectable>())
+            if (s->isActiveAndEnabled()) return s;
+    return nullptr;
+}
+
+template <class F>
+void Send(Selectable* widget, World& world, const char* what, F&& call) {
+    if (world.IsAlive(widget)) World::Guard(*widget, what, [&] { call(*widget); });
+}
+}  // namespace
+
+Graphic* UiEventSystem::HitTest(Vector2 screen, const World& world) {
+    std::vector<CanvasItem> items = WalkCanvases(world);
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        Graphic* g = it->graphic;
+        if (!g->raycastTarget || (it->clipped && !it->clip.Contains(screen))) continue;
+        if (const RectTransform* rt = g->rectTransform(); rt && rt->ContainsScreenPoint(screen)) return g;
+    }
+    return nullptr;
+}
+
+void UiEventSystem::Select(Selectable* widget, World& world) {
+    if (!world.IsAlive(selected_)) selected_ = nullptr;
+    if (widget == selected_) return;
+    Selectable* previous = selected_;
+    selected_ = widget;
+    Send(previous, world, "OnDeselect", [](Selectable& s) { s.OnDeselect(); });
+}
+
+void UiEventSystem::Process(const InputState& input, World& world) {
+    if (!world.IsAlive(hovered_)) hovered_ = nullptr;
+    if (!world.IsAlive(pressed_)) pressed_ = nullptr;
+    if (!world.IsAlive(selected_)) selected_ = nullptr;
+
+    // A press the UI took stays taken through the frame of its release.
+    for (int b = 0; b < 3; ++b) {
+        const ButtonState& state = input.button(b);
+        if (captured_[static_cast<std::size_t>(b)] && !state.held && !state.released) captured_[static_cast<std::size_t>(b)] = false;
+    }
+
+    Vector2 p = input.pointerPosition();
+    Graphic* top = HitTest(p, world);
+    overUi_ = top != nullptr;
+    Selectable* target = WidgetOf(top);
+    PointerEvent e{p, p - lastPosition_, pressPosition_, 0};
+
+    if (target != hovered_) {
+        Send(hovered_, world, "OnUiPointerExit", [&e](Selectable& s) { s.OnUiPointerExit(e); });
+        hovered_ = target;
+        Send(hovered_, world, "OnUiPointerEnter", [&e](Selectable& s) { s.OnUiPointerEnter(e); });
+    }
+
+    for (int b = 0; b < 3; ++b) {
+        if (!input.button(b).pressed) continue;
+        captured_[static_cast<std::size_t>(b)] = top != nullptr;
+        if (b != 0) continue;
+        if (top) {
+            pressed_ = target;
+            pressPosition_ = e.pressPosition = p;
+            Select(target, world);
+            Send(pressed_, world, "OnUiPointerDown", [&e](Selectable& s) { s.OnUiPointerDown(e); });
+        } else {
+            Select(nullptr, world);
+        }
+    }
+
+    if (pressed_ && input.button(0).held && e.delta != Vector2(0))
+        Send(pressed_, world, "OnUiDrag", [&e](Selectable& s) { s.OnUiDrag(e); });
+
+    if (pressed_ && input.button(0).released) {
+        Selectable* released = pressed_;
+        pressed_ = nullptr;
+        Send(released, world, "OnUiPointerUp", [&e](Selectable& s) { s.OnUiPointerUp(e); });
+        if (released == target) Send(released, world, "OnUiPointerClick", [&e](Selectable& s) { s.OnUiPointerClick(e); });
+    }
+
+    scrollTaken_ = top && input.scrollDelta() != Vector2(0);
+    if (scrollTaken_) {
+        Vector2 delta = input.scrollDelta();
+        Send(target, world, "OnUiScroll", [delta](Selectable& s) { s.OnUiScroll(delta); });
+    }
+
+    for (auto it = capturedTouches_.begin(); it != capturedTouches_.end();)
+        it = input.FindTouch(*it) ? std::next(it) : capturedTouches_.erase(it);
+    for (const Touch& t : input.touches())
+        if (t.phase == TouchPhase::Began && HitTest(t.position, world)) capturedTouches_.insert(t.fingerId);
+
+    lastPosition_ = p;
+}
+
+}  // namespace platform

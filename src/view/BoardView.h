@@ -1,0 +1,84 @@
+// The board view interface: what the game controllers, the human players, the captured-piece
+// trays and the viewers call on a board view. The flat view (BoardUI) and the 3D views offer
+// the same operations; only their geometry differs. A view shows what it is told and never
+// changes a Board. Main thread only.
+//
+// Points are world points as Vector3: the flat view reads x and y (the board lies in the x-y
+// plane, z is depth toward the camera), the 3D views read x and z (y is height).
+#pragma once
+
+#include "core/Board.h"
+#include "core/Coord.h"
+#include "core/Move.h"
+#include "platform/object/Component.h"
+#include "platform/Math.h"
+#include "platform/object/Routine.h"
+
+#include <string>
+
+class BoardView : public platform::Component {
+public:
+    // Whether HighlightLegalMoves marks anything (a scene setting).
+    bool showLegalMoves = true;
+    // True: white's first rank is nearest the player (the bottom of the screen).
+    bool whiteIsBottom = true;
+    // The last move told to the view, marked again by ResetSquareColours(true); the invalid
+    // move until the first one. After a take-back the caller sets it to the move now last.
+    Move lastMadeMove = Move::InvalidMove();
+
+    // Every square's piece drawn from `board`, every piece back on its square. Marks stay.
+    virtual void UpdatePosition(const Board& board) = 0;
+    // Stores `move` as the last move. With `animate` the move slides (AnimateMove) and the
+    // view is redrawn when the slide ends; without, the view is redrawn and the move marked at
+    // once. `board` already holds the position after the move and must outlive the slide.
+    virtual void OnMoveMade(const Board& board, Move move, bool animate) = 0;
+    // Marks the targets of the legal moves of the piece on `fromSquare` (nothing when
+    // showLegalMoves is off). The board is only read; the generator's en-passant test
+    // touches and restores three squares, hence the reference.
+    virtual void HighlightLegalMoves(Board& board, Coord fromSquare) = 0;
+    // Marks a square as selected.
+    virtual void SelectSquare(Coord coord) = 0;
+    // Removes the selection and the target marks (ResetSquareColours).
+    virtual void DeselectSquare(Coord coord) = 0;
+    // Draws the piece of `pieceCoord` at `point`, lifted in front of the others.
+    virtual void DragPiece(Coord pieceCoord, platform::Vector3 point) = 0;
+    // Puts the piece of `pieceCoord` back on its own square.
+    virtual void ResetPiecePosition(Coord pieceCoord) = 0;
+    // The square under a world point. `selectedCoord` is written in every case; the result
+    // says whether it lies on the board.
+    virtual bool TryGetSquareUnderMouse(platform::Vector3 point, Coord& selectedCoord) const = 0;
+    // A square's centre at `depth` (the flat view's z, the 3D views' height), for the side at
+    // the bottom.
+    virtual platform::Vector3 PositionFromCoord(int file, int rank, float depth) const = 0;
+    platform::Vector3 PositionFromCoord(Coord coord, float depth) const {
+        return PositionFromCoord(coord.fileIndex, coord.rankIndex, depth);
+    }
+    // Puts `whitePOV`'s side at the bottom (whiteIsBottom, then ResetSquarePositions).
+    virtual void SetPerspective(bool whitePOV) = 0;
+    // Removes every mark and gives every square its plain colour; with `highlight`, marks the
+    // last move again.
+    virtual void ResetSquareColours(bool highlight) = 0;
+
+    // The slide of a move, as a routine the caller starts on the view:
+    //   view.lastMadeMove = move; view.StartRoutine(view.AnimateMove(move, board));
+    // is OnMoveMade(board, move, true). `board` is read again when the slide ends.
+    virtual platform::Routine AnimateMove(Move move, const Board& board) = 0;
+    // Moves every square and piece to its place for the current whiteIsBottom and marks the
+    // last move again.
+    virtual void ResetSquarePositions() = 0;
+
+    // The piece name tag of what the view draws on `squareIndex` (0 = a1 ... 63 = h8): the
+    // kind's index in the piece theme (0 pawn, 1 rook, 2 knight, 3 bishop, 4 queen, 5 king),
+    // "_", and "W" or "B", as "4_B" for a black queen; "" for an empty square. The trays read
+    // a captured piece from it before the view is redrawn.
+    virtual std::string PieceNameTagAt(int squareIndex) const = 0;
+
+    // The tag of a piece code ("" for a code with no picture: empty, or type 0 or 4), and the
+    // index of a piece type in a theme's list (-1 for none): what every view names its pieces by.
+    static std::string PieceNameTag(int piece);
+    static int ThemeIndexOfType(int pieceType);
+
+protected:
+    BoardView() = default;
+    BoardView(const BoardView&) = default;
+};
