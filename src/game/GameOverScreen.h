@@ -2,7 +2,7 @@
 // winner and a title line that names the result.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/object/Component.h"
 
 #include <array>
 #include <string>

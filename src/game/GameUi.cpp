@@ -9,8 +9,8 @@
 #include "game/HudAds.h"
 #include "game/InGameSound.h"
 #include "game/Widgets.h"
-#include "platform/SceneManager.h"
-#include "platform/Scene.h"
+#include "platform/object/SceneManager.h"
+#include "platform/object/Scene.h"
 #include "platform/Time.h"
 #include "platform/ui/Button.h"
 

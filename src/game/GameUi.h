@@ -4,8 +4,8 @@
 // its turn flags name, highlights that side's panel, and reports a clock that runs out.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Event.h"
+#include "platform/object/Component.h"
+#include "platform/object/Event.h"
 
 #include <memory>
 

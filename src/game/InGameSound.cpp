@@ -2,7 +2,7 @@
 #include "game/InGameSound.h"
 
 #include "core/Globals.h"
-#include "platform/AudioSource.h"
+#include "platform/audio/AudioSource.h"
 
 void InGameSound::Awake() { instance = this; }
 

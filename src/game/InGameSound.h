@@ -2,7 +2,7 @@
 // switched on. The calls are static and do nothing when the scene has no sound component.
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/object/Component.h"
 
 #include <memory>
 

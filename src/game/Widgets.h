@@ -2,7 +2,7 @@
 // texts): each does nothing for a missing widget.
 #pragma once
 
-#include "platform/GameObject.h"
+#include "platform/object/GameObject.h"
 #include "platform/Math.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
