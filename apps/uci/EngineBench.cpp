@@ -75,7 +75,7 @@ EngineBench::Result EngineBench::Run(int depth, std::ostream* progress) {
         board.LoadPosition(fen);
         Search search(board, settings);
         search.StartSearch();
-        const std::int64_t nodes = std::int64_t{search.Stats().numNodes} + search.Stats().numQNodes;
+        const std::int64_t nodes = search.Stats().numNodes + search.Stats().numQNodes;
         result.nodes += nodes;
         result.positions++;
         if (progress) {

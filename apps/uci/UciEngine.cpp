@@ -6,7 +6,7 @@
 #include "core/FenUtility.h"
 #include "core/MoveGenerator.h"
 #include "core/PlayablePosition.h"
-#include "notation/BookCreator.h"
+#include "engine/BookReader.h"
 #include "notation/LongAlgebraicNotation.h"
 
 #include <algorithm>
@@ -59,9 +59,8 @@ UciEngine::~UciEngine() {
 }
 
 void UciEngine::CreateSearch() {
-    const long long entries = static_cast<long long>(hashMegabytes) * 1024 * 1024 /
-                              static_cast<long long>(TranspositionTable::Entry::GetSize());
-    search = std::make_unique<Search>(searchBoard, settings, static_cast<int>(entries));
+    const std::uint64_t entries = static_cast<std::uint64_t>(hashMegabytes) * 1024 * 1024 / TranspositionTable::Entry::GetSize();
+    search = std::make_unique<Search>(searchBoard, settings, entries);
     search->onIterationComplete.Add([this](int depth) { SendIterationInfo(depth); });
 }
 
@@ -156,7 +155,7 @@ void UciEngine::SetOption(const Tokens& tokens) {
         }
         if (value == "true") {
             try {
-                book = BookCreator::LoadBookFromFile(TextAsset::Load(bookFile));
+                book = BookReader::LoadBookFromFile(TextAsset::Load(bookFile));
             } catch (const std::exception& error) {
                 SendError(error.what());
                 return;
@@ -169,7 +168,7 @@ void UciEngine::SetOption(const Tokens& tokens) {
             return;
         }
         try {
-            Book loaded = BookCreator::LoadBookFromFile(TextAsset::Load(value));
+            Book loaded = BookReader::LoadBookFromFile(TextAsset::Load(value));
             if (ownBook) book = std::move(loaded);
         } catch (const std::exception& error) {
             SendError(error.what());
@@ -314,15 +313,14 @@ std::optional<Move> UciEngine::BookMove() {
 void UciEngine::SendIterationInfo(int depth) {
     const auto [move, eval] = search->GetSearchResult();
     const Search::Statistics& stats = search->Stats();
-    const long long nodes = static_cast<long long>(stats.numNodes) + stats.numQNodes;
-    const long long elapsed = goStopwatch.ElapsedMilliseconds();
-    const long long nps = nodes * 1000 / std::max(1LL, elapsed);
+    const std::int64_t nodes = stats.numNodes + stats.numQNodes;
+    const std::int64_t elapsed = goStopwatch.ElapsedMilliseconds();
+    const std::int64_t nps = nodes * 1000 / std::max<std::int64_t>(1, elapsed);
 
     std::ostringstream line;
     line << "info depth " << depth << " score ";
-    if (Search::IsMateScore(eval)) {
-        const int movesToMate = (Search::NumPlyToMateFromScore(eval) + 1) / 2;
-        line << "mate " << (eval > 0 ? movesToMate : -movesToMate);
+    if (Score::IsMateScore(eval)) {
+        line << "mate " << Score::MovesToMate(eval);
     } else {
         line << "cp " << eval;
     }

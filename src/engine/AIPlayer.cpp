@@ -3,26 +3,26 @@
 #include "engine/AIPlayer.h"
 
 #include "core/DevLog.h"
-#include "core/FenUtility.h"
 #include "core/MoveGenerator.h"
-#include "notation/BookCreator.h"
-#include "notation/PGNCreator.h"
+#include "engine/BookReader.h"
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace {
 
 Book LoadBook(const AISettings& settings) {
-    if (settings.book) return BookCreator::LoadBookFromFile(*settings.book);
+    if (settings.book) return BookReader::LoadBookFromFile(*settings.book);
     DevLog::Log("AI settings have no opening book text: playing without a book");
     return Book();
 }
 
 }  // namespace
 
-AIPlayer::AIPlayer(Board& board, AISettings& settings)
+AIPlayer::AIPlayer(Board& board, AISettings& settings, Search::NotationWriter notationWriter)
     : settings(settings), board(board), search(board, settings), book(LoadBook(settings)) {
+    search.notationWriter = std::move(notationWriter);
     abortSubscription = settings.requestAbortSearch.Add([this] { TimeOutThreadedSearch(); });
     search.onSearchComplete.Add([this](Move chosenMove) { OnSearchComplete(chosenMove); });
     search.ReplaceDiagnostics(std::make_shared<const SearchDiagnostics>());
@@ -82,7 +82,7 @@ Move AIPlayer::ChooseBookMove() {
 void AIPlayer::EditDiagnostics(bool isBook, Move bookMove) {
     auto record = std::make_shared<SearchDiagnostics>(*search.Diagnostics());
     record->isBook = isBook;
-    if (isBook) record->moveVal = PGNCreator::NotationFromMove(FenUtility::CurrentFen(board), bookMove);
+    if (isBook) record->moveVal = search.notationWriter ? search.notationWriter(board, bookMove) : "";
     search.ReplaceDiagnostics(std::move(record));
 }
 

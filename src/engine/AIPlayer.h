@@ -20,7 +20,9 @@ public:
     static constexpr int bookMoveDelayMillis = 250;
 
     // The board is the controller's search board: the player's search owns it while it runs.
-    AIPlayer(Board& board, AISettings& settings);
+    // The notation writer fills the diagnostics' moveVal (of book moves too); without one it
+    // stays empty.
+    AIPlayer(Board& board, AISettings& settings, Search::NotationWriter notationWriter = {});
     // Stops the search and the timers and waits for them, whatever the player is doing.
     ~AIPlayer() override;
     AIPlayer(const AIPlayer&) = delete;

@@ -13,7 +13,7 @@ MoveOrdering::MoveOrdering(const MoveGenerator& moveGenerator, const Transpositi
     : moveGenerator(moveGenerator), transpositionTable(tt) {}
 
 void MoveOrdering::OrderMoves(const Board& board, MoveList& moves, bool useTT) {
-    const Move hashMove = useTT ? transpositionTable.GetStoredMove() : invalidMove;
+    const Move hashMove = useTT ? transpositionTable.GetStoredMove(board.ZobristKey) : invalidMove;
     const std::uint64_t pawnAttacks = moveGenerator.opponentPawnAttackMap;
 
     for (int i = 0; i < moves.size(); i++) {

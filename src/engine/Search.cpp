@@ -3,20 +3,17 @@
 #include "engine/Search.h"
 
 #include "core/DevLog.h"
-#include "core/FenUtility.h"
 #include "engine/AISettings.h"
-#include "notation/PGNCreator.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <cstdlib>
 #include <sstream>
 
-Search::Search(Board& board, const AISettings& settings, int tableSize)
+Search::Search(Board& board, const AISettings& settings, std::uint64_t tableSize)
     : board(board),
       settings(settings),
-      tt(board, tableSize),
+      tt(tableSize),
       moveOrdering(moveGenerator, tt),
       searchDiagnostics(std::make_shared<const SearchDiagnostics>()) {}
 
@@ -36,13 +33,13 @@ void Search::StartSearch(PendingAbort pendingAbort) {
     PublishDiagnostics();
 
     if (!settings.useIterativeDeepening) {
-        SearchMoves(settings.depth, 0, negativeInfinity, positiveInfinity);
+        SearchMoves(settings.depth, 0, Score::negativeInfinity, Score::positiveInfinity);
         bestMove = bestMoveThisIteration;
         bestEval = bestEvalThisIteration;
     } else {
         const int targetDepth = settings.useFixedDepthSearch ? settings.depth : INT_MAX;
         for (int searchDepth = 1; searchDepth <= targetDepth; searchDepth++) {
-            SearchMoves(searchDepth, 0, negativeInfinity, positiveInfinity);
+            SearchMoves(searchDepth, 0, Score::negativeInfinity, Score::positiveInfinity);
             // An interrupted iteration is thrown away: the last completed one stands.
             if (Aborted()) break;
             bestEval = bestEvalThisIteration;
@@ -51,7 +48,7 @@ void Search::StartSearch(PendingAbort pendingAbort) {
             RecordCompletedIteration(searchDepth);
             onIterationComplete.Invoke(searchDepth);
             // A forced mate was found; searching deeper cannot change the verdict.
-            if (IsMateScore(bestEval) && !settings.endlessSearchMode) break;
+            if (Score::IsMateScore(bestEval) && !settings.endlessSearchMode) break;
             if (searchDepth == INT_MAX) break;
         }
     }
@@ -68,7 +65,7 @@ void Search::RecordCompletedIteration(int searchDepth) {
     draftDiagnostics.move = bestMove.Name();
     draftDiagnostics.eval = bestEval;
     // A root without moves (mate or stalemate on the board) has no best move to write.
-    draftDiagnostics.moveVal = bestMove.IsInvalid() ? "" : PGNCreator::NotationFromMove(FenUtility::CurrentFen(board), bestMove);
+    draftDiagnostics.moveVal = bestMove.IsInvalid() || !notationWriter ? "" : notationWriter(board, bestMove);
     PublishDiagnostics();
 }
 
@@ -88,17 +85,18 @@ int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta) {
         if (std::find(history.begin(), history.end(), board.ZobristKey) != history.end()) return 0;
 
         // A mate found nearer the root already beats anything this node could return.
-        alpha = std::max(alpha, -immediateMateScore + plyFromRoot);
-        beta = std::min(beta, immediateMateScore - plyFromRoot);
+        alpha = std::max(alpha, Score::MatedIn(plyFromRoot));
+        beta = std::min(beta, Score::immediateMateScore - plyFromRoot);
         if (alpha >= beta) return alpha;
     }
 
-    const int ttValue = tt.LookupEvaluation(depth, plyFromRoot, alpha, beta);
+    const int ttValue = tt.LookupEvaluation(board.ZobristKey, depth, plyFromRoot, alpha, beta);
     if (ttValue != TranspositionTable::lookupFailed) {
         stats.numTranspositions++;
         if (plyFromRoot == 0) {
-            bestMoveThisIteration = tt.GetStoredMove();
-            bestEvalThisIteration = tt.entries[tt.Index()].value;
+            const TranspositionTable::Entry& entry = tt.SlotOf(board.ZobristKey);
+            bestMoveThisIteration = entry.move;
+            bestEvalThisIteration = entry.value;
         }
         return ttValue;
     }
@@ -109,7 +107,7 @@ int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta) {
     moveOrdering.OrderMoves(board, moves, settings.useTranspositionTable);
     if (moves.empty()) {
         // Checkmate (the nearer the worse) or stalemate.
-        return moveGenerator.InCheck() ? plyFromRoot - immediateMateScore : 0;
+        return moveGenerator.InCheck() ? Score::MatedIn(plyFromRoot) : 0;
     }
 
     int evalType = TranspositionTable::UpperBound;
@@ -123,7 +121,7 @@ int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta) {
 
         if (eval >= beta) {
             // The scores of an abandoned search are not real scores: keep them out of the table.
-            if (!Aborted()) tt.StoreEvaluation(depth, plyFromRoot, beta, TranspositionTable::LowerBound, move);
+            if (!Aborted()) tt.StoreEvaluation(board.ZobristKey, depth, plyFromRoot, beta, TranspositionTable::LowerBound, move);
             stats.numCutoffs++;
             return beta;
         }
@@ -139,7 +137,7 @@ int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta) {
         }
     }
 
-    if (!Aborted()) tt.StoreEvaluation(depth, plyFromRoot, alpha, evalType, bestMoveInThisPosition);
+    if (!Aborted()) tt.StoreEvaluation(board.ZobristKey, depth, plyFromRoot, alpha, evalType, bestMoveInThisPosition);
     return alpha;
 }
 
@@ -185,20 +183,11 @@ std::vector<Move> Search::PrincipalVariation(int maxLength) {
         line.push_back(next);
         if (std::find(keysSeen.begin(), keysSeen.end(), board.ZobristKey) != keysSeen.end()) break;
         keysSeen.push_back(board.ZobristKey);
-        const TranspositionTable::Entry& entry = tt.entries[tt.Index()];
+        const TranspositionTable::Entry& entry = tt.SlotOf(board.ZobristKey);
         next = entry.key == board.ZobristKey ? entry.move : invalidMove;
     }
     for (auto move = line.rbegin(); move != line.rend(); ++move) board.UnmakeMove(*move, true);
     return line;
-}
-
-bool Search::IsMateScore(int score) {
-    constexpr int maxMateDepth = 1000;
-    return std::abs(score) > immediateMateScore - maxMateDepth;
-}
-
-int Search::NumPlyToMateFromScore(int score) {
-    return immediateMateScore - std::abs(score);
 }
 
 void Search::InitDebugInfo() {
@@ -219,8 +208,8 @@ void Search::LogDebugInfo() {
 }
 
 void Search::AnnounceMate() {
-    if (!IsMateScore(bestEvalThisIteration)) return;
-    const int numPlyToMate = NumPlyToMateFromScore(bestEvalThisIteration);
+    if (!Score::IsMateScore(bestEvalThisIteration)) return;
+    const int numPlyToMate = Score::NumPlyToMateFromScore(bestEvalThisIteration);
     const int numMovesToMate = static_cast<int>(std::ceil(static_cast<float>(numPlyToMate) / 2.0f));
     const int perspective = board.WhiteToMove ? 1 : -1;
     const std::string sideWithMate = bestEvalThisIteration * perspective < 0 ? "Black" : "White";

@@ -12,11 +12,15 @@
 #include "engine/MoveOrdering.h"
 #include "engine/Notification.h"
 #include "engine/PublishedRecord.h"
+#include "engine/Score.h"
 #include "engine/SearchDiagnostics.h"
 #include "engine/TranspositionTable.h"
 
 #include <atomic>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -27,19 +31,20 @@ public:
     using SearchDiagnostics = ::SearchDiagnostics;
 
     static constexpr int transpositionTableSize = 64000;
-    static constexpr int immediateMateScore = 100000;
-    static constexpr int positiveInfinity = 9999999;
-    static constexpr int negativeInfinity = -positiveInfinity;
+
+    // Writes a move of the board's position in standard algebraic notation for the
+    // diagnostics (the notation layer sits above the engine, so its caller gives one).
+    using NotationWriter = std::function<std::string(const Board& board, Move move)>;
 
     // Whether StartSearch clears an abort request made before it began.
     enum class PendingAbort { Clear, Keep };
 
     // Counters of the last search.
     struct Statistics {
-        int numNodes = 0;           // moves searched in the main search
-        int numQNodes = 0;          // moves searched in the quiescence search
-        int numCutoffs = 0;         // beta cut-offs in both
-        int numTranspositions = 0;  // table look-ups that answered
+        std::int64_t numNodes = 0;           // moves searched in the main search
+        std::int64_t numQNodes = 0;          // moves searched in the quiescence search
+        std::int64_t numCutoffs = 0;         // beta cut-offs in both
+        std::int64_t numTranspositions = 0;  // table look-ups that answered
     };
 
     // Raised on the searching thread at the end of every StartSearch, with the chosen move.
@@ -47,8 +52,11 @@ public:
     // Raised on the searching thread after every completed iteration, with its depth; the
     // result so far is then in GetSearchResult and the board is back at the root.
     Notification<int> onIterationComplete;
+    // Fills the diagnostics' moveVal after every completed iteration; without one it stays
+    // empty. Set it while no search runs.
+    NotationWriter notationWriter;
 
-    Search(Board& board, const AISettings& settings, int tableSize = transpositionTableSize);
+    Search(Board& board, const AISettings& settings, std::uint64_t tableSize = transpositionTableSize);
 
     // Runs the whole search on the calling thread. A caller that arms a time-out before the
     // search thread starts uses PendingAbort::Keep (after ClearAbortRequest) so that an early
@@ -78,9 +86,6 @@ public:
     // moves, stopping at a repeated position. Same threading rule as BestOrderedRootMove.
     std::vector<Move> PrincipalVariation(int maxLength);
 
-    static bool IsMateScore(int score);
-    static int NumPlyToMateFromScore(int score);
-
     TranspositionTable& Table() { return tt; }
 
 private:
@@ -101,7 +106,7 @@ private:
 
     PublishedRecord<SearchDiagnostics> searchDiagnostics;
     SearchDiagnostics draftDiagnostics;  // filled on the searching thread, published as copies
-    int numPositionsEvaluated = 0;
+    std::int64_t numPositionsEvaluated = 0;
 
     Statistics stats;
     Stopwatch searchStopwatch;  // for the log only

@@ -2,6 +2,7 @@
 // after every completed iteration and publishes whole.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 struct SearchDiagnostics {
@@ -10,5 +11,5 @@ struct SearchDiagnostics {
     std::string move;     // the best move's square name, e.g. g1-f3
     int eval = 0;
     bool isBook = false;  // the move came from the opening book
-    int numPositionsEvaluated = 0;
+    std::int64_t numPositionsEvaluated = 0;
 };

@@ -1,5 +1,5 @@
 // Scores of earlier searches, one slot per position key modulo the size: no buckets, and the
-// newest store always wins. Bound to one board; it always works on that board's current key.
+// newest store always wins. Probed and stored by key alone; it knows no board.
 #pragma once
 
 #include "core/Move.h"
@@ -8,8 +8,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <vector>
-
-class Board;
 
 class TranspositionTable {
 public:
@@ -37,17 +35,19 @@ public:
     std::vector<Entry> entries;
     const std::uint64_t size;
     bool enabled = true;
-    const Board& board;
 
-    TranspositionTable(const Board& board, int size);
+    explicit TranspositionTable(std::uint64_t size);
 
     void Clear();
-    std::uint64_t Index() const;
+    // The slot of a key: key modulo size.
+    std::uint64_t Index(std::uint64_t key) const;
+    // The slot a key selects, whichever position stored it.
+    const Entry& SlotOf(std::uint64_t key) const { return entries[Index(key)]; }
 
-    int LookupEvaluation(int depth, int plyFromRoot, int alpha, int beta) const;
-    void StoreEvaluation(int depth, int numPlySearched, int eval, int evalType, Move move);
-    // The move of the current key's slot, whichever position stored it.
-    Move GetStoredMove() const;
+    int LookupEvaluation(std::uint64_t key, int depth, int plyFromRoot, int alpha, int beta) const;
+    void StoreEvaluation(std::uint64_t key, int depth, int numPlySearched, int eval, int evalType, Move move);
+    // The move of the key's slot, whichever position stored it.
+    Move GetStoredMove(std::uint64_t key) const { return SlotOf(key).move; }
 
     // Mate scores are stored counting plies from the stored node, not from the root.
     static int CorrectMateScoreForStorage(int score, int numPlySearched);

@@ -1,4 +1,4 @@
-// Reading opening-book text, and building it from a games file.
+// Building opening-book text from a games file.
 #include "notation/BookCreator.h"
 
 #include "core/Board.h"
@@ -7,77 +7,9 @@
 #include "notation/FileWriter.h"
 #include "notation/PGNLoader.h"
 
-#include <charconv>
 #include <sstream>
-#include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
-
-namespace {
-
-std::string_view Trim(std::string_view text) {
-    constexpr std::string_view whitespace = " \t\r\n\v\f";
-    const auto first = text.find_first_not_of(whitespace);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(whitespace) - first + 1);
-}
-
-// The whole of `text` (trimmed) as a decimal number of type T; false if it is anything else.
-template <typename T>
-bool ParseNumber(std::string_view text, T& value) {
-    text = Trim(text);
-    if (text.empty()) return false;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
-}
-
-}  // namespace
-
-Book BookCreator::LoadBookFromFile(const TextAsset& bookFile) {
-    Book book;
-    const std::string_view text = bookFile.text;
-    std::size_t lineStart = 0;
-    for (int lineNumber = 1; lineStart < text.size(); lineNumber++) {
-        std::size_t lineEnd = text.find('\n', lineStart);
-        if (lineEnd == std::string_view::npos) lineEnd = text.size();
-        std::string_view line = text.substr(lineStart, lineEnd - lineStart);
-        lineStart = lineEnd + 1;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.empty()) break;
-
-        const auto fail = [&](const std::string& what) {
-            throw std::invalid_argument(bookFile.path + ": line " + std::to_string(lineNumber) + ": " + what);
-        };
-
-        const std::size_t colon = line.find(':');
-        if (colon == std::string_view::npos) fail("no ':' after the position key");
-        std::uint64_t key = 0;
-        if (!ParseNumber(line.substr(0, colon), key)) fail("position key '" + std::string(line.substr(0, colon)) + "' is not an unsigned 64-bit number");
-
-        std::string_view rest = line.substr(colon + 1);
-        rest = Trim(rest.substr(0, rest.find(':')));
-        while (!rest.empty()) {
-            const std::size_t comma = rest.find(',');
-            const std::string_view piece = Trim(rest.substr(0, comma));
-            rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
-            if (piece.empty()) continue;
-
-            const std::size_t space = piece.find(' ');
-            if (space == std::string_view::npos) fail("move entry '" + std::string(piece) + "' has no count");
-            std::uint16_t moveValue = 0;
-            if (!ParseNumber(piece.substr(0, space), moveValue)) fail("move value in '" + std::string(piece) + "' is not a 16-bit number");
-            std::string count;
-            for (const char c : piece.substr(space + 1)) {
-                if (c != '(' && c != ')') count += c;
-            }
-            int numTimesPlayed = 0;
-            if (!ParseNumber(std::string_view(count), numTimesPlayed)) fail("count in '" + std::string(piece) + "' is not a number");
-            book.Add(key, Move(moveValue), numTimesPlayed);
-        }
-    }
-    return book;
-}
 
 void BookCreator::CreateBook() {
     Stopwatch stopwatch;

@@ -1,5 +1,5 @@
-// Opening-book text in and out: one position per line, the key, ":", then the book moves as
-// " <move value> (<count>)" joined by ",".
+// Building opening-book text from a games file (the format BookReader reads): every move
+// played often enough from every position the games reach.
 #pragma once
 
 #include "engine/Book.h"
@@ -28,8 +28,4 @@ public:
     // from every position, writes the book text for the moves played often enough to
     // bookFile, and logs the time taken.
     void CreateBook();
-
-    // Reads until the end of the text or the first empty line. Throws std::invalid_argument
-    // naming the asset, the line and the piece that does not parse; no partial book is kept.
-    static Book LoadBookFromFile(const TextAsset& bookFile);
 };

@@ -113,7 +113,7 @@ bool Application::Frame() {
     if (backend_.window->IsPaused() != im.paused) SetPaused(backend_.window->IsPaused());
     InputAction::ProcessEnabled(im.input);
     im.ui.Process(im.input, world);
-    im.worldPointer.Process(im.input, im.ui, world);
+    im.worldPointer.Process(im.input, im.ui);
 
     world.RunPendingStarts();
 

@@ -40,7 +40,7 @@ protected:
     }
 
     std::unique_ptr<AIPlayer> MakePlayer() {
-        auto player = std::make_unique<AIPlayer>(board, settings);
+        auto player = std::make_unique<AIPlayer>(board, settings, testing_support::WriteSan);
         player->onMoveChosen.Add([this](Move move) { chosen.push_back(move); });
         return player;
     }

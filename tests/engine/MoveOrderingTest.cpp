@@ -21,7 +21,7 @@ class MoveOrderingTest : public ::testing::Test {
 protected:
     Board board;
     MoveGenerator generator;
-    TranspositionTable tt{board, 64000};
+    TranspositionTable tt{64000};
     MoveOrdering ordering{generator, tt};
 
     MoveList Ordered(const std::string& fen, bool useTT = false) {
@@ -47,7 +47,7 @@ TEST_F(MoveOrderingTest, EqualScoresKeepTheGeneratorsOrder) {
 TEST_F(MoveOrderingTest, TheTablesMoveComesFirstOnlyWhenAsked) {
     board.LoadStartPosition();
     const Move remembered = FindMove(board, "g2g3");
-    tt.StoreEvaluation(1, 0, 0, TranspositionTable::Exact, remembered);
+    tt.StoreEvaluation(board.ZobristKey, 1, 0, 0, TranspositionTable::Exact, remembered);
 
     MoveList withTable = Ordered(FenUtility::startFen, true);
     EXPECT_EQ(withTable[0], remembered);

@@ -18,6 +18,7 @@ TEST(SearchDiagnostics, ReadersSeeWholeRecordsWhileTheSearchRuns) {
     settings.depth = 4;
     settings.useThreading = true;
     Search search(board, settings);
+    search.notationWriter = testing_support::WriteSan;
 
     std::atomic<bool> finished{false};
     std::thread searching([&] {

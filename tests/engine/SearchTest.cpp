@@ -35,6 +35,7 @@ struct SearchedPosition {
     explicit SearchedPosition(const std::string& fen, int fixedDepth) {
         board.LoadPosition(fen);
         Deepen(settings, fixedDepth);
+        search.notationWriter = testing_support::WriteSan;
     }
 };
 
@@ -222,10 +223,17 @@ TEST(Search, PrincipalVariationStartsWithTheBestMoveAndIsLegal) {
     }
 }
 
-TEST(Search, MateScoreHelpers) {
-    EXPECT_TRUE(Search::IsMateScore(99999));
-    EXPECT_TRUE(Search::IsMateScore(-99001));
-    EXPECT_FALSE(Search::IsMateScore(99000));
-    EXPECT_EQ(Search::NumPlyToMateFromScore(99997), 3);
-    EXPECT_EQ(Search::NumPlyToMateFromScore(-99996), 4);
+TEST(Score, MateScoreHelpers) {
+    EXPECT_TRUE(Score::IsMateScore(99999));
+    EXPECT_TRUE(Score::IsMateScore(-99001));
+    EXPECT_FALSE(Score::IsMateScore(99000));
+    EXPECT_EQ(Score::NumPlyToMateFromScore(99997), 3);
+    EXPECT_EQ(Score::NumPlyToMateFromScore(-99996), 4);
+    struct Case {
+        int score, movesToMate;
+    };
+    // Mating in n plies is (n + 1) / 2 moves; being mated counts negative, mated now is 0.
+    for (const Case c : {Case{99999, 1}, Case{99997, 2}, Case{99996, 2}, Case{-99998, -1}, Case{-99996, -2}, Case{-100000, 0}}) {
+        EXPECT_EQ(Score::MovesToMate(c.score), c.movesToMate) << c.score;
+    }
 }

@@ -1,9 +1,8 @@
-// Look-ups, stores, slot sharing and mate-score corrections of the transposition table. The
-// board's key is set by hand to pick slots.
+// Look-ups, stores, slot sharing and mate-score corrections of the transposition table. Keys
+// are picked by hand to choose slots.
 #include "engine/TranspositionTable.h"
 
-#include "core/Board.h"
-#include "engine/Search.h"
+#include "engine/Score.h"
 
 #include <gtest/gtest.h>
 
@@ -11,37 +10,38 @@
 
 namespace {
 
-constexpr int mate = Search::immediateMateScore;
+constexpr int mate = Score::immediateMateScore;
 constexpr int failed = TranspositionTable::lookupFailed;
 
 class TranspositionTableTest : public ::testing::Test {
 protected:
-    Board board;
-    TranspositionTable tt{board, 1000};
+    TranspositionTable tt{1000};
+    std::uint64_t key = 123456789;
 
-    void SetUp() override { board.ZobristKey = 123456789; }
+    int Lookup(int depth, int ply, int alpha, int beta) const { return tt.LookupEvaluation(key, depth, ply, alpha, beta); }
+    void Store(int depth, int ply, int value, int nodeType, Move move) { tt.StoreEvaluation(key, depth, ply, value, nodeType, move); }
 };
 
 }  // namespace
 
 TEST_F(TranspositionTableTest, FreshAndClearedTablesAnswerNothing) {
-    EXPECT_EQ(tt.LookupEvaluation(0, 0, -100, 100), failed);
-    tt.StoreEvaluation(4, 0, 50, TranspositionTable::Exact, Move(12, 28));
-    ASSERT_EQ(tt.LookupEvaluation(0, 0, -100, 100), 50);
+    EXPECT_EQ(Lookup(0, 0, -100, 100), failed);
+    Store(4, 0, 50, TranspositionTable::Exact, Move(12, 28));
+    ASSERT_EQ(Lookup(0, 0, -100, 100), 50);
     tt.Clear();
-    EXPECT_EQ(tt.LookupEvaluation(0, 0, -100, 100), failed);
-    EXPECT_TRUE(tt.GetStoredMove().IsInvalid());
+    EXPECT_EQ(Lookup(0, 0, -100, 100), failed);
+    EXPECT_TRUE(tt.GetStoredMove(key).IsInvalid());
 }
 
 TEST_F(TranspositionTableTest, DisabledTableNeitherAnswersNorStores) {
-    tt.StoreEvaluation(4, 0, 50, TranspositionTable::Exact, Move(12, 28));
+    Store(4, 0, 50, TranspositionTable::Exact, Move(12, 28));
     tt.enabled = false;
-    EXPECT_EQ(tt.LookupEvaluation(0, 0, -100, 100), failed);
-    tt.StoreEvaluation(5, 0, 70, TranspositionTable::Exact, Move(6, 21));
+    EXPECT_EQ(Lookup(0, 0, -100, 100), failed);
+    Store(5, 0, 70, TranspositionTable::Exact, Move(6, 21));
     // The remembered move is still there for the ordering to read.
-    EXPECT_EQ(tt.GetStoredMove(), Move(12, 28));
+    EXPECT_EQ(tt.GetStoredMove(key), Move(12, 28));
     tt.enabled = true;
-    EXPECT_EQ(tt.LookupEvaluation(0, 0, -100, 100), 50);
+    EXPECT_EQ(Lookup(0, 0, -100, 100), 50);
 }
 
 TEST_F(TranspositionTableTest, BoundsAnswerOnlyOutsideTheWindow) {
@@ -57,43 +57,42 @@ TEST_F(TranspositionTableTest, BoundsAnswerOnlyOutsideTheWindow) {
         {TranspositionTable::LowerBound, 99, -100, 100, failed},
     };
     for (const auto& c : cases) {
-        tt.StoreEvaluation(3, 0, c.value, c.nodeType, Move());
-        EXPECT_EQ(tt.LookupEvaluation(3, 0, c.alpha, c.beta), c.expected)
+        Store(3, 0, c.value, c.nodeType, Move());
+        EXPECT_EQ(Lookup(3, 0, c.alpha, c.beta), c.expected)
             << "type " << c.nodeType << " value " << c.value;
     }
 }
 
 TEST_F(TranspositionTableTest, StoredDepthMustCoverTheLookup) {
-    tt.StoreEvaluation(3, 0, 10, TranspositionTable::Exact, Move());
-    for (int depth = 0; depth <= 3; depth++) EXPECT_EQ(tt.LookupEvaluation(depth, 0, -100, 100), 10);
-    EXPECT_EQ(tt.LookupEvaluation(4, 0, -100, 100), failed);
+    Store(3, 0, 10, TranspositionTable::Exact, Move());
+    for (int depth = 0; depth <= 3; depth++) EXPECT_EQ(Lookup(depth, 0, -100, 100), 10);
+    EXPECT_EQ(Lookup(4, 0, -100, 100), failed);
 
-    tt.StoreEvaluation(256, 0, 10, TranspositionTable::Exact, Move());
-    EXPECT_EQ(tt.entries[tt.Index()].depth, 0) << "only the low 8 bits of the depth are kept";
-    EXPECT_EQ(tt.LookupEvaluation(1, 0, -100, 100), failed);
+    Store(256, 0, 10, TranspositionTable::Exact, Move());
+    EXPECT_EQ(tt.SlotOf(key).depth, 0) << "only the low 8 bits of the depth are kept";
+    EXPECT_EQ(Lookup(1, 0, -100, 100), failed);
 }
 
 TEST_F(TranspositionTableTest, KeysSharingASlotEvictEachOther) {
     const std::uint64_t first = 5, second = 5 + 1000;
-    board.ZobristKey = first;
-    tt.StoreEvaluation(2, 0, 11, TranspositionTable::Exact, Move(1, 2));
-    board.ZobristKey = second;
-    EXPECT_EQ(tt.LookupEvaluation(0, 0, -100, 100), failed);
-    EXPECT_EQ(tt.GetStoredMove(), Move(1, 2)) << "the slot's move is returned whatever its key";
-    tt.StoreEvaluation(1, 0, 22, TranspositionTable::Exact, Move(3, 4));
-    EXPECT_EQ(tt.LookupEvaluation(0, 0, -100, 100), 22);
-    board.ZobristKey = first;
-    EXPECT_EQ(tt.LookupEvaluation(0, 0, -100, 100), failed);
+    key = first;
+    Store(2, 0, 11, TranspositionTable::Exact, Move(1, 2));
+    key = second;
+    EXPECT_EQ(Lookup(0, 0, -100, 100), failed);
+    EXPECT_EQ(tt.GetStoredMove(key), Move(1, 2)) << "the slot's move is returned whatever its key";
+    Store(1, 0, 22, TranspositionTable::Exact, Move(3, 4));
+    EXPECT_EQ(Lookup(0, 0, -100, 100), 22);
+    key = first;
+    EXPECT_EQ(Lookup(0, 0, -100, 100), failed);
 }
 
 TEST_F(TranspositionTableTest, IndexIsTheKeyModuloTheSize) {
     std::mt19937_64 random(7);
     for (const int size : {1, 2, 3, 1000, 64000, 65536, 999983, 1048573}) {
-        Board keyBoard;
-        const TranspositionTable sized(keyBoard, size);
+        const TranspositionTable sized(static_cast<std::uint64_t>(size));
         for (int i = 0; i < 2000; i++) {
-            keyBoard.ZobristKey = i < 3 ? std::uint64_t{0} - i : random();
-            ASSERT_EQ(sized.Index(), keyBoard.ZobristKey % static_cast<std::uint64_t>(size)) << "size " << size;
+            const std::uint64_t anyKey = i < 3 ? std::uint64_t{0} - i : random();
+            ASSERT_EQ(sized.Index(anyKey), anyKey % static_cast<std::uint64_t>(size)) << "size " << size;
         }
     }
 }
@@ -110,7 +109,7 @@ TEST(TranspositionTableMateScores, CountPliesFromTheStoredNode) {
 }
 
 TEST_F(TranspositionTableTest, MateScoresRoundTripThroughTheTable) {
-    tt.StoreEvaluation(4, 2, -(mate - 5), TranspositionTable::Exact, Move());
-    EXPECT_EQ(tt.entries[tt.Index()].value, -(mate - 3));
-    EXPECT_EQ(tt.LookupEvaluation(4, 4, -mate, mate), -(mate - 7));
+    Store(4, 2, -(mate - 5), TranspositionTable::Exact, Move());
+    EXPECT_EQ(tt.SlotOf(key).value, -(mate - 3));
+    EXPECT_EQ(Lookup(4, 4, -mate, mate), -(mate - 7));
 }

@@ -5,6 +5,7 @@
 #include "DevLogCapture.h"
 #include "TemporaryFolder.h"
 #include "core/Board.h"
+#include "engine/BookReader.h"
 #include "notation/MultiPGNParser.h"
 #include "notation/PGNLoader.h"
 
@@ -88,7 +89,7 @@ TEST_F(BookCreatorTest, RoundTripsThroughTheBookReader) {
     creator.minMovePlayCount = 1;
     const std::string games = "e4 e5 Nf3 Nc6 Bb5\ne4 c5 Nf3 d6\nd4 d5 c4\nNf3 d5 g3\ne4 e5 Nf3 Nf6\r\n";
     Build(games);
-    const Book book = BookCreator::LoadBookFromFile(TextAsset::Load(folder.File("book.txt")));
+    const Book book = BookReader::LoadBookFromFile(TextAsset::Load(folder.File("book.txt")));
     EXPECT_EQ(book.bookPositions.size(), static_cast<std::size_t>(creator.positionsWritten));
     const auto& start = book.GetBookPosition(StartKey()).numTimesMovePlayed;
     ASSERT_EQ(start.size(), 3u);

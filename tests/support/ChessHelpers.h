@@ -2,7 +2,9 @@
 #pragma once
 
 #include "core/Board.h"
+#include "core/FenUtility.h"
 #include "notation/LongAlgebraicNotation.h"
+#include "notation/PGNCreator.h"
 
 #include <stdexcept>
 #include <string>
@@ -20,6 +22,11 @@ inline Move FindMove(Board& board, const std::string& squares) {
     const Move move = LongAlgebraicNotation::ToMove(board, squares);
     if (move.IsInvalid()) throw std::invalid_argument("no legal move " + squares);
     return move;
+}
+
+// The notation writer the game gives its search, for diagnostics in standard notation.
+inline std::string WriteSan(const Board& board, Move move) {
+    return PGNCreator::NotationFromMove(FenUtility::CurrentFen(board), move);
 }
 
 }  // namespace testing_support

@@ -29,6 +29,12 @@ public:
         }
     }
 
+    // The same for a Ref: a Ref into the copied tree names the copy.
+    template <class T>
+    Ref<T> Remap(const Ref<T>& original) const {
+        return Remap(original.get());
+    }
+
     void Add(const GameObject* original, GameObject* copy) { objects_[original] = copy; }
     void Add(const Transform* original, Transform* copy) { transforms_[original] = copy; }
     void Add(const Component* original, Component* copy) { components_[original] = copy; }

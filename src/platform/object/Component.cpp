@@ -7,7 +7,11 @@
 
 namespace platform {
 
-Component::~Component() = default;
+Component::Component() : identity_(detail::ObjectSlots::Acquire()) {}
+
+Component::Component(const Component& other) : enabled(other.enabled), identity_(detail::ObjectSlots::Acquire()) {}
+
+Component::~Component() { detail::ObjectSlots::Release(identity_); }
 
 Transform& Component::transform() const { return gameObject_->transform(); }
 

@@ -2,7 +2,9 @@
 // Override the calls you need; the loop skips nothing, so an empty override costs one call.
 #pragma once
 
+#include "platform/object/Ref.h"
 #include "platform/object/Routine.h"
+#include "platform/object/detail/ObjectSlots.h"
 
 #include <functional>
 #include <memory>
@@ -19,6 +21,8 @@ public:
     virtual ~Component();
 
     GameObject& gameObject() const { return *gameObject_; }
+    // A number no other component or object of this run has had, kept after destruction.
+    std::uint64_t instanceId() const { return identity_.serial; }
     Transform& transform() const;
     const std::string& name() const;
 
@@ -63,14 +67,17 @@ public:
     virtual void OnCloned(const CloneMap& /*map*/) {}
 
 protected:
-    Component() = default;
-    // Copies keep the settings of a component, never its place in the world.
-    Component(const Component& other) : enabled(other.enabled) {}
+    Component();
+    // Copies keep the settings of a component, never its place in the world or its identity.
+    Component(const Component& other);
     Component& operator=(const Component&) = delete;
 
 private:
     friend class GameObject;
     friend class World;
+    template <class>
+    friend class Ref;
+    detail::ObjectIdentity identity_;
     GameObject* gameObject_ = nullptr;
     std::function<std::unique_ptr<Component>(const Component&)> cloner_;
     bool awoken_ = false;

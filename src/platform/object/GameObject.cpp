@@ -9,7 +9,7 @@ namespace platform {
 GameObject::GameObject(std::string objectName, Scene& scene, bool isTemplate)
     : name(std::move(objectName)), scene_(&scene), template_(isTemplate) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() { detail::ObjectSlots::Release(identity_); }
 
 bool GameObject::activeInHierarchy() const {
     for (const Transform* t = &transform_; t; t = t->parent())

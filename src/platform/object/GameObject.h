@@ -26,6 +26,9 @@ public:
     GameObject& operator=(const GameObject&) = delete;
     ~GameObject();
 
+    // A number no other object or component of this run has had, kept after destruction.
+    std::uint64_t instanceId() const { return identity_.serial; }
+
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
     Scene& scene() const { return *scene_; }
@@ -136,12 +139,15 @@ public:
 private:
     friend class World;
     friend class Transform;
+    template <class>
+    friend class Ref;
     GameObject(std::string name, Scene& scene, bool isTemplate);
 
     void Attach(std::unique_ptr<Component> component);
     void CollectInChildren(bool includeInactive, const std::function<void(Component&)>& visit) const;
     static std::vector<Component*> AllComponents(bool includeInactive);
 
+    detail::ObjectIdentity identity_ = detail::ObjectSlots::Acquire();
     Transform transform_{*this};
     Scene* scene_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -16,8 +16,8 @@ enum class ScrollDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom 
 class ScrollBar : public Selectable {
 public:
     ScrollDirection direction = ScrollDirection::BottomToTop;
-    RectTransform* handleRect = nullptr;  // a child of the bar, placed by the bar
-    RectTransform* content = nullptr;
+    Ref<RectTransform> handleRect;  // a child of the bar, placed by the bar
+    Ref<RectTransform> content;
     float size = 0.2f;
     Event<float> onValueChanged;
 

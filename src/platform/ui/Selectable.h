@@ -26,7 +26,7 @@ struct ColorBlock {
 class Selectable : public Component {
 public:
     bool interactable = true;
-    Graphic* targetGraphic = nullptr;  // tinted by state; usually the widget's background
+    Ref<Graphic> targetGraphic;  // tinted by state; usually the widget's background
     ColorBlock colors;
 
     bool isHovered() const { return hovered_; }

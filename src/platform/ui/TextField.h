@@ -16,9 +16,9 @@ class Label;
 
 class TextField : public Selectable {
 public:
-    Label* textComponent = nullptr;
-    Label* placeholder = nullptr;
-    Image* caret = nullptr;  // a thin image under textComponent, shown blinking while editing
+    Ref<Label> textComponent;
+    Ref<Label> placeholder;
+    Ref<Image> caret;  // a thin image under textComponent, shown blinking while editing
     bool readOnly = false;
     int characterLimit = 0;  // characters, 0 for none
 

@@ -9,7 +9,7 @@ namespace platform {
 
 class Toggle : public Selectable {
 public:
-    Graphic* graphic = nullptr;
+    Ref<Graphic> graphic;  // the checkmark
     Event<bool> onValueChanged;
 
     bool isOn() const { return isOn_; }

@@ -16,8 +16,8 @@ namespace Chess::Testing::Scenes {
 
 class LogView : public platform::Component {
 public:
-    platform::Label* label = nullptr;        // its parent is the viewport
-    platform::ScrollBar* scrollBar = nullptr;  // content: the label's rectangle
+    platform::Ref<platform::Label> label;          // its parent is the viewport
+    platform::Ref<platform::ScrollBar> scrollBar;  // content: the label's rectangle
 
     void LateUpdate() override;
 

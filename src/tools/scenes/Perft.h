@@ -23,8 +23,8 @@ public:
     // the generator and the timers come with the counting code.
     TextAsset fullPerftSuite;
     TextAsset fastPerftSuite;
-    platform::Label* logUI = nullptr;
-    platform::Toggle* timingStatsToggle = nullptr;
+    platform::Ref<platform::Label> logUI;
+    platform::Ref<platform::Toggle> timingStatsToggle;
 
     void Start() override;
     void Update() override;

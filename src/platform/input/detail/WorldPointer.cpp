@@ -8,20 +8,20 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/detail/UiEventSystem.h"
 
+#include <utility>
+
 namespace platform {
 
 namespace {
-void Notify(GameObject* object, World& world, void (Component::*callback)(), const char* what) {
-    if (!world.IsAlive(object)) return;
+// Within the frame, a component an earlier call removed is still in memory, and flagged.
+void Notify(const Ref<GameObject>& object, void (Component::*callback)(), const char* what) {
+    if (!object) return;
     for (Component* c : object->GetComponents<Component>())
         if (c->isActiveAndEnabled()) World::Guard(*c, what, [c, callback] { (c->*callback)(); });
 }
 }  // namespace
 
-void WorldPointer::Process(const InputState& input, const UiEventSystem& ui, World& world) {
-    if (!world.IsAlive(hovered_)) hovered_ = nullptr;
-    if (!world.IsAlive(pressed_)) pressed_ = nullptr;
-
+void WorldPointer::Process(const InputState& input, const UiEventSystem& ui) {
     GameObject* over = nullptr;
     Camera* camera = Camera::main();
     if (camera && !ui.PointerOverUi() && !ui.MouseCaptured(0)) {
@@ -29,24 +29,23 @@ void WorldPointer::Process(const InputState& input, const UiEventSystem& ui, Wor
         if (Physics::Raycast(camera->ScreenPointToRay(input.pointerPosition()), hit)) over = &hit.gameObject();
     }
 
-    if (over != hovered_) {
-        Notify(hovered_, world, &Component::OnPointerExit, "OnPointerExit");
+    if (hovered_ != over) {
+        Notify(hovered_, &Component::OnPointerExit, "OnPointerExit");
         hovered_ = over;
-        Notify(hovered_, world, &Component::OnPointerEnter, "OnPointerEnter");
+        Notify(hovered_, &Component::OnPointerEnter, "OnPointerEnter");
     }
-    Notify(hovered_, world, &Component::OnPointerOver, "OnPointerOver");
+    Notify(hovered_, &Component::OnPointerOver, "OnPointerOver");
 
     const ButtonState& primary = input.button(0);
     if (primary.pressed && !ui.MouseCaptured(0) && hovered_) {
         pressed_ = hovered_;
-        Notify(pressed_, world, &Component::OnPointerDown, "OnPointerDown");
+        Notify(pressed_, &Component::OnPointerDown, "OnPointerDown");
     }
-    if (pressed_ && primary.held) Notify(pressed_, world, &Component::OnPointerDrag, "OnPointerDrag");
+    if (pressed_ && primary.held) Notify(pressed_, &Component::OnPointerDrag, "OnPointerDrag");
     if (pressed_ && primary.released) {
-        GameObject* released = pressed_;
-        pressed_ = nullptr;
-        Notify(released, world, &Component::OnPointerUp, "OnPointerUp");
-        if (released == hovered_) Notify(released, world, &Component::OnPointerClick, "OnPointerClick");
+        Ref<GameObject> released = std::exchange(pressed_, {});
+        Notify(released, &Component::OnPointerUp, "OnPointerUp");
+        if (released && released == hovered_) Notify(released, &Component::OnPointerClick, "OnPointerClick");
     }
 }
 

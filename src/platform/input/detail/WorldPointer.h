@@ -2,20 +2,22 @@
 // each frame the UI did not take the pointer.
 #pragma once
 
+#include "platform/object/Ref.h"
+
 namespace platform {
 
 class GameObject;
 class InputState;
 class UiEventSystem;
-class World;
 
 class WorldPointer {
 public:
-    void Process(const InputState& input, const UiEventSystem& ui, World& world);
+    void Process(const InputState& input, const UiEventSystem& ui);
 
 private:
-    GameObject* hovered_ = nullptr;
-    GameObject* pressed_ = nullptr;
+    // Kept across frames: an object destroyed in between is gone, never another in its place.
+    Ref<GameObject> hovered_;
+    Ref<GameObject> pressed_;
 };
 
 }  // namespace platform

@@ -62,14 +62,12 @@ GameObject& World::CreateObject(const std::string& name, Transform* parent, bool
     std::unique_ptr<GameObject> object(new GameObject(name, scene, isTemplate));
     GameObject& ref = *object;
     scene.objects_.push_back(std::move(object));
-    liveObjects_.insert(&ref);
     if (parent) ref.transform().SetParent(parent, false);
     return ref;
 }
 
 void World::Attach(GameObject& object, std::unique_ptr<Component> component) {
     component->gameObject_ = &object;
-    liveComponents_.insert(component.get());
     object.components_.push_back(std::move(component));
     Wake(object);
 }
@@ -113,7 +111,6 @@ GameObject& World::Clone(const GameObject& original, Transform* parent, bool wor
         std::unique_ptr<GameObject> object(new GameObject(from.name, scene, asTemplate));
         GameObject& to = *object;
         scene.objects_.push_back(std::move(object));
-        liveObjects_.insert(&to);
         to.tag = from.tag;
         to.layer = from.layer;
         to.activeSelf_ = from.activeSelf_;
@@ -139,7 +136,6 @@ GameObject& World::Clone(const GameObject& original, Transform* parent, bool wor
             copy->gameObject_ = &to;
             map.Add(c.get(), copy.get());
             copies.push_back(copy.get());
-            liveComponents_.insert(copy.get());
             to.components_.push_back(std::move(copy));
         }
         for (const Transform* child : ft.children())
@@ -198,6 +194,7 @@ void World::DestroyLater(Component& component) {
 void World::DestroyNow(Component& component) {
     if (component.destroyed_) return;
     component.destroyed_ = true;
+    detail::ObjectSlots::Release(component.identity_);
     somethingDestroyed_ = true;
     routines_.StopAll(component);
     if (component.awoken_) Guard(component, "OnDestroy", [&component] { component.OnDestroy(); });
@@ -205,6 +202,7 @@ void World::DestroyNow(Component& component) {
 
 void World::MarkDestroyed(GameObject& object) {
     object.destroyed_ = true;
+    detail::ObjectSlots::Release(object.identity_);
     for (std::size_t i = 0; i < object.components_.size(); ++i) DestroyNow(*object.components_[i]);
     for (Transform* child : std::vector<Transform*>(object.transform().children())) MarkDestroyed(child->gameObject());
 }
@@ -216,22 +214,14 @@ void World::DestroyNow(GameObject& object) {
     MarkDestroyed(object);
 }
 
-bool World::IsAlive(const GameObject* object) const {
-    return object && liveObjects_.count(object) && !object->destroyed();
-}
-
-bool World::IsAlive(const Component* component) const {
-    return component && liveComponents_.count(component) && !component->destroyed();
-}
-
 void World::FlushDeferred() {
     while (!pendingObjects_.empty() || !pendingComponents_.empty()) {
         auto objects = std::exchange(pendingObjects_, {});
         auto components = std::exchange(pendingComponents_, {});
-        for (Component* c : components)
-            if (liveComponents_.count(c)) DestroyNow(*c);
-        for (GameObject* o : objects)
-            if (liveObjects_.count(o)) DestroyNow(*o);
+        for (const Ref<Component>& c : components)
+            if (c) DestroyNow(*c);
+        for (const Ref<GameObject>& o : objects)
+            if (o) DestroyNow(*o);
     }
 }
 
@@ -243,28 +233,13 @@ void World::FreeDestroyed() {
         for (auto& object : objects) {
             if (object->destroyed()) continue;
             auto& comps = object->components_;
-            for (auto it = comps.begin(); it != comps.end();) {
-                if ((*it)->destroyed_) {
-                    liveComponents_.erase(it->get());
-                    it = comps.erase(it);
-                } else {
-                    ++it;
-                }
-            }
+            comps.erase(std::remove_if(comps.begin(), comps.end(), [](const auto& c) { return c->destroyed_; }),
+                        comps.end());
         }
         auto dead = std::stable_partition(objects.begin(), objects.end(),
                                           [](const auto& o) { return !o->destroyed(); });
-        for (auto it = dead; it != objects.end(); ++it) {
-            liveObjects_.erase(it->get());
-            for (const auto& c : (*it)->components_) liveComponents_.erase(c.get());
-        }
         objects.erase(dead, objects.end());
     }
-    for (auto& scene : retired_)
-        for (const auto& object : scene->objects_) {
-            liveObjects_.erase(object.get());
-            for (const auto& c : object->components_) liveComponents_.erase(c.get());
-        }
     retired_.clear();
 }
 
@@ -345,13 +320,17 @@ void World::Build(Scene& scene) {
     for (std::size_t i = 0; i < scene.objects_.size(); ++i) Wake(*scene.objects_[i]);
 }
 
+void World::RetireActiveScene() {
+    for (GameObject* root : active_->GetRootGameObjects()) DestroyNow(*root);
+    for (const auto& object : active_->objects_)
+        if (object->isTemplate()) MarkDestroyed(*object);
+    retired_.push_back(std::move(active_));
+}
+
 void World::LoadNow(int buildIndex) {
     if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size()))
         throw std::invalid_argument("scene " + std::to_string(buildIndex) + " is not in the build list");
-    for (GameObject* root : active_->GetRootGameObjects()) DestroyNow(*root);
-    for (const auto& object : active_->objects_)
-        if (object->isTemplate()) object->destroyed_ = true;
-    retired_.push_back(std::move(active_));
+    RetireActiveScene();
     active_ = std::make_unique<Scene>(buildList_[static_cast<std::size_t>(buildIndex)].name, buildIndex);
     Build(*active_);
 }
@@ -374,8 +353,7 @@ void World::ApplySceneChange() {
     if (load >= 0) {
         LoadNow(load);
     } else if (unload) {
-        for (GameObject* root : active_->GetRootGameObjects()) DestroyNow(*root);
-        retired_.push_back(std::move(active_));
+        RetireActiveScene();
         active_ = std::make_unique<Scene>("", -1);
     }
 }

@@ -3,13 +3,13 @@
 // SceneManager's static functions reach it through Current().
 #pragma once
 
+#include "platform/object/Ref.h"
 #include "platform/object/Scene.h"
 #include "platform/object/detail/RoutineScheduler.h"
 
 #include <exception>
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 namespace platform {
@@ -46,9 +46,6 @@ public:
     void DestroyLater(Component& component);
     void DestroyNow(GameObject& object);
     void DestroyNow(Component& component);
-    // Not yet freed and not destroyed: safe to use a pointer kept from an earlier frame.
-    bool IsAlive(const GameObject* object) const;
-    bool IsAlive(const Component* component) const;
 
     // Live, non-template objects of the active scene, then of the kept objects.
     std::vector<GameObject*> Objects(bool includeInactive) const;
@@ -88,6 +85,8 @@ private:
     void MarkDestroyed(GameObject& object);
     void FlushDeferred();
     void ApplySceneChange();
+    // Removes the active scene's objects, templates included; freed with the other removals.
+    void RetireActiveScene();
     void FreeDestroyed();
     void Build(Scene& scene);
     template <class F>
@@ -100,14 +99,11 @@ private:
     Scene* building_ = nullptr;
     RoutineScheduler routines_;
 
-    std::vector<GameObject*> pendingObjects_;
-    std::vector<Component*> pendingComponents_;
+    std::vector<Ref<GameObject>> pendingObjects_;
+    std::vector<Ref<Component>> pendingComponents_;
     int pendingLoad_ = -1;
     bool pendingUnload_ = false;
     bool somethingDestroyed_ = false;
-
-    std::unordered_set<const GameObject*> liveObjects_;
-    std::unordered_set<const Component*> liveComponents_;
 };
 
 }  // namespace platform

@@ -1,5 +1,5 @@
-// Pointer routing to widgets. Widgets are re-checked for life before every call, since a
-// handler may remove them.
+// Pointer routing to widgets. The widgets it remembers are Refs, looked at again before every
+// call, since a handler may remove them.
 #include "platform/ui/detail/UiEventSystem.h"
 
 #include "platform/input/InputState.h"
@@ -22,8 +22,8 @@ Selectable* WidgetOf(Graphic* graphic) {
 }
 
 template <class F>
-void Send(Selectable* widget, World& world, const char* what, F&& call) {
-    if (world.IsAlive(widget)) World::Guard(*widget, what, [&] { call(*widget); });
+void Send(const Ref<Selectable>& widget, const char* what, F&& call) {
+    if (Selectable* s = widget.get()) World::Guard(*s, what, [&] { call(*s); });
 }
 }  // namespace
 
@@ -37,19 +37,14 @@ Graphic* UiEventSystem::HitTest(Vector2 screen, const World& world) {
     return nullptr;
 }
 
-void UiEventSystem::Select(Selectable* widget, World& world) {
-    if (!world.IsAlive(selected_)) selected_ = nullptr;
-    if (widget == selected_) return;
-    Selectable* previous = selected_;
+void UiEventSystem::Select(Selectable* widget) {
+    if (selected_ == widget) return;
+    Ref<Selectable> previous = selected_;
     selected_ = widget;
-    Send(previous, world, "OnDeselect", [](Selectable& s) { s.OnDeselect(); });
+    Send(previous, "OnDeselect", [](Selectable& s) { s.OnDeselect(); });
 }
 
 void UiEventSystem::Process(const InputState& input, World& world) {
-    if (!world.IsAlive(hovered_)) hovered_ = nullptr;
-    if (!world.IsAlive(pressed_)) pressed_ = nullptr;
-    if (!world.IsAlive(selected_)) selected_ = nullptr;
-
     // A press the UI took stays taken through the frame of its release.
     for (int b = 0; b < 3; ++b) {
         const ButtonState& state = input.button(b);
@@ -62,10 +57,10 @@ void UiEventSystem::Process(const InputState& input, World& world) {
     Selectable* target = WidgetOf(top);
     PointerEvent e{p, p - lastPosition_, pressPosition_, 0};
 
-    if (target != hovered_) {
-        Send(hovered_, world, "OnUiPointerExit", [&e](Selectable& s) { s.OnUiPointerExit(e); });
+    if (hovered_ != target) {
+        Send(hovered_, "OnUiPointerExit", [&e](Selectable& s) { s.OnUiPointerExit(e); });
         hovered_ = target;
-        Send(hovered_, world, "OnUiPointerEnter", [&e](Selectable& s) { s.OnUiPointerEnter(e); });
+        Send(hovered_, "OnUiPointerEnter", [&e](Selectable& s) { s.OnUiPointerEnter(e); });
     }
 
     for (int b = 0; b < 3; ++b) {
@@ -75,27 +70,26 @@ void UiEventSystem::Process(const InputState& input, World& world) {
         if (top) {
             pressed_ = target;
             pressPosition_ = e.pressPosition = p;
-            Select(target, world);
-            Send(pressed_, world, "OnUiPointerDown", [&e](Selectable& s) { s.OnUiPointerDown(e); });
+            Select(target);
+            Send(pressed_, "OnUiPointerDown", [&e](Selectable& s) { s.OnUiPointerDown(e); });
         } else {
-            Select(nullptr, world);
+            Select(nullptr);
         }
     }
 
     if (pressed_ && input.button(0).held && e.delta != Vector2(0))
-        Send(pressed_, world, "OnUiDrag", [&e](Selectable& s) { s.OnUiDrag(e); });
+        Send(pressed_, "OnUiDrag", [&e](Selectable& s) { s.OnUiDrag(e); });
 
     if (pressed_ && input.button(0).released) {
-        Selectable* released = pressed_;
-        pressed_ = nullptr;
-        Send(released, world, "OnUiPointerUp", [&e](Selectable& s) { s.OnUiPointerUp(e); });
-        if (released == target) Send(released, world, "OnUiPointerClick", [&e](Selectable& s) { s.OnUiPointerClick(e); });
+        Ref<Selectable> released = std::exchange(pressed_, {});
+        Send(released, "OnUiPointerUp", [&e](Selectable& s) { s.OnUiPointerUp(e); });
+        if (released == target) Send(released, "OnUiPointerClick", [&e](Selectable& s) { s.OnUiPointerClick(e); });
     }
 
     scrollTaken_ = top && input.scrollDelta() != Vector2(0);
     if (scrollTaken_) {
         Vector2 delta = input.scrollDelta();
-        Send(target, world, "OnUiScroll", [delta](Selectable& s) { s.OnUiScroll(delta); });
+        Send(target, "OnUiScroll", [delta](Selectable& s) { s.OnUiScroll(delta); });
     }
 
     for (auto it = capturedTouches_.begin(); it != capturedTouches_.end();)

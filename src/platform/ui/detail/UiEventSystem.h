@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/Math.h"
+#include "platform/object/Ref.h"
 
 #include <array>
 #include <set>
@@ -25,19 +26,20 @@ public:
     bool PointerOverUi() const { return overUi_; }
     bool ScrollTaken() const { return scrollTaken_; }
     // The widget with keyboard focus (a text field being edited), or none.
-    Selectable* selected() const { return selected_; }
+    Selectable* selected() const { return selected_.get(); }
 
 private:
     static Graphic* HitTest(Vector2 screen, const World& world);
-    void Select(Selectable* widget, World& world);
+    void Select(Selectable* widget);
 
     std::array<bool, 3> captured_{};
     std::set<int> capturedTouches_;
     bool overUi_ = false;
     bool scrollTaken_ = false;
-    Selectable* hovered_ = nullptr;
-    Selectable* pressed_ = nullptr;
-    Selectable* selected_ = nullptr;
+    // Kept across frames: a widget destroyed in between is gone, never another in its place.
+    Ref<Selectable> hovered_;
+    Ref<Selectable> pressed_;
+    Ref<Selectable> selected_;
     Vector2 pressPosition_{0, 0};
     Vector2 lastPosition_{0, 0};
 };

@@ -1,13 +1,13 @@
 // Reading opening-book text: the builder's own format, the leniencies of the reader, and the
 // lines it refuses.
-#include "notation/BookCreator.h"
+#include "engine/BookReader.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 Book Load(const std::string& text) {
-    return BookCreator::LoadBookFromFile(TextAsset{"book.txt", text});
+    return BookReader::LoadBookFromFile(TextAsset{"book.txt", text});
 }
 
 std::vector<std::pair<std::uint16_t, int>> MovesOf(const Book& book, std::uint64_t key) {
@@ -18,7 +18,7 @@ std::vector<std::pair<std::uint16_t, int>> MovesOf(const Book& book, std::uint64
 
 }  // namespace
 
-TEST(BookCreator, ReadsTheBuildersFormat) {
+TEST(BookReader, ReadsTheBuildersFormat) {
     // e2-e4 (with its double-step flag) 57 times and g1-f3 12 times.
     const Book book = Load("17270380072187549433: 30476 (57), 1350 (12)\n42: 796 (3)\n");
     ASSERT_EQ(book.bookPositions.size(), 2u);
@@ -26,13 +26,13 @@ TEST(BookCreator, ReadsTheBuildersFormat) {
     EXPECT_EQ(MovesOf(book, 42), (std::vector<std::pair<std::uint16_t, int>>{{796, 3}}));
 }
 
-TEST(BookCreator, LenientSpacingLineEndsAndRepeats) {
+TEST(BookReader, LenientSpacingLineEndsAndRepeats) {
     const Book book = Load("7 :  796 (3) ,1350 (1),\r\n7: 796 (40)\r\n8: 65535 (0)");
     EXPECT_EQ(MovesOf(book, 7), (std::vector<std::pair<std::uint16_t, int>>{{796, 4}, {1350, 1}}));
     EXPECT_EQ(MovesOf(book, 8), (std::vector<std::pair<std::uint16_t, int>>{{65535, 0}}));
 }
 
-TEST(BookCreator, StopsAtTheFirstEmptyLine) {
+TEST(BookReader, StopsAtTheFirstEmptyLine) {
     EXPECT_TRUE(Load("").bookPositions.empty());
     EXPECT_TRUE(Load("\n1: 796 (3)\n").bookPositions.empty());
     const Book book = Load("1: 796 (3)\n\n2: 796 (3)\n");
@@ -40,7 +40,7 @@ TEST(BookCreator, StopsAtTheFirstEmptyLine) {
     EXPECT_FALSE(book.HasPosition(2));
 }
 
-TEST(BookCreator, RefusesLinesThatDoNotParse) {
+TEST(BookReader, RefusesLinesThatDoNotParse) {
     struct Case {
         const char* text;
         const char* mentions;
