@@ -23,7 +23,7 @@ std::string Clock::Text(float seconds, float fontSize) const {
 
 void Clock::Update() {
     if (isTurnToMove) secondsRemaining = std::max(0.0f, secondsRemaining - platform::Time::deltaTime());
-    if (timerUI == nullptr) return;
+    if (!timerUI) return;
     timerUI->text = Text(secondsRemaining, timerUI->fontSize);
     platform::Color colour = platform::Color::White();
     if (std::floor(secondsRemaining) <= static_cast<float>(lowTimeThreshold)) colour = lowTimeCol;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/object/Component.h"
+#include "platform/object/Ref.h"
 #include "platform/Math.h"
 
 #include <string>
@@ -14,7 +15,7 @@ class Label;
 
 class Clock : public platform::Component {
 public:
-    platform::Label* timerUI = nullptr;
+    platform::Ref<platform::Label> timerUI;
     bool isTurnToMove = false;
     int startSeconds = 600;
     float secondsRemaining = 0;

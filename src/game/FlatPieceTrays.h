@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/PieceTrays.h"
+#include "platform/object/Ref.h"
 
 #include <array>
 #include <memory>
@@ -15,8 +16,8 @@ class Sprite;
 
 class FlatPieceTrays : public PieceTrays {
 public:
-    std::vector<platform::Image*> p1CutPiece;  // captured white pieces
-    std::vector<platform::Image*> p2CutPiece;  // captured black pieces
+    std::vector<platform::Ref<platform::Image>> p1CutPiece;  // captured white pieces
+    std::vector<platform::Ref<platform::Image>> p2CutPiece;  // captured black pieces
     std::shared_ptr<platform::Sprite> blankImage;
     // The view's piece pictures, by theme index: pawn, rook, knight, bishop, queen, king.
     std::array<std::shared_ptr<platform::Sprite>, 6> whitePieces;
@@ -26,12 +27,16 @@ public:
     void Clear();
 
 protected:
-    int SlotCount(bool black) const override;
+    int SlotCount(bool black) const override {
+        return static_cast<int>((black ? p2CutPiece : p1CutPiece).size());
+    }
     bool IsSlotEmpty(bool black, int slot) const override;
     void SpawnPieceOnTabel(int slot, int index, bool black) override;
     void EmptySlot(bool black, int slot) override;
     void InspectSlot(bool black, int slot) const override;
 
 private:
-    const std::vector<platform::Image*>& Tray(bool black) const { return black ? p2CutPiece : p1CutPiece; }
+    platform::Image* Slot(bool black, int slot) const {
+        return (black ? p2CutPiece : p1CutPiece)[static_cast<std::size_t>(slot)].get();
+    }
 };

@@ -11,14 +11,10 @@ using widgets::SetText;
 
 void GameOverScreen::Awake() { instance = this; }
 
-void GameOverScreen::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 void GameOverScreen::FillPlayers() {
     SetText(username[0], Globals::p1Name);
     SetText(username[1], Globals::p2Name);
-    if (const GameUi* hud = GameUi::instance) {
+    if (const GameUi* hud = GameUi::instance.get()) {
         SetSprite(profile[0], Globals::p1Profile == "male" ? hud->male : hud->female);
         SetSprite(profile[1], Globals::p2Profile == "female" ? hud->female : hud->male);
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/object/Component.h"
+#include "platform/object/Ref.h"
 
 #include <array>
 #include <string>
@@ -15,15 +16,14 @@ class Label;
 
 class GameOverScreen : public platform::Component {
 public:
-    static inline GameOverScreen* instance = nullptr;
+    static inline platform::Ref<GameOverScreen> instance;
 
-    std::array<platform::Image*, 2> profile{};  // player 1, player 2
-    std::array<platform::Label*, 2> username{};
-    std::array<platform::GameObject*, 2> crown{};
-    platform::Label* title = nullptr;  // "Anna wins!", or "Draw"
+    std::array<platform::Ref<platform::Image>, 2> profile;  // player 1, player 2
+    std::array<platform::Ref<platform::Label>, 2> username;
+    std::array<platform::Ref<platform::GameObject>, 2> crown;
+    platform::Ref<platform::Label> title;  // "Anna wins!", or "Draw"
 
     void Awake() override;
-    void OnDestroy() override;
 
     // `winner` is the winning colour, "white" or "black".
     void Winnerupdate(const std::string& winner);

@@ -54,11 +54,7 @@ void GameUi::Start() {
     SetText(p2TimerS, ClockText::MinutesSeconds(p2timerS));
 }
 
-void GameUi::OnDestroy() {
-    if (instance != this) return;
-    instance = nullptr;
-    FramePacing::clockRunning = false;
-}
+void GameUi::OnDestroy() { FramePacing::clockRunning = false; }
 
 bool GameUi::clocksRunning() const { return Globals::TenMintimerMode && !isPaused && !ended; }
 
@@ -81,8 +77,8 @@ void GameUi::Highlight(int player, bool clockShown) {
         platform::Label* remaining;
         platform::GameObject* turnMark;
     };
-    const Panel one{p1Profile, p1Name, p1TimerS, p1TimeText, p1TimerR, p1TurnMark};
-    const Panel two{p2Profile, p2Name, p2TimerS, p2TimeText, p2TimerR, p2TurnMark};
+    const Panel one{p1Profile.get(), p1Name.get(), p1TimerS.get(), p1TimeText.get(), p1TimerR.get(), p1TurnMark.get()};
+    const Panel two{p2Profile.get(), p2Name.get(), p2TimerS.get(), p2TimeText.get(), p2TimerR.get(), p2TurnMark.get()};
     const Panel& lit = player == 1 ? one : two;
     const Panel& dim = player == 1 ? two : one;
 
@@ -104,8 +100,8 @@ void GameUi::Highlight(int player, bool clockShown) {
 void GameUi::RunClock(int player, float dt) {
     float& remaining = player == 1 ? p1timerR : p2timerR;
     float& spent = player == 1 ? p1timerS : p2timerS;
-    platform::Label* remainingText = player == 1 ? p1TimerR : p2TimerR;
-    platform::Label* spentText = player == 1 ? p1TimerS : p2TimerS;
+    platform::Label* remainingText = (player == 1 ? p1TimerR : p2TimerR).get();
+    platform::Label* spentText = (player == 1 ? p1TimerS : p2TimerS).get();
 
     remaining -= dt;
     (player == 1 ? Globals::p1Timer : Globals::p2Timer) += dt;
@@ -125,7 +121,9 @@ void GameUi::RunClock(int player, float dt) {
 void GameUi::TimeOut(int player) {
     ended = true;
     SetText(player == 1 ? p1TimerR : p2TimerR, ClockText::MinutesSeconds(0));
-    if (GameOverScreen::instance) GameOverScreen::instance->Winnerupdate(player == 1 ? Globals::p2Color : Globals::p1Color);
+    if (GameOverScreen* screen = GameOverScreen::instance.get()) {
+        screen->Winnerupdate(player == 1 ? Globals::p2Color : Globals::p1Color);
+    }
     onTimeOut.Invoke(player);
     SetShown(gameOverPanel, true);
 }

@@ -6,6 +6,7 @@
 
 #include "platform/object/Component.h"
 #include "platform/object/Event.h"
+#include "platform/object/Ref.h"
 
 #include <memory>
 
@@ -19,49 +20,49 @@ class Sprite;
 
 class GameUi : public platform::Component {
 public:
-    static inline GameUi* instance = nullptr;
+    static inline platform::Ref<GameUi> instance;
 
-    platform::GameObject* infoPanel = nullptr;
-    platform::Label* moveFirstName = nullptr;
-    platform::Image* profileImage = nullptr;
-    platform::GameObject* gameOverPanel = nullptr;
-    platform::GameObject* pausePanel = nullptr;
+    platform::Ref<platform::GameObject> infoPanel;
+    platform::Ref<platform::Label> moveFirstName;
+    platform::Ref<platform::Image> profileImage;
+    platform::Ref<platform::GameObject> gameOverPanel;
+    platform::Ref<platform::GameObject> pausePanel;
     std::shared_ptr<platform::Sprite> male;
     std::shared_ptr<platform::Sprite> female;
-    platform::Label* p1TimerR = nullptr;
-    platform::Label* p2TimerR = nullptr;
-    platform::Label* p1TimerS = nullptr;
-    platform::Label* p2TimerS = nullptr;
+    platform::Ref<platform::Label> p1TimerR;
+    platform::Ref<platform::Label> p2TimerR;
+    platform::Ref<platform::Label> p1TimerS;
+    platform::Ref<platform::Label> p2TimerS;
     bool startP1Timer = false;
     bool startP2Timer = false;
-    platform::Image* p1Profile = nullptr;
-    platform::Image* p2Profile = nullptr;
-    platform::Label* p1Name = nullptr;
-    platform::Label* p2Name = nullptr;
-    platform::GameObject* p1BlackPawn = nullptr;
-    platform::GameObject* p1WhitePawn = nullptr;
-    platform::GameObject* p2BlackPawn = nullptr;
-    platform::GameObject* p2WhitePawn = nullptr;
-    platform::GameObject* p1BlackPawnU = nullptr;
-    platform::GameObject* p1WhitePawnU = nullptr;
-    platform::GameObject* p2BlackPawnU = nullptr;
-    platform::GameObject* p2WhitePawnU = nullptr;
-    platform::GameObject* p1PawnTenMin = nullptr;
-    platform::GameObject* p2PawnTenMin = nullptr;
-    platform::GameObject* p1PawnUnlimited = nullptr;
-    platform::GameObject* p2PawnUnlimited = nullptr;
-    platform::Label* p1TimeText = nullptr;
-    platform::Label* p2TimeText = nullptr;
-    platform::Button* undoBtn = nullptr;
+    platform::Ref<platform::Image> p1Profile;
+    platform::Ref<platform::Image> p2Profile;
+    platform::Ref<platform::Label> p1Name;
+    platform::Ref<platform::Label> p2Name;
+    platform::Ref<platform::GameObject> p1BlackPawn;
+    platform::Ref<platform::GameObject> p1WhitePawn;
+    platform::Ref<platform::GameObject> p2BlackPawn;
+    platform::Ref<platform::GameObject> p2WhitePawn;
+    platform::Ref<platform::GameObject> p1BlackPawnU;
+    platform::Ref<platform::GameObject> p1WhitePawnU;
+    platform::Ref<platform::GameObject> p2BlackPawnU;
+    platform::Ref<platform::GameObject> p2WhitePawnU;
+    platform::Ref<platform::GameObject> p1PawnTenMin;
+    platform::Ref<platform::GameObject> p2PawnTenMin;
+    platform::Ref<platform::GameObject> p1PawnUnlimited;
+    platform::Ref<platform::GameObject> p2PawnUnlimited;
+    platform::Ref<platform::Label> p1TimeText;
+    platform::Ref<platform::Label> p2TimeText;
+    platform::Ref<platform::Button> undoBtn;
     float p1timerR = 600;
     float p2timerR = 600;
     float p1timerS = 0;
     float p2timerS = 0;
-    platform::GameObject* p1Timer = nullptr;
-    platform::GameObject* p2Timer = nullptr;
+    platform::Ref<platform::GameObject> p1Timer;
+    platform::Ref<platform::GameObject> p2Timer;
     // The accent frame around the panel of the player to move.
-    platform::GameObject* p1TurnMark = nullptr;
-    platform::GameObject* p2TurnMark = nullptr;
+    platform::Ref<platform::GameObject> p1TurnMark;
+    platform::Ref<platform::GameObject> p2TurnMark;
 
     // Player 1 or 2 whose clock reached zero. The game controller ends the game on it; the
     // HUD then shows the game-over panel.

@@ -7,7 +7,7 @@ HumanPlayer::HumanPlayer(Board& board, BoardView& view, platform::Camera* camera
                       Rules{.dragFamily = true, .tapFamilyDetails = false, .resetBeforeMove = false, .logDragging = true}) {}
 
 bool HumanPlayer::MapPointer(platform::Vector2 screen, platform::Vector3& squarePoint, platform::Vector3& dragPoint) {
-    if (cam == nullptr) return false;
+    if (!cam) return false;
     const platform::Vector3 world = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
     squarePoint = dragPoint = {world.x, world.y, 0};
     return true;

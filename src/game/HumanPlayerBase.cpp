@@ -24,7 +24,7 @@ void HumanPlayerBase::NotifyTurnToMove() {
 
 bool HumanPlayerBase::RayHit(platform::Vector2 screen, platform::Vector3& objectPosition,
                              platform::Vector3& hitPoint) const {
-    if (cam == nullptr) return false;
+    if (!cam) return false;
     platform::RaycastHit hit;
     if (!platform::Physics::Raycast(cam->ScreenPointToRay(screen), hit)) return false;
     objectPosition = hit.transform().position();
@@ -33,6 +33,8 @@ bool HumanPlayerBase::RayHit(platform::Vector2 screen, platform::Vector3& object
 }
 
 void HumanPlayerBase::HandleInput() {
+    // Nothing to play on while the scene is being taken down.
+    if (!boardUI) return;
     pointer = PointerInput::Read();
     // The chooser reads its own taps: it may stand where no board square is.
     if (currentState == InputState::ChoosingPromotion) {
@@ -57,36 +59,36 @@ void HumanPlayerBase::HandleInput() {
 
 void HumanPlayerBase::HandlePieceSelection(platform::Vector3 point) {
     if (!pointer.pressed) return;
-    if (!boardUI.TryGetSquareUnderMouse(point, selectedPieceSquare)) return;
+    if (!boardUI->TryGetSquareUnderMouse(point, selectedPieceSquare)) return;
     const int index = BoardRepresentation::IndexFromCoord(selectedPieceSquare);
     if (!Piece::IsColour(board.Square[index], board.ColourToMove)) return;
-    if (rules.tapFamilyDetails) boardUI.ResetSquareColours(false);
-    boardUI.HighlightLegalMoves(board, selectedPieceSquare);
-    boardUI.SelectSquare(selectedPieceSquare);
+    if (rules.tapFamilyDetails) boardUI->ResetSquareColours(false);
+    boardUI->HighlightLegalMoves(board, selectedPieceSquare);
+    boardUI->SelectSquare(selectedPieceSquare);
     currentState = rules.dragFamily ? InputState::DraggingPiece : InputState::PieceSelected;
 }
 
 void HumanPlayerBase::HandleDragMovement(platform::Vector3 squarePoint, platform::Vector3 dragPoint) {
-    boardUI.DragPiece(selectedPieceSquare, dragPoint);
+    boardUI->DragPiece(selectedPieceSquare, dragPoint);
     if (pointer.released) HandlePiecePlacement(squarePoint);
 }
 
 void HumanPlayerBase::HandlePiecePlacement(platform::Vector3 point) {
     if (rules.logDragging) DevLog::Log("Dragging pawn");
     Coord target;
-    if (!boardUI.TryGetSquareUnderMouse(point, target)) {
+    if (!boardUI->TryGetSquareUnderMouse(point, target)) {
         CancelPieceSelection();
         return;
     }
     if (target == selectedPieceSquare) {
-        boardUI.ResetPiecePosition(selectedPieceSquare);
+        boardUI->ResetPiecePosition(selectedPieceSquare);
         if (currentState == InputState::DraggingPiece) {
             // Put down where it was picked up: the next press chooses the target.
             currentState = InputState::PieceSelected;
         } else if (rules.dragFamily) {
             // A second tap on the selected piece drops the selection.
             currentState = InputState::None;
-            boardUI.DeselectSquare(selectedPieceSquare);
+            boardUI->DeselectSquare(selectedPieceSquare);
         }
         // The tap family keeps the selection: this runs every frame the finger is held.
         return;
@@ -97,7 +99,7 @@ void HumanPlayerBase::HandlePiecePlacement(platform::Vector3 point) {
         HandlePieceSelection(point);
         return;
     }
-    if (rules.resetBeforeMove) boardUI.ResetPiecePosition(selectedPieceSquare);
+    if (rules.resetBeforeMove) boardUI->ResetPiecePosition(selectedPieceSquare);
     TryMakeMove(selectedPieceSquare, target);
 }
 
@@ -138,7 +140,7 @@ void HumanPlayerBase::TryMakeMove(Coord startSquare, Coord targetSquare) {
         return;
     }
     if (tap) DevLog::Log("Move is Legal");
-    if (chosenMove.IsPromotion() && !wantsKnight && pointer.fromTouch && promotionChooser != nullptr) {
+    if (chosenMove.IsPromotion() && !wantsKnight && pointer.fromTouch && promotionChooser) {
         pendingPromotion = chosenMove;
         currentState = InputState::ChoosingPromotion;
         promotionChooser->Show(board.WhiteToMove);
@@ -148,7 +150,7 @@ void HumanPlayerBase::TryMakeMove(Coord startSquare, Coord targetSquare) {
 }
 
 void HumanPlayerBase::HandlePromotionChoice() {
-    if (!pointer.pressed) return;
+    if (!pointer.pressed || !promotionChooser) return;
     const int flag = promotionChooser->FlagAt(pointer.position);
     promotionChooser->Hide();
     ChooseMove(Move(pendingPromotion.StartSquare(), pendingPromotion.TargetSquare(), flag));
@@ -163,6 +165,7 @@ void HumanPlayerBase::CancelPieceSelection() {
     if (currentState == InputState::None) return;
     if (currentState == InputState::ChoosingPromotion && promotionChooser) promotionChooser->Hide();
     currentState = InputState::None;
-    boardUI.DeselectSquare(selectedPieceSquare);
-    boardUI.ResetPiecePosition(selectedPieceSquare);
+    if (!boardUI) return;
+    boardUI->DeselectSquare(selectedPieceSquare);
+    boardUI->ResetPiecePosition(selectedPieceSquare);
 }

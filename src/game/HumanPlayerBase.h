@@ -11,6 +11,7 @@
 #include "engine/Player.h"
 #include "game/PointerInput.h"
 #include "platform/Math.h"
+#include "platform/object/Ref.h"
 
 class BoardView;
 class PromotionChooser;
@@ -25,13 +26,13 @@ public:
     enum class InputState { None = 0, PieceSelected = 1, DraggingPiece = 2, ChoosingPromotion = 3 };
 
     InputState currentState = InputState::None;
-    BoardView& boardUI;
-    platform::Camera* cam;
+    platform::Ref<BoardView> boardUI;
+    platform::Ref<platform::Camera> cam;
     Coord selectedPieceSquare;
     Board& board;
     // Offered for a promotion made by touch (tap family); without one every promotion made
     // without Left Alt is a queen.
-    PromotionChooser* promotionChooser = nullptr;
+    platform::Ref<PromotionChooser> promotionChooser;
 
     void Update() override;
     void NotifyTurnToMove() override;

@@ -6,13 +6,10 @@
 
 void InGameSound::Awake() { instance = this; }
 
-void InGameSound::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 void InGameSound::Play(std::shared_ptr<platform::AudioClip> InGameSound::*clip) {
-    if (!Globals::MusicToggle || instance == nullptr || instance->gameSound == nullptr) return;
-    if (const auto& sound = instance->*clip) instance->gameSound->PlayOneShot(sound);
+    InGameSound* sounds = instance.get();
+    if (!Globals::MusicToggle || sounds == nullptr || !sounds->gameSound) return;
+    if (const auto& sound = sounds->*clip) sounds->gameSound->PlayOneShot(sound);
 }
 
 void InGameSound::chipMove() { Play(&InGameSound::chipMoveSound); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/object/Component.h"
+#include "platform/object/Ref.h"
 
 #include <memory>
 
@@ -13,9 +14,9 @@ class AudioSource;
 
 class InGameSound : public platform::Component {
 public:
-    static inline InGameSound* instance = nullptr;
+    static inline platform::Ref<InGameSound> instance;
 
-    platform::AudioSource* gameSound = nullptr;
+    platform::Ref<platform::AudioSource> gameSound;
     std::shared_ptr<platform::AudioClip> chipMoveSound;
     std::shared_ptr<platform::AudioClip> killSound;
     std::shared_ptr<platform::AudioClip> checkSound;
@@ -24,7 +25,6 @@ public:
     std::shared_ptr<platform::AudioClip> buttonClickSound;
 
     void Awake() override;
-    void OnDestroy() override;
 
     // A piece starts to slide on a 3D board.
     static void chipMove();

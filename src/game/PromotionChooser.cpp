@@ -24,7 +24,8 @@ bool PromotionChooser::isOpen() const { return panel && panel->activeInHierarchy
 
 int PromotionChooser::FlagAt(platform::Vector2 screenPoint) const {
     for (int i = 0; i < choiceCount; i++) {
-        const platform::RectTransform* place = choices[i] ? choices[i]->rectTransform() : nullptr;
+        const platform::Image* choice = choices[i].get();
+        const platform::RectTransform* place = choice ? choice->rectTransform() : nullptr;
         if (place && place->ContainsScreenPoint(screenPoint)) return choiceFlags[i];
     }
     return Move::Flag::PromoteToQueen;

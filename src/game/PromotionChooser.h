@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/object/Component.h"
+#include "platform/object/Ref.h"
 #include "platform/Math.h"
 
 #include <array>
@@ -22,8 +23,8 @@ public:
     // The promotion flags in the order shown.
     static const std::array<int, choiceCount> choiceFlags;
 
-    platform::GameObject* panel = nullptr;
-    std::array<platform::Image*, choiceCount> choices{};
+    platform::Ref<platform::GameObject> panel;
+    std::array<platform::Ref<platform::Image>, choiceCount> choices;
     std::array<std::shared_ptr<platform::Sprite>, choiceCount> whitePieces;
     std::array<std::shared_ptr<platform::Sprite>, choiceCount> blackPieces;
 

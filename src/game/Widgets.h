@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/object/GameObject.h"
+#include "platform/object/Ref.h"
 #include "platform/Math.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -12,16 +13,16 @@
 
 namespace widgets {
 
-inline void SetShown(platform::GameObject* object, bool shown) {
+inline void SetShown(const platform::Ref<platform::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
-inline void SetText(platform::Label* label, const std::string& text) {
+inline void SetText(const platform::Ref<platform::Label>& label, const std::string& text) {
     if (label) label->text = text;
 }
-inline void SetColour(platform::Graphic* graphic, platform::Color colour) {
+inline void SetColour(const platform::Ref<platform::Graphic>& graphic, platform::Color colour) {
     if (graphic) graphic->color = colour;
 }
-inline void SetSprite(platform::Image* image, const std::shared_ptr<platform::Sprite>& sprite) {
+inline void SetSprite(const platform::Ref<platform::Image>& image, const std::shared_ptr<platform::Sprite>& sprite) {
     if (image) image->sprite = sprite;
 }
 
