@@ -1,13 +1,16 @@
-# Fails when a folder of src/ includes a folder it may not: the chess library's layers
-# (core < engine < notation) and the platform (which knows no chess) each include only what
-# is below them, and no two folders include each other.
+# Fails when a folder of src/ includes a folder it may not: base (the standard library
+# only), the chess library's layers (core < engine < notation), the platform (which knows no
+# chess) and the app shell (which the game, view, tools and tile-board layers stand on) each
+# include only what is below them, and no two folders include each other.
 #   cmake -DSOURCE_DIR=<checkout> -P tests/LayerIncludes.cmake
 cmake_minimum_required(VERSION 3.25)
-set(allowed_core "")
-set(allowed_engine core)
-set(allowed_notation core engine)
-set(allowed_platform "")
-set(ruled core engine notation platform)
+set(allowed_base "")
+set(allowed_core base)
+set(allowed_engine base core)
+set(allowed_notation base core engine)
+set(allowed_platform base)
+set(allowed_app base core engine notation platform)
+set(ruled base core engine notation platform app)
 
 set(src "${SOURCE_DIR}/src")
 file(GLOB entries RELATIVE "${src}" "${src}/*")

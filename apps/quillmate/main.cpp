@@ -4,7 +4,7 @@
 #include "app/DevLogRouting.h"
 #include "app/LaunchChoices.h"
 #include "app/LaunchOptions.h"
-#include "app/SceneList.h"
+#include "SceneList.h"
 #include "game/FramePacing.h"
 #include "platform/Application.h"
 #include "platform/headless/HeadlessBackend.h"

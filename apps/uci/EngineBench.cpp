@@ -4,7 +4,6 @@
 
 #include "core/Board.h"
 #include "core/DevLog.h"
-#include "core/Globals.h"
 #include "engine/AISettings.h"
 #include "engine/Search.h"
 
@@ -55,10 +54,6 @@ std::int64_t EngineBench::Result::NodesPerSecond() const {
 EngineBench::Result EngineBench::Run(int depth, std::ostream* progress) {
     // Promotions log a line each time they are undone; the benchmark measures the search.
     const DevLog::Sink previousSink = DevLog::SetSink(DevLog::Sink());
-    // Captures go straight to the piece lists, as in the game against the computer: there are
-    // no captured-piece trays here.
-    const bool previousAiMode = Globals::AiMode;
-    Globals::AiMode = true;
 
     AISettings settings;
     settings.useIterativeDeepening = true;
@@ -85,7 +80,6 @@ EngineBench::Result EngineBench::Run(int depth, std::ostream* progress) {
     }
     result.time = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
 
-    Globals::AiMode = previousAiMode;
     DevLog::SetSink(previousSink);
     return result;
 }

@@ -4,7 +4,6 @@
 #include "UciEngine.h"
 
 #include "core/DevLog.h"
-#include "core/Globals.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -27,8 +26,6 @@ int main(int argc, char** argv) {
         }
         // Standard output carries the protocol; the developer log stays out of it.
         DevLog::Silence();
-        // Captures go straight to the piece lists, as in the game against the computer.
-        Globals::AiMode = true;
         UciEngine engine(std::cout);
         std::string line;
         while (std::getline(std::cin, line)) {

@@ -5,7 +5,6 @@
 #include "core/BoardRepresentation.h"
 #include "core/DevLog.h"
 #include "core/FenUtility.h"
-#include "core/Globals.h"
 #include "core/Piece.h"
 
 #include <stdexcept>
@@ -133,17 +132,6 @@ void Board::LoadPosition(const std::string& fen) {
     RepetitionPositionHistory.push_back(ZobristKey);
 }
 
-// The capture hook follows the board mode of the game: the pass-and-play games keep trays.
-void Board::RemoveCapturedPiece(PieceList& list, int square) {
-    if (Globals::AiMode) {
-        list.RemovePieceAtSquare(square);
-    } else if (Globals::_2DMode) {
-        list.CutPieceAtSquare2D(square);
-    } else {
-        list.CutPieceAtSquare(square);
-    }
-}
-
 void Board::MakeMove(Move move, bool inSearch) {
     const Zobrist::Numbers& numbers = *zobrist;
     const std::uint32_t oldState = currentGameState;
@@ -166,7 +154,8 @@ void Board::MakeMove(Move move, bool inSearch) {
     if (capturedPieceType != Piece::None) {
         ZobristKey ^= numbers.piecesArray[capturedPieceType][opponent][moveTo];
         colourBitboards[opponent] ^= std::uint64_t{1} << moveTo;
-        RemoveCapturedPiece(GetPieceList(capturedPieceType, opponent), moveTo);
+        if (captureTrays) captureTrays->PieceCaptured(moveTo, Square[moveTo], false);
+        GetPieceList(capturedPieceType, opponent).RemovePieceAtSquare(moveTo);
     }
 
     if (movePieceType == Piece::King) {
@@ -189,6 +178,7 @@ void Board::MakeMove(Move move, bool inSearch) {
     } else if (moveFlag == Move::Flag::EnPassantCapture) {
         const int epPawnSquare = moveTo + (ColourToMove == Piece::White ? -8 : 8);
         newState |= static_cast<std::uint32_t>(Piece::Pawn) << 8;
+        if (captureTrays) captureTrays->PieceCaptured(epPawnSquare, Square[epPawnSquare], true);
         Square[epPawnSquare] = Piece::None;
         colourBitboards[opponent] ^= std::uint64_t{1} << epPawnSquare;
         pawns[opponent].RemovePieceAtSquare(epPawnSquare);
@@ -291,12 +281,8 @@ void Board::UnmakeMove(Move move, bool inSearch) {
     if (capturedPieceType != Piece::None && !undoingEnPassant) {
         ZobristKey ^= numbers.piecesArray[capturedPieceType][opponent][movedTo];
         colourBitboards[opponent] ^= std::uint64_t{1} << movedTo;
-        PieceList& list = GetPieceList(capturedPieceType, opponent);
-        if (Globals::AiMode) {
-            list.AddPieceAtSquare(movedTo);
-        } else {
-            list.UndoPieceAtSquare(movedTo);
-        }
+        if (captureTrays) captureTrays->PieceRestored(movedTo, capturedPiece, false);
+        GetPieceList(capturedPieceType, opponent).AddPieceAtSquare(movedTo);
     }
 
     if (movedPieceType == Piece::King) {
@@ -320,6 +306,7 @@ void Board::UnmakeMove(Move move, bool inSearch) {
         }
     } else if (undoingEnPassant) {
         const int epPawnSquare = movedTo + (ColourToMove == Piece::White ? -8 : 8);
+        if (captureTrays) captureTrays->PieceRestored(epPawnSquare, Piece::Pawn | OpponentColour, true);
         Square[movedTo] = Piece::None;
         Square[epPawnSquare] = Piece::Pawn | OpponentColour;
         colourBitboards[opponent] ^= std::uint64_t{1} << epPawnSquare;

@@ -2,6 +2,7 @@
 // history, counters, the incrementally kept Zobrist key and the repetition history.
 #pragma once
 
+#include "core/CaptureTrays.h"
 #include "core/Move.h"
 #include "core/Piece.h"
 #include "core/PieceList.h"
@@ -57,8 +58,15 @@ public:
     std::array<std::uint64_t, 2> colourBitboards{};
 
     Board();
+    // A copy reports no captures; an assigned board keeps its own trays.
     Board(const Board& other);
     Board& operator=(const Board& other);
+
+    // Marks this board as a game's board: from now on (and across loads) it reports every
+    // capture and every restored capture to `trays`; nullptr stops the reports. The trays
+    // must outlive the mark.
+    void ReportCapturesTo(CaptureTrays* trays) { captureTrays = trays; }
+    CaptureTrays* CapturesReportedTo() const { return captureTrays; }
 
     PieceList& GetPieceList(int pieceType, int colourIndex) { return *allPieceLists[colourIndex * 8 + pieceType]; }
     const PieceList& GetPieceList(int pieceType, int colourIndex) const { return *allPieceLists[colourIndex * 8 + pieceType]; }
@@ -99,8 +107,8 @@ public:
 private:
     PieceList emptyList{0};
     const Zobrist::Numbers* zobrist = nullptr;  // set by a load; moves need no lookup of it
+    CaptureTrays* captureTrays = nullptr;
 
     void Initialise();
     void LinkPieceLists();
-    void RemoveCapturedPiece(PieceList& list, int square);
 };

@@ -37,12 +37,4 @@ public:
         occupiedSquares[pieceIndex] = targetSquare;
         map[targetSquare] = pieceIndex;
     }
-
-    // Capture hooks: the tray work of the game (when trays are installed), then the list work.
-    void CutPieceAtSquare(int square);
-    void CutPieceAtSquare2D(int square);
-    void UndoPieceAtSquare(int square);
-    // Same shape as the hooks above for the computer games; nothing calls them.
-    void CutPieceAtSquareAi(int square);
-    void CutPieceAtSquare2DAi(int square);
 };

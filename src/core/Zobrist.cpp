@@ -2,12 +2,12 @@
 // that is there but damaged is an error; it is never repaired or rewritten.
 #include "core/Zobrist.h"
 
+#include "base/DataFolderPath.h"
 #include "core/Board.h"
 #include "core/DevLog.h"
 #include "core/Piece.h"
 #include "core/TextUtility.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -121,16 +121,7 @@ std::uint64_t Zobrist::CalculateZobristKey(const Board& board) {
     return key;
 }
 
-std::string Zobrist::DataFolder() {
-    if (const char* dir = std::getenv("QUILLMATE_DATA_DIR"); dir != nullptr && *dir != '\0') return dir;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
-        return (std::filesystem::path(xdg) / "quillmate").string();
-    }
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-        return (std::filesystem::path(home) / ".local" / "share" / "quillmate").string();
-    }
-    throw std::runtime_error("no data folder: set QUILLMATE_DATA_DIR (or HOME)");
-}
+std::string Zobrist::DataFolder() { return DataFolderPath::Resolve().string(); }
 
 std::string Zobrist::RandomNumbersPath() {
     return (std::filesystem::path(DataFolder()) / randomNumbersFileName).string();

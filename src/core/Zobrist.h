@@ -33,8 +33,8 @@ public:
 
     static std::uint64_t CalculateZobristKey(const Board& board);
 
-    // The persistent data folder: $QUILLMATE_DATA_DIR, else $XDG_DATA_HOME/quillmate,
-    // else ~/.local/share/quillmate.
+    // The persistent data folder (DataFolderPath's rule, shared with the platform); the
+    // random-number file's folder is made when the file is first written.
     static std::string DataFolder();
     static std::string RandomNumbersPath();
 };

@@ -1,7 +1,7 @@
 // The flat game's set-up and its human player.
 #include "game/GameManager2D.h"
 
-#include "core/Globals.h"
+#include "app/Globals.h"
 #include "game/HumanPlayer2D.h"
 #include "platform/render/Camera.h"
 #include "view/BoardView.h"

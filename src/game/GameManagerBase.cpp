@@ -3,8 +3,7 @@
 #include "game/GameManagerBase.h"
 
 #include "core/DevLog.h"
-#include "core/Globals.h"
-#include "core/Piece.h"
+#include "app/Globals.h"
 #include "engine/AIPlayer.h"
 #include "game/FramePacing.h"
 #include "game/GameOverScreen.h"
@@ -26,16 +25,12 @@ const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
 }  // namespace
 
-GameManagerBase::~GameManagerBase() {
-    if (CaptureTrays::installed == this) CaptureTrays::installed = nullptr;
-}
-
 void GameManagerBase::Start() {
     SetUpScene();
     gameBoard.LoadStartPosition();
     searchBoard = gameBoard;
     if (aiSettings) aiSettings->diagnostics.Store(std::make_shared<const SearchDiagnostics>());
-    CaptureTrays::installed = this;
+    gameBoard.ReportCapturesTo(this);
     if (GameUi* hud = GameUi::instance.get()) {
         hud->onTimeOut.Add([this](int player) { OnTimeOut(player); }, this);
     }
@@ -66,7 +61,7 @@ void GameManagerBase::SetupPawn() {
 
 void GameManagerBase::OnDestroy() {
     if (GameUi* hud = GameUi::instance.get()) hud->onTimeOut.RemoveOwner(this);
-    if (CaptureTrays::installed == this) CaptureTrays::installed = nullptr;
+    gameBoard.ReportCapturesTo(nullptr);
     FramePacing::computerThinking = false;
     // The computer's search stops and its threads are joined here, before the boards go.
     toMove = nullptr;
@@ -325,15 +320,13 @@ void GameManagerBase::SetTurnFlags(bool giveBackTime) {
     }
 }
 
-void GameManagerBase::PieceCut2D(int square) {
+// The piece goes into the tray of its colour, named as the views name their pieces; an en
+// passant capture goes in like any other.
+void GameManagerBase::PieceCaptured(int /*square*/, int piece, bool /*enPassant*/) {
     InGameSound::KillSound();
-    if (PieceTrays* cut = trays(); cut && boardUI) cut->PieceCaptured(boardUI->PieceNameTagAt(square));
+    if (PieceTrays* cut = trays()) cut->PieceCaptured(BoardView::PieceNameTag(piece));
 }
 
-void GameManagerBase::PieceCut3D(int square) { PieceCut2D(square); }
-
-// Called while the game board takes the move back: the side to move is already the one that
-// made the capture, so the piece coming back is the other side's.
-void GameManagerBase::PieceRestored(int /*square*/) {
-    if (PieceTrays* cut = trays()) cut->PieceRestored(gameBoard.OpponentColour == Piece::Black);
+void GameManagerBase::PieceRestored(int /*square*/, int piece, bool /*enPassant*/) {
+    if (PieceTrays* cut = trays()) cut->PieceRestored(BoardView::PieceNameTag(piece));
 }

@@ -61,8 +61,6 @@ public:
     platform::Ref<BoardView> boardUI;
     platform::Ref<PromotionChooser> promotionChooser;
 
-    ~GameManagerBase() override;
-
     // The game position; only the controller changes it.
     const Board& board() const { return gameBoard; }
     const Board& searchPosition() const { return searchBoard; }
@@ -81,9 +79,8 @@ public:
     void SetupPawn();
 
     // The game board's capture reports.
-    void PieceCut2D(int square) override;
-    void PieceCut3D(int square) override;
-    void PieceRestored(int square) override;
+    void PieceCaptured(int square, int piece, bool enPassant) override;
+    void PieceRestored(int square, int piece, bool enPassant) override;
 
 protected:
     // The member's human player on the game board.

@@ -1,7 +1,7 @@
 // Fills the game-over panel from the menu's choices.
 #include "game/GameOverScreen.h"
 
-#include "core/Globals.h"
+#include "app/Globals.h"
 #include "game/GameUi.h"
 #include "game/Widgets.h"
 

@@ -1,11 +1,11 @@
 // The HUD's set-up, its clocks and highlighting per fixed step, and its buttons.
 #include "game/GameUi.h"
 
-#include "core/Globals.h"
+#include "app/Globals.h"
 #include "game/ClockText.h"
 #include "game/FramePacing.h"
 #include "game/GameOverScreen.h"
-#include "game/GameScenes.h"
+#include "app/GameScenes.h"
 #include "game/HudAds.h"
 #include "game/InGameSound.h"
 #include "game/Widgets.h"

@@ -1,7 +1,7 @@
 // One-shots on the game's audio source, so a capture does not cut off the move before it.
 #include "game/InGameSound.h"
 
-#include "core/Globals.h"
+#include "app/Globals.h"
 #include "platform/audio/AudioSource.h"
 
 void InGameSound::Awake() { instance = this; }

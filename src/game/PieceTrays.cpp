@@ -15,12 +15,18 @@ bool PieceTrays::ReadTag(const std::string& tag, int& index, bool& black) {
     return true;
 }
 
-void PieceTrays::PieceCaptured(const std::string& tag) {
+// The log names the tag and what was read from it.
+bool PieceTrays::ReadAndLog(const std::string& tag, int& index, bool& black) {
     DevLog::Log("Cut Pieces::" + tag);
+    if (!ReadTag(tag, index, black)) return false;
+    DevLog::Log("Pieces::" + std::to_string(index) + " color::" + tag.substr(tag.find('_') + 1));
+    return true;
+}
+
+void PieceTrays::PieceCaptured(const std::string& tag) {
     int index = 0;
     bool black = false;
-    if (!ReadTag(tag, index, black)) return;
-    DevLog::Log("Pieces::" + std::to_string(index) + " color::" + tag.substr(tag.find('_') + 1));
+    if (!ReadAndLog(tag, index, black)) return;
     for (int slot = 0; slot < SlotCount(black); slot++) {
         InspectSlot(black, slot);
         if (IsSlotEmpty(black, slot)) {
@@ -30,7 +36,10 @@ void PieceTrays::PieceCaptured(const std::string& tag) {
     }
 }
 
-void PieceTrays::PieceRestored(bool black) {
+void PieceTrays::PieceRestored(const std::string& tag) {
+    int index = 0;
+    bool black = false;
+    if (!ReadAndLog(tag, index, black)) return;
     for (int slot = SlotCount(black) - 1; slot >= 0; slot--) {
         if (!IsSlotEmpty(black, slot)) {
             EmptySlot(black, slot);

@@ -14,8 +14,8 @@ public:
     // A piece with the name tag `tag` ("4_B": theme index, "_", "B" for black, anything else
     // white) was captured.
     void PieceCaptured(const std::string& tag);
-    // The last capture of a piece of this colour was taken back.
-    void PieceRestored(bool black);
+    // The last capture of a piece of the tag's colour was taken back.
+    void PieceRestored(const std::string& tag);
 
     // Which tray a tag's piece goes to, and its kind's index in the theme; false for a tag
     // that names no piece.
@@ -29,4 +29,7 @@ protected:
     virtual void EmptySlot(bool black, int slot) = 0;
     // Before a slot is looked at for a capture (the flat trays log what they see).
     virtual void InspectSlot(bool /*black*/, int /*slot*/) const {}
+
+private:
+    static bool ReadAndLog(const std::string& tag, int& index, bool& black);
 };

@@ -1,7 +1,7 @@
 // A game scene started from the command line gets the menu's defaults in the shared settings.
 #include "app/LaunchChoices.h"
 
-#include "core/Globals.h"
+#include "app/Globals.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The launcher at index 0 and the not-built pages, on the headless backend: every scene of
 // the build list is a button, a tap on one loads it, and the way back leads to the launcher.
-#include "app/SceneList.h"
+#include "SceneList.h"
 
 #include "platform/Application.h"
 #include "platform/headless/HeadlessBackend.h"

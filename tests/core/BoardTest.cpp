@@ -2,9 +2,7 @@
 // repetition history.
 #include "core/Board.h"
 #include "core/BoardRepresentation.h"
-#include "core/CaptureTrays.h"
 #include "core/FenUtility.h"
-#include "core/Globals.h"
 #include "core/MoveGenerator.h"
 #include "core/Piece.h"
 #include "core/Zobrist.h"
@@ -41,6 +39,17 @@ std::vector<int> ListSquares(const PieceList& list) {
     std::vector<int> squares;
     for (int i = 0; i < list.Count(); i++) squares.push_back(list[i]);
     return squares;
+}
+
+// Every list's squares in list order, for comparing two boards.
+std::vector<std::vector<int>> Lists(const Board& board) {
+    std::vector<std::vector<int>> lists;
+    for (int colour = 0; colour < 2; colour++) {
+        for (int type : {Piece::Pawn, Piece::Knight, Piece::Bishop, Piece::Rook, Piece::Queen}) {
+            lists.push_back(ListSquares(board.GetPieceList(type, colour)));
+        }
+    }
+    return lists;
 }
 
 // Every list holds exactly the squares of its pieces, the maps point back into it, and the
@@ -376,48 +385,60 @@ TEST(Board, ImpossiblePositionsStayConsistent) {
 class RecordingTrays : public CaptureTrays {
 public:
     std::vector<std::string> calls;
-    void PieceCut3D(int square) override { calls.push_back("3D " + std::to_string(square)); }
-    void PieceCut2D(int square) override { calls.push_back("2D " + std::to_string(square)); }
-    void PieceRestored(int square) override { calls.push_back("back " + std::to_string(square)); }
+    void PieceCaptured(int square, int piece, bool enPassant) override { Record("cut", square, piece, enPassant); }
+    void PieceRestored(int square, int piece, bool enPassant) override { Record("back", square, piece, enPassant); }
+
+private:
+    void Record(const std::string& what, int square, int piece, bool enPassant) {
+        calls.push_back(what + " " + BoardRepresentation::SquareNameFromIndex(square) + " " + std::to_string(piece) +
+                        (enPassant ? " en passant" : ""));
+    }
 };
 
-// The board mode of the game picks the capture hook; en passant never reaches the trays.
-TEST(Board, CapturesReachTheInstalledTraysByBoardMode) {
+// Only the board marked as a game's board reports, with the captured pawn's own square for en
+// passant; the list work is the same with or without trays.
+TEST(Board, OnlyTheMarkedBoardReportsCapturesToItsTrays) {
     struct Case {
-        bool twoD;
-        bool ai;
+        const char* fen;
+        const char* from;
+        const char* to;
         std::vector<std::string> calls;
     };
+    const int blackPawn = Piece::Pawn | Piece::Black, whitePawn = Piece::Pawn | Piece::White;
+    const int blackRook = Piece::Rook | Piece::Black;
     const Case cases[] = {
-        {false, false, {"3D 51", "back 51"}},
-        {true, false, {"2D 51", "back 51"}},
-        {false, true, {}},
-        {true, true, {}},
+        {"4k3/3p4/8/8/8/8/8/3QK3 w - - 0 1", "d1", "d7", {"cut d7 " + std::to_string(blackPawn), "back d7 " + std::to_string(blackPawn)}},
+        {"4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1", "e5", "d6",
+         {"cut d5 " + std::to_string(blackPawn) + " en passant", "back d5 " + std::to_string(blackPawn) + " en passant"}},
+        {"4k3/8/8/8/4pP2/8/8/4K3 b - f3 0 1", "e4", "f3",
+         {"cut f4 " + std::to_string(whitePawn) + " en passant", "back f4 " + std::to_string(whitePawn) + " en passant"}},
+        {"r3k3/1P6/8/8/8/8/8/4K3 w - - 0 1", "b7", "a8", {"cut a8 " + std::to_string(blackRook), "back a8 " + std::to_string(blackRook)}},
+        {"4k3/8/8/8/8/8/3p4/4K3 w - - 0 1", "e1", "e2", {}},
     };
-    RecordingTrays trays;
-    CaptureTrays::installed = &trays;
     for (const Case& c : cases) {
-        Globals::_2DMode = c.twoD;
-        Globals::AiMode = c.ai;
-        trays.calls.clear();
-        Board board;
-        board.LoadPosition("4k3/3p4/8/8/8/8/8/3QK3 w - - 0 1");
-        const Move capture = FindMove(board, "d1", "d7");
-        board.MakeMove(capture);
-        board.UnmakeMove(capture);
-        EXPECT_EQ(trays.calls, c.calls) << c.twoD << c.ai;
-        ExpectListsMatchSquares(board);
+        RecordingTrays trays;
+        Board marked;
+        marked.ReportCapturesTo(&trays);
+        marked.LoadPosition(c.fen);
+        Board unmarked;
+        unmarked.LoadPosition(c.fen);
+        Board copy = marked;
 
-        trays.calls.clear();
-        board.LoadPosition("4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1");
-        const Move enPassant = FindMove(board, "e5", "d6");
-        board.MakeMove(enPassant);
-        board.UnmakeMove(enPassant);
-        EXPECT_TRUE(trays.calls.empty());
+        const Move move = FindMove(marked, c.from, c.to);
+        for (Board* board : {&marked, &unmarked, &copy}) board->MakeMove(move);
+        EXPECT_EQ(Lists(marked), Lists(unmarked)) << c.fen;
+        for (Board* board : {&marked, &unmarked, &copy}) board->UnmakeMove(move);
+        EXPECT_EQ(Lists(marked), Lists(unmarked)) << c.fen;
+        ExpectListsMatchSquares(marked);
+        EXPECT_EQ(trays.calls, c.calls) << c.fen << ": the copy and the unmarked board report nothing";
+
+        // An assigned board keeps its own mark: the search board made from the game board
+        // does not report, and a game board given another position still does.
+        unmarked = marked;
+        EXPECT_EQ(unmarked.CapturesReportedTo(), nullptr);
+        marked = copy;
+        EXPECT_EQ(marked.CapturesReportedTo(), &trays);
     }
-    CaptureTrays::installed = nullptr;
-    Globals::_2DMode = true;
-    Globals::AiMode = false;
 }
 
 }  // namespace

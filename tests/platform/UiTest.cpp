@@ -2,6 +2,7 @@
 #include "TestApp.h"
 
 #include "platform/input/Input.h"
+#include "platform/object/CloneMap.h"
 #include "platform/object/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
@@ -94,6 +95,51 @@ TEST_F(Ui, AClickNeedsThePressAndTheReleaseOnTheSameButton) {
     t->input->ReleaseButton();
     t->Frames(1);
     EXPECT_EQ(clicks, 0);
+}
+
+// A row of a list, made from a template: its button counts into the row's own tally.
+struct Row : Component {
+    Ref<Button> button;
+    int clicks = 0;
+    void Wire() { button->onClick.Add([this] { ++clicks; }, this); }
+    void OnCloned(const CloneMap& map) override {
+        button = map.Remap(button);
+        Wire();
+    }
+};
+
+TEST_F(Ui, EveryCopyOfAButtonTemplateCallsOnlyIntoItsOwnTree) {
+    Start();
+    Canvas& canvas = UiBuilder::CreateCanvas("Canvas");
+    GameObject& model = GameObject::CreateTemplate("Row");
+    model.AddComponent<RectTransform>();
+    Row& modelRow = model.AddComponent<Row>();
+    Button& modelButton = UiBuilder::CreateButton(model.transform(), "Pick", "Pick", {300, 100});
+    modelRow.button = modelButton;
+    modelRow.Wire();
+    int heardOutside = 0;  // a collaborator outside the tree, wired to the template alone
+    modelButton.onClick.Add([&heardOutside] { ++heardOutside; });
+
+    std::vector<Row*> rows;
+    for (int i = 0; i < 3; ++i) {
+        GameObject& row = GameObject::Instantiate(model, &canvas.transform());
+        row.GetComponent<RectTransform>()->anchoredPosition = {-600.0f + 600 * i, 0};
+        rows.push_back(row.GetComponent<Row>());
+    }
+    t->Frames(1);
+    t->input->Tap({360, 540});
+    t->input->Tap({1560, 540});
+    t->input->Tap({1560, 540});
+
+    EXPECT_EQ(rows[0]->clicks, 1);
+    EXPECT_EQ(rows[1]->clicks, 0);
+    EXPECT_EQ(rows[2]->clicks, 2);
+    EXPECT_EQ(modelRow.clicks, 0);
+    EXPECT_EQ(heardOutside, 0);
+    for (Row* row : rows) {
+        EXPECT_NE(row->button.get(), &modelButton);
+        EXPECT_EQ(row->button->onClick.Count(), 1u);
+    }
 }
 
 TEST_F(Ui, TheCanvasScalesTheReferenceLayoutToFitLandscapeAndPortrait) {

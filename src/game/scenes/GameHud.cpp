@@ -2,7 +2,7 @@
 // amber accent for the side to move, the primary buttons and the banners.
 #include "game/scenes/GameHud.h"
 
-#include "core/Globals.h"
+#include "app/Globals.h"
 #include "game/GameOverScreen.h"
 #include "game/GameUi.h"
 #include "game/HudLayout.h"

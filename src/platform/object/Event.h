@@ -26,17 +26,12 @@ public:
     using Token = std::uint64_t;
 
     BasicEvent() = default;
-    // Copies keep the handlers (a copied template object keeps its wiring) but not the lock.
-    BasicEvent(const BasicEvent& other) : entries_(other.Snapshot()), nextToken_(other.nextToken_) {}
-    BasicEvent& operator=(const BasicEvent& other) {
-        if (this != &other) {
-            auto copy = other.Snapshot();
-            std::lock_guard lock(mutex_);
-            entries_ = std::move(copy);
-            nextToken_ = other.nextToken_;
-        }
-        return *this;
-    }
+    // A copy starts with no handlers, so an object copied from a template (Instantiate) never
+    // calls into the template's tree or its collaborators. A component whose handlers belong
+    // to its own tree adds them to the copy in OnCloned, through the CloneMap; whoever else
+    // wants to hear from a copy subscribes to it after Instantiate.
+    BasicEvent(const BasicEvent&) {}
+    BasicEvent& operator=(const BasicEvent&) = delete;
 
     // `owner` lets a subscriber drop all its handlers at once with RemoveOwner.
     Token Add(Handler handler, const void* owner = nullptr) {

@@ -1,5 +1,5 @@
-// The persistent data folder: $QUILLMATE_DATA_DIR if set, else $XDG_DATA_HOME/quillmate, else
-// ~/.local/share/quillmate. Created on first use.
+// The persistent data folder, by the rule of base/DataFolderPath (which the rules core's
+// random-number file follows too), created on first use.
 #pragma once
 
 #include <filesystem>

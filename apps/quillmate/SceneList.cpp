@@ -1,6 +1,6 @@
 // Which function builds which scene. Game scenes that do not exist yet show a page saying
 // so, so their indices stay where the menu and the HUD expect them.
-#include "app/SceneList.h"
+#include "SceneList.h"
 
 #include "app/StandInScenes.h"
 #include "tools/scenes/PerftScene.h"

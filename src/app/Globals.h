@@ -1,6 +1,6 @@
-// The player's choices and run-wide switches, carried from the menu into the game scenes.
-// Process-wide, never stored. Kept free of dependencies so that the rules core can read the
-// two board-mode switches that choose its capture hooks.
+// The player's choices and run-wide switches, carried from the menu into the game scenes and
+// between the components of a scene. Process-wide, main thread only, never stored: every
+// value starts from the one below at each start of the app.
 #pragma once
 
 #include <string>

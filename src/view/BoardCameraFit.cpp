@@ -1,0 +1,38 @@
+#include "view/BoardCameraFit.h"
+
+#include "platform/Screen.h"
+#include "platform/object/GameObject.h"
+#include "platform/render/Camera.h"
+#include "view/BoardFrame.h"
+#include "view/BoardUI.h"
+#include "view/art/PieceArt.h"
+
+#include <cmath>
+#include <cstdlib>
+
+void BoardCameraFit::Update() { Fit(); }
+
+void BoardCameraFit::Fit() {
+    const int width = platform::Screen::width(), height = platform::Screen::height();
+    if (!cam || (width == fittedWidth_ && height == fittedHeight_)) return;
+    fittedWidth_ = width;
+    fittedHeight_ = height;
+
+    cam->orthographic = true;
+    cam->orthographicSize = layout.OrthographicSize(width, height);
+    const float viewHeight = 2 * cam->orthographicSize;
+    const float viewWidth = viewHeight * width / std::max(1, height);
+    if (background) {
+        // A square as wide as the view's diagonal covers it however the camera is turned.
+        const float side = std::sqrt(viewWidth * viewWidth + viewHeight * viewHeight) * 1.02f;
+        background->transform().SetLocalScale({side, side, 1});
+    }
+
+    pixelsPerUnit_ = std::max(1, height) / viewHeight;
+    const int pixels = static_cast<int>(std::lround(pixelsPerUnit_));
+    // A pixel or two of change is not worth drawing twelve pictures again.
+    if (std::abs(pixels - piecePixels_) <= 1 && piecePixels_ > 0) return;
+    piecePixels_ = pixels;
+    if (boardUI) boardUI->SetPieceTheme(PieceArt::Rasterise(pixels, pixels * BoardUI::pieceHolderScale));
+    if (frame) frame->DrawLetters(pixelsPerUnit_);
+}

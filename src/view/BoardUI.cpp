@@ -1,0 +1,200 @@
+#include "view/BoardUI.h"
+
+#include "core/BoardRepresentation.h"
+#include "core/Piece.h"
+#include "platform/Time.h"
+#include "platform/object/GameObject.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Primitives.h"
+#include "platform/render/Shader.h"
+#include "platform/render/SpriteRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+using platform::GameObject;
+using platform::Vector3;
+
+void BoardUI::Awake() { CreateBoardUI(); }
+
+void BoardUI::CreateBoardUI() {
+    const platform::Shader* shader = platform::Shader::Find("Unlit/Color");
+    for (int rank = 0; rank < 8; ++rank) {
+        for (int file = 0; file < 8; ++file) {
+            GameObject& tile = platform::CreatePrimitive(platform::PrimitiveType::Quad,
+                                                         BoardRepresentation::SquareNameFromCoordinate(file, rank));
+            tile.transform().SetParent(&transform(), false);
+            // The tiles are the view object's first 64 children, in square order.
+            tile.transform().SetSiblingIndex(BoardRepresentation::IndexFromCoord(file, rank));
+            tile.transform().SetPosition(PositionFromCoord(file, rank, 0));
+            auto* renderer = tile.GetComponent<platform::MeshRenderer>();
+            renderer->SetMaterial(std::make_shared<platform::Material>(shader));
+            squareRenderers[file][rank] = renderer;
+
+            GameObject& holder = GameObject::Create("Piece", &tile.transform());
+            holder.transform().SetPosition(PositionFromCoord(file, rank, pieceDepth));
+            holder.transform().SetLocalScale(Vector3(pieceHolderScale));
+            squarePieceRenderers[file][rank] = &holder.AddComponent<platform::SpriteRenderer>();
+        }
+    }
+    ResetSquareColours(true);
+}
+
+GameObject& BoardUI::Tile(Coord square) const {
+    return squareRenderers[square.fileIndex][square.rankIndex]->gameObject();
+}
+
+void BoardUI::UpdatePosition(const Board& board) {
+    for (int rank = 0; rank < 8; ++rank) {
+        for (int file = 0; file < 8; ++file) {
+            const auto& holder = squarePieceRenderers[file][rank];
+            holder->sprite = pieceTheme->GetPieceSprite(board.Square[BoardRepresentation::IndexFromCoord(file, rank)]);
+            holder->transform().SetPosition(PositionFromCoord(file, rank, pieceDepth));
+        }
+    }
+}
+
+void BoardUI::OnMoveMade(const Board& board, Move move, bool animate) {
+    lastMadeMove = move;
+    if (animate) {
+        StartRoutine(AnimateMove(move, board));
+        return;
+    }
+    UpdatePosition(board);
+    ResetSquareColours(true);
+}
+
+void BoardUI::HighlightLegalMoves(Board& board, Coord fromSquare) {
+    if (!showLegalMoves) return;
+    const SquareHighlight& marks = boardTheme->Squares;
+    const int from = BoardRepresentation::IndexFromCoord(fromSquare);
+    const MoveList moves = moveGenerator.GenerateMoves(board, true);
+    for (const Move move : moves) {
+        if (move.StartSquare() != from) continue;
+        const int target = move.TargetSquare();
+        const bool capture = board.Square[target] != Piece::None || move.MoveFlag() == Move::Flag::EnPassantCapture;
+        const platform::Ref<GameObject>& mark = capture && marks.legalCapture ? marks.legalCapture : marks.legal;
+        // The four promotions share a target: one mark is enough.
+        PlaceMark(BoardRepresentation::CoordFromIndex(target), mark, true);
+    }
+}
+
+void BoardUI::SelectSquare(Coord coord) { PlaceMark(coord, boardTheme->Squares.selected); }
+
+void BoardUI::DeselectSquare(Coord) { ResetSquareColours(true); }
+
+void BoardUI::DragPiece(Coord pieceCoord, Vector3 point) {
+    squarePieceRenderers[pieceCoord.fileIndex][pieceCoord.rankIndex]->transform().SetPosition(
+        {point.x, point.y, pieceDragDepth});
+}
+
+void BoardUI::ResetPiecePosition(Coord pieceCoord) {
+    squarePieceRenderers[pieceCoord.fileIndex][pieceCoord.rankIndex]->transform().SetPosition(
+        PositionFromCoord(pieceCoord, pieceDepth));
+}
+
+bool BoardUI::TryGetSquareUnderMouse(Vector3 point, Coord& selectedCoord) const {
+    // Rounded down, so a point just beyond the left or lower edge is off the board as it is
+    // beyond the right or upper one.
+    int file = static_cast<int>(std::floor(point.x + 4));
+    int rank = static_cast<int>(std::floor(point.y + 4));
+    if (!whiteIsBottom) {
+        file = 7 - file;
+        rank = 7 - rank;
+    }
+    selectedCoord = Coord(file, rank);
+    return file >= 0 && file <= 7 && rank >= 0 && rank <= 7;
+}
+
+Vector3 BoardUI::PositionFromCoord(int file, int rank, float depth) const {
+    if (whiteIsBottom) return {file - 3.5f, rank - 3.5f, depth};
+    return {3.5f - file, (7 - rank) - 3.5f, depth};
+}
+
+void BoardUI::SetPerspective(bool whitePOV) {
+    whiteIsBottom = whitePOV;
+    ResetSquarePositions();
+}
+
+void BoardUI::ResetSquarePositions() {
+    for (int rank = 0; rank < 8; ++rank) {
+        for (int file = 0; file < 8; ++file) {
+            squareRenderers[file][rank]->transform().SetPosition(PositionFromCoord(file, rank, 0));
+            squarePieceRenderers[file][rank]->transform().SetPosition(PositionFromCoord(file, rank, pieceDepth));
+        }
+    }
+    if (!lastMadeMove.IsInvalid()) HighlightMove(lastMadeMove);
+}
+
+void BoardUI::ResetSquareColours(bool highlight) {
+    for (int rank = 0; rank < 8; ++rank) {
+        for (int file = 0; file < 8; ++file) {
+            platform::Transform& tile = Tile({file, rank}).transform();
+            // Every child but the first (the piece holder) is a mark.
+            while (tile.childCount() > 1) GameObject::DestroyImmediate(tile.GetChild(tile.childCount() - 1).gameObject());
+            SetSquareColour({file, rank}, boardTheme->lightSquares.normal, boardTheme->darkSquares.normal);
+        }
+    }
+    if (highlight && !lastMadeMove.IsInvalid()) HighlightMove(lastMadeMove);
+}
+
+void BoardUI::HighlightMove(Move move) {
+    // A square already marked (a perspective change, or a slide from the last move's target)
+    // is not marked twice: translucent marks would darken.
+    PlaceMark(BoardRepresentation::CoordFromIndex(move.StartSquare()), boardTheme->Squares.moveFromHighlight, true);
+    PlaceMark(BoardRepresentation::CoordFromIndex(move.TargetSquare()), boardTheme->Squares.moveFromHighlight, true);
+}
+
+void BoardUI::SetSquareColour(Coord square, platform::Color lightCol, platform::Color darkCol) {
+    squareRenderers[square.fileIndex][square.rankIndex]->material().color = square.IsLightSquare() ? lightCol : darkCol;
+}
+
+void BoardUI::PlaceMark(Coord square, const platform::Ref<GameObject>& mark, bool once) {
+    if (!mark) return;
+    platform::Transform& tile = Tile(square).transform();
+    if (once) {
+        const auto& children = tile.children();
+        const bool marked = std::any_of(children.begin() + 1, children.end(),
+                                        [mark](const platform::Transform* t) { return t->gameObject().name == mark->name; });
+        if (marked) return;
+    }
+    GameObject::Instantiate(*mark, &tile, false);
+}
+
+platform::Routine BoardUI::AnimateMove(Move move, const Board& board) {
+    const Coord start = BoardRepresentation::CoordFromIndex(move.StartSquare());
+    const Coord target = BoardRepresentation::CoordFromIndex(move.TargetSquare());
+    const platform::Ref<platform::SpriteRenderer> holder = squarePieceRenderers[start.fileIndex][start.rankIndex];
+    // The slide runs in front of the resting pieces, so a piece being taken stays visible under
+    // the one that takes it.
+    const Vector3 from = PositionFromCoord(start, pieceDragDepth);
+    const Vector3 to = PositionFromCoord(target, pieceDragDepth);
+    PlaceMark(start, boardTheme->Squares.moveFromHighlight, true);
+    for (float t = 0; t <= 1;) {
+        co_await platform::NextFrame{};
+        t += platform::Time::deltaTime() / moveAnimationSeconds;
+        if (!holder) co_return;
+        holder->transform().SetPosition(from + (to - from) * std::min(t, 1.0f));
+    }
+    UpdatePosition(board);
+    ResetSquareColours(true);
+    // Back on its own square, at rest, where it now shows that square's new content.
+    holder->transform().SetPosition(PositionFromCoord(start, pieceDepth));
+}
+
+std::string BoardUI::PieceNameTagAt(int squareIndex) const {
+    const Coord square = BoardRepresentation::CoordFromIndex(squareIndex);
+    const auto& sprite = squarePieceRenderers[square.fileIndex][square.rankIndex]->sprite;
+    return sprite ? sprite->name : "";
+}
+
+void BoardUI::SetPieceTheme(std::shared_ptr<PieceTheme> theme) {
+    pieceTheme = std::move(theme);
+    for (auto& files : squarePieceRenderers) {
+        for (const auto& holder : files) {
+            if (holder && holder->sprite) holder->sprite = pieceTheme->SpriteForTag(holder->sprite->name);
+        }
+    }
+}
