@@ -98,7 +98,7 @@ void RunCounted(platform::Application& application, long frames) {
 int Run(const LaunchOptions& options) {
     app::RouteDevLogToPlatformLog();
     platform::ApplicationSettings settings;
-    settings.scenes = app::BuildList();
+    settings.scenes = app::BuildList(GameSceneOptions{options.fen});
     const int firstScene = BuildIndexOf(options.scene, settings.scenes);
     app::ApplyLaunchChoices(options, settings.scenes[static_cast<std::size_t>(firstScene)].name);
     if (options.frames > 0) settings.simulatedFrameTime = kScriptedFrameTime;

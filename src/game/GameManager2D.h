@@ -14,6 +14,12 @@ public:
 
     // p1CutPiece, p2CutPiece, blankImage and the piece pictures of the trays.
     FlatPieceTrays cutPieceTrays;
+    // Turned half a circle when player 1 plays black: the camera and the backdrop about their
+    // viewing axis, and each direct child of the wooden board (the squares with their pieces,
+    // the frame, the coordinates) about its own, so the pieces stand upright again.
+    platform::Ref<platform::GameObject> woodenBoard;
+    platform::Ref<platform::GameObject> MainCamera;
+    platform::Ref<platform::GameObject> background;
 
     void Awake() override;
 

@@ -69,6 +69,10 @@ void GameManagerBase::OnDestroy() {
     blackPlayer.reset();
 }
 
+bool GameManagerBase::computerGame() const {
+    return whitePlayerType == PlayerType::AI || blackPlayerType == PlayerType::AI;
+}
+
 bool GameManagerBase::computerToMove() const {
     if (gameResult != Result::Playing) return false;
     return (gameBoard.WhiteToMove ? whitePlayerType : blackPlayerType) == PlayerType::AI;
@@ -84,7 +88,7 @@ void GameManagerBase::NewGame(PlayerType whiteType, PlayerType blackType) {
     // The old players go first: a computer still searching owns the search board.
     DropPlayer(whitePlayer, whiteSubscription);
     DropPlayer(blackPlayer, blackSubscription);
-    if (Globals::AiMode) gameMoves.clear();
+    gameMoves.clear();
     moves.clear();
     if (loadCustomPosition) {
         gameBoard.LoadPosition(customPosition);
@@ -134,15 +138,13 @@ void GameManagerBase::CreatePlayer(std::unique_ptr<Player>& slot, Notification<M
 
 void GameManagerBase::OnMoveChosen(Move move) {
     Globals::undoCount = 0;
-    if (GameUi* hud = GameUi::instance.get()) hud->ShowUndo(!Globals::AiMode);
+    if (GameUi* hud = GameUi::instance.get()) hud->ShowUndo(!computerGame());
     Globals::p1Timer = 0;
     Globals::p2Timer = 0;
     DevLog::Log("On Move");
     gameBoard.MakeMove(move, false);
-    if (Globals::AiMode) {
-        searchBoard.MakeMove(move, false);
-        gameMoves.push_back(move);
-    }
+    searchBoard.MakeMove(move, false);
+    gameMoves.push_back(move);
     moves.push_back(move);
     onMoveMade.Invoke(move);
     ShowMove(move);
@@ -225,7 +227,7 @@ void GameManagerBase::UndoMoves() {
     DevLog::Log("Moves Count::" + std::to_string(moves.size()));
     if (Globals::undoCount > 0 || moves.empty()) return;
     // Against the computer the take-back is the U key's, which keeps both boards in step.
-    if (gameResult != Result::Playing || Globals::AiMode) return;
+    if (gameResult != Result::Playing || computerGame()) return;
     TakeBack(1);
     RedrawAfterTakeBack();
     Globals::undoCount += 1;
@@ -239,7 +241,7 @@ void GameManagerBase::UndoMoves() {
 void GameManagerBase::TakeBackWithKey() {
     if (!platform::Input::GetKeyDown(platform::KeyCode::U)) return;
     if (gameResult != Result::Playing || moves.empty()) return;
-    if (Globals::AiMode) {
+    if (computerGame()) {
         if (computerToMove() || moves.size() < 2) return;
         TakeBack(2);
     } else {
@@ -254,10 +256,8 @@ void GameManagerBase::TakeBack(int plies) {
         const Move move = moves.back();
         moves.pop_back();
         gameBoard.UnmakeMove(move, false);
-        if (Globals::AiMode) {
-            searchBoard.UnmakeMove(move, false);
-            gameMoves.pop_back();
-        }
+        searchBoard.UnmakeMove(move, false);
+        gameMoves.pop_back();
     }
 }
 
@@ -282,7 +282,7 @@ void GameManagerBase::CancelHumanInput() {
 
 platform::Routine GameManagerBase::DelayUndoMovesButton() {
     co_await platform::WaitForSeconds{undoButtonDelaySeconds};
-    if (Globals::undoCount < 1 && !Globals::AiMode && gameResult == Result::Playing) {
+    if (Globals::undoCount < 1 && !computerGame() && gameResult == Result::Playing) {
         if (GameUi* hud = GameUi::instance.get()) hud->ShowUndo(true);
     }
     SetTurnFlags(true);

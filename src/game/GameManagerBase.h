@@ -48,7 +48,7 @@ public:
     platform::Event<Move> onMoveMade;
 
     platform::Ref<GameOverScreen> gameOverScreen;
-    std::vector<Move> gameMoves;  // the game record (against the computer)
+    std::vector<Move> gameMoves;  // the game record
     platform::Ref<platform::GameObject> checkmatePanel;
     bool loadCustomPosition = false;
     std::string customPosition = defaultCustomPosition;
@@ -65,6 +65,9 @@ public:
     const Board& board() const { return gameBoard; }
     const Board& searchPosition() const { return searchBoard; }
     Player* playerToMove() const { return toMove; }
+    // A computer plays one side (or both); the search board then follows every move.
+    bool computerGame() const;
+    // The game goes on and the computer is to move (it is thinking, or about to hand its move over).
     bool computerToMove() const;
 
     void Start() override;

@@ -34,7 +34,7 @@ using platform::Vector2;
 
 constexpr Color kAccent = Color::FromBytes(242, 178, 61);
 constexpr Color kAccentText = Color::FromBytes(43, 30, 12);
-constexpr Color kCard = Color::FromBytes(24, 26, 31, 228);
+constexpr Color kCard = Color::FromBytes(24, 26, 31);
 constexpr Color kButton = Color::FromBytes(46, 49, 57, 240);
 constexpr Color kText = Color::White();
 constexpr Color kQuietText = Color::FromBytes(196, 200, 208);
@@ -118,7 +118,7 @@ struct PlayerPanel {
 };
 
 // A colour icon group: the white and the black pawn in one place, one of them shown.
-GameObject& PawnIcons(Transform& parent, const std::string& name, const HudArt& art, GameObject*& white,
+GameObject& PawnIcons(Transform& parent, const std::string& name, const HudPictures& art, GameObject*& white,
                       GameObject*& black) {
     GameObject& group = UiBuilder::CreateRect(parent, name);
     white = &Picture(group.transform(), "White Pawn", art.whitePieces[0], {52, 52}).gameObject();
@@ -128,7 +128,7 @@ GameObject& PawnIcons(Transform& parent, const std::string& name, const HudArt& 
 
 // The player's card: picture on the left, name above, the colour icon and (in ten-minute
 // mode) the clock below; an accent frame behind it while the player is to move.
-PlayerPanel BuildPlayerPanel(Transform& root, int player, const HudArt& art) {
+PlayerPanel BuildPlayerPanel(Transform& root, int player, const HudPictures& art) {
     const std::string who = "Player " + std::to_string(player);
     PlayerPanel panel;
     panel.root = &UiBuilder::CreateRect(root, who);
@@ -213,7 +213,7 @@ GameObject& BuildCheckmatePanel(Transform& root) {
     return banner.gameObject();
 }
 
-PromotionChooser& BuildPromotionChooser(GameObject& host, Transform& root, const HudArt& art) {
+PromotionChooser& BuildPromotionChooser(GameObject& host, Transform& root, const HudPictures& art) {
     PromotionChooser& chooser = host.AddComponent<PromotionChooser>();
     Image& card = UiBuilder::CreateImage(root, "Promotion", kCard, {700, 270});
     card.raycastTarget = false;
@@ -239,7 +239,7 @@ PromotionChooser& BuildPromotionChooser(GameObject& host, Transform& root, const
 }
 
 // The winner's crown above each player's picture (one shown), the names below, and the way on.
-GameOverScreen& BuildGameOverPanel(GameObject& host, Transform& root, const HudArt& art, GameUi& ui) {
+GameOverScreen& BuildGameOverPanel(GameObject& host, Transform& root, const HudPictures& art, GameUi& ui) {
     GameOverScreen& screen = host.AddComponent<GameOverScreen>();
     GameObject* panel = nullptr;
     Image& card = ModalCard(root, "Game Over", {1000, 660}, panel);
@@ -304,7 +304,7 @@ void BuildPausePanel(Transform& root, GameUi& ui) {
 
 }  // namespace
 
-GameHud BuildGameHud(const HudArt& art) {
+GameHud BuildGameHud(const HudPictures& art) {
     GameHud built;
     platform::Canvas& canvas = UiBuilder::CreateCanvas("HUD");
     GameObject& host = canvas.gameObject();

@@ -20,7 +20,7 @@ class GameUi;
 class PromotionChooser;
 
 // The pictures the HUD shows, made by the board's art.
-struct HudArt {
+struct HudPictures {
     std::shared_ptr<platform::Sprite> male;
     std::shared_ptr<platform::Sprite> female;
     std::shared_ptr<platform::Sprite> crown;
@@ -42,4 +42,4 @@ struct GameHud {
     std::shared_ptr<platform::Sprite> blankSlot;
 };
 
-GameHud BuildGameHud(const HudArt& art);
+GameHud BuildGameHud(const HudPictures& art);
