@@ -16,7 +16,7 @@ using platform::Vector2;
 constexpr float kMargin = 40;          // from the screen's edges and the board's
 constexpr float kBoardEdge = 54;       // landscape: the board's top and bottom from the screen's
 constexpr float kCardGap = 16;
-constexpr Vector2 kLandscapeCard{400, 180};
+constexpr Vector2 kLandscapeCard{400, 200};
 constexpr Vector2 kPortraitCard{720, 140};
 constexpr float kSlot = 48;            // a tray slot: two rows of eight in landscape, one row in portrait
 constexpr float kPortraitResultHeight = 90;

@@ -121,8 +121,8 @@ struct PlayerPanel {
 GameObject& PawnIcons(Transform& parent, const std::string& name, const HudPictures& art, GameObject*& white,
                       GameObject*& black) {
     GameObject& group = UiBuilder::CreateRect(parent, name);
-    white = &Picture(group.transform(), "White Pawn", art.whitePieces[0], {52, 52}).gameObject();
-    black = &Picture(group.transform(), "Black Pawn", art.blackPieces[0], {52, 52}).gameObject();
+    white = &Picture(group.transform(), "White Pawn", art.whitePieces[0], {48, 48}).gameObject();
+    black = &Picture(group.transform(), "Black Pawn", art.blackPieces[0], {48, 48}).gameObject();
     return group;
 }
 
@@ -148,22 +148,23 @@ PlayerPanel BuildPlayerPanel(Transform& root, int player, const HudPictures& art
     panel.name->richText = false;  // a name is shown as it was typed
     PlaceOf(*panel.name).Place({0, 1}, {1, 1}, {166, -12}, {-182, 56}, {0, 1});
 
+    // The bottom row: the colour icon, then (in ten-minute mode) the time used so far; the
+    // time left stands large at the right.
     GameObject& unlimited = PawnIcons(inside, "Colour", art, panel.whitePawnU, panel.blackPawnU);
-    PlaceOf(unlimited).Place({0, 0}, {0, 0}, {166, 14}, {52, 52}, {0, 0});
+    PlaceOf(unlimited).Place({0, 0}, {0, 0}, {166, 12}, {48, 48}, {0, 0});
     panel.pawnUnlimited = &unlimited;
+    GameObject& tenMinutes = PawnIcons(inside, "Clock Colour", art, panel.whitePawn, panel.blackPawn);
+    PlaceOf(tenMinutes).Place({0, 0}, {0, 0}, {166, 12}, {48, 48}, {0, 0});
+    panel.pawnTenMinutes = &tenMinutes;
 
     GameObject& timer = UiBuilder::CreateRect(inside, "Clock");
     panel.timer = &timer;
-    panel.remaining = &Text(timer.transform(), "Remaining", "10:00", kClockSize, TextAnchor::LowerRight);
-    PlaceOf(*panel.remaining).Place({1, 0}, {1, 0}, {-16, 8}, {200, 72}, {1, 0});
-    panel.timeLabel = &Text(timer.transform(), "Spent Caption", "used", kSmallText, TextAnchor::LowerLeft, kQuietText);
-    PlaceOf(*panel.timeLabel).Place({0, 0}, {0, 0}, {166, 14}, {70, 40}, {0, 0});
-    panel.spent = &Text(timer.transform(), "Spent", "00:00", kSmallText, TextAnchor::LowerLeft, kQuietText);
-    PlaceOf(*panel.spent).Place({0, 0}, {0, 0}, {236, 14}, {110, 40}, {0, 0});
-
-    GameObject& tenMinutes = PawnIcons(inside, "Clock Colour", art, panel.whitePawn, panel.blackPawn);
-    PlaceOf(tenMinutes).Place({1, 1}, {1, 1}, {-14, -14}, {52, 52}, {1, 1});
-    panel.pawnTenMinutes = &tenMinutes;
+    panel.remaining = &Text(timer.transform(), "Remaining", "10:00", kClockSize, TextAnchor::MiddleRight);
+    PlaceOf(*panel.remaining).Place({1, 0.5f}, {1, 0.5f}, {-18, -4}, {220, 64}, {1, 0.5f});
+    panel.timeLabel = &Text(timer.transform(), "Used Caption", "used", kSmallText, TextAnchor::MiddleLeft, kQuietText);
+    PlaceOf(*panel.timeLabel).Place({0, 0}, {0, 0}, {226, 12}, {72, 48}, {0, 0});
+    panel.spent = &Text(timer.transform(), "Used", "00:00", kSmallText, TextAnchor::MiddleLeft, kQuietText);
+    PlaceOf(*panel.spent).Place({0, 0}, {0, 0}, {306, 12}, {92, 48}, {0, 0});
     return panel;
 }
 
