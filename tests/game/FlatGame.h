@@ -14,6 +14,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/SceneManager.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "view/BoardUI.h"
 
