@@ -6,10 +6,20 @@
 #include "game/scenes/Game2DScenes.h"
 #include "tools/scenes/PerftScene.h"
 
+#include <set>
+#include <stdexcept>
+
 namespace app {
 namespace {
 
+// The names BuildList gave a stand-in page, so tools can tell them from the real scenes.
+std::set<std::string>& StandIns() {
+    static std::set<std::string> names;
+    return names;
+}
+
 platform::SceneDefinition NotBuilt(const std::string& name) {
+    StandIns().insert(name);
     return {name, [name](platform::Scene& scene) { BuildNotBuiltScene(scene, name); }};
 }
 
@@ -24,6 +34,20 @@ std::vector<platform::SceneDefinition> BuildList(const GameSceneOptions& game) {
         {"Ai2D", [game](platform::Scene& scene) { BuildAi2DScene(scene, game); }},
         {"Perft", Chess::Testing::Scenes::BuildPerftScene},
     };
+}
+
+int BuildIndexOf(const std::string& scene, const std::vector<platform::SceneDefinition>& scenes) {
+    std::string names;
+    for (std::size_t i = 0; i < scenes.size(); ++i) {
+        if (scene == scenes[i].name || scene == std::to_string(i)) return static_cast<int>(i);
+        names += (i ? ", " : "") + std::to_string(i) + " " + scenes[i].name;
+    }
+    throw std::invalid_argument("no scene \"" + scene + "\" in the build list (" + names + ")");
+}
+
+bool IsStandIn(const std::string& sceneName) {
+    BuildList();
+    return StandIns().count(sceneName) > 0;
 }
 
 }  // namespace app

@@ -5,11 +5,19 @@
 #include "game/scenes/Game2DScenes.h"
 #include "platform/object/Scene.h"
 
+#include <string>
 #include <vector>
 
 namespace app {
 
 // `game` holds what the game scenes start from (the launch options' position).
 std::vector<platform::SceneDefinition> BuildList(const GameSceneOptions& game = {});
+
+// The build index of `scene`, given as an index or a name; throws std::invalid_argument for one
+// not in the list, naming them all.
+int BuildIndexOf(const std::string& scene, const std::vector<platform::SceneDefinition>& scenes);
+
+// True for a scene that only holds its place in the list with a "not built yet" page.
+bool IsStandIn(const std::string& sceneName);
 
 }  // namespace app

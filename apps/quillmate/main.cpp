@@ -51,16 +51,6 @@ platform::Backend MakeBackend(const LaunchOptions& options) {
 #endif
 }
 
-// The build index of `scene` (an index or a name); an unknown one is an error that lists them.
-int BuildIndexOf(const std::string& scene, const std::vector<platform::SceneDefinition>& scenes) {
-    std::string names;
-    for (std::size_t i = 0; i < scenes.size(); ++i) {
-        if (scene == scenes[i].name || scene == std::to_string(i)) return static_cast<int>(i);
-        names += (i ? ", " : "") + std::to_string(i) + " " + scenes[i].name;
-    }
-    throw std::invalid_argument("no scene \"" + scene + "\" in the build list (" + names + ")");
-}
-
 using WallClock = std::chrono::steady_clock;
 
 // Waits for the next 60th of a second after `next` (and moves it on), unless the frame ran late.
@@ -99,7 +89,7 @@ int Run(const LaunchOptions& options) {
     app::RouteDevLogToPlatformLog();
     platform::ApplicationSettings settings;
     settings.scenes = app::BuildList(GameSceneOptions{options.fen});
-    const int firstScene = BuildIndexOf(options.scene, settings.scenes);
+    const int firstScene = app::BuildIndexOf(options.scene, settings.scenes);
     app::ApplyLaunchChoices(options, settings.scenes[static_cast<std::size_t>(firstScene)].name);
     if (options.frames > 0) settings.simulatedFrameTime = kScriptedFrameTime;
     platform::Application application(MakeBackend(options), std::move(settings));

@@ -125,13 +125,13 @@ bool Application::Frame() {
     while (im.fixedAccumulator >= step - 1e-9) {
         im.fixedAccumulator -= step;
         Time::fixedTime_ += step;
-        world.CallEach(&Component::FixedUpdate, "FixedUpdate");
+        world.CallEach(detail::kFixedUpdate, "FixedUpdate");
     }
     Time::inFixedStep_ = false;
 
-    world.CallEach(&Component::Update, "Update");
+    world.CallEach(detail::kUpdate, "Update");
     world.routines().ResumeFrameRoutines(Time::time_);
-    world.CallEach(&Component::LateUpdate, "LateUpdate");
+    world.CallEach(detail::kLateUpdate, "LateUpdate");
 
     DrawFrame(world, backend_.window->Width(), backend_.window->Height(), im.drawList);
     backend_.renderer->Render(im.drawList);
@@ -161,6 +161,9 @@ bool Application::quitRequested() { return gApplication && gApplication->impl_->
 void Application::OpenURL(const std::string& url) { Current().backend_.window->OpenURL(url); }
 std::string Application::GetClipboard() { return Current().backend_.window->GetClipboard(); }
 void Application::SetClipboard(const std::string& text) { Current().backend_.window->SetClipboard(text); }
+bool Application::Share(const std::string& subject, const std::string& text) {
+    return Current().backend_.window->Share(subject, text);
+}
 std::filesystem::path Application::persistentDataPath() { return DataFolder::Path(); }
 
 }  // namespace platform

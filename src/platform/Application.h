@@ -80,6 +80,8 @@ public:
     static void OpenURL(const std::string& url);
     static std::string GetClipboard();
     static void SetClipboard(const std::string& text);
+    // The system share sheet with a subject and a text; false where the platform has none.
+    static bool Share(const std::string& subject, const std::string& text);
     static std::filesystem::path persistentDataPath();
 
 private:

@@ -38,6 +38,9 @@ public:
     virtual std::string GetClipboard() const = 0;
     // Opens a link with the desktop's handler (a window without a desktop records it).
     virtual void OpenURL(const std::string& url);
+    // Offers the text to the system's share sheet; false where there is none, and the caller
+    // shows the text to copy instead.
+    virtual bool Share(const std::string& /*subject*/, const std::string& /*text*/) { return false; }
 };
 
 class Renderer {

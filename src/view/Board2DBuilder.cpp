@@ -7,6 +7,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "view/ArrowDrawer.h"
 #include "view/BoardCameraFit.h"
 #include "view/BoardFrame.h"
 #include "view/BoardUI.h"
@@ -29,7 +30,7 @@ constexpr Color kLegalMark{0.16f, 0.24f, 0.10f, 0.36f};
 constexpr Color kCaptureMark{0.16f, 0.24f, 0.10f, 0.42f};
 constexpr Color kSelectedMark{0.56f, 0.72f, 0.28f, 0.55f};
 constexpr Color kLastMoveMark{0.93f, 0.80f, 0.28f, 0.45f};
-constexpr int kWoodPixelsPerUnit = 64;
+constexpr int kWoodPixelsPerUnit = 48;
 constexpr float kCameraDistance = 10;
 constexpr float kBackgroundDepth = 5;
 constexpr float kShadowDepth = 0.5f;
@@ -131,6 +132,8 @@ Board2D BuildBoard2D(platform::Scene&, const Board2DOptions& options) {
     built.fit->boardUI = built.boardUI;
     built.fit->frame = built.frame;
     built.fit->background = built.background;
+    if (options.arrows) built.arrows = &GameObject::Create("Arrows").AddComponent<ArrowDrawer>();
+
     // The first frame already shows the board at its size.
     built.fit->Fit();
     built.frame->PlaceLetters();

@@ -11,6 +11,7 @@ class Camera;
 class GameObject;
 class Scene;
 }  // namespace platform
+class ArrowDrawer;
 class BoardCameraFit;
 class BoardFrame;
 class BoardUI;
@@ -18,6 +19,8 @@ class BoardUI;
 struct Board2DOptions {
     Board2DLayout layout;
     bool showLegalMoves = true;
+    // Right-button arrows over the board (ArrowDrawer).
+    bool arrows = true;
 };
 
 // What was built, for the scene to wire up (the controller's view, main camera, wooden board
@@ -31,6 +34,7 @@ struct Board2D {
     platform::GameObject* woodenBoard = nullptr;
     BoardFrame* frame = nullptr;
     platform::GameObject* background = nullptr;
+    ArrowDrawer* arrows = nullptr;  // none when not asked for
 };
 
 Board2D BuildBoard2D(platform::Scene& scene, const Board2DOptions& options = {});

@@ -142,17 +142,30 @@ TEST_F(Ui, EveryCopyOfAButtonTemplateCallsOnlyIntoItsOwnTree) {
     }
 }
 
-TEST_F(Ui, TheCanvasScalesTheReferenceLayoutToFitLandscapeAndPortrait) {
+TEST_F(Ui, TheCanvasScalesTheReferenceLayoutAlongTheSideItFits) {
     struct Case {
+        CanvasFit fit;
         int width, height;
         float scale;
         Vector2 canvasSize;
     };
-    for (const Case& c : {Case{1920, 1080, 1, {1920, 1080}}, Case{1280, 720, 2.0f / 3, {1920, 1080}},
-                          Case{2400, 1080, 1, {2400, 1080}}, Case{1080, 1920, 0.5625f, {1920, 3413.33f}}}) {
-        SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height);
+    const Case cases[] = {
+        {CanvasFit::Both, 1920, 1080, 1, {1920, 1080}},
+        {CanvasFit::Both, 1280, 720, 2.0f / 3, {1920, 1080}},
+        {CanvasFit::Both, 2400, 1080, 1, {2400, 1080}},
+        {CanvasFit::Both, 1080, 1920, 0.5625f, {1920, 3413.33f}},  // portrait: everything small
+        {CanvasFit::Width, 1280, 720, 2.0f / 3, {1920, 1080}},
+        {CanvasFit::Width, 2400, 1080, 1.25f, {1920, 864}},
+        {CanvasFit::Width, 1080, 1920, 0.5625f, {1920, 3413.33f}},
+        {CanvasFit::Height, 1280, 720, 2.0f / 3, {1920, 1080}},
+        {CanvasFit::Height, 1080, 1920, 1.7778f, {607.5f, 1080}},  // portrait: landscape sizes, narrow
+        {CanvasFit::Height, 540, 960, 0.8889f, {607.5f, 1080}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height << " fit " << static_cast<int>(c.fit));
         Start(c.width, c.height);
         Canvas& canvas = UiBuilder::CreateCanvas("Canvas");
+        canvas.fit = c.fit;
         EXPECT_NEAR(canvas.scaleFactor(), c.scale, 1e-4f);
         EXPECT_NEAR(canvas.size().x, c.canvasSize.x, 0.1f);
         EXPECT_NEAR(canvas.size().y, c.canvasSize.y, 0.1f);
@@ -163,6 +176,21 @@ TEST_F(Ui, TheCanvasScalesTheReferenceLayoutToFitLandscapeAndPortrait) {
                       {0, 0, static_cast<float>(c.width), 100 * c.scale});
         t.reset();
     }
+}
+
+TEST_F(Ui, EachCanvasFitsOnItsOwn) {
+    Start(1080, 1920);
+    Canvas& hud = UiBuilder::CreateCanvas("HUD");
+    hud.fit = CanvasFit::Height;
+    Canvas& overlay = UiBuilder::CreateCanvas("Overlay", 1);
+    Button& pause = UiBuilder::CreateButton(hud.transform(), "Pause", "Pause", {200, 100});
+    Button& close = UiBuilder::CreateButton(overlay.transform(), "Close", "Close", {200, 100});
+    auto width = [](const Button& b) {
+        auto c = b.GetComponent<RectTransform>()->GetScreenCorners();
+        return c[2].x - c[0].x;
+    };
+    EXPECT_NEAR(width(pause), 200 * 1920.0f / 1080, 0.01f);
+    EXPECT_NEAR(width(close), 200 * 1080.0f / 1920, 0.01f);
 }
 
 TEST_F(Ui, AnchorsPivotsAndRotationPlaceARectangle) {

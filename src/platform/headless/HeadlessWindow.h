@@ -1,4 +1,4 @@
-// A window that is not there: a fixed size, a clipboard in memory, links recorded.
+// A window that is not there: a fixed size, a clipboard in memory, links and shares recorded.
 #pragma once
 
 #include "platform/Backend.h"
@@ -18,12 +18,23 @@ public:
     void SetClipboard(const std::string& text) override { clipboard_ = text; }
     std::string GetClipboard() const override { return clipboard_; }
     void OpenURL(const std::string& url) override { openedUrls.push_back(url); }
+    // Records what was shared; answers as a platform with or without a share sheet would.
+    bool Share(const std::string& subject, const std::string& text) override {
+        shared.push_back({subject, text});
+        return hasShareSheet;
+    }
 
     void Resize(int width, int height) {
         width_ = width;
         height_ = height;
     }
     std::vector<std::string> openedUrls;
+    struct SharedText {
+        std::string subject;
+        std::string text;
+    };
+    std::vector<SharedText> shared;
+    bool hasShareSheet = false;
 
 private:
     int width_;

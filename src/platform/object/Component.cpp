@@ -9,7 +9,23 @@ namespace platform {
 
 Component::Component() : identity_(detail::ObjectSlots::Acquire()) {}
 
-Component::Component(const Component& other) : enabled(other.enabled), identity_(detail::ObjectSlots::Acquire()) {}
+Component::Component(const Component& other)
+    : enabled(*this, other.enabled),
+      identity_(detail::ObjectSlots::Acquire()),
+      frameCalls_(other.frameCalls_),
+      listKind_(other.listKind_) {}
+
+Component::EnabledFlag& Component::EnabledFlag::operator=(bool on) {
+    if (on != on_) {
+        on_ = on;
+        owner_->EnabledChanged();
+    }
+    return *this;
+}
+
+void Component::EnabledChanged() {
+    if (World* world = World::CurrentOrNull(); world && gameObject_) world->Refresh(*this);
+}
 
 Component::~Component() { detail::ObjectSlots::Release(identity_); }
 

@@ -6,6 +6,7 @@
 #include "platform/object/Routine.h"
 #include "platform/object/detail/ObjectSlots.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +16,10 @@ namespace platform {
 class GameObject;
 class Transform;
 class CloneMap;
+
+namespace detail {
+class ComponentLists;
+}
 
 class Component {
 public:
@@ -26,9 +31,25 @@ public:
     Transform& transform() const;
     const std::string& name() const;
 
+    // Reads and assigns like a bool; a change moves the component in or out of the frame's
+    // lists at once.
+    class EnabledFlag {
+    public:
+        EnabledFlag(const EnabledFlag&) = delete;
+        EnabledFlag& operator=(const EnabledFlag& other) { return *this = static_cast<bool>(other); }
+        EnabledFlag& operator=(bool on);
+        operator bool() const { return on_; }
+
+    private:
+        friend class Component;
+        EnabledFlag(Component& owner, bool on) : owner_(&owner), on_(on) {}
+        Component* owner_;
+        bool on_;
+    };
+
     // A disabled component gets no Start, Update, FixedUpdate, LateUpdate or OnGUI; its
     // routines keep running.
-    bool enabled = true;
+    EnabledFlag enabled{*this, true};
     bool isActiveAndEnabled() const;
     // True from the moment the component is destroyed (at once or at the end of the frame).
     bool destroyed() const { return destroyed_; }
@@ -75,11 +96,21 @@ protected:
 private:
     friend class GameObject;
     friend class World;
+    friend class detail::ComponentLists;
     template <class>
     friend class Ref;
+    void EnabledChanged();
+
     detail::ObjectIdentity identity_;
     GameObject* gameObject_ = nullptr;
     std::function<std::unique_ptr<Component>(const Component&)> cloner_;
+    // What the frame's lists need: the calls the class declares, its listed kind, and where
+    // the component is listed now.
+    unsigned frameCalls_ = 0;
+    std::size_t listKind_ = static_cast<std::size_t>(-1);
+    bool inKindList_ = false;
+    bool pendingStart_ = false;
+    bool inCallLists_ = false;
     bool awoken_ = false;
     bool started_ = false;
     bool destroyed_ = false;

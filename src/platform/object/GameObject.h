@@ -5,6 +5,7 @@
 #include "platform/Math.h"
 #include "platform/object/Component.h"
 #include "platform/object/Transform.h"
+#include "platform/object/detail/ComponentLists.h"
 
 #include <memory>
 #include <string>
@@ -51,6 +52,9 @@ public:
     T& AddComponent(A&&... args) {
         static_assert(std::is_base_of_v<Component, T>, "components derive from platform::Component");
         auto component = std::make_unique<T>(std::forward<A>(args)...);
+        component->frameCalls_ = detail::FrameCallsOf<T, Component>();
+        if constexpr (requires { typename T::ListedAs; })
+            component->listKind_ = detail::ListKindOf<typename T::ListedAs>();
         if constexpr (std::is_copy_constructible_v<T>) {
             component->cloner_ = [](const Component& c) -> std::unique_ptr<Component> {
                 return std::make_unique<T>(static_cast<const T&>(c));

@@ -20,6 +20,8 @@ struct RaycastHit {
 
 class Collider : public Component {
 public:
+    using ListedAs = Collider;  // the world keeps a list of these for ray casts
+
     // The nearest hit of the ray within maxDistance, in world units.
     virtual bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const = 0;
     // The world-space box around the collider.

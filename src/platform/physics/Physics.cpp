@@ -1,7 +1,8 @@
-// Ray casts over every active, enabled collider on the mask's layers.
+// Ray casts over every active, enabled collider on the mask's layers, as the world lists them.
 #include "platform/physics/Physics.h"
 
 #include "platform/object/GameObject.h"
+#include "platform/object/detail/World.h"
 
 #include <algorithm>
 
@@ -9,7 +10,9 @@ namespace platform {
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, LayerMask mask) {
     std::vector<RaycastHit> hits;
-    for (Collider* collider : GameObject::FindObjectsOfType<Collider>()) {
+    World* world = World::CurrentOrNull();
+    if (!world) return hits;
+    for (Collider* collider : world->Listed<Collider>()) {
         if (!collider->enabled || !mask.Contains(collider->gameObject().layer)) continue;
         RaycastHit hit;
         if (collider->Raycast(ray, maxDistance, hit)) hits.push_back(hit);

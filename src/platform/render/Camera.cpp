@@ -4,6 +4,7 @@
 
 #include "platform/Screen.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/detail/World.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -13,7 +14,9 @@
 namespace platform {
 
 Camera* Camera::main() {
-    for (Camera* camera : GameObject::FindObjectsOfType<Camera>())
+    World* world = World::CurrentOrNull();
+    if (!world) return nullptr;
+    for (Camera* camera : world->Listed<Camera>())
         if (camera->enabled && camera->gameObject().CompareTag("MainCamera")) return camera;
     return nullptr;
 }

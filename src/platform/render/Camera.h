@@ -13,6 +13,8 @@ enum class CameraClearFlags { SolidColor, Depth, Nothing };
 
 class Camera : public Component {
 public:
+    using ListedAs = Camera;  // the world keeps a list of these for the cameras
+
     bool orthographic = false;
     float fieldOfView = 60;       // vertical, degrees
     float orthographicSize = 5;   // half the view's height in world units

@@ -9,6 +9,8 @@ namespace platform {
 
 class Light : public Component {
 public:
+    using ListedAs = Light;  // the world keeps a list of these for the lights
+
     Color color = Color::White();
     float intensity = 1;
     Color ambient{0.35f, 0.35f, 0.38f, 1};

@@ -10,6 +10,8 @@ namespace platform {
 
 class MeshRenderer : public Component {
 public:
+    using ListedAs = MeshRenderer;  // the world keeps a list of these for the renderers
+
     MeshRenderer() = default;
     MeshRenderer(const MeshRenderer& other);
 

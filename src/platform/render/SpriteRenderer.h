@@ -11,6 +11,8 @@ namespace platform {
 
 class SpriteRenderer : public Component {
 public:
+    using ListedAs = SpriteRenderer;  // the world keeps a list of these for the renderers
+
     std::shared_ptr<Sprite> sprite;  // none: nothing drawn
     Color color = Color::White();
     // Sprites draw after the opaque world, by sortingOrder, then farthest first.

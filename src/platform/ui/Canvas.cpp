@@ -1,4 +1,4 @@
-// The canvas scale: the reference rectangle always fits on the screen.
+// The canvas scale: the screen's size over the reference's, along the side the canvas fits.
 #include "platform/ui/Canvas.h"
 
 #include "platform/Screen.h"
@@ -10,7 +10,8 @@ namespace platform {
 float Canvas::scaleFactor() const {
     float sx = static_cast<float>(Screen::width()) / std::max(referenceResolution.x, 1.0f);
     float sy = static_cast<float>(Screen::height()) / std::max(referenceResolution.y, 1.0f);
-    return std::max(std::min(sx, sy), 1e-3f);
+    float scale = fit == CanvasFit::Width ? sx : fit == CanvasFit::Height ? sy : std::min(sx, sy);
+    return std::max(scale, 1e-3f);
 }
 
 Vector2 Canvas::size() const {

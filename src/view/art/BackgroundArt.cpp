@@ -14,7 +14,7 @@ using platform::Color;
 
 namespace {
 
-constexpr int kBackdropPixels = 256;
+constexpr int kBackdropPixels = 160;
 constexpr Color kCentre{0.20f, 0.27f, 0.26f};
 constexpr Color kEdge{0.06f, 0.09f, 0.09f};
 constexpr int kShadowPixels = 128;

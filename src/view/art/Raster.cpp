@@ -37,9 +37,11 @@ void Raster::Fill(const std::function<Color(int, int)>& colourAt) {
         for (int x = 0; x < width_; ++x) pixels_[static_cast<std::size_t>(y) * width_ + x] = colourAt(x, y);
 }
 
-std::shared_ptr<platform::Texture> Raster::ToTexture(const std::string& name) const {
-    // Bleed colour outwards into transparent pixels, two pixels deep.
+std::vector<Color> Raster::Bled() const {
+    // Colour spreads outwards into transparent pixels, two pixels deep; an opaque picture
+    // has nothing to spread into.
     std::vector<Color> bled = pixels_;
+    if (std::none_of(bled.begin(), bled.end(), [](const Color& c) { return c.a <= 0; })) return bled;
     for (int pass = 0; pass < 2; ++pass) {
         std::vector<Color> next = bled;
         for (int y = 0; y < height_; ++y) {
@@ -52,8 +54,8 @@ std::shared_ptr<platform::Texture> Raster::ToTexture(const std::string& name) co
                         const int nx = x + dx, ny = y + dy;
                         if (nx < 0 || ny < 0 || nx >= width_ || ny >= height_) continue;
                         const Color& n = bled[static_cast<std::size_t>(ny) * width_ + nx];
-                        const float w = n.a > 0 ? 1.0f : 0.0f;
-                        r += n.r * w, g += n.g * w, b += n.b * w, weight += w;
+                        if (n.a <= 0) continue;
+                        r += n.r, g += n.g, b += n.b, weight += 1;
                     }
                 // A tiny alpha marks the pixel as bled for the next pass; it stays invisible.
                 if (weight > 0) out = Color(r / weight, g / weight, b / weight, 1e-6f);
@@ -61,13 +63,18 @@ std::shared_ptr<platform::Texture> Raster::ToTexture(const std::string& name) co
         }
         bled = std::move(next);
     }
+    return bled;
+}
+
+std::shared_ptr<platform::Texture> Raster::ToTexture(const std::string& name) const {
+    const std::vector<Color> bled = Bled();
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width_) * height_ * 4);
-    auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    auto byte = [](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
     for (int y = 0; y < height_; ++y) {
-        for (int x = 0; x < width_; ++x) {
-            const Color& c = bled[static_cast<std::size_t>(y) * width_ + x];
-            std::uint8_t* p = &rgba[(static_cast<std::size_t>(height_ - 1 - y) * width_ + x) * 4];
-            p[0] = byte(c.r), p[1] = byte(c.g), p[2] = byte(c.b), p[3] = byte(c.a);
+        const Color* row = &bled[static_cast<std::size_t>(y) * width_];
+        std::uint8_t* p = &rgba[static_cast<std::size_t>(height_ - 1 - y) * width_ * 4];
+        for (int x = 0; x < width_; ++x, p += 4) {
+            p[0] = byte(row[x].r), p[1] = byte(row[x].g), p[2] = byte(row[x].b), p[3] = byte(row[x].a);
         }
     }
     auto texture = std::make_shared<platform::Texture>(width_, height_);

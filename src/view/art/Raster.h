@@ -38,6 +38,8 @@ public:
     std::shared_ptr<platform::Sprite> ToSprite(const std::string& name, float pixelsPerUnit) const;
 
 private:
+    std::vector<platform::Color> Bled() const;
+
     int width_;
     int height_;
     std::vector<platform::Color> pixels_;

@@ -8,6 +8,7 @@
 #include "platform/Application.h"
 #include "platform/gl/GlBackend.h"
 #include "platform/gl/PngWriter.h"
+#include "platform/input/InputSimulator.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/render/Camera.h"
@@ -55,7 +56,22 @@ struct Shot {
     }
 };
 
-Shot Render(int width, int height, const std::string& name, const std::function<void(Board2D&)>& setUp) {
+// Right-drags an arrow from one square to another, a frame for each button.
+void DrawArrow(Shot& shot, const char* from, const char* to) {
+    platform::InputSimulator input(*shot.app);
+    auto screenOf = [&](const char* square) {
+        const Vector3 s = shot.built.camera->WorldToScreenPoint(shot.built.boardUI->PositionFromCoord(Square(square), 0));
+        return platform::Vector2(s.x, s.y);
+    };
+    input.MovePointer(screenOf(from));
+    input.PressButton(1);
+    shot.app->Frame();
+    input.MovePointer(screenOf(to));
+    input.ReleaseButton(1);
+    shot.app->Frame();
+}
+
+Shot Render(int width, int height, const std::string& name, const std::function<void(Shot&)>& setUp) {
     Shot shot;
     platform::gl::GlBackendOptions gl;
     gl.width = width;
@@ -67,7 +83,7 @@ Shot Render(int width, int height, const std::string& name, const std::function<
     shot.app = std::make_unique<platform::Application>(platform::gl::CreateGlBackend(gl), std::move(settings));
     shot.app->LoadFirstScene(0);
     shot.app->Frame();
-    setUp(shot.built);
+    setUp(shot);
     shot.app->Run(3);
     shot.picture = shot.app->backend().renderer->ReadPixels();
     if (const char* dir = std::getenv("QUILLMATE_BOARD_PREVIEW_DIR")) {
@@ -90,7 +106,8 @@ constexpr const char* kMiddleGame = "r1bqk2r/pppp1ppp/2n2n2/2b1p3/2B1P3/3P1N2/PP
 TEST(BoardVisual, StartPosition) {
     for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{540, 960}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
-        Shot shot = Render(w, h, "start", [](Board2D& b) {
+        Shot shot = Render(w, h, "start", [](Shot& s) {
+            Board2D& b = s.built;
             Board board = BoardFromFen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
             b.boardUI->UpdatePosition(board);
             b.boardUI->ResetSquareColours(true);
@@ -106,7 +123,8 @@ TEST(BoardVisual, StartPosition) {
 TEST(BoardVisual, MarksShowBesideThePieces) {
     for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{540, 960}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
-        Shot shot = Render(w, h, "middlegame", [](Board2D& b) {
+        Shot shot = Render(w, h, "middlegame", [](Shot& s) {
+            Board2D& b = s.built;
             Board board = BoardFromFen(kMiddleGame);
             b.boardUI->UpdatePosition(board);
             // Black's last move: the knight from g8 to f6.
@@ -114,6 +132,7 @@ TEST(BoardVisual, MarksShowBesideThePieces) {
             b.boardUI->ResetSquareColours(true);
             b.boardUI->HighlightLegalMoves(board, Square("f3"));
             b.boardUI->SelectSquare(Square("f3"));
+            DrawArrow(s, "c4", "f7");
         });
         const Rgb dot = shot.At("g5");  // an empty dark target of the knight on f3
         EXPECT_LT(dot.Brightness(), kDark.Brightness() - 60) << "the legal dot on g5";
@@ -127,13 +146,17 @@ TEST(BoardVisual, MarksShowBesideThePieces) {
         const Rgb lastMove = shot.At("g8", -0.45f, 0.45f);
         EXPECT_GT(lastMove.r + lastMove.g, 2 * lastMove.b + 150) << "the last move's yellow tint in g8's corner";
         EXPECT_GT(shot.At("f3", 0, -0.2f).Brightness(), 550) << "the knight on the selected square";
+        // The arrow from c4 to f7 crosses d5's centre, drawn over the light square in its colour.
+        const Rgb arrow = shot.At("d5");
+        EXPECT_GT(arrow.g, arrow.r + 20) << "the green arrow across d5";
     }
 }
 
 TEST(BoardVisual, BlackAtTheBottom) {
     for (const bool turnCamera : {false, true}) {
         SCOPED_TRACE(turnCamera ? "camera turned" : "view's perspective");
-        Shot shot = Render(1280, 720, turnCamera ? "black-camera" : "black", [turnCamera](Board2D& b) {
+        Shot shot = Render(1280, 720, turnCamera ? "black-camera" : "black", [turnCamera](Shot& s) {
+            Board2D& b = s.built;
             Board board = BoardFromFen(kMiddleGame);
             if (turnCamera) {
                 // As the flat-board controller does it: the camera, the background and each

@@ -80,7 +80,16 @@ void World::Wake(GameObject& object) {
         if (c.awoken_ || c.destroyed_) continue;
         c.awoken_ = true;
         Guard(c, "Awake", [&c] { c.Awake(); });
+        lists_.Refresh(c);
     }
+}
+
+void World::Refresh(Component& component) { lists_.Refresh(component); }
+
+void World::RefreshTree(GameObject& object) {
+    for (std::size_t i = 0; i < object.components_.size(); ++i) lists_.Refresh(*object.components_[i]);
+    for (Transform* child : object.transform().children())
+        if (child->gameObject().activeSelf()) RefreshTree(child->gameObject());
 }
 
 void World::WakeTree(GameObject& object) {
@@ -96,8 +105,10 @@ void World::StopRoutinesInTree(GameObject& object) {
 
 void World::ActiveChanged(GameObject& object, bool wasActive) {
     bool isActive = object.activeInHierarchy();
-    if (!wasActive && isActive) WakeTree(object);
-    if (wasActive && !isActive) StopRoutinesInTree(object);
+    if (isActive == wasActive) return;
+    if (isActive) WakeTree(object);
+    if (!isActive) StopRoutinesInTree(object);
+    if (object.activeInHierarchy() == isActive) RefreshTree(object);  // unless a call changed it again
 }
 
 GameObject& World::Clone(const GameObject& original, Transform* parent, bool worldPositionStays) {
@@ -195,6 +206,7 @@ void World::DestroyNow(Component& component) {
     if (component.destroyed_) return;
     component.destroyed_ = true;
     detail::ObjectSlots::Release(component.identity_);
+    lists_.Refresh(component);
     somethingDestroyed_ = true;
     routines_.StopAll(component);
     if (component.awoken_) Guard(component, "OnDestroy", [&component] { component.OnDestroy(); });
@@ -272,25 +284,29 @@ std::vector<Component*> World::Components(bool includeInactive) const {
 
 // ---- frame phases ----------------------------------------------------------------------
 
+// Components made by a Start start in the same pass.
 void World::RunPendingStarts() {
-    for (;;) {
-        std::vector<Component*> due;
-        for (Component* c : Components(false))
-            if (c->awoken_ && !c->started_ && c->enabled) due.push_back(c);
-        if (due.empty()) return;
+    for (std::vector<Component*> due = lists_.TakePendingStarts(); !due.empty(); due = lists_.TakePendingStarts()) {
         for (Component* c : due) {
-            if (c->destroyed_ || c->started_) continue;
+            // One that left play before its turn is listed again when it comes back.
+            if (c->started_ || c->destroyed_ || !c->enabled || !c->gameObject().activeInHierarchy()) continue;
             c->started_ = true;
+            lists_.Refresh(*c);
             Guard(*c, "Start", [c] { c->Start(); });
         }
     }
 }
 
-void World::CallEach(void (Component::*method)(), const char* what) {
-    for (Component* c : Components(false)) {
-        if (!c->started_ || !c->enabled || c->destroyed_ || !c->gameObject().activeInHierarchy()) continue;
-        Guard(*c, what, [c, method] { (c->*method)(); });
-    }
+void World::CallEach(detail::FrameCall call, const char* what) {
+    // In the order of FrameCall's bits.
+    static constexpr void (Component::*kMethods[])() = {&Component::FixedUpdate, &Component::Update,
+                                                        &Component::LateUpdate, &Component::OnGUI};
+    const std::size_t index = detail::IndexOf(call);
+    std::vector<Component*>& due = callScratch_[index];
+    due = lists_.WithCall(call);
+    for (Component* c : due)
+        if (c->inCallLists_)  // else disabled, deactivated or destroyed by an earlier call
+            Guard(*c, what, [c, method = kMethods[index]] { (c->*method)(); });
 }
 
 void World::BroadcastPause(bool paused) {

@@ -5,8 +5,10 @@
 
 #include "platform/object/Ref.h"
 #include "platform/object/Scene.h"
+#include "platform/object/detail/ComponentLists.h"
 #include "platform/object/detail/RoutineScheduler.h"
 
+#include <array>
 #include <exception>
 #include <memory>
 #include <string>
@@ -47,13 +49,22 @@ public:
     void DestroyNow(GameObject& object);
     void DestroyNow(Component& component);
 
+    // Moves a component into the frame's lists or out of them, after a change of its state.
+    void Refresh(Component& component);
+    // The components of kind T (a class with `using ListedAs = T;`) on active objects, enabled
+    // or not, in creation order. Walk it without calling code that may add or remove components.
+    template <class T>
+    detail::ListedView<T> Listed() const {
+        return detail::ListedView<T>(lists_.OfKind(detail::ListKindOf<T>()));
+    }
+
     // Live, non-template objects of the active scene, then of the kept objects.
     std::vector<GameObject*> Objects(bool includeInactive) const;
     std::vector<Component*> Components(bool includeInactive) const;
 
     // Frame phases.
     void RunPendingStarts();
-    void CallEach(void (Component::*method)(), const char* what);
+    void CallEach(detail::FrameCall call, const char* what);
     void BroadcastPause(bool paused);
     // Deferred removals, then a requested scene change, then freeing what was removed.
     void EndOfFrame();
@@ -82,6 +93,7 @@ private:
     void Wake(GameObject& object);  // Awake for the object's not yet woken components
     void WakeTree(GameObject& object);
     void StopRoutinesInTree(GameObject& object);
+    void RefreshTree(GameObject& object);
     void MarkDestroyed(GameObject& object);
     void FlushDeferred();
     void ApplySceneChange();
@@ -104,6 +116,11 @@ private:
     int pendingLoad_ = -1;
     bool pendingUnload_ = false;
     bool somethingDestroyed_ = false;
+
+    detail::ComponentLists lists_;
+    // A copy of a call's list for each frame call, kept between frames; the list itself may
+    // change while its components are called.
+    std::array<std::vector<Component*>, detail::kFrameCallCount> callScratch_;
 };
 
 }  // namespace platform

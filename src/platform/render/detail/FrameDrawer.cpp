@@ -23,28 +23,10 @@
 namespace platform {
 
 namespace {
-// What the cameras draw, gathered in one walk over the loaded objects for all of them.
-struct Renderers {
-    std::vector<Camera*> cameras;  // enabled ones
-    std::vector<MeshRenderer*> meshes;
-    std::vector<SpriteRenderer*> sprites;
-    const Light* light = nullptr;  // the first one, enabled or not
-};
-
-Renderers FindRenderers(const World& world) {
-    Renderers found;
-    for (Component* c : world.Components(false)) {
-        if (auto* camera = dynamic_cast<Camera*>(c)) {
-            if (camera->enabled) found.cameras.push_back(camera);
-        } else if (auto* mesh = dynamic_cast<MeshRenderer*>(c)) {
-            found.meshes.push_back(mesh);
-        } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(c)) {
-            found.sprites.push_back(sprite);
-        } else if (auto* light = dynamic_cast<const platform::Light*>(c); light && !found.light) {
-            found.light = light;
-        }
-    }
-    return found;
+// The first light, enabled or not (a disabled one leaves the default light).
+const Light* FirstLight(const World& world) {
+    for (const Light* light : world.Listed<Light>()) return light;
+    return nullptr;
 }
 
 struct Sortable {
@@ -65,11 +47,11 @@ void SetLight(const platform::Light* light, CameraPass& pass) {
     }
 }
 
-void Collect(const Camera& camera, const Renderers& renderers, const Matrix4x4& view, CameraPass& pass) {
+void Collect(const Camera& camera, const World& world, const Matrix4x4& view, CameraPass& pass) {
     std::vector<Sortable> transparent;
     auto distance = [&view](const Transform& t) { return (view * Vector4(t.position(), 1)).z; };
 
-    for (const MeshRenderer* r : renderers.meshes) {
+    for (const MeshRenderer* r : world.Listed<MeshRenderer>()) {
         if (!r->enabled || !camera.cullingMask.Contains(r->gameObject().layer) || !r->sharedMaterial) continue;
         const MeshFilter* filter = r->GetComponent<MeshFilter>();
         if (!filter || !filter->mesh || filter->mesh->triangles().empty()) continue;
@@ -86,7 +68,7 @@ void Collect(const Camera& camera, const Renderers& renderers, const Matrix4x4& 
         else
             pass.draws.push_back(draw);
     }
-    for (const SpriteRenderer* s : renderers.sprites) {
+    for (const SpriteRenderer* s : world.Listed<SpriteRenderer>()) {
         if (!s->enabled || !s->sprite || !camera.cullingMask.Contains(s->gameObject().layer)) continue;
         const Sprite& sprite = *s->sprite;
         Vector2 size = sprite.worldSize();
@@ -111,8 +93,10 @@ void Collect(const Camera& camera, const Renderers& renderers, const Matrix4x4& 
 }  // namespace
 
 void DrawFrame(World& world, int screenWidth, int screenHeight, DrawList& out) {
-    Renderers renderers = FindRenderers(world);
-    std::vector<Camera*>& cameras = renderers.cameras;
+    const Light* light = FirstLight(world);
+    std::vector<Camera*> cameras;
+    for (Camera* camera : world.Listed<Camera>())
+        if (camera->enabled) cameras.push_back(camera);
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     out.Reset(cameras.size());
     out.screenWidth = screenWidth;
@@ -127,8 +111,8 @@ void DrawFrame(World& world, int screenWidth, int screenHeight, DrawList& out) {
         pass.background = camera->backgroundColor;
         pass.view = camera->worldToCameraMatrix();
         pass.projection = camera->projectionMatrix();
-        SetLight(renderers.light, pass);
-        Collect(*camera, renderers, pass.view, pass);
+        SetLight(light, pass);
+        Collect(*camera, world, pass.view, pass);
     }
 
     UiDrawContext context(out);
@@ -138,7 +122,7 @@ void DrawFrame(World& world, int screenWidth, int screenHeight, DrawList& out) {
     }
     context.SetClip(false, {});
     Gui::BeginFrame(context, screenHeight);
-    world.CallEach(&Component::OnGUI, "OnGUI");
+    world.CallEach(detail::kOnGUI, "OnGUI");
     Gui::EndFrame();
 }
 

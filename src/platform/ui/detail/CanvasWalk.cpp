@@ -41,11 +41,13 @@ void Walk(GameObject& object, bool clipped, Rect clip, std::vector<CanvasItem>& 
 
 std::vector<CanvasItem> WalkCanvases(const World& world) {
     std::vector<Canvas*> canvases;
-    for (GameObject* object : world.Objects(false))
-        if (Canvas* c = object->GetComponent<Canvas>(); c && c->enabled) {
-            const Transform* parent = object->transform().parent();
-            if (!parent || !parent->gameObject().GetComponentInParent<Canvas>()) canvases.push_back(c);
-        }
+    for (Canvas* c : world.Listed<Canvas>()) {
+        // An object's first canvas speaks for it; a canvas inside another is drawn with it.
+        const GameObject& object = c->gameObject();
+        if (!c->enabled || object.GetComponent<Canvas>() != c) continue;
+        const Transform* parent = object.transform().parent();
+        if (!parent || !parent->gameObject().GetComponentInParent<Canvas>()) canvases.push_back(c);
+    }
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     std::vector<CanvasItem> items;

@@ -1,0 +1,24 @@
+// The computer player stepped once per frame, as the game controller steps it.
+#include "ThinkingProbe.h"
+
+#include "notation/LongAlgebraicNotation.h"
+
+namespace quillmate::web {
+
+void ThinkingProbe::Think(const std::string& fen, int millis) {
+    player_.reset();
+    answer_.clear();
+    settings_.LoadFromFile(std::string(QUILLMATE_ASSET_DIR) + "/settings/AISettings.json");
+    settings_.useBook = false;
+    settings_.searchTimeMillis = millis;
+    board_.LoadPosition(fen);
+    player_ = std::make_unique<AIPlayer>(board_, settings_);
+    player_->onMoveChosen.Add([this](Move move) { answer_ = LongAlgebraicNotation::FromMove(move); });
+    player_->NotifyTurnToMove();
+}
+
+void ThinkingProbe::Update() {
+    if (player_ && answer_.empty()) player_->Update();
+}
+
+}  // namespace quillmate::web

@@ -1,0 +1,96 @@
+// What the browser test asks the running game (page.evaluate through Module.ccall): the scene
+// shown, frames drawn, whether the game is paused, the colour of a pixel of the last frame, where an object is on screen,
+// preferences, and the computer player thinking. Nothing in the game calls these.
+#include "ThinkingProbe.h"
+#include "SceneList.h"
+#include "platform/Application.h"
+#include "platform/render/Camera.h"
+#include "platform/object/GameObject.h"
+#include "platform/storage/Preferences.h"
+#include "platform/object/SceneManager.h"
+#include "platform/Time.h"
+#include "platform/ui/RectTransform.h"
+
+#include <emscripten/emscripten.h>
+
+#include <string>
+
+namespace {
+
+using quillmate::web::ThinkingProbe;
+
+// The text a query returns lives until the next query.
+const char* Answer(std::string text) {
+    static std::string answer;
+    answer = std::move(text);
+    return answer.c_str();
+}
+
+ThinkingProbe* Probe() {
+    platform::GameObject* holder = platform::GameObject::Find("Thinking probe");
+    return holder ? holder->GetComponent<ThinkingProbe>() : nullptr;
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* quillmate_scene() {
+    return Answer(platform::Application::HasCurrent() ? platform::SceneManager::GetActiveScene().name() : "");
+}
+
+EMSCRIPTEN_KEEPALIVE int quillmate_paused() { return platform::Application::isPaused() ? 1 : 0; }
+
+EMSCRIPTEN_KEEPALIVE int quillmate_frames() { return static_cast<int>(platform::Time::frameCount()); }
+
+EMSCRIPTEN_KEEPALIVE int quillmate_scene_built(const char* name) { return app::IsStandIn(name) ? 0 : 1; }
+
+EMSCRIPTEN_KEEPALIVE void quillmate_load_scene(const char* name) { platform::SceneManager::LoadScene(std::string(name)); }
+
+// The last frame's colour at (x, y), framebuffer pixels from the top left, as 0xRRGGBB; -1
+// outside it.
+EMSCRIPTEN_KEEPALIVE int quillmate_pixel(int x, int y) {
+    const platform::Picture picture = platform::Application::Current().backend().renderer->ReadPixels();
+    if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) return -1;
+    const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) + static_cast<std::size_t>(x)) * 4;
+    return (picture.rgba[at] << 16) | (picture.rgba[at + 1] << 8) | picture.rgba[at + 2];
+}
+
+// "x y" in framebuffer pixels from the top left: the centre of the active UI object of that
+// name, or where the main camera shows the object; "" when there is none (or no camera).
+EMSCRIPTEN_KEEPALIVE const char* quillmate_screen_point(const char* objectName) {
+    platform::GameObject* object = platform::GameObject::Find(objectName);
+    if (!object) return Answer("");
+    platform::Vector2 at{0, 0};
+    if (const auto* rect = object->GetComponent<platform::RectTransform>()) {
+        for (platform::Vector2 corner : rect->GetScreenCorners()) at += corner * 0.25f;
+    } else if (platform::Camera* camera = platform::Camera::main()) {
+        const platform::Vector3 world = camera->WorldToScreenPoint(object->transform().position());
+        at = {world.x, world.y};
+    } else {
+        return Answer("");
+    }
+    const int height = platform::Application::Current().backend().window->Height();
+    return Answer(std::to_string(at.x) + " " + std::to_string(static_cast<float>(height) - at.y));
+}
+
+EMSCRIPTEN_KEEPALIVE void quillmate_set_preference(const char* key, const char* value) {
+    platform::Preferences::SetString(key, value);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* quillmate_preference(const char* key) {
+    return Answer(platform::Preferences::GetString(key, ""));
+}
+
+EMSCRIPTEN_KEEPALIVE void quillmate_think(const char* fen, int millis) {
+    ThinkingProbe* probe = Probe();
+    if (!probe) probe = &platform::GameObject::Create("Thinking probe").AddComponent<ThinkingProbe>();
+    probe->Think(fen, millis);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* quillmate_thought() {
+    ThinkingProbe* probe = Probe();
+    return Answer(probe ? probe->answer() : "");
+}
+
+}  // extern "C"

@@ -1,0 +1,100 @@
+// quillmate in the browser: the page's canvas on the scene named by the page's address
+// (?scene=NAME or INDEX; the menu by default), one frame per animation frame of the browser.
+// The data folder is read back from the browser's storage before the game starts. A failure
+// is shown on the page in one line, as the desktop game prints it.
+#include "SceneList.h"
+#include "app/DevLogRouting.h"
+#include "platform/Application.h"
+#include "platform/web/BrowserStorage.h"
+#include "platform/web/WebBackend.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr const char* kDataFolder = "/data";
+constexpr const char* kCanvas = "#canvas";
+
+EM_JS(char*, SceneInAddress, (), {
+    var scene = new URLSearchParams(location.search).get("scene") || "0";
+    var size = lengthBytesUTF8(scene) + 1;
+    var copy = _malloc(size);
+    stringToUTF8(scene, copy, size);
+    return copy;
+});
+
+EM_JS(void, TellPage, (const char* what, const char* detail), {
+    var handler = Module[UTF8ToString(what)];
+    if (handler) handler(UTF8ToString(detail));
+});
+
+struct Game {
+    std::unique_ptr<platform::Application> application;
+    bool stopped = false;
+    bool shownFirstFrame = false;
+};
+
+Game& TheGame() {
+    static Game game;
+    return game;
+}
+
+std::string SceneAskedFor() {
+    char* text = SceneInAddress();
+    std::string scene = text;
+    std::free(text);
+    return scene;
+}
+
+void Start(Game& game) {
+    platform::ApplicationSettings settings;
+    settings.scenes = app::BuildList();
+    const int firstScene = app::BuildIndexOf(SceneAskedFor(), settings.scenes);
+    platform::web::WebBackend web = platform::web::CreateWebBackend(kCanvas);
+    // Hidden pages get no frames, so the game hears at once rather than at the next one.
+    web.window->SetVisibilityListener([](bool hidden) {
+        if (platform::Application::HasCurrent()) platform::Application::Current().SetPaused(hidden);
+    });
+    game.application = std::make_unique<platform::Application>(std::move(web.backend), std::move(settings));
+    game.application->LoadFirstScene(firstScene);
+}
+
+void Stop(Game& game, const char* what, const std::string& detail) {
+    game.stopped = true;
+    emscripten_cancel_main_loop();
+    TellPage(what, detail.c_str());
+}
+
+void Step() {
+    Game& game = TheGame();
+    if (game.stopped) return;
+    try {
+        if (!game.application) {
+            if (!platform::web::BrowserStorage::Ready()) return;
+            Start(game);
+        }
+        const bool goesOn = game.application->Frame();
+        if (!game.shownFirstFrame) {
+            game.shownFirstFrame = true;
+            TellPage("onFirstFrame", "");
+        }
+        if (!goesOn) Stop(game, "onQuit", "");
+    } catch (const std::exception& error) {
+        Stop(game, "onFailure", std::string("error: ") + error.what());
+    }
+}
+
+}  // namespace
+
+int main() {
+    setenv("QUILLMATE_DATA_DIR", kDataFolder, 1);
+    app::RouteDevLogToPlatformLog();
+    platform::web::BrowserStorage::Mount(kDataFolder);
+    emscripten_set_main_loop(Step, 0, false);
+    return 0;
+}

@@ -1,0 +1,24 @@
+// The browser's own services behind the platform's seams: links, the clipboard and the share
+// sheet. Each must run in answer to a tap or key (the browser allows popups, clipboard writes
+// and the share sheet only shortly after one), which the frame that handles the tap is.
+#pragma once
+
+#include <string>
+
+namespace platform::web {
+
+class BrowserServices {
+public:
+    // Opens http, https and mailto links in a new tab (never a script: a "javascript:" link
+    // would run in the game's page); anything else is refused with a log line.
+    static void OpenLink(const std::string& url);
+    // The page keeps the text and hands it to the system clipboard.
+    static void WriteClipboard(const std::string& text);
+    // What was last copied by the game or pasted into the page (the browser lets a page read
+    // the system clipboard only asynchronously and with permission, so it is not read).
+    static std::string ClipboardText();
+    // The Web Share API; false where the browser has none (desktop browsers mostly).
+    static bool Share(const std::string& subject, const std::string& text);
+};
+
+}  // namespace platform::web

@@ -1,0 +1,28 @@
+// Wiring the browser backend's parts together.
+#include "WebBackend.h"
+
+#include "BrowserSound.h"
+#include "platform/Log.h"
+#include "platform/gl/GlRenderer.h"
+#include "platform/gl/OpenAlDevice.h"
+#include "platform/headless/HeadlessAudioDevice.h"
+
+namespace platform::web {
+
+WebBackend CreateWebBackend(const std::string& canvasSelector) {
+    WebBackend made;
+    auto window = std::make_unique<CanvasWindow>(canvasSelector);
+    made.window = window.get();
+    made.backend.renderer = std::make_unique<gl::GlRenderer>(*window);
+    made.backend.window = std::move(window);
+    if (auto device = gl::OpenAlDevice::Open()) {
+        made.backend.audio = std::move(device);
+        BrowserSound::FollowThePage();
+    } else {
+        Log("This browser offers no sound; sounds are silent.");
+        made.backend.audio = std::make_unique<HeadlessAudioDevice>();
+    }
+    return made;
+}
+
+}  // namespace platform::web

@@ -1,0 +1,369 @@
+// The browser build played as a person would, in Debian's chromium (headless, WebGL 2 on
+// SwiftShader) driven by playwright-core: on an emulated phone in portrait and landscape and
+// on a tablet. What is drawn is read from the last frame's pixels and the page's test queries.
+// The game scenes' checks run once their scene is in the build list and are skipped until then.
+//
+//   node --test web/test/   (after scripts/web --build; QUILLMATE_WEB_SITE names another site)
+//
+// Figures (first frame, first tap answered, frames while the computer thinks) are printed and
+// written to build/web-test/figures.txt; nothing here asserts on how fast anything is.
+import assert from "node:assert/strict";
+import { mkdirSync, writeFileSync } from "node:fs";
+import { after, before, beforeEach, describe, test } from "node:test";
+import { dirname, join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+import { chromium } from "playwright-core";
+import { serve } from "../serve.mjs";
+
+const here = dirname(fileURLToPath(import.meta.url));
+const site = resolve(process.env.QUILLMATE_WEB_SITE || join(here, "../../build/web"));
+const shots = resolve(join(site, "../web-test"));
+mkdirSync(shots, { recursive: true });
+
+const DEVICES = [
+  { name: "phone-portrait", viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 },
+  { name: "phone-landscape", viewport: { width: 844, height: 390 }, deviceScaleFactor: 3 },
+  { name: "tablet", viewport: { width: 820, height: 1180 }, deviceScaleFactor: 2 },
+];
+
+// The launcher's background, as the stand-in menu paints it.
+const LAUNCHER_BACKGROUND = [28, 33, 41];
+
+let server;
+let browser;
+let address;
+const figures = [];
+
+function figure(line) {
+  figures.push(line);
+  console.log(`figure: ${line}`);
+}
+
+before(async () => {
+  server = await serve(site, { port: 0 });
+  address = `http://127.0.0.1:${server.address().port}/`;
+  browser = await chromium.launch({
+    executablePath: process.env.QUILLMATE_CHROMIUM || "/usr/bin/chromium",
+    args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader"],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  await new Promise((done) => (server ? server.close(done) : done()));
+  writeFileSync(join(shots, "figures.txt"), figures.join("\n") + "\n");
+});
+
+function newContext(device) {
+  return browser.newContext({ viewport: device.viewport, deviceScaleFactor: device.deviceScaleFactor,
+                              isMobile: true, hasTouch: true });
+}
+
+// Loads the page on a scene and waits for its first frame; a failure shown on the page fails.
+async function open(context, scene = "0") {
+  const page = await context.newPage();
+  const errors = [];
+  page.on("pageerror", (error) => errors.push(error.message));
+  await page.goto(`${address}?scene=${encodeURIComponent(scene)}`);
+  await firstFrame(page, errors);
+  return page;
+}
+
+async function firstFrame(page, errors = []) {
+  await page.waitForFunction(() => window.quillmate && (window.quillmate.firstFrameAt !== null || window.quillmate.failure),
+                             null, { timeout: 60000 });
+  const failure = await page.evaluate(() => window.quillmate.failure);
+  assert.equal(failure, null, `the page failed: ${failure}\n${errors.join("\n")}`);
+}
+
+const ask = (page, name, returns, types = [], args = []) =>
+  page.evaluate(([name, returns, types, args]) => Module.ccall(name, returns, types, args), [name, returns, types, args]);
+
+const frames = (page) => ask(page, "quillmate_frames", "number");
+const sceneOf = (page) => ask(page, "quillmate_scene", "string");
+const sceneBuilt = async (page, name) => (await ask(page, "quillmate_scene_built", "number", ["string"], [name])) === 1;
+
+// Waits for `count` more frames to be drawn.
+async function framesPass(page, count) {
+  const target = (await frames(page)) + count;
+  await page.waitForFunction((target) => Module.ccall("quillmate_frames", "number", [], []) >= target, target,
+                             { timeout: 60000 });
+}
+
+// Where an object is on the page, in CSS pixels; null when the scene has no such object.
+async function pointOf(page, objectName) {
+  const answer = await ask(page, "quillmate_screen_point", "string", ["string"], [objectName]);
+  if (!answer) return null;
+  const ratio = await page.evaluate(() => window.devicePixelRatio);
+  const [x, y] = answer.split(" ").map(Number);
+  return { x: x / ratio, y: y / ratio };
+}
+
+async function pixelAt(page, point) {
+  const ratio = await page.evaluate(() => window.devicePixelRatio);
+  const value = await ask(page, "quillmate_pixel", "number", ["number", "number"],
+                          [Math.round(point.x * ratio), Math.round(point.y * ratio)]);
+  return [(value >> 16) & 255, (value >> 8) & 255, value & 255];
+}
+
+const near = (a, b, tolerance = 6) => a.every((v, i) => Math.abs(v - b[i]) <= tolerance);
+
+async function tapObject(page, objectName) {
+  const point = await pointOf(page, objectName);
+  assert.ok(point, `"${objectName}" is not in scene ${await sceneOf(page)}`);
+  await page.touchscreen.tap(point.x, point.y);
+  return point;
+}
+
+async function waitForScene(page, name) {
+  await page.waitForFunction((name) => Module.ccall("quillmate_scene", "string", [], []) === name, name,
+                             { timeout: 30000 });
+}
+
+// The scene's own checks, or a skip that says which scene is still to come.
+async function inBuiltScene(t, page, scene, check) {
+  if (!(await sceneBuilt(page, scene))) {
+    t.skip(`"${scene}" is not built yet (its place in the build list holds a stand-in page)`);
+    return;
+  }
+  await ask(page, "quillmate_load_scene", null, ["string"], [scene]);
+  await waitForScene(page, scene);
+  await framesPass(page, 3);
+  await check();
+}
+
+const SQUARES = [..."abcdefgh"].flatMap((file) => [1, 2, 3, 4, 5, 6, 7, 8].map((rank) => `${file}${rank}`));
+
+async function squareColours(page) {
+  const colours = {};
+  for (const square of SQUARES) {
+    const point = await pointOf(page, square);
+    if (point) colours[square] = await pixelAt(page, point);
+  }
+  return colours;
+}
+
+async function waitForSquareChange(page, squares, before, what) {
+  for (let attempt = 0; attempt < 600; attempt++) {
+    const now = await squareColours(page);
+    const changed = squares.filter((square) => before[square] && now[square] && !near(before[square], now[square], 10));
+    if (changed.length) return changed;
+    await framesPass(page, 2);
+  }
+  assert.fail(`no square of ${squares.join(" ")} changed: ${what}`);
+}
+
+// A page of the launcher on the device for the tests of one describe block.
+function pageOn(device) {
+  const opened = {};
+  before(async () => {
+    opened.context = await newContext(device);
+    opened.page = await open(opened.context);
+  });
+  after(async () => opened.context?.close());
+  return opened;
+}
+
+for (const device of DEVICES) {
+  describe(`on a ${device.name.replace("-", " in ")} (${device.viewport.width}x${device.viewport.height}, ` +
+           `${device.deviceScaleFactor}x)`, () => {
+    const opened = pageOn(device);
+    let page;
+    let context;
+    beforeEach(() => ({ page, context } = opened));
+
+    test("the launcher's first frame fills the canvas at the device's pixel ratio", async () => {
+      const size = await page.evaluate(() => {
+        const canvas = document.getElementById("canvas");
+        return { width: canvas.width, height: canvas.height, cssWidth: canvas.clientWidth, cssHeight: canvas.clientHeight };
+      });
+      assert.equal(size.cssWidth, device.viewport.width);
+      assert.equal(size.cssHeight, device.viewport.height);
+      assert.equal(size.width, device.viewport.width * device.deviceScaleFactor);
+      assert.equal(size.height, device.viewport.height * device.deviceScaleFactor);
+      assert.ok(near(await pixelAt(page, { x: 4, y: device.viewport.height - 4 }), LAUNCHER_BACKGROUND),
+                "the launcher's background is drawn");
+      const firstFrameAt = await page.evaluate(() => window.quillmate.firstFrameAt);
+      figure(`${device.name}: first frame ${Math.round(firstFrameAt)} ms after navigation`);
+      await page.screenshot({ path: join(shots, `${device.name}-launcher.png`) });
+    });
+
+    test("the page never scrolls or zooms itself under a drag or a pinch", async () => {
+      const cdp = await context.newCDPSession(page);
+      const { width, height } = device.viewport;
+      const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points });
+      await touch("touchStart", [{ x: width / 2 - 20, y: height / 2, id: 1 }, { x: width / 2 + 20, y: height / 2, id: 2 }]);
+      for (let step = 1; step <= 5; step++)
+        await touch("touchMove", [{ x: width / 2 - 20 - 15 * step, y: height / 2 - 20 * step, id: 1 },
+                                  { x: width / 2 + 20 + 15 * step, y: height / 2 - 20 * step, id: 2 }]);
+      await touch("touchEnd", []);
+      await framesPass(page, 2);
+      const view = await page.evaluate(() => ({ x: scrollX, y: scrollY, scale: visualViewport.scale }));
+      assert.deepEqual(view, { x: 0, y: 0, scale: 1 });
+    });
+
+    test("a tap on a launcher button opens its scene and starts the sound", async () => {
+      // Headless chromium lets pages play at once; a phone keeps the sound suspended until a
+      // gesture, as here.
+      await page.evaluate(() => AL.currentCtx.audioCtx.suspend());
+      const tappedAt = await page.evaluate(() => performance.now());
+      await tapObject(page, "5   Perft");
+      await waitForScene(page, "Perft");
+      const answeredAt = await page.evaluate(() => performance.now());
+      await page.waitForFunction(() => AL.currentCtx.audioCtx.state === "running", null, { timeout: 10000 });
+      if (device.name === "phone-portrait") {
+        const firstFrameAt = await page.evaluate(() => window.quillmate.firstFrameAt);
+        figure(`${device.name}: tap answered (scene shown) ${Math.round(answeredAt - tappedAt)} ms after the tap, ` +
+               `${Math.round(answeredAt)} ms after navigation (first frame at ${Math.round(firstFrameAt)} ms)`);
+      }
+      await framesPass(page, 3);
+      await page.screenshot({ path: join(shots, `${device.name}-perft.png`) });
+      if (device.name === "phone-portrait") {
+        // Keys reach the game, and the rules core counts right in WebAssembly too.
+        const logged = (pattern) => page.waitForFunction((pattern) => window.quillmate.log.some((line) => new RegExp(pattern).test(line)),
+                                                         pattern, { timeout: 120000 });
+        await page.keyboard.press("Space");
+        await logged("^Num nodes: 197281 at depth: 4");
+        await tapObject(page, "Fast suite");
+        await logged("^Suite passed");
+        assert.ok(!(await page.evaluate(() => window.quillmate.log.some((line) => /Failed/.test(line)))));
+      }
+      await ask(page, "quillmate_load_scene", null, ["string"], ["MenuScene"]);
+      await waitForScene(page, "MenuScene");
+    });
+
+    test("Human2D: a tap on e2, then on e4, moves the pawn", async (t) => {
+      await inBuiltScene(t, page, "Human2D", async () => {
+        const before = await squareColours(page);
+        await tapObject(page, "e2");
+        await framesPass(page, 3);
+        await tapObject(page, "e4");
+        await waitForSquareChange(page, ["e4"], before, "the pawn did not arrive on e4");
+        await waitForSquareChange(page, ["e2"], before, "the pawn did not leave e2");
+        await page.screenshot({ path: join(shots, `${device.name}-human2d.png`) });
+      });
+    });
+
+    test("Ai2D: after e2-e4 the computer replies", async (t) => {
+      await inBuiltScene(t, page, "Ai2D", async () => {
+        const before = await squareColours(page);
+        await tapObject(page, "e2");
+        await framesPass(page, 3);
+        await tapObject(page, "e4");
+        await waitForSquareChange(page, ["e4"], before, "the pawn did not arrive on e4");
+        await framesPass(page, 3);
+        const afterOurs = await squareColours(page);
+        const blackSide = SQUARES.filter((square) => Number(square[1]) >= 5);
+        await waitForSquareChange(page, blackSide, afterOurs, "the computer did not reply");
+        await page.screenshot({ path: join(shots, `${device.name}-ai2d.png`) });
+      });
+    });
+
+    test("Human3D: a pinch zooms the board", async (t) => {
+      await inBuiltScene(t, page, "Human3D", async () => {
+        const cdp = await context.newCDPSession(page);
+        const { width, height } = device.viewport;
+        const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points });
+        const before = await page.screenshot();
+        await touch("touchStart", [{ x: width / 2 - 30, y: height / 2, id: 1 }, { x: width / 2 + 30, y: height / 2, id: 2 }]);
+        for (let step = 1; step <= 10; step++) {
+          await touch("touchMove", [{ x: width / 2 - 30 - 10 * step, y: height / 2, id: 1 },
+                                    { x: width / 2 + 30 + 10 * step, y: height / 2, id: 2 }]);
+          await framesPass(page, 1);
+        }
+        await touch("touchEnd", []);
+        await framesPass(page, 10);
+        const afterPinch = await page.screenshot({ path: join(shots, `${device.name}-human3d-pinched.png`) });
+        assert.notDeepEqual(afterPinch, before, "the view did not change under the pinch");
+      });
+    });
+  });
+}
+
+describe("on a phone, between visits", () => {
+  const device = DEVICES[0];
+  const opened = pageOn(device);
+  let page;
+  let context;
+  beforeEach(() => ({ page, context } = opened));
+
+  const saved = (page) =>
+    page.waitForFunction(() => Module.quillmateStorage && !Module.quillmateStorage.busy(), null, { timeout: 30000 });
+
+  test("a hidden page pauses the game and its sound, and showing it again resumes them", async () => {
+    const paused = () => ask(page, "quillmate_paused", "number");
+    const sound = () => page.evaluate(() => AL.currentCtx.audioCtx.state);
+    const setHidden = (hidden) => page.evaluate((hidden) => {
+      Object.defineProperty(document, "hidden", { value: hidden, configurable: true });
+      Object.defineProperty(document, "visibilityState", { value: hidden ? "hidden" : "visible", configurable: true });
+      document.dispatchEvent(new Event("visibilitychange"));
+    }, hidden);
+    await page.touchscreen.tap(2, 2);  // a gesture, so the sound may run
+    await page.waitForFunction(() => AL.currentCtx.audioCtx.state === "running", null, { timeout: 10000 });
+    assert.equal(await paused(), 0);
+    await setHidden(true);
+    assert.equal(await paused(), 1, "the game was not told at once that the page is hidden");
+    await page.waitForFunction(() => AL.currentCtx.audioCtx.state === "suspended", null, { timeout: 10000 });
+    await setHidden(false);
+    await framesPass(page, 2);
+    assert.equal(await paused(), 0);
+    await page.waitForFunction(() => AL.currentCtx.audioCtx.state === "running", null, { timeout: 10000 });
+    assert.equal(await sound(), "running");
+  });
+
+  test("the computer thinks on a worker while the page keeps drawing", async () => {
+    // A middle game without book moves: the game's settings think for a second.
+    const fen = "r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N2N2/PP2BPPP/R2QKB1R w KQ - 0 9";
+    const measured = page.evaluate(() => new Promise((done) => {
+      const intervals = [];
+      let last = performance.now();
+      const startFrames = Module.ccall("quillmate_frames", "number", [], []);
+      const tick = () => {
+        const now = performance.now();
+        intervals.push(now - last);
+        last = now;
+        const move = Module.ccall("quillmate_thought", "string", [], []);
+        if (move) done({ move, intervals, frames: Module.ccall("quillmate_frames", "number", [], []) - startFrames });
+        else requestAnimationFrame(tick);
+      };
+      requestAnimationFrame(tick);
+    }));
+    await ask(page, "quillmate_think", null, ["string", "number"], [fen, 1000]);
+    const { move, intervals, frames: drawn } = await measured;
+    assert.match(move, /^[a-h][1-8][a-h][1-8][qrbn]?$/);
+    // A search on the page's own thread would hold every frame until it ended.
+    assert.ok(drawn >= 3, `only ${drawn} frames were drawn while the computer thought`);
+    const sorted = [...intervals].sort((a, b) => a - b);
+    const at = (q) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
+    figure(`${device.name}: while the computer thought for 1000 ms: ${drawn} frames, median ${at(0.5).toFixed(1)} ms, ` +
+           `95th percentile ${at(0.95).toFixed(1)} ms, worst ${sorted[sorted.length - 1].toFixed(1)} ms (answer ${move})`);
+  });
+
+  test("a changed preference and RandomNumbers.txt are kept over a reload", async () => {
+    assert.deepEqual(await page.evaluate(() => window.quillmate.log.filter((line) => /could not be/.test(line))), []);
+    const stamp = `kept ${Date.now()}`;
+    await ask(page, "quillmate_set_preference", null, ["string", "string"], ["browserTest", stamp]);
+    await saved(page);
+    await page.reload();
+    await firstFrame(page);
+    assert.equal(await ask(page, "quillmate_preference", "string", ["string"], ["browserTest"]), stamp);
+    const numbers = await page.evaluate(() => Module.FS.analyzePath("/data/RandomNumbers.txt").exists);
+    assert.ok(numbers, "RandomNumbers.txt, written when the computer first thought, is still there");
+  });
+
+  test("a second visit works offline from the service worker's copy", async () => {
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    // The worker claims the page it was installed from.
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 30000 });
+    await context.setOffline(true);
+    try {
+      await page.reload();
+      await firstFrame(page);
+      assert.equal(await page.evaluate(() => navigator.onLine), false);
+      assert.ok(near(await pixelAt(page, { x: 4, y: device.viewport.height - 4 }), LAUNCHER_BACKGROUND));
+      await page.screenshot({ path: join(shots, `${device.name}-offline.png`) });
+    } finally {
+      await context.setOffline(false);
+    }
+  });
+});
