@@ -86,7 +86,7 @@ void GameUi::Highlight(int player, bool clockShown) {
     SetColour(lit.name, kFull);
     SetColour(dim.picture, kDimPicture);
     SetColour(dim.name, kDimText);
-    SetShown(lit.turnMark, true);
+    SetShown(lit.turnMark, !ended);
     SetShown(dim.turnMark, false);
     if (!clockShown) return;
     SetColour(lit.spent, kFull);
@@ -119,7 +119,7 @@ void GameUi::RunClock(int player, float dt) {
 
 // The other player wins on time unless the controller, told at once, decides otherwise.
 void GameUi::TimeOut(int player) {
-    ended = true;
+    GameEnded();
     SetText(player == 1 ? p1TimerR : p2TimerR, ClockText::MinutesSeconds(0));
     if (GameOverScreen* screen = GameOverScreen::instance.get()) {
         screen->Winnerupdate(player == 1 ? Globals::p2Color : Globals::p1Color);
@@ -128,7 +128,12 @@ void GameUi::TimeOut(int player) {
     SetShown(gameOverPanel, true);
 }
 
-void GameUi::GameEnded() { ended = true; }
+// Nobody is to move any more: no turn frame, and both players' time left shows as it stands.
+void GameUi::GameEnded() {
+    ended = true;
+    if (p1TimerR) SetShown(&p1TimerR->gameObject(), true);
+    if (p2TimerR) SetShown(&p2TimerR->gameObject(), true);
+}
 
 void GameUi::SetInfor() {
     SetShown(infoPanel, true);

@@ -17,7 +17,7 @@ constexpr float kMargin = 40;          // from the screen's edges and the board'
 constexpr float kBoardEdge = 54;       // landscape: the board's top and bottom from the screen's
 constexpr float kCardGap = 16;
 constexpr Vector2 kLandscapeCard{400, 200};
-constexpr Vector2 kPortraitCard{720, 140};
+constexpr Vector2 kPortraitCard{778, 140};  // the width beside the undo button
 constexpr float kSlot = 48;            // a tray slot: two rows of eight in landscape, one row in portrait
 constexpr float kPortraitResultHeight = 90;
 constexpr Vector2 kPauseSize{110, 110};

@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "view/ArrowDrawer.h"
 
 namespace game_testing {
 namespace {
@@ -134,6 +135,32 @@ TEST_F(TapPlay, APromotionByTouchOffersTheFourPiecesAndATapElsewhereKeepsTheQuee
         EXPECT_EQ(PieceOn("e8"), c.piece | Piece::White);
         EXPECT_EQ(board().WhiteToMove, false);
     }
+}
+
+TEST_F(TapPlay, ArrowsDrawnWithTheRightButtonStayUntilTheNextTapAndLeaveTheGameAlone) {
+    Start();
+    auto arrows = [] { return platform::GameObject::FindObjectOfType<ArrowDrawer>()->activeArrows.size(); };
+    auto rightDrag = [&](const char* from, const char* to) {
+        t->input->MovePointer(ScreenPoint(from));
+        t->input->PressButton(1);
+        Frames(1);
+        t->input->MovePointer(ScreenPoint(to));
+        t->input->ReleaseButton(1);
+        Frames(1);
+    };
+    rightDrag("e2", "e4");
+    rightDrag("g1", "f3");
+    EXPECT_EQ(arrows(), 2u);
+    EXPECT_EQ(FenUtility::CurrentFen(board()), FenUtility::startFen);
+    Play("d2d4");
+    EXPECT_EQ(arrows(), 0u) << "the tap that starts a move clears them";
+    EXPECT_EQ(PieceOn("d4"), Piece::Pawn | Piece::White);
+
+    Tap("d7");
+    rightDrag("d7", "d5");  // a right press drops the selection
+    Tap("d5");
+    Seconds(0.2f);
+    EXPECT_EQ(PieceOn("d7"), Piece::Pawn | Piece::Black);
 }
 
 TEST_F(TapPlay, TheUKeyTakesBackWithoutTouchingTheUndoAllowance) {
