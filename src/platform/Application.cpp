@@ -3,14 +3,14 @@
 
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "platform/detail/FrameDrawer.h"
+#include "platform/detail/WorldPointer.h"
 #include "platform/input/InputAction.h"
 #include "platform/input/InputState.h"
-#include "platform/input/detail/WorldPointer.h"
 #include "platform/object/Component.h"
 #include "platform/object/detail/World.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Font.h"
-#include "platform/render/detail/FrameDrawer.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/ui/detail/UiEventSystem.h"
 

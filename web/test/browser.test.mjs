@@ -153,6 +153,23 @@ async function waitForSquareChange(page, squares, before, what) {
   assert.fail(`no square of ${squares.join(" ")} changed: ${what}`);
 }
 
+// Timed alone, before any other page draws beside it (every open page renders on the same CPUs).
+describe("a first visit", () => {
+  test("a first visit's first frame and first tap", async () => {
+    const fresh = await newContext(DEVICES[0]);
+    try {
+      const first = await open(fresh);
+      await tapObject(first, "5   Perft");
+      await waitForScene(first, "Perft");
+      const [firstFrameAt, answeredAt] = await first.evaluate(() => [window.quillmate.firstFrameAt, performance.now()]);
+      figure(`${DEVICES[0].name}, a first visit, no other page open: first frame ${Math.round(firstFrameAt)} ms, first tap answered ` +
+             `${Math.round(answeredAt)} ms after navigation`);
+    } finally {
+      await fresh.close();
+    }
+  });
+});
+
 // A page of the launcher on the device for the tests of one describe block.
 function pageOn(device) {
   const opened = {};
@@ -211,11 +228,7 @@ for (const device of DEVICES) {
       await waitForScene(page, "Perft");
       const answeredAt = await page.evaluate(() => performance.now());
       await page.waitForFunction(() => AL.currentCtx.audioCtx.state === "running", null, { timeout: 10000 });
-      if (device.name === "phone-portrait") {
-        const firstFrameAt = await page.evaluate(() => window.quillmate.firstFrameAt);
-        figure(`${device.name}: tap answered (scene shown) ${Math.round(answeredAt - tappedAt)} ms after the tap, ` +
-               `${Math.round(answeredAt)} ms after navigation (first frame at ${Math.round(firstFrameAt)} ms)`);
-      }
+      figure(`${device.name}: a tap answered (its scene shown) ${Math.round(answeredAt - tappedAt)} ms after it`);
       await framesPass(page, 3);
       await page.screenshot({ path: join(shots, `${device.name}-perft.png`) });
       if (device.name === "phone-portrait") {
@@ -314,29 +327,35 @@ describe("on a phone, between visits", () => {
   test("the computer thinks on a worker while the page keeps drawing", async () => {
     // A middle game without book moves: the game's settings think for a second.
     const fen = "r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N2N2/PP2BPPP/R2QKB1R w KQ - 0 9";
-    const measured = page.evaluate(() => new Promise((done) => {
-      const intervals = [];
+    // Frame intervals, from the page's own animation frames, until `stop()` says so.
+    const intervals = (stop) => page.evaluate((stop) => new Promise((done) => {
+      const seen = [];
       let last = performance.now();
       const startFrames = Module.ccall("quillmate_frames", "number", [], []);
       const tick = () => {
         const now = performance.now();
-        intervals.push(now - last);
+        seen.push(now - last);
         last = now;
-        const move = Module.ccall("quillmate_thought", "string", [], []);
-        if (move) done({ move, intervals, frames: Module.ccall("quillmate_frames", "number", [], []) - startFrames });
+        const result = new Function("seen", stop)(seen);
+        if (result) done({ result, seen, frames: Module.ccall("quillmate_frames", "number", [], []) - startFrames });
         else requestAnimationFrame(tick);
       };
       requestAnimationFrame(tick);
-    }));
+    }), stop);
+    const summary = (seen) => {
+      const sorted = [...seen].sort((a, b) => a - b);
+      const at = (q) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))].toFixed(1);
+      return `median ${at(0.5)} ms, 95th percentile ${at(0.95)} ms, worst ${sorted[sorted.length - 1].toFixed(1)} ms`;
+    };
+    const idle = await intervals("return seen.length >= 40");
+    figure(`${device.name}: 40 frames of the launcher with nothing thinking: ${summary(idle.seen)}`);
+    const measured = intervals('return Module.ccall("quillmate_thought", "string", [], [])');
     await ask(page, "quillmate_think", null, ["string", "number"], [fen, 1000]);
-    const { move, intervals, frames: drawn } = await measured;
+    const { result: move, seen, frames: drawn } = await measured;
     assert.match(move, /^[a-h][1-8][a-h][1-8][qrbn]?$/);
     // A search on the page's own thread would hold every frame until it ended.
     assert.ok(drawn >= 3, `only ${drawn} frames were drawn while the computer thought`);
-    const sorted = [...intervals].sort((a, b) => a - b);
-    const at = (q) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
-    figure(`${device.name}: while the computer thought for 1000 ms: ${drawn} frames, median ${at(0.5).toFixed(1)} ms, ` +
-           `95th percentile ${at(0.95).toFixed(1)} ms, worst ${sorted[sorted.length - 1].toFixed(1)} ms (answer ${move})`);
+    figure(`${device.name}: while the computer thought for 1000 ms: ${drawn} frames, ${summary(seen)} (answer ${move})`);
   });
 
   test("a changed preference and RandomNumbers.txt are kept over a reload", async () => {

@@ -1,7 +1,7 @@
 // Clips from WAV files or synthesised tones.
 #include "platform/audio/AudioClip.h"
 
-#include "platform/detail/ResourceId.h"
+#include "platform/render/detail/ResourceId.h"
 
 #include <algorithm>
 #include <cmath>

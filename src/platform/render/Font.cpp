@@ -1,7 +1,7 @@
 // Fonts through stb_truetype, whose implementation is compiled here, once.
 #include "platform/render/Font.h"
 
-#include "platform/detail/ResourceId.h"
+#include "platform/render/detail/ResourceId.h"
 
 #include <fstream>
 #include <iterator>

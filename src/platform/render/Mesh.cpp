@@ -1,7 +1,7 @@
 // Mesh data and the built-in shapes. Front faces wind clockwise seen from the front.
 #include "platform/render/Mesh.h"
 
-#include "platform/detail/ResourceId.h"
+#include "platform/render/detail/ResourceId.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,7 +1,7 @@
 // Textures in CPU memory. stb_image's implementation is compiled here, once.
 #include "platform/render/Texture.h"
 
-#include "platform/detail/ResourceId.h"
+#include "platform/render/detail/ResourceId.h"
 
 #include <algorithm>
 #include <stdexcept>

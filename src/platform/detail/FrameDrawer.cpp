@@ -1,5 +1,5 @@
 // From scene objects to the frame's draw list.
-#include "platform/render/detail/FrameDrawer.h"
+#include "platform/detail/FrameDrawer.h"
 
 #include "platform/object/GameObject.h"
 #include "platform/object/detail/World.h"

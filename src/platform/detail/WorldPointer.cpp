@@ -1,5 +1,5 @@
 // Pointer callbacks on collider objects, from the mouse as the world sees it.
-#include "platform/input/detail/WorldPointer.h"
+#include "platform/detail/WorldPointer.h"
 
 #include "platform/input/InputState.h"
 #include "platform/object/GameObject.h"
