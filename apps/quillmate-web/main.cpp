@@ -4,6 +4,7 @@
 // is shown on the page in one line, as the desktop game prints it.
 #include "SceneList.h"
 #include "app/DevLogRouting.h"
+#include "app/LaunchChoices.h"
 #include "platform/Application.h"
 #include "platform/web/BrowserStorage.h"
 #include "platform/web/WebBackend.h"
@@ -55,6 +56,8 @@ void Start(Game& game) {
     platform::ApplicationSettings settings;
     settings.scenes = app::BuildList();
     const int firstScene = app::BuildIndexOf(SceneAskedFor(), settings.scenes);
+    // A game scene opened directly gets the menu's defaults, as on the desktop.
+    app::ApplyLaunchChoices(app::LaunchOptions{}, settings.scenes[static_cast<std::size_t>(firstScene)].name);
     platform::web::WebBackend web = platform::web::CreateWebBackend(kCanvas);
     // Hidden pages get no frames, so the game hears at once rather than at the next one.
     web.window->SetVisibilityListener([](bool hidden) {

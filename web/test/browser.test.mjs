@@ -264,10 +264,10 @@ for (const device of DEVICES) {
         await framesPass(page, 3);
         await tapObject(page, "e4");
         await waitForSquareChange(page, ["e4"], before, "the pawn did not arrive on e4");
-        await framesPass(page, 3);
-        const afterOurs = await squareColours(page);
+        // Our move leaves black's half as it was; the reply (a book move may come within a
+        // quarter of a second, before any later look) changes it.
         const blackSide = SQUARES.filter((square) => Number(square[1]) >= 5);
-        await waitForSquareChange(page, blackSide, afterOurs, "the computer did not reply");
+        await waitForSquareChange(page, blackSide, before, "the computer did not reply");
         await page.screenshot({ path: join(shots, `${device.name}-ai2d.png`) });
       });
     });

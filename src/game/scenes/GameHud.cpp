@@ -137,6 +137,7 @@ PlayerPanel BuildPlayerPanel(Transform& root, int player, const HudPictures& art
     PlaceOf(mark).Stretch(-6);
     mark.raycastTarget = false;
     panel.turnMark = &mark.gameObject();
+    mark.gameObject().SetActive(false);  // shown for the player to move
     Image& card = UiBuilder::CreatePanel(panel.root->transform(), "Card", kCard);
     card.raycastTarget = false;
     Transform& inside = card.transform();
