@@ -39,6 +39,7 @@ constexpr Color kButton = Color::FromBytes(46, 49, 57, 240);
 constexpr Color kText = Color::White();
 constexpr Color kQuietText = Color::FromBytes(196, 200, 208);
 constexpr Color kShade = Color::FromBytes(0, 0, 0, 150);
+constexpr Color kTrayStrip = Color::FromBytes(255, 255, 255, 20);
 constexpr Color kChoiceSquare = Color::FromBytes(236, 217, 185);
 
 constexpr float kNameSize = 42;
@@ -169,10 +170,12 @@ PlayerPanel BuildPlayerPanel(Transform& root, int player, const HudPictures& art
     return panel;
 }
 
-// A tray: a rectangle with slot pictures, placed by the layout.
+// A tray: a faint strip with slot pictures, placed by the layout.
 GameObject& BuildTray(Transform& root, const std::string& name, const std::shared_ptr<platform::Sprite>& blank,
                       std::vector<Image*>& slots, std::vector<platform::Ref<RectTransform>>& placed) {
-    GameObject& tray = UiBuilder::CreateRect(root, name);
+    Image& strip = UiBuilder::CreatePanel(root, name, kTrayStrip);
+    strip.raycastTarget = false;
+    GameObject& tray = strip.gameObject();
     for (int i = 0; i < kTraySlots; i++) {
         Image& slot = Picture(tray.transform(), "Slot " + std::to_string(i + 1), blank, {48, 48});
         slots.push_back(&slot);

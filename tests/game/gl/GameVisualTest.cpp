@@ -13,6 +13,7 @@
 #include "platform/input/InputSimulator.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "view/BoardUI.h"
@@ -64,6 +65,17 @@ struct Game {
             }
         }
         return best;
+    }
+    // How many pixels inside a UI rectangle differ clearly from `colour`.
+    int PixelsUnlike(const platform::RectTransform& rect, Rgb colour) const {
+        const auto corners = rect.GetScreenCorners();
+        int count = 0;
+        for (int y = static_cast<int>(corners[0].y) + 1; y < static_cast<int>(corners[1].y) - 1; y++) {
+            for (int x = static_cast<int>(corners[0].x) + 1; x < static_cast<int>(corners[3].x) - 1; x++) {
+                count += std::abs(At({static_cast<float>(x), static_cast<float>(y)}).Brightness() - colour.Brightness()) > 90;
+            }
+        }
+        return count;
     }
     // A point just inside the left edge of a UI rectangle, halfway up.
     static Vector2 InsideLeftEdge(const platform::RectTransform& rect) {
@@ -136,6 +148,28 @@ TEST(GameVisual, TheHudLeavesTheBoardUncoveredAndMarksThePlayerToMove) {
             << "no frame round player 2";
         EXPECT_GT(game.BrightestIn(*hud.p1Name->rectTransform()), 700) << "player 1's name in white";
         EXPECT_GT(game.BrightestIn(*hud.p1TimerR->rectTransform()), 700) << "player 1's clock";
+    }
+}
+
+TEST(GameVisual, CapturedPiecesShowInTheTrays) {
+    for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{540, 960}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Game game = StartHuman2D(w, h);
+        for (const char* move : {"e2e4", "d7d5", "e4d5", "d8d5", "b1c3", "d5a5"}) {
+            game.Tap(std::string(move, 2).c_str());
+            game.Tap(move + 2);
+            game.app->Run(4);
+        }
+        game.Tap("d2");  // a selection with its targets, for the picture
+        game.Shoot("trays");
+        const GameManager2D& controller = *GameManager2D::instance;
+        // A pawn in the first slot of each tray, nothing in the second.
+        for (const auto* tray : {&controller.cutPieceTrays.p1CutPiece, &controller.cutPieceTrays.p2CutPiece}) {
+            const platform::RectTransform& second = *(*tray)[1]->rectTransform();
+            const Rgb empty = game.At((second.GetScreenCorners()[0] + second.GetScreenCorners()[2]) / 2.0f);
+            EXPECT_GT(game.PixelsUnlike(*(*tray)[0]->rectTransform(), empty), 20) << "a pawn drawn in the first slot";
+            EXPECT_LT(game.PixelsUnlike(second, empty), 3) << "the second slot empty";
+        }
     }
 }
 
