@@ -22,7 +22,9 @@ constexpr const char* usage =
     "  bookbuilder games IN.pgn... --out GAMES.txt [--append]\n"
     "  bookbuilder book GAMES.txt --out BOOK.txt [--max-ply N] [--min-count N] [--append]\n"
     "\n"
-    "games  writes one line of bare movetext per game of the collections.\n"
+    "games  writes one line of bare movetext per game of the collections (after [FEN \"...\"]\n"
+    "       for a game set up from its own position), and lists on standard error the games\n"
+    "       left out or written short.\n"
     "book   counts the moves of the first N plies of every game (all plies when --max-ply is\n"
     "       not given) and writes every move played at least --min-count times (10 when not\n"
     "       given) from its position.\n";
@@ -99,6 +101,9 @@ void WriteGames(const Arguments& arguments) {
     const long long milliseconds = stopwatch.ElapsedMilliseconds();
     std::printf("games read: %d, games written: %d, moves written: %lld, %lld ms (%.0f games/s)\n", parser.gamesRead,
                 parser.gamesWritten, parser.movesWritten, milliseconds, PerSecond(parser.gamesRead, milliseconds));
+    for (const std::string& problem : parser.problems) {
+        std::fprintf(stderr, "%s\n", problem.c_str());
+    }
 }
 
 void WriteBook(const Arguments& arguments) {

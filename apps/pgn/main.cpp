@@ -20,10 +20,10 @@ namespace {
 
 constexpr const char* usage =
     "usage:\n"
-    "  pgn check IN.pgn...            read every game; list the games whose moves stop early\n"
+    "  pgn check IN.pgn...            read every game; list the games not read to their end\n"
     "  pgn write IN.pgn... --out OUT.pgn  write every game again: the seven standard tags\n"
-    "                                 and our own movetext\n"
-    "Exit status 1 when a game stopped early, 2 on bad input.\n";
+    "                                 (and SetUp and FEN), and our own movetext\n"
+    "Exit status 1 when a game was not read to its end, 2 on bad input.\n";
 
 struct Arguments {
     std::string command;
@@ -62,19 +62,33 @@ Arguments Parse(int argc, char** argv) {
     return arguments;
 }
 
-// Reads every game of every input; `onGame` sees each game with the moves read from it.
-template <typename OnGame>
-void ReadAll(const Arguments& arguments, OnGame onGame) {
-    for (const std::string& input : arguments.inputs) {
-        const TextAsset collection = TextAsset::Load(input);
-        PGNCollectionReader reader(collection.text);
-        PGNGame game;
-        for (int number = 1; reader.Next(game); number++) {
-            PGNLoader::Stop stop;
-            const std::vector<Move> moves = PGNLoader::MovesFromPGN(game.BareMoveText(), INT_MAX, &stop);
-            onGame(input, number, game, moves, stop);
-        }
+// One game as read: its start position and moves, and what kept it from being read whole
+// (empty when nothing did).
+struct ReadGame {
+    bool started = false;  // the start position was read
+    Board start;
+    std::vector<Move> moves;
+    std::string shortfall;
+};
+
+ReadGame Read(const PGNGame& game) {
+    ReadGame read;
+    try {
+        read.start = game.StartPosition();
+    } catch (const std::invalid_argument& error) {
+        read.shortfall = std::string("not read: ") + error.what();
+        return read;
     }
+    read.started = true;
+    PGNLoader::Stop stop;
+    read.moves = PGNLoader::MovesFromPGN(read.start, game.BareMoveText(), INT_MAX, &stop);
+    if (stop.stopped) {
+        read.shortfall = "stopped at \"" + stop.token + "\", move index " + std::to_string(stop.moveIndex) + " (" +
+                         stop.reason + ")";
+    } else if (!game.problem.empty()) {
+        read.shortfall = "may have lost moves: " + game.problem;
+    }
+    return read;
 }
 
 }  // namespace
@@ -82,31 +96,35 @@ void ReadAll(const Arguments& arguments, OnGame onGame) {
 int main(int argc, char** argv) {
     return CommandLine::Run(argc, argv, usage, [&] {
         const Arguments arguments = Parse(argc, argv);
-        DevLog::Silence();  // stopped games are listed below, once each
+        DevLog::Silence();  // games read short are listed below, once each
         int gamesRead = 0;
         long long movesRead = 0;
-        std::vector<std::string> stopped;
+        std::vector<std::string> readShort;
         std::string written;
-        ReadAll(arguments, [&](const std::string& input, int number, const PGNGame& game, const std::vector<Move>& moves,
-                               const PGNLoader::Stop& stop) {
-            gamesRead++;
-            movesRead += static_cast<long long>(moves.size());
-            if (stop.stopped) {
-                stopped.push_back(input + ": game " + std::to_string(number) + " stopped at \"" + stop.token +
-                                  "\", move index " + std::to_string(stop.moveIndex));
+        for (const std::string& input : arguments.inputs) {
+            const TextAsset collection = TextAsset::Load(input);
+            PGNCollectionReader reader(collection.text);
+            PGNGame game;
+            for (int number = 1; reader.Next(game); number++) {
+                const ReadGame read = Read(game);
+                gamesRead++;
+                movesRead += static_cast<long long>(read.moves.size());
+                if (!read.shortfall.empty()) {
+                    readShort.push_back(input + ": game " + std::to_string(number) + " " + read.shortfall);
+                }
+                if (arguments.command == "write" && read.started) {
+                    written += PGNGameWriter::Write(game.tags, read.start, read.moves, game.Result());
+                }
             }
-            if (arguments.command == "write") {
-                written += PGNGameWriter::Write(game.tags, moves, game.Result());
-            }
-        });
+        }
         if (arguments.command == "write") {
             TextAsset out{arguments.out, ""};
             FileWriter::WriteToTextAsset_EditorOnly(out, written, false);
         }
         std::printf("games read: %d, moves read: %lld\n", gamesRead, movesRead);
-        for (const std::string& line : stopped) {
+        for (const std::string& line : readShort) {
             std::printf("%s\n", line.c_str());
         }
-        return stopped.empty() ? 0 : 1;
+        return readShort.empty() ? 0 : 1;
     });
 }

@@ -4,6 +4,7 @@
 
 #include "app/StandInScenes.h"
 #include "game/scenes/Game2DScenes.h"
+#include "tileboard/TileBoardScene.h"
 #include "tools/scenes/PerftScene.h"
 
 #include <set>
@@ -33,6 +34,7 @@ std::vector<platform::SceneDefinition> BuildList(const GameSceneOptions& game) {
         {"Human2D", [game](platform::Scene& scene) { BuildHuman2DScene(scene, game); }},
         {"Ai2D", [game](platform::Scene& scene) { BuildAi2DScene(scene, game); }},
         {"Perft", Chess::Testing::Scenes::BuildPerftScene},
+        {"TileBoard", tileboard::BuildTileBoardScene},
     };
 }
 

@@ -35,7 +35,7 @@ constexpr std::array<const char*, 30> positions = {
     "r1bbk1nr/pp3p1p/2n5/1N4p1/2Np1B2/8/PPP2PPP/2KR1B1R w kq - 0 13",
     "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
     "8/8/8/4k3/8/8/4K3/4Q3 w - - 0 1",
-    "8/8/3k4/8/8/4K3/3R4/8 w - - 0 1",
+    "8/8/3k4/8/8/4K3/2R5/8 w - - 0 1",
     "8/5k2/8/8/8/8/2K5/2B1N3 w - - 0 1",
     "8/pp3pk1/2p3p1/8/8/2P3P1/PP3PK1/8 w - - 0 1",
     "6k1/p4p2/1p4p1/8/8/1P4P1/P4P2/6K1 b - - 0 1",

@@ -2,7 +2,6 @@
 #include "app/LaunchOptions.h"
 
 #include "core/Board.h"
-#include "core/PlayablePosition.h"
 
 #include <charconv>
 #include <stdexcept>
@@ -69,8 +68,9 @@ void CheckFen(const std::string& fen) {
     } catch (const std::exception& error) {
         throw std::invalid_argument("--fen \"" + fen + "\" cannot be read: " + error.what());
     }
-    if (const std::string problem = PlayablePosition::Problem(board); !problem.empty()) {
-        throw std::invalid_argument("--fen \"" + fen + "\" cannot be played: " + problem);
+    // The reader refuses what no game reaches, but lets a side go without its king.
+    if (!board.HasKing(Board::WhiteIndex) || !board.HasKing(Board::BlackIndex)) {
+        throw std::invalid_argument("--fen \"" + fen + "\" cannot be played: each side needs exactly one king");
     }
 }
 

@@ -7,8 +7,6 @@
 #include "core/FenUtility.h"
 #include "core/Piece.h"
 
-#include <stdexcept>
-
 namespace {
 constexpr std::size_t expectedGameLength = 512;
 }  // namespace
@@ -86,29 +84,16 @@ void Board::LoadPosition(const std::string& fen) {
     zobrist = &Zobrist::Get();
     const LoadedPositionInfo info = FenUtility::PositionFromFen(fen);
 
-    std::array<bool, 2> kingFound = {false, false};
+    // The reader has refused placements that a list could not hold, now or after promotions.
     for (int square = 0; square < 64; square++) {
         const int piece = info.squares[square];
         if (piece == Piece::None) continue;
         const int pieceType = Piece::PieceType(piece);
         const int colourIndex = Piece::IsColour(piece, Piece::White) ? WhiteIndex : BlackIndex;
-        // Each colour has one king square and lists of fixed capacity.
-        PieceList& list = GetPieceList(pieceType, colourIndex);
-        const bool full = pieceType == Piece::King ? kingFound[colourIndex] : list.IsFull();
-        if (full) {
-            Initialise();
-            const char letter = "?kpnxbrq"[pieceType];
-            throw std::invalid_argument(
-                std::string("FEN field 1 (piece placement): too many '") +
-                static_cast<char>(colourIndex == WhiteIndex ? letter - 'a' + 'A' : letter) + "' (at most " +
-                std::to_string(pieceType == Piece::King ? 1 : list.capacity) + " fit), the next one on " +
-                BoardRepresentation::SquareNameFromIndex(square));
-        }
         if (pieceType == Piece::King) {
             KingSquare[colourIndex] = square;
-            kingFound[colourIndex] = true;
         } else {
-            list.AddPieceAtSquare(square);
+            GetPieceList(pieceType, colourIndex).AddPieceAtSquare(square);
         }
         Square[square] = piece;
         colourBitboards[colourIndex] |= std::uint64_t{1} << square;
@@ -238,7 +223,7 @@ void Board::MakeMove(Move move, bool inSearch) {
     OpponentColour = WhiteToMove ? Piece::Black : Piece::White;
     ColourToMoveIndex = 1 - ColourToMoveIndex;
     plyCount++;
-    fiftyMoveCounter++;
+    fiftyMoveCounter += fiftyMoveCounter < largestFiftyMoveCounter ? 1 : 0;
 
     if (!inSearch) {
         // An irreversible move starts a new history, which begins with the position it reached.

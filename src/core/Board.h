@@ -25,6 +25,9 @@ public:
     static constexpr std::uint32_t blackCastleQueensideMask = 0b1111111111110111;
     static constexpr std::uint32_t whiteCastleMask = whiteCastleKingsideMask & whiteCastleQueensideMask;
     static constexpr std::uint32_t blackCastleMask = blackCastleKingsideMask & blackCastleQueensideMask;
+    // The fifty-move counter is kept in bits 14 to 31 of the game-state word; it stops there
+    // rather than wrap (a game is drawn long before).
+    static constexpr int largestFiftyMoveCounter = (1 << 18) - 1;
 
     std::array<int, 64> Square{};
     bool WhiteToMove = true;
@@ -100,8 +103,8 @@ public:
 
     void LoadStartPosition();
     // Throws std::invalid_argument (naming the field and character) on a malformed FEN or a
-    // position with more pieces of a kind than its list holds (one king per side), and
-    // std::runtime_error when the random-number file is unusable; the board is then empty.
+    // position no game reaches (see PositionValidity), and std::runtime_error when the
+    // random-number file is unusable; the board is then empty.
     void LoadPosition(const std::string& fen);
 
 private:

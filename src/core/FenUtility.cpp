@@ -1,10 +1,11 @@
-// FEN reading and writing. The reader is strict where a mistake would put pieces in the wrong
-// place and says which field and character were wrong.
+// FEN reading and writing. The reader takes only what the standard allows and a game can
+// reach, and says which field and character were wrong.
 #include "core/FenUtility.h"
 
 #include "core/Board.h"
 #include "core/BoardRepresentation.h"
 #include "core/Piece.h"
+#include "core/PositionValidity.h"
 #include "core/TextUtility.h"
 
 #include <algorithm>
@@ -27,17 +28,109 @@ int PieceTypeFromSymbol(char lowerCase) {
 }
 
 std::string Quoted(char c) { return std::string("'") + c + "'"; }
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
-// A counter field that is not a number counts as absent; a number too large for the
-// board's counters is refused rather than cut short.
-int ReadCounter(const std::string& field, int fieldNumber, const char* name, int fallback, int largest) {
-    if (field.empty() || !std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        return fallback;
+[[noreturn]] void Fail(int fieldNumber, const char* name, const std::string& what) {
+    throw std::invalid_argument("FEN field " + std::to_string(fieldNumber) + " (" + name + "): " + what);
+}
+
+// Eight ranks from the eighth down, each of exactly eight squares.
+void ReadPlacement(const std::string& placement, LoadedPositionInfo& info) {
+    const auto fail = [](const std::string& what) { Fail(1, "piece placement", what); };
+    int file = 0;
+    int rank = 7;
+    const auto rankIsFull = [&](std::size_t i) {
+        if (file != 8) {
+            fail("rank " + std::to_string(rank + 1) + " has " + std::to_string(file) + " squares, not 8 (up to character " +
+                 std::to_string(i) + ")");
+        }
+    };
+    for (std::size_t i = 0; i < placement.size(); i++) {
+        const char symbol = placement[i];
+        const std::string where = " at character " + std::to_string(i + 1);
+        if (symbol == '/') {
+            rankIsFull(i);
+            if (rank == 0) fail(Quoted(symbol) + where + " starts a ninth rank");
+            file = 0;
+            rank--;
+            continue;
+        }
+        if (symbol >= '1' && symbol <= '8') {
+            file += symbol - '0';
+            if (file > 8) fail(Quoted(symbol) + where + " runs off the board");
+            continue;
+        }
+        const int type = PieceTypeFromSymbol(static_cast<char>(std::tolower(static_cast<unsigned char>(symbol))));
+        if (type == Piece::None) {
+            fail(Quoted(symbol) + where + " is not a piece letter, a digit from 1 to 8 or '/'");
+        }
+        if (file > 7) fail(Quoted(symbol) + where + " runs off the board");
+        // A pawn there could step off the board.
+        if (type == Piece::Pawn && (rank == 0 || rank == 7)) {
+            fail(Quoted(symbol) + where + " is a pawn on rank " + std::to_string(rank + 1));
+        }
+        const int colour = std::isupper(static_cast<unsigned char>(symbol)) ? Piece::White : Piece::Black;
+        info.squares[rank * 8 + file] = type | colour;
+        file++;
     }
+    rankIsFull(placement.size());
+    if (rank != 0) fail("has " + std::to_string(8 - rank) + " ranks, not 8");
+}
+
+void ReadSideToMove(const std::string& side, LoadedPositionInfo& info) {
+    if (side != "w" && side != "b") Fail(2, "side to move", Quoted(side) + " is neither \"w\" nor \"b\"");
+    info.whiteToMove = side == "w";
+}
+
+// "-", or each of K, Q, k and q at most once, in any order.
+void ReadCastling(const std::string& castling, LoadedPositionInfo& info) {
+    if (castling == "-") return;
+    if (castling.empty()) Fail(3, "castling rights", "is empty (\"-\" when no side may castle)");
+    for (const char right : castling) {
+        bool* flag = right == 'K' ? &info.whiteCastleKingside
+                     : right == 'Q' ? &info.whiteCastleQueenside
+                     : right == 'k' ? &info.blackCastleKingside
+                     : right == 'q' ? &info.blackCastleQueenside
+                                    : nullptr;
+        if (flag == nullptr) {
+            Fail(3, "castling rights", Quoted(castling) + ": " + Quoted(right) + " is not one of K, Q, k, q or a lone \"-\"");
+        }
+        if (*flag) Fail(3, "castling rights", Quoted(castling) + ": " + Quoted(right) + " is given twice");
+        *flag = true;
+    }
+}
+
+// "-", or the square behind the pawn that has just made its double step.
+void ReadEnPassant(const std::string& enPassant, LoadedPositionInfo& info) {
+    const auto fail = [](const std::string& what) { Fail(4, "en-passant square", what); };
+    if (enPassant == "-") return;
+    if (enPassant.empty()) fail("is empty (\"-\" when there is none)");
+    const char rank = info.whiteToMove ? '6' : '3';
+    const auto fileIndex = BoardRepresentation::fileNames.find(enPassant[0]);
+    if (enPassant.size() != 2 || fileIndex == std::string_view::npos || enPassant[1] != rank) {
+        fail(Quoted(enPassant) + " is not \"-\" or a square on rank " + rank + " (" +
+             (info.whiteToMove ? "white" : "black") + " to move)");
+    }
+    // The capture takes the pawn that just stepped past an empty square; without that pawn,
+    // making it would take some other piece, or none.
+    const int file = static_cast<int>(fileIndex);
+    const int targetSquare = file + (info.whiteToMove ? 40 : 16);
+    const int pawnSquare = file + (info.whiteToMove ? 32 : 24);
+    const int pawn = Piece::Pawn | (info.whiteToMove ? Piece::Black : Piece::White);
+    if (info.squares[pawnSquare] != pawn || info.squares[targetSquare] != Piece::None) {
+        fail(Quoted(enPassant[0]) + " needs a " + (info.whiteToMove ? "black" : "white") + " pawn on " +
+             BoardRepresentation::SquareNameFromIndex(pawnSquare) + " and nothing on " +
+             BoardRepresentation::SquareNameFromIndex(targetSquare));
+    }
+    info.epFile = file + 1;
+}
+
+// A whole number from 0 to `largest`.
+int ReadCounter(const std::string& field, int fieldNumber, const char* name, int largest) {
     int value = 0;
-    if (!TextUtility::ParseDecimal(field, value) || value > largest) {
-        throw std::invalid_argument("FEN field " + std::to_string(fieldNumber) + " (" + name + "): " + field +
-                                    " is larger than " + std::to_string(largest));
+    if (!std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
+        !TextUtility::ParseDecimal(field, value) || value > largest) {
+        Fail(fieldNumber, name, Quoted(field) + " is not a whole number from 0 to " + std::to_string(largest));
     }
     return value;
 }
@@ -46,78 +139,36 @@ int ReadCounter(const std::string& field, int fieldNumber, const char* name, int
 
 LoadedPositionInfo FenUtility::PositionFromFen(const std::string& fen) {
     LoadedPositionInfo info;
-    const std::vector<std::string> fields = TextUtility::Split(fen, ' ');
+    const std::vector<std::string> fields = TextUtility::Split(TextUtility::Trim(fen), ' ');
     if (fields.size() < 2) {
         throw std::invalid_argument("FEN \"" + fen + "\": needs at least the piece placement and the side to move");
     }
-
-    int file = 0;
-    int rank = 7;
-    const std::string& placement = fields[0];
-    for (std::size_t i = 0; i < placement.size(); i++) {
-        const char symbol = placement[i];
-        const std::string where = " at character " + std::to_string(i + 1);
-        if (symbol == '/') {
-            file = 0;
-            rank--;
-        } else if (std::isdigit(static_cast<unsigned char>(symbol))) {
-            file += symbol - '0';
-        } else {
-            const int type = PieceTypeFromSymbol(static_cast<char>(std::tolower(static_cast<unsigned char>(symbol))));
-            if (type == Piece::None) {
-                throw std::invalid_argument("FEN field 1 (piece placement): " + Quoted(symbol) + where +
-                                            " is not a piece letter, a digit or '/'");
-            }
-            if (file > 7 || rank < 0) {
-                throw std::invalid_argument("FEN field 1 (piece placement): " + Quoted(symbol) + where +
-                                            " runs off the board");
-            }
-            // A pawn there could step off the board.
-            if (type == Piece::Pawn && (rank == 0 || rank == 7)) {
-                throw std::invalid_argument("FEN field 1 (piece placement): " + Quoted(symbol) + where +
-                                            " is a pawn on rank " + std::to_string(rank + 1));
-            }
-            const int colour = std::isupper(static_cast<unsigned char>(symbol)) ? Piece::White : Piece::Black;
-            info.squares[rank * 8 + file] = type | colour;
-            file++;
-        }
+    if (fields.size() > 6) {
+        throw std::invalid_argument("FEN field 7: " + Quoted(fields[6]) + " follows the six fields of a FEN");
     }
 
-    info.whiteToMove = fields[1] == "w";
-
-    const std::string castling = fields.size() > 2 ? fields[2] : "KQkq";
-    info.whiteCastleKingside = castling.find('K') != std::string::npos;
-    info.whiteCastleQueenside = castling.find('Q') != std::string::npos;
-    info.blackCastleKingside = castling.find('k') != std::string::npos;
-    info.blackCastleQueenside = castling.find('q') != std::string::npos;
-
-    if (fields.size() > 3) {
-        const std::string& enPassant = fields[3];
-        if (enPassant.empty()) throw std::invalid_argument("FEN field 4 (en-passant square): is empty");
-        const auto fileIndex = BoardRepresentation::fileNames.find(enPassant[0]);
-        if (fileIndex != std::string_view::npos) {
-            info.epFile = static_cast<int>(fileIndex) + 1;
-            // The capture takes the pawn that just stepped past an empty square; without that
-            // pawn, making it would take some other piece, or none.
-            const int file = static_cast<int>(fileIndex);
-            const int targetSquare = file + (info.whiteToMove ? 40 : 16);
-            const int pawnSquare = file + (info.whiteToMove ? 32 : 24);
-            const int pawn = Piece::Pawn | (info.whiteToMove ? Piece::Black : Piece::White);
-            if (info.squares[pawnSquare] != pawn || info.squares[targetSquare] != Piece::None) {
-                throw std::invalid_argument("FEN field 4 (en-passant square): " + Quoted(enPassant[0]) + " needs a " +
-                                            (info.whiteToMove ? "black" : "white") + " pawn on " +
-                                            BoardRepresentation::SquareNameFromIndex(pawnSquare) + " and nothing on " +
-                                            BoardRepresentation::SquareNameFromIndex(targetSquare));
-            }
-        }
+    ReadPlacement(fields[0], info);
+    ReadSideToMove(fields[1], info);
+    if (fields.size() > 2) {
+        ReadCastling(fields[2], info);
+    } else {
+        // A placement and a side alone leave every right as the start position has it.
+        info.whiteCastleKingside = info.whiteCastleQueenside = info.blackCastleKingside = info.blackCastleQueenside = true;
     }
+    if (fields.size() > 3) ReadEnPassant(fields[3], info);
 
-    // Field 5 is the half-move clock, field 6 the full-move number (1 for the first move).
-    constexpr int largestClock = (1 << 18) - 1;  // the fifty-move bits of the game-state word
-    constexpr int largestFullMove = 1 << 24;
-    if (fields.size() > 4) info.fiftyMoveCounter = ReadCounter(fields[4], 5, "half-move clock", 0, largestClock);
-    const int fullMove = fields.size() > 5 ? ReadCounter(fields[5], 6, "full-move number", 1, largestFullMove) : 1;
+    // Field 5 is the half-move clock, field 6 the full-move number (1 for the first move; some
+    // writers start from 0). The clock is kept in the game-state word, which holds 18 bits.
+    if (fields.size() > 4) info.fiftyMoveCounter = ReadCounter(fields[4], 5, "half-move clock", Board::largestFiftyMoveCounter);
+    const int fullMove = fields.size() > 5 ? ReadCounter(fields[5], 6, "full-move number", 1 << 24) : 1;
     info.plyCount = (fullMove > 0 ? fullMove - 1 : 0) * 2 + (info.whiteToMove ? 0 : 1);
+
+    if (const std::string problem = PositionValidity::MaterialProblem(info.squares); !problem.empty()) {
+        Fail(1, "piece placement", problem);
+    }
+    if (const std::string problem = PositionValidity::CheckProblem(info.squares, info.whiteToMove); !problem.empty()) {
+        throw std::invalid_argument("FEN position: no game reaches it: " + problem);
+    }
     return info;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 
 class PieceList {
 public:
@@ -19,9 +20,9 @@ public:
 
     int Count() const { return numPieces; }
     int operator[](int index) const { return occupiedSquares[index]; }
-    bool IsFull() const { return numPieces >= capacity; }
 
     void AddPieceAtSquare(int square) {
+        assert(numPieces < capacity);
         occupiedSquares[numPieces] = square;
         map[square] = numPieces;
         numPieces++;

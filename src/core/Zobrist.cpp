@@ -13,6 +13,7 @@
 #include <optional>
 #include <random>
 #include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -55,6 +56,17 @@ std::vector<std::uint64_t> ReadNumbersFile(const std::filesystem::path& path) {
     if (static_cast<int>(numbers.size()) < Zobrist::numbersInFile) {
         throw std::runtime_error(path.string() + ": holds " + std::to_string(numbers.size()) + " numbers, " +
                                  std::to_string(Zobrist::numbersInFile) + " are needed");
+    }
+    // A zero changes no key, and two equal numbers cancel out: positions that differ would
+    // share a key, in the transposition table and in every opening book.
+    std::unordered_map<std::uint64_t, std::size_t> firstField;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(Zobrist::numbersInFile); i++) {
+        if (numbers[i] == 0) throw std::runtime_error(path.string() + ": field " + std::to_string(i + 1) + " is 0");
+        const auto [earlier, isNew] = firstField.emplace(numbers[i], i);
+        if (!isNew) {
+            throw std::runtime_error(path.string() + ": field " + std::to_string(i + 1) + " (" + std::to_string(numbers[i]) +
+                                     ") repeats field " + std::to_string(earlier->second + 1));
+        }
     }
     return numbers;
 }

@@ -38,9 +38,13 @@ struct Reader {
         return value.get<bool>();
     }
 
+    // Numbers too large for a long long come as unsigned ones; read as signed they would wrap.
     int Int(const std::string& key, const Json& value, int minimum = INT_MIN) const {
-        if (!value.is_number_integer() || value.get<long long>() < minimum || value.get<long long>() > INT_MAX) {
-            Fail(key, minimum == 0 ? "must be a whole number, not negative" : "must be a whole number");
+        const bool fits = value.is_number_unsigned()  ? value.get<unsigned long long>() <= INT_MAX
+                          : value.is_number_integer() ? value.get<long long>() >= minimum && value.get<long long>() <= INT_MAX
+                                                      : false;
+        if (!fits) {
+            Fail(key, "must be a whole number from " + std::to_string(minimum) + " to " + std::to_string(INT_MAX));
         }
         return static_cast<int>(value.get<long long>());
     }
@@ -74,7 +78,8 @@ void AISettings::LoadFromJson(const std::string& json, const std::string& folder
     Json root;
     try {
         root = Json::parse(json);
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {
+        // A syntax error, or a number that does not fit (1e999).
         throw std::invalid_argument(sourceName + ": " + error.what());
     }
     if (!root.is_object()) throw std::invalid_argument(sourceName + ": the settings must be a JSON object");
@@ -86,7 +91,8 @@ void AISettings::LoadFromJson(const std::string& json, const std::string& folder
     };
     const Reader reader{sourceName};
     for (const auto& [key, value] : root.items()) {
-        if (key == "depth") assign(depth, reader.Int(key, value));
+        // A negative depth would never reach the depth at which the search stops.
+        if (key == "depth") assign(depth, reader.Int(key, value, 0));
         else if (key == "useIterativeDeepening") assign(useIterativeDeepening, reader.Bool(key, value));
         else if (key == "useTranspositionTable") assign(useTranspositionTable, reader.Bool(key, value));
         else if (key == "useThreading") assign(useThreading, reader.Bool(key, value));

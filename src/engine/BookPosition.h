@@ -15,6 +15,7 @@ public:
 
     std::vector<Entry> numTimesMovePlayed;
 
-    // A move listed already counts one more game, whatever numTimesPlayed says.
+    // A move listed already counts one more game, whatever numTimesPlayed says. Throws
+    // std::overflow_error when that count would pass the largest int.
     void AddMove(Move move, int numTimesPlayed = 1);
 };

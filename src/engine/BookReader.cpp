@@ -60,13 +60,18 @@ Book BookReader::LoadBookFromFile(const TextAsset& bookFile) {
             if (space == std::string_view::npos) fail("move entry '" + std::string(piece) + "' has no count");
             std::uint16_t moveValue = 0;
             if (!ParseNumber(piece.substr(0, space), moveValue)) fail("move value in '" + std::string(piece) + "' is not a 16-bit number");
-            std::string count;
-            for (const char c : piece.substr(space + 1)) {
-                if (c != '(' && c != ')') count += c;
-            }
+            // The count in parentheses, as the builder writes it, or bare.
+            std::string_view count = Trim(piece.substr(space + 1));
+            if (count.size() >= 2 && count.front() == '(' && count.back() == ')') count = count.substr(1, count.size() - 2);
             int numTimesPlayed = 0;
-            if (!ParseNumber(std::string_view(count), numTimesPlayed)) fail("count in '" + std::string(piece) + "' is not a number");
-            book.Add(key, Move(moveValue), numTimesPlayed);
+            if (!ParseNumber(count, numTimesPlayed) || numTimesPlayed < 0) {
+                fail("count in '" + std::string(piece) + "' is not a whole number from 0 to 2147483647");
+            }
+            try {
+                book.Add(key, Move(moveValue), numTimesPlayed);
+            } catch (const std::overflow_error& error) {
+                fail(error.what());
+            }
         }
     }
     return book;

@@ -19,6 +19,8 @@
 #include "platform/ui/Label.h"
 #include "view/BoardView.h"
 
+#include <exception>
+
 namespace {
 
 const char* TrueFalse(bool value) { return value ? "True" : "False"; }
@@ -90,10 +92,16 @@ void GameManagerBase::NewGame(PlayerType whiteType, PlayerType blackType) {
     DropPlayer(blackPlayer, blackSubscription);
     gameMoves.clear();
     moves.clear();
+    gameBoard.LoadStartPosition();
     if (loadCustomPosition) {
-        gameBoard.LoadPosition(customPosition);
-    } else {
-        gameBoard.LoadStartPosition();
+        // A position that cannot be played must not leave an empty board behind.
+        try {
+            gameBoard.LoadPosition(customPosition);
+        } catch (const std::exception& error) {
+            DevLog::LogError(std::string("The custom position cannot be played (") + error.what() +
+                             "); the game starts from the usual position.");
+            gameBoard.LoadStartPosition();
+        }
     }
     searchBoard = gameBoard;
     onPositionLoaded.Invoke();

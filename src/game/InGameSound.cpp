@@ -1,15 +1,14 @@
-// One-shots on the game's audio source, so a capture does not cut off the move before it.
+// Each effect through the one gate of the sound switch.
 #include "game/InGameSound.h"
 
-#include "app/Globals.h"
-#include "platform/audio/AudioSource.h"
+#include "app/SoundManager.h"
 
 void InGameSound::Awake() { instance = this; }
 
 void InGameSound::Play(std::shared_ptr<platform::AudioClip> InGameSound::*clip) {
     InGameSound* sounds = instance.get();
-    if (!Globals::MusicToggle || sounds == nullptr || !sounds->gameSound) return;
-    if (const auto& sound = sounds->*clip) sounds->gameSound->PlayOneShot(sound);
+    if (sounds == nullptr) return;
+    if (const auto& sound = sounds->*clip) SoundManager::PlayEffect(sounds->gameSound.get(), sound);
 }
 
 void InGameSound::chipMove() { Play(&InGameSound::chipMoveSound); }

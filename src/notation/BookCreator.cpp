@@ -5,11 +5,33 @@
 #include "core/DevLog.h"
 #include "core/Stopwatch.h"
 #include "notation/FileWriter.h"
+#include "notation/GamesFileLine.h"
 #include "notation/PGNLoader.h"
 
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+namespace {
+
+// A line of the games file, with its start position loaded into `start`. Throws
+// std::invalid_argument naming the file and line when that position cannot be read.
+GamesFileLine ReadGamesLine(const std::string& path, int lineNumber, const std::string& line, Board& start) {
+    try {
+        GamesFileLine game = GamesFileLine::Read(line);
+        if (game.startFen.empty()) {
+            start.LoadStartPosition();
+        } else {
+            start.LoadPosition(game.startFen);
+        }
+        return game;
+    } catch (const std::invalid_argument& error) {
+        throw std::invalid_argument(path + ": line " + std::to_string(lineNumber) + ": " + error.what());
+    }
+}
+
+}  // namespace
 
 void BookCreator::CreateBook() {
     Stopwatch stopwatch;
@@ -28,9 +50,11 @@ void BookCreator::CreateBook() {
 
     gamesRead = 0;
     movesCounted = 0;
-    for (const std::string& game : games) {
-        const std::vector<Move> moves = PGNLoader::MovesFromPGN(game, maxPlyToRecord);
-        board.LoadStartPosition();
+    Board start;
+    for (std::size_t i = 0; i < games.size(); i++) {
+        const GamesFileLine game = ReadGamesLine(gamesFile.path, static_cast<int>(i + 1), games[i], start);
+        const std::vector<Move> moves = PGNLoader::MovesFromPGN(start, game.moveText, maxPlyToRecord);
+        board = start;
         for (const Move move : moves) {
             if (!book.HasPosition(board.ZobristKey)) keysInOrder.push_back(board.ZobristKey);
             book.Add(board.ZobristKey, move);

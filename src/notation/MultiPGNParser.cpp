@@ -2,13 +2,18 @@
 // (where the book builder stops reading) can never appear in a games file.
 #include "notation/MultiPGNParser.h"
 
+#include "core/FenUtility.h"
 #include "notation/FileWriter.h"
+#include "notation/GamesFileLine.h"
 #include "notation/PGNCollectionReader.h"
+
+#include <stdexcept>
 
 void MultiPGNParser::ParseAll() {
     gamesRead = 0;
     gamesWritten = 0;
     movesWritten = 0;
+    problems.clear();
     bytesBefore = 0;
     bytesTotal = 0;
     for (const TextAsset& input : inputFiles) {
@@ -16,23 +21,34 @@ void MultiPGNParser::ParseAll() {
     }
     std::string result;
     for (const TextAsset& input : inputFiles) {
-        result += Parse(input.text);
+        result += Parse(input);
         bytesBefore += input.text.size();
     }
     FileWriter::WriteToTextAsset_EditorOnly(outputFile, result, append);
 }
 
-std::string MultiPGNParser::Parse(const std::string& text) {
+std::string MultiPGNParser::Parse(const TextAsset& input) {
     std::string lines;
-    PGNCollectionReader reader(text);
+    PGNCollectionReader reader(input.text);
     PGNGame game;
-    while (reader.Next(game)) {
+    for (int number = 1; reader.Next(game); number++) {
         gamesRead++;
+        const std::string where = input.path + ": game " + std::to_string(number) + " ";
+        if (!game.problem.empty()) problems.push_back(where + "may have lost moves: " + game.problem);
         if (game.HasMoves()) {
-            lines += game.BareMoveText() + "\n";
-            gamesWritten++;
-            for (const std::string& token : game.moveTokens) {
-                movesWritten += PGNGame::IsResult(token) ? 0 : 1;
+            GamesFileLine line{"", game.BareMoveText()};
+            try {
+                if (game.HasOwnStartPosition()) {
+                    const std::string fen = FenUtility::CurrentFen(game.StartPosition());
+                    if (fen != FenUtility::startFen) line.startFen = fen;
+                }
+                lines += line.Text() + "\n";
+                gamesWritten++;
+                for (const std::string& token : game.moveTokens) {
+                    movesWritten += PGNGame::IsResult(token) ? 0 : 1;
+                }
+            } catch (const std::invalid_argument& error) {
+                problems.push_back(where + "left out: " + error.what());
             }
         }
         if (onProgress) {

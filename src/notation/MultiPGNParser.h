@@ -1,4 +1,5 @@
-// Turns PGN game collections into a games file: one line of bare movetext per game.
+// Turns PGN game collections into a games file: one line of bare movetext per game (after its
+// start position when it has one of its own).
 #pragma once
 
 #include "engine/TextAsset.h"
@@ -21,6 +22,9 @@ public:
     int gamesRead = 0;
     int gamesWritten = 0;
     long long movesWritten = 0;
+    // Games left out or written short, one line each ("in.pgn: game 3: ..."): a start
+    // position that cannot be read, a comment or variation left open.
+    std::vector<std::string> problems;
 
     // Converts every input file, in order, and writes the lines to the output file.
     void ParseAll();
@@ -29,5 +33,5 @@ private:
     std::size_t bytesBefore = 0;
     std::size_t bytesTotal = 0;
 
-    std::string Parse(const std::string& text);
+    std::string Parse(const TextAsset& input);
 };

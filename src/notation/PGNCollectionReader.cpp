@@ -1,5 +1,5 @@
 // A line-by-line scanner for PGN collections. Comments and variations may span lines, so
-// their state is kept between lines; a tag pair always starts a new tag section.
+// their state is kept between lines; a tag pair outside a comment starts a new tag section.
 #include "notation/PGNCollectionReader.h"
 
 #include <optional>
@@ -98,6 +98,11 @@ bool PGNCollectionReader::Next(PGNGame& game) {
         position = end < text.size() ? end + 1 : end;
         if (position >= text.size()) {
             EndToken();
+            if (inComment || variationDepth > 0) {
+                current.problem = std::string(inComment ? "comment" : "variation") + " opened on line " +
+                                  std::to_string(inComment ? commentLine : variationLine) +
+                                  " is not closed by the end of the text";
+            }
             FinishGame();
         }
     }
@@ -110,22 +115,28 @@ bool PGNCollectionReader::Next(PGNGame& game) {
 }
 
 void PGNCollectionReader::ReadLine(std::string_view line) {
-    const std::string_view trimmed = Trimmed(line);
+    lineNumber++;
+    std::string_view trimmed = Trimmed(line);
     if (trimmed.empty()) {
         return;
     }
-    if (trimmed.front() == '[' && ReadTagLine(trimmed)) {
-        return;
-    }
-    if (!inComment && variationDepth == 0 && trimmed.front() == '%') {
-        return;  // an escape line, for programs that add their own data
+    // Inside a comment every line is the comment's text, even one that looks like a tag pair.
+    if (!inComment) {
+        if (trimmed.front() == '[' && ReadTagPairs(trimmed)) {
+            if (trimmed.empty()) {
+                return;
+            }
+            line = trimmed;  // movetext on the same line as the tags
+        } else if (variationDepth == 0 && trimmed.front() == '%') {
+            return;  // an escape line, for programs that add their own data
+        }
     }
     movetextSeen = true;
     ReadMovetext(line);
     EndToken();  // a line break ends a token, and a ";" comment
 }
 
-bool PGNCollectionReader::ReadTagLine(std::string_view line) {
+bool PGNCollectionReader::ReadTagPairs(std::string_view& line) {
     std::vector<PGNGame::Tag> pairs;
     while (auto pair = TakeTagPair(line)) {
         pairs.push_back(std::move(*pair));
@@ -134,14 +145,17 @@ bool PGNCollectionReader::ReadTagLine(std::string_view line) {
     if (pairs.empty()) {
         return false;
     }
-    // A tag pair cannot stand inside a game's movetext: it opens the next game, and ends any
-    // comment or variation left open by the last one.
+    // A tag pair cannot stand inside a game's movetext: it opens the next game. A variation
+    // left open there ends, and the game says that its moves after it are lost.
     EndToken();
+    if (variationDepth > 0) {
+        current.problem = "variation opened on line " + std::to_string(variationLine) +
+                          " is not closed before the next game's tags on line " + std::to_string(lineNumber);
+        variationDepth = 0;
+    }
     if (movetextSeen) {
         FinishGame();
     }
-    inComment = false;
-    variationDepth = 0;
     for (auto& pair : pairs) {
         current.tags.push_back(std::move(pair));
     }
@@ -158,13 +172,14 @@ void PGNCollectionReader::ReadMovetext(std::string_view line) {
             case '{':
                 EndToken();
                 inComment = true;
+                commentLine = lineNumber;
                 continue;
             case ';':
                 EndToken();
                 return;
             case '(':
                 EndToken();
-                variationDepth++;
+                if (variationDepth++ == 0) variationLine = lineNumber;
                 continue;
             case ')':
                 EndToken();
@@ -212,7 +227,7 @@ void PGNCollectionReader::EndToken() {
 }
 
 void PGNCollectionReader::FinishGame() {
-    if (!current.tags.empty() || !current.moveTokens.empty()) {
+    if (!current.tags.empty() || !current.moveTokens.empty() || !current.problem.empty()) {
         ready.push_back(std::move(current));
     }
     current = PGNGame();

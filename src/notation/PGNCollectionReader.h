@@ -1,5 +1,6 @@
 // Splits the text of a PGN collection into games, one at a time: tag pairs, then movetext
-// with comments, variations, NAGs and move marks removed and move numbers dropped.
+// with comments, variations, NAGs and move marks removed and move numbers dropped. A game
+// whose comment or variation is left open says so in its `problem`.
 #pragma once
 
 #include "notation/PGNGame.h"
@@ -30,11 +31,15 @@ private:
     bool movetextSeen = false;
     bool inComment = false;
     int variationDepth = 0;
+    int lineNumber = 0;
+    int commentLine = 0;    // where the open comment began
+    int variationLine = 0;  // where the outermost open variation began
     std::string token;
     std::deque<PGNGame> ready;
 
     void ReadLine(std::string_view line);
-    bool ReadTagLine(std::string_view line);
+    // Takes the tag pairs at the start of the line; leaves `line` at what follows them.
+    bool ReadTagPairs(std::string_view& line);
     void ReadMovetext(std::string_view line);
     void EndToken();
     void FinishGame();

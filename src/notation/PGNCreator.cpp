@@ -10,34 +10,55 @@
 std::string PGNCreator::CreatePGN(const std::vector<Move>& moves) {
     Board board;
     board.LoadStartPosition();
+    return CreatePGN(board, moves);
+}
+
+std::string PGNCreator::CreatePGN(const Board& startPosition, const std::vector<Move>& moves) {
+    Board board = startPosition;
     std::string pgn;
     for (std::size_t i = 0; i < moves.size(); i++) {
-        const std::string moveString = NotationFromMove(board, moves[i]);
+        const std::string moveString = WriteNotation(board, moves[i]);
+        const std::string number = std::to_string(board.plyCount / 2 + 1);
+        if (board.WhiteToMove) {
+            pgn += number + ". ";
+        } else if (i == 0) {
+            pgn += number + "... ";
+        }
         board.MakeMove(moves[i], false);
-        if (i % 2 == 0) pgn += std::to_string(i / 2 + 1) + ". ";
         pgn += moveString + " ";
     }
     return pgn;
 }
 
-std::string PGNCreator::NotationFromMove(const std::string& currentFen, Move move) {
-    Board board;
-    board.LoadPosition(currentFen);
-    return NotationFromMove(board, move);
+std::string PGNCreator::NotationFromMove(const Board& board, Move move) {
+    Board copy = board;
+    return WriteNotation(copy, move);
 }
 
-std::string PGNCreator::NotationFromMove(Board& board, Move move) {
+std::string PGNCreator::WriteNotation(Board& board, Move move) {
+    std::string notation;
+    if (move.MoveFlag() == Move::Flag::Castling) {
+        notation = move.TargetSquare() > move.StartSquare() ? "O-O" : "O-O-O";
+    } else {
+        notation = MoveText(board, move);
+    }
+
+    // A castling that gives check is marked like any other move.
+    MoveGenerator moveGen;
+    board.MakeMove(move, true);
+    const MoveList replies = moveGen.GenerateMoves(board);
+    if (moveGen.InCheck()) notation += replies.empty() ? "#" : "+";
+    board.UnmakeMove(move, true);
+
+    return notation;
+}
+
+std::string PGNCreator::MoveText(Board& board, Move move) {
     MoveGenerator moveGen;
     const int start = move.StartSquare();
     const int target = move.TargetSquare();
     const int movePieceType = Piece::PieceType(board.Square[start]);
     const int capturedPieceType = Piece::PieceType(board.Square[target]);
-
-    if (move.MoveFlag() == Move::Flag::Castling) {
-        const int delta = target - start;
-        if (delta == 2) return "O-O";
-        if (delta == -2) return "O-O-O";
-    }
 
     std::string notation = GetSymbolFromPieceType(movePieceType);
     const char startFile = BoardRepresentation::fileNames[BoardRepresentation::FileIndex(start)];
@@ -82,12 +103,6 @@ std::string PGNCreator::NotationFromMove(Board& board, Move move) {
         notation += '=';
         notation += GetSymbolFromPieceType(move.PromotionPieceType());
     }
-
-    board.MakeMove(move, true);
-    const MoveList replies = moveGen.GenerateMoves(board);
-    if (moveGen.InCheck()) notation += replies.empty() ? "#" : "+";
-    board.UnmakeMove(move, true);
-
     return notation;
 }
 

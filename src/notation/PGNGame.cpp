@@ -1,5 +1,7 @@
-// Game records: tags, result and the bare movetext line.
+// Game records: tags, result, the bare movetext line and the start position.
 #include "notation/PGNGame.h"
+
+#include <stdexcept>
 
 std::string PGNGame::TagValue(const std::string& name) const {
     for (const Tag& tag : tags) {
@@ -36,4 +38,22 @@ std::string PGNGame::BareMoveText() const {
         text += (text.empty() ? "" : " ") + token;
     }
     return text;
+}
+
+bool PGNGame::HasOwnStartPosition() const { return !TagValue("FEN").empty() || TagValue("SetUp") == "1"; }
+
+Board PGNGame::StartPosition() const {
+    Board board;
+    const std::string fen = TagValue("FEN");
+    if (fen.empty()) {
+        if (TagValue("SetUp") == "1") throw std::invalid_argument("tag SetUp \"1\" without a FEN tag");
+        board.LoadStartPosition();
+        return board;
+    }
+    try {
+        board.LoadPosition(fen);
+    } catch (const std::invalid_argument& error) {
+        throw std::invalid_argument(std::string("tag FEN: ") + error.what());
+    }
+    return board;
 }

@@ -1,6 +1,7 @@
 // Game records out: escaped tag values and movetext wrapped to the customary line width.
 #include "notation/PGNGameWriter.h"
 
+#include "core/FenUtility.h"
 #include "notation/PGNCreator.h"
 
 #include <array>
@@ -40,6 +41,13 @@ std::string Wrapped(const std::string& moveText) {
 
 std::string PGNGameWriter::Write(const std::vector<PGNGame::Tag>& tags, const std::vector<Move>& moves,
                                  const std::string& result) {
+    Board board;
+    board.LoadStartPosition();
+    return Write(tags, board, moves, result);
+}
+
+std::string PGNGameWriter::Write(const std::vector<PGNGame::Tag>& tags, const Board& startPosition,
+                                 const std::vector<Move>& moves, const std::string& result) {
     static const std::array<PGNGame::Tag, 7> roster = {{{"Event", "?"}, {"Site", "?"}, {"Date", "????.??.??"},
                                                         {"Round", "?"}, {"White", "?"}, {"Black", "?"}, {"Result", "*"}}};
     PGNGame given;
@@ -49,5 +57,9 @@ std::string PGNGameWriter::Write(const std::vector<PGNGame::Tag>& tags, const st
         const std::string value = name == "Result" ? result : given.TagValue(name);
         text += "[" + name + " \"" + Escaped(value.empty() ? fallback : value) + "\"]\n";
     }
-    return text + "\n" + Wrapped(PGNCreator::CreatePGN(moves) + result) + "\n";
+    const std::string fen = FenUtility::CurrentFen(startPosition);
+    if (fen != FenUtility::startFen) {
+        text += "[SetUp \"1\"]\n[FEN \"" + fen + "\"]\n";
+    }
+    return text + "\n" + Wrapped(PGNCreator::CreatePGN(startPosition, moves) + result) + "\n";
 }

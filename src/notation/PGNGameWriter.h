@@ -15,4 +15,8 @@ public:
     // blank line.
     static std::string Write(const std::vector<PGNGame::Tag>& tags, const std::vector<Move>& moves,
                              const std::string& result);
+    // The same for a game from another position: SetUp "1" and its FEN follow the seven tags
+    // (unless it is the standard start), and the moves are numbered from it.
+    static std::string Write(const std::vector<PGNGame::Tag>& tags, const Board& startPosition,
+                             const std::vector<Move>& moves, const std::string& result);
 };

@@ -1,27 +1,22 @@
 // Reads movetext into moves by matching each token against the legal moves of the position.
 #include "notation/PGNLoader.h"
 
-#include "core/BoardRepresentation.h"
 #include "core/DevLog.h"
 #include "core/MoveGenerator.h"
-#include "core/Piece.h"
 #include "notation/PGNGame.h"
+#include "notation/SanMove.h"
 
-#include <algorithm>
+#include <optional>
 #include <sstream>
 
-namespace {
-
-bool IsFileLetter(char c) { return c >= 'a' && c <= 'h'; }
-
-char FileLetter(int square) { return BoardRepresentation::fileNames[BoardRepresentation::FileIndex(square)]; }
-char RankDigit(int square) { return BoardRepresentation::rankNames[BoardRepresentation::RankIndex(square)]; }
-
-bool IsSquare(char file, char rank, int square) { return file == FileLetter(square) && rank == RankDigit(square); }
-
-}  // namespace
-
 std::vector<Move> PGNLoader::MovesFromPGN(const std::string& pgn, int maxPlyCount, Stop* stop) {
+    Board board;
+    board.LoadStartPosition();
+    return MovesFromPGN(board, pgn, maxPlyCount, stop);
+}
+
+std::vector<Move> PGNLoader::MovesFromPGN(const Board& startPosition, const std::string& pgn, int maxPlyCount,
+                                          Stop* stop) {
     std::vector<std::string> algebraicMoves;
     std::istringstream pieces(pgn);
     std::string piece;
@@ -36,15 +31,15 @@ std::vector<Move> PGNLoader::MovesFromPGN(const std::string& pgn, int maxPlyCoun
         }
         algebraicMoves.push_back(piece);
     }
-    return MovesFromAlgebraic(algebraicMoves, stop);
+    return MovesFromAlgebraic(startPosition, algebraicMoves, stop);
 }
 
-std::vector<Move> PGNLoader::MovesFromAlgebraic(const std::vector<std::string>& algebraicMoves, Stop* stop) {
-    Board board;
-    board.LoadStartPosition();
+std::vector<Move> PGNLoader::MovesFromAlgebraic(Board board, const std::vector<std::string>& algebraicMoves,
+                                                Stop* stop) {
     std::vector<Move> moves;
     for (std::size_t i = 0; i < algebraicMoves.size(); i++) {
-        const Move move = MoveFromAlgebraic(board, algebraicMoves[i]);
+        std::string reason;
+        const Move move = MoveFromAlgebraic(board, algebraicMoves[i], reason);
         if (move.IsInvalid()) {
             DevLog::Log("illegal move in supplied pgn: " + algebraicMoves[i] + " move index: " + std::to_string(i));
             std::string problematic = "problematic pgn: ";
@@ -53,7 +48,7 @@ std::vector<Move> PGNLoader::MovesFromAlgebraic(const std::vector<std::string>& 
             }
             DevLog::Log(problematic);
             if (stop != nullptr) {
-                *stop = Stop{true, algebraicMoves[i], static_cast<int>(i)};
+                *stop = Stop{true, algebraicMoves[i], static_cast<int>(i), reason};
             }
             break;
         }
@@ -63,76 +58,23 @@ std::vector<Move> PGNLoader::MovesFromAlgebraic(const std::vector<std::string>& 
     return moves;
 }
 
-Move PGNLoader::MoveFromAlgebraic(Board& board, std::string algebraicMove) {
-    // Move marks ("!", "?", "!?", ...) comment on a move; they do not change it.
-    while (!algebraicMove.empty() && (algebraicMove.back() == '!' || algebraicMove.back() == '?')) {
-        algebraicMove.pop_back();
-    }
-    std::string s;
-    for (char c : algebraicMove) {
-        if (c != '+' && c != '#' && c != 'x' && c != '-') {
-            s += c;
-        }
-    }
-    if (s.size() < 2) {
+Move PGNLoader::MoveFromAlgebraic(Board& board, const std::string& algebraicMove, std::string& reason) {
+    const std::optional<SanMove> san = SanMove::Parse(algebraicMove);
+    if (!san) {
+        reason = "not a move in standard algebraic notation";
         return Move::InvalidMove();
     }
-    const int length = static_cast<int>(s.size());
-    const auto promotionMark = s.find('=');
-
+    // A move that more than one legal move fits (Nd2 with two knights able to go) is as
+    // unreadable as one that none fits.
+    Move found = Move::InvalidMove();
+    int matches = 0;
     MoveGenerator moveGenerator;
     for (const Move move : moveGenerator.GenerateMoves(board)) {
-        const int from = move.StartSquare();
-        const int to = move.TargetSquare();
-        const int piece = Piece::PieceType(board.Square[from]);
-
-        if (s == "OO" || s == "OOO") {
-            if (piece == Piece::King && to - from == (s == "OO" ? 2 : -2)) {
-                return move;
-            }
-            continue;
-        }
-        if (IsFileLetter(s[0])) {
-            if (piece != Piece::Pawn || s[0] != FileLetter(from)) {
-                continue;
-            }
-            if (promotionMark != std::string::npos) {
-                // The two characters before "=" name the target, so e8=Q never picks exd8=Q.
-                if (promotionMark >= 2 && move.IsPromotion() &&
-                    IsSquare(s[promotionMark - 2], s[promotionMark - 1], to) &&
-                    GetPieceTypeFromSymbol(s.back()) == move.PromotionPieceType()) {
-                    return move;
-                }
-            } else if (IsSquare(s[length - 2], s[length - 1], to)) {
-                return move;
-            }
-            continue;
-        }
-        if (GetPieceTypeFromSymbol(s[0]) != piece || !IsSquare(s[length - 2], s[length - 1], to)) {
-            continue;
-        }
-        if (length == 4) {
-            const char hint = s[1];
-            if (IsFileLetter(hint) ? hint != FileLetter(from) : hint != RankDigit(from)) {
-                continue;
-            }
-        } else if (length == 5 && !IsSquare(s[1], s[2], from)) {
-            // A full start square (Qh4e1) is written when neither file nor rank alone tells
-            // the pieces apart.
-            continue;
-        }
-        return move;
+        if (!san->Describes(board, move)) continue;
+        found = move;
+        matches++;
     }
+    if (matches == 1) return found;
+    reason = matches == 0 ? "no legal move" : "ambiguous: " + std::to_string(matches) + " legal moves fit it";
     return Move::InvalidMove();
-}
-
-int PGNLoader::GetPieceTypeFromSymbol(char symbol) {
-    switch (symbol) {
-        case 'B': return Piece::Bishop;
-        case 'K': return Piece::King;
-        case 'N': return Piece::Knight;
-        case 'Q': return Piece::Queen;
-        case 'R': return Piece::Rook;
-        default: return Piece::None;
-    }
 }

@@ -14,8 +14,39 @@ namespace JsonRecord {
 
 using Object = nlohmann::ordered_json;
 
+// Records are flat. A value nested deeper than this is refused before it is parsed: copying,
+// printing or comparing a parsed value recurses as deep as it nests (an object's members are
+// copied when it grows), so a file nested without end would overflow the stack.
+constexpr int deepestNesting = 64;
+
+// Whether the brackets and braces outside strings nest deeper than `limit`.
+inline bool NestedDeeperThan(const std::string& text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); i++) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                i++;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if (c == ']' || c == '}') {
+            depth--;
+        }
+    }
+    return false;
+}
+
 // Throws std::runtime_error when the text is not one JSON object.
 inline Object Parse(const std::string& text) {
+    if (NestedDeeperThan(text, deepestNesting)) {
+        throw std::runtime_error("nested deeper than " + std::to_string(deepestNesting) + " levels");
+    }
     Object object = Object::parse(text, nullptr, false);
     if (object.is_discarded()) {
         throw std::runtime_error("not valid JSON");
@@ -24,6 +55,19 @@ inline Object Parse(const std::string& text) {
         throw std::runtime_error("not a JSON object");
     }
     return object;
+}
+
+// A value for an error message: a number, true or false as written, the length of a long
+// string, and only the kind of an array or object.
+inline std::string Described(const Object& value) {
+    constexpr std::size_t longestShown = 40;
+    if (value.is_array()) return "an array";
+    if (value.is_object()) return "an object";
+    if (value.is_string()) {
+        const std::string& text = value.get_ref<const std::string&>();
+        if (text.size() > longestShown) return "a string of " + std::to_string(text.size()) + " characters";
+    }
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 template <typename Integer>
@@ -56,7 +100,7 @@ void Read(const Object& object, const char* name, Field& field) {
         fits = member->is_string();
     }
     if (!fits) {
-        throw std::runtime_error(std::string("member \"") + name + "\" does not fit its field: " + member->dump());
+        throw std::runtime_error(std::string("member \"") + name + "\" does not fit its field: " + Described(*member));
     }
     field = member->template get<Field>();
 }

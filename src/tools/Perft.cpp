@@ -6,6 +6,7 @@
 #include "core/TextUtility.h"
 #include "tools/PerftUtility.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Chess::Testing {
@@ -90,7 +91,9 @@ std::map<std::string, std::uint64_t> Perft::ReadExpectedResults(const std::strin
         const std::string where = "expected results, line " + std::to_string(i + 1) + " (\"" + line + "\"): ";
         const std::vector<std::string> parts = TextUtility::Split(line, ':');
         if (parts.size() < 2) throw std::invalid_argument(where + "no ':' between move and count");
+        if (parts.size() > 2) throw std::invalid_argument(where + "more than one ':' (a line is \"move: count\")");
         const std::string name = TextUtility::Trim(parts[0]);
+        if (name.empty()) throw std::invalid_argument(where + "no move before the ':'");
         std::uint64_t count = 0;
         if (!TextUtility::ParseDecimal(TextUtility::Trim(parts[1]), count)) throw std::invalid_argument(where + "the count is not a number");
         if (!expected.emplace(name, count).second) throw std::invalid_argument(where + name + " is listed twice");
@@ -133,12 +136,20 @@ std::vector<Perft::Test> Perft::GetSuiteTests(const std::string& suiteFile) {
     const std::size_t close = suiteFile.find('}', open + 1);
     if (close == std::string::npos) throw std::invalid_argument("perft suite: no '}' after the tests");
 
+    // Lines are numbered as in the file, the line of the "{" included.
+    const auto firstLine = 1 + std::count(suiteFile.begin(), suiteFile.begin() + static_cast<std::ptrdiff_t>(open), '\n');
     std::vector<Test> tests;
     const std::vector<std::string> lines = TextUtility::Split(suiteFile.substr(open + 1, close - open - 1), '\n');
     for (std::size_t i = 0; i < lines.size(); i++) {
-        const std::vector<std::string> fields = TextUtility::Split(TextUtility::Trim(lines[i]), ',');
-        if (fields.size() != 3) continue;
-        const std::string where = "perft suite, test line " + std::to_string(i + 1) + ": ";
+        const std::string line = TextUtility::Trim(lines[i]);
+        // Blank lines, "#" comments and headings (lines without a comma) are not tests.
+        if (line.empty() || line.front() == '#' || line.find(',') == std::string::npos) continue;
+        const std::string where = "perft suite, line " + std::to_string(firstLine + static_cast<long>(i)) + ": ";
+        const std::vector<std::string> fields = TextUtility::Split(line, ',');
+        if (fields.size() != 3) {
+            throw std::invalid_argument(where + std::to_string(fields.size()) +
+                                        " fields where a test has three: depth,count,FEN");
+        }
         Test test;
         // The tree is counted down to depth 1, so shallower tests have no meaning.
         if (!TextUtility::ParseDecimal(TextUtility::Trim(fields[0]), test.depth) || test.depth < 1) {
@@ -148,6 +159,13 @@ std::vector<Perft::Test> Perft::GetSuiteTests(const std::string& suiteFile) {
             throw std::invalid_argument(where + "node count \"" + fields[1] + "\" is not a number");
         }
         test.fen = fields[2];
+        // A position that does not load would fail the run only when its turn came.
+        try {
+            Board board;
+            board.LoadPosition(test.fen);
+        } catch (const std::invalid_argument& error) {
+            throw std::invalid_argument(where + error.what());
+        }
         tests.push_back(test);
     }
     return tests;

@@ -56,8 +56,10 @@ public:
     std::uint64_t RunSingleTest();
     void ComparePerftDivideResults(const std::string& fen);
 
-    // The tests between the first "{" and the next "}": lines "depth,count,FEN".
-    // Throws std::invalid_argument for a text without braces or a bad depth or count.
+    // The tests between the first "{" and the next "}": lines "depth,count,FEN"; blank lines,
+    // "#" comments and lines without a comma are skipped. Throws std::invalid_argument for a
+    // text without braces, or naming the line of a test with other than three fields, a bad
+    // depth or count, or a FEN that does not load.
     static std::vector<Test> GetSuiteTests(const std::string& suiteFile);
     // Expected per-move counts; throws std::invalid_argument naming the bad line.
     static std::map<std::string, std::uint64_t> ReadExpectedResults(const std::string& text);

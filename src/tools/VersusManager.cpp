@@ -8,6 +8,7 @@
 #include "tools/MatchReferee.h"
 
 #include <algorithm>
+#include <climits>
 #include <ctime>
 #include <filesystem>
 #include <iomanip>
@@ -42,7 +43,10 @@ VersusManager::VersusManager(VersusCommunication& communication, Options options
     // makes sure that every game of this match is new to them.
     try {
         if (communication.ManagerFileExists()) {
-            firstGameNumber = communication.ReadManagerFile().gameNumber + 1;
+            // Any number other than the last one starts a new game for the players; one near
+            // the largest int would run past it.
+            const int last = communication.ReadManagerFile().gameNumber;
+            firstGameNumber = last >= 0 && last < INT_MAX / 2 ? last + 1 : 1;
         }
     } catch (const std::exception&) {
         // an empty or broken manager file: start from 1

@@ -14,7 +14,8 @@ void BoardCameraFit::Update() { Fit(); }
 
 void BoardCameraFit::Fit() {
     const int width = platform::Screen::width(), height = platform::Screen::height();
-    if (!cam || (width == fittedWidth_ && height == fittedHeight_)) return;
+    // A minimised window has no size to fit to; the next real size is fitted.
+    if (!cam || width <= 0 || height <= 0 || (width == fittedWidth_ && height == fittedHeight_)) return;
     fittedWidth_ = width;
     fittedHeight_ = height;
 

@@ -113,6 +113,10 @@ Vector3 BoardUI::PositionFromCoord(int file, int rank, float depth) const {
     return {3.5f - file, (7 - rank) - 3.5f, depth};
 }
 
+Vector3 BoardUI::PositionFromCoord(Coord coord, float depth) const {
+    return PositionFromCoord(coord.fileIndex, coord.rankIndex, depth);
+}
+
 void BoardUI::SetPerspective(bool whitePOV) {
     whiteIsBottom = whitePOV;
     ResetSquarePositions();

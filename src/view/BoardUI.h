@@ -57,8 +57,8 @@ public:
     void DragPiece(Coord pieceCoord, platform::Vector3 point) override;
     void ResetPiecePosition(Coord pieceCoord) override;
     bool TryGetSquareUnderMouse(platform::Vector3 point, Coord& selectedCoord) const override;
-    using BoardView::PositionFromCoord;
     platform::Vector3 PositionFromCoord(int file, int rank, float depth) const override;
+    platform::Vector3 PositionFromCoord(Coord coord, float depth) const override;
     void SetPerspective(bool whitePOV) override;
     void ResetSquareColours(bool highlight) override;
     platform::Routine AnimateMove(Move move, const Board& board) override;

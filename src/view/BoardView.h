@@ -50,9 +50,7 @@ public:
     // A square's centre at `depth` (the flat view's z, the 3D views' height), for the side at
     // the bottom.
     virtual platform::Vector3 PositionFromCoord(int file, int rank, float depth) const = 0;
-    platform::Vector3 PositionFromCoord(Coord coord, float depth) const {
-        return PositionFromCoord(coord.fileIndex, coord.rankIndex, depth);
-    }
+    virtual platform::Vector3 PositionFromCoord(Coord coord, float depth) const = 0;
     // Puts `whitePOV`'s side at the bottom (whiteIsBottom, then ResetSquarePositions).
     virtual void SetPerspective(bool whitePOV) = 0;
     // Removes every mark and gives every square its plain colour; with `highlight`, marks the
@@ -73,10 +71,9 @@ public:
     // a captured piece from it before the view is redrawn.
     virtual std::string PieceNameTagAt(int squareIndex) const = 0;
 
-    // The tag of a piece code ("" for a code with no picture: empty, or type 0 or 4), and the
-    // index of a piece type in a theme's list (-1 for none): what every view names its pieces by.
+    // The tag of a piece code ("" for a code with no picture: empty, or type 0 or 4): what
+    // every view names its pieces by.
     static std::string PieceNameTag(int piece);
-    static int ThemeIndexOfType(int pieceType);
 
 protected:
     BoardView() = default;

@@ -1,7 +1,21 @@
 #include "view/PieceSprites.h"
 
+#include "core/Piece.h"
+
 #include <stdexcept>
 #include <string>
+
+int PieceSprites::IndexOfType(int pieceType) {
+    switch (pieceType) {
+        case Piece::Pawn: return 0;
+        case Piece::Rook: return 1;
+        case Piece::Knight: return 2;
+        case Piece::Bishop: return 3;
+        case Piece::Queen: return 4;
+        case Piece::King: return 5;
+        default: return -1;
+    }
+}
 
 std::shared_ptr<platform::Sprite>& PieceSprites::operator[](int index) {
     switch (index) {

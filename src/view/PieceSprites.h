@@ -15,6 +15,8 @@ struct PieceSprites {
     std::shared_ptr<platform::Sprite> king;
 
     static constexpr int count = 6;
+    // The index of a piece type (Piece::Pawn ... Piece::King) in the list; -1 for none.
+    static int IndexOfType(int pieceType);
     // Throws std::out_of_range for an index outside 0 to 5.
     std::shared_ptr<platform::Sprite>& operator[](int index);
     const std::shared_ptr<platform::Sprite>& operator[](int index) const;

@@ -2,11 +2,10 @@
 
 #include "core/Piece.h"
 #include "platform/Log.h"
-#include "view/BoardView.h"
 
 std::shared_ptr<platform::Sprite> PieceTheme::GetPieceSprite(int piece) const {
     const PieceSprites& set = Piece::Colour(piece) == Piece::White ? whitePieces : blackPieces;
-    const int index = BoardView::ThemeIndexOfType(Piece::PieceType(piece));
+    const int index = PieceSprites::IndexOfType(Piece::PieceType(piece));
     if (index < 0) {
         if (piece != 0) platform::Log(std::to_string(piece));
         return nullptr;

@@ -350,14 +350,12 @@ TEST(Board, LongRandomGamesKeepEverythingConsistentAndUndoCompletely) {
     }
 }
 
-// Positions a FEN can describe but no game reaches: every move made and undone leaves the
-// lists, the bitboards and the position exactly consistent.
-TEST(Board, ImpossiblePositionsStayConsistent) {
+// Positions the reader takes although no game reaches them: every move made and undone
+// leaves the lists, the bitboards and the position exactly consistent.
+TEST(Board, UnusualPositionsStayConsistent) {
     const char* fens[] = {
-        "4k3/8/8/8/8/8/4R3/4K3 w - - 0 1",           // the side not to move is in check
-        "8/8/8/3k4/3K4/8/8/8 b - - 0 1",             // the kings touch
         "r3k2r/8/8/8/8/8/8/4K3 w KQkq - 0 1",        // castling rights without rooks
-        "8/3k2K1/4n3/8/8/3q4/7n/8 b Kq - 0 1",       // rights without king or rook at home
+        "8/3k2K1/8/4n3/8/3q4/7n/8 b Kq - 0 1",       // rights without king or rook at home
         "8/1R6/3R4/3N4/1R5K/2Q5/2p2q2/BN6 w kQ - 0 1",  // no black king
         "8/8/8/8/8/8/1p6/8 b - - 0 1",                  // no king at all
     };

@@ -152,18 +152,29 @@ TEST(MoveGenerator, EnPassant) {
     EXPECT_EQ(Generate("7k/5b2/8/3pP3/8/8/K7/8 w - d6 0 1").size(), 6u);
 }
 
-// A FEN may put the side not to move in check. Its king is never taken: the piece lists
-// have no room for a king, so such a move could not be made.
+// The reader refuses a position with the side not to move in check, but a pseudo-legal move
+// made without its test reaches one. The opponent's king is never taken: the piece lists have
+// no room for a king, so such a move could not be made.
 TEST(MoveGenerator, TheOpponentKingIsNeverCaptured) {
-    const char* fens[] = {
-        "4k3/8/8/8/8/8/4R3/4K3 w - - 0 1",
-        "8/8/8/3k4/3K4/8/8/8 w - - 0 1",
-        "4k3/3P4/8/8/8/8/8/4K3 w - - 0 1",
-        "4k3/8/3N4/8/8/8/8/4K3 w - - 0 1",
+    struct Case {
+        const char* fen;  // black to move
+        const char* kingStep;  // the black king steps into check
     };
-    for (const char* fen : fens) {
-        for (const auto& move : Generate(fen)) EXPECT_EQ(move.find("-e8"), std::string::npos) << fen << " " << move;
-        for (const auto& move : Generate(fen)) EXPECT_EQ(move.find("-d5"), std::string::npos) << fen << " " << move;
+    const Case cases[] = {
+        {"4k3/8/8/8/8/8/4R3/4K3 b - - 0 1", "e8e7"},
+        {"8/8/8/3k4/8/3K4/8/8 b - - 0 1", "d5d4"},
+        {"4k3/8/3P4/8/8/8/8/4K3 b - - 0 1", "e8e7"},
+        {"4k3/8/8/3N4/8/8/8/4K3 b - - 0 1", "e8e7"},
+    };
+    for (const Case& c : cases) {
+        Board board;
+        board.LoadPosition(c.fen);
+        const std::string step = c.kingStep;
+        const int from = BoardRepresentation::IndexFromCoord(step[0] - 'a', step[1] - '1');
+        const int to = BoardRepresentation::IndexFromCoord(step[2] - 'a', step[3] - '1');
+        board.MakeMove(Move(from, to), true);
+        MoveGenerator generator;
+        for (const Move move : generator.GenerateMoves(board)) EXPECT_NE(move.TargetSquare(), to) << c.fen << " " << move.Name();
     }
 }
 

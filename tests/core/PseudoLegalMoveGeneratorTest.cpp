@@ -41,12 +41,15 @@ TEST(PseudoLegalMoveGenerator, IllegalMovesAreListedAndRejectedAfterBeingMade) {
     EXPECT_FALSE(generator.InCheck());
 }
 
+// A move that leaves the own king attacked (e8-e7, into the pawn's and the rook's reach)
+// gives the opponent a position with a king to take; it is never taken.
 TEST(PseudoLegalMoveGenerator, TheOpponentKingIsNeverCaptured) {
     DevLog::Sink previous = DevLog::SetSink(DevLog::Sink());
     Board board;
-    board.LoadPosition("4k3/3P4/8/8/8/8/4R3/4K3 w - - 0 1");
+    board.LoadPosition("4k3/8/3P4/8/8/8/4R3/4K3 b - - 0 1");
+    board.MakeMove(Move(60, 52), true);
     PseudoLegalMoveGenerator generator;
-    for (const Move move : generator.GenerateMoves(board)) EXPECT_NE(move.TargetSquare(), 60) << move.Name();
+    for (const Move move : generator.GenerateMoves(board)) EXPECT_NE(move.TargetSquare(), 52) << move.Name();
     DevLog::SetSink(previous);
 }
 

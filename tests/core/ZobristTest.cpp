@@ -119,6 +119,8 @@ TEST_F(RandomNumbersFile, ADamagedFileIsAnErrorNamingFileAndFieldAndIsLeftAlone)
     std::vector<std::uint64_t> shortList(numbers.begin(), numbers.end() - 1);
     std::string badField = Join(numbers);
     badField.replace(badField.find(','), 1, ",12x");
+    std::vector<std::uint64_t> withRepeat = numbers;
+    withRepeat[2] = numbers[0];
     const Case cases[] = {
         {Join(shortList), "holds 1049 numbers"},
         {badField, "field 2"},
@@ -126,6 +128,11 @@ TEST_F(RandomNumbersFile, ADamagedFileIsAnErrorNamingFileAndFieldAndIsLeftAlone)
         {"-5," + Join(shortList), "field 1"},
         {"", "field 1"},
         {"18446744073709551616," + Join(shortList), "field 1"},
+        // Zeros and repeats would give different positions the same key.
+        {"0," + Join(shortList), "field 1 is 0"},
+        {Join(shortList) + ",0", "field 1050 is 0"},
+        {Join(shortList) + "," + std::to_string(numbers[7]), "field 1050 (" + std::to_string(numbers[7]) + ") repeats field 8"},
+        {Join(withRepeat), "field 3 (" + std::to_string(numbers[0]) + ") repeats field 1"},
     };
     fs::create_directories(path.parent_path());
     for (const Case& c : cases) {

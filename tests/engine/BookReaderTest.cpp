@@ -27,7 +27,7 @@ TEST(BookReader, ReadsTheBuildersFormat) {
 }
 
 TEST(BookReader, LenientSpacingLineEndsAndRepeats) {
-    const Book book = Load("7 :  796 (3) ,1350 (1),\r\n7: 796 (40)\r\n8: 65535 (0)");
+    const Book book = Load("7 :  796 (3) ,1350 1,\r\n7: 796 (40)\r\n8: 65535 (0)");
     EXPECT_EQ(MovesOf(book, 7), (std::vector<std::pair<std::uint16_t, int>>{{796, 4}, {1350, 1}}));
     EXPECT_EQ(MovesOf(book, 8), (std::vector<std::pair<std::uint16_t, int>>{{65535, 0}}));
 }
@@ -53,6 +53,12 @@ TEST(BookReader, RefusesLinesThatDoNotParse) {
         {"1: 65536 (3)\n", "not a 16-bit number"},
         {"1: e2e4 (3)\n", "move value in 'e2e4 (3)'"},
         {"1: 796 (three)\n", "count in '796 (three)'"},
+        {"1: 796 (-3)\n", "count in '796 (-3)' is not a whole number from 0 to 2147483647"},
+        {"1: 796 (2147483648)\n", "count in '796 (2147483648)'"},
+        {"1: 796 (3)(4)\n", "count in '796 (3)(4)'"},
+        {"1: 796 ((3))\n", "count in '796 ((3))'"},
+        // A move listed again counts once more, which must not pass the largest count.
+        {"1: 796 (2147483646), 796 (5)\n1: 796 (1)\n", "line 2: the count of move 796 would pass 2147483647"},
     };
     for (const auto& c : cases) {
         try {

@@ -79,7 +79,7 @@ TEST_P(Draws, TheResultLineNamesTheDrawAndNoPlayerMovesAgain) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, Draws,
     ::testing::Values(
-        DrawCase{"Stalemate", "7k/8/5Q2/6K1/8/8/8/8 w - - 0 1", {"f6f7"}, Result::Stalemate,
+        DrawCase{"Stalemate", "k7/8/1K6/8/8/8/8/2Q5 w - - 0 1", {"c1c7"}, Result::Stalemate,
                  "Draw<color=#787878> <size=33>\n(Stalemate)"},
         DrawCase{"Repetition", "4k3/8/8/8/8/8/8/R3K3 w - - 0 1",
                  {"a1a2", "e8d8", "a2a1", "d8e8", "a1a2", "e8d8", "a2a1", "d8e8"}, Result::Repetition,

@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         StateCase{"BishopAgainstKing", "8/8/8/4k3/8/8/8/2B1K3 w - - 0 1", Result::InsufficientMaterial},
         StateCase{"KnightAgainstBishop", "8/8/8/2b1k3/8/8/8/3NK3 w - - 0 1", Result::InsufficientMaterial},
         StateCase{"BishopsOnOneColour", "8/8/8/4k3/1b6/8/8/2B1K3 w - - 0 1", Result::InsufficientMaterial},
-        StateCase{"ThreeBishopsOnOneColour", "8/8/8/4k3/1b6/8/7B/2B1K3 w - - 0 1", Result::InsufficientMaterial},
+        StateCase{"ThreeBishopsOnOneColour", "8/8/8/4k3/1b6/B7/8/2B1K3 w - - 0 1", Result::InsufficientMaterial},
         StateCase{"BishopsOnBothColours", "8/8/8/1b2k3/8/8/8/2B1K3 w - - 0 1", Result::Playing},
         StateCase{"TwoKnights", "8/8/8/4k3/8/8/8/2NNK3 w - - 0 1", Result::Playing},
         StateCase{"BishopAndKnightMateABareKing", "8/8/8/4k3/8/8/8/2BNK3 w - - 0 1", Result::Playing},

@@ -163,6 +163,14 @@ TEST_F(TapPlay, ArrowsDrawnWithTheRightButtonStayUntilTheNextTapAndLeaveTheGameA
     EXPECT_EQ(PieceOn("d7"), Piece::Pawn | Piece::Black);
 }
 
+TEST_F(TapPlay, AStartPositionThatCannotBeReadGivesTheUsualStart) {
+    Start({.fen = "not a position"});
+    EXPECT_EQ(FenUtility::CurrentFen(board()), FenUtility::startFen);
+    EXPECT_FALSE(log.Errors().empty());
+    Play("e2e4");
+    EXPECT_EQ(PieceOn("e4"), Piece::Pawn | Piece::White);
+}
+
 TEST_F(TapPlay, TheUKeyTakesBackWithoutTouchingTheUndoAllowance) {
     Start();
     Play("e2e4");

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 using testing_support::TemporaryFolder;
@@ -109,6 +110,29 @@ TEST_F(BookCreatorTest, RoundTripsThroughTheBookReader) {
             EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [&](const auto& e) { return e.move == move; }));
             board.MakeMove(move, false);
         }
+    }
+}
+
+// A games-file line that starts [FEN "..."] is replayed from that position; a position that
+// cannot be read stops the build with the file and line, and no book is written.
+TEST_F(BookCreatorTest, GamesFromTheirOwnPosition) {
+    creator.minMovePlayCount = 1;
+    const char* fen = "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1";
+    const std::string text = Build(std::string("[FEN \"") + fen + "\"] e4 Kd7\n");
+    Board board;
+    board.LoadPosition(fen);
+    EXPECT_EQ(text.rfind(std::to_string(board.ZobristKey) + ": " + std::to_string(e2e4) + " (1)\n", 0), 0u) << text;
+    EXPECT_EQ(creator.movesCounted, 2);
+
+    folder.Write("book.txt", "old\n");
+    for (const char* games : {"e4\n[FEN \"4k3/8/8 w - - 0 1\"] e4\n", "e4\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 w - - 0 1 e4\n"}) {
+        try {
+            Build(games);
+            ADD_FAILURE() << "no error for " << games;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("games.txt: line 2: ", 0), 0u) << e.what();
+        }
+        EXPECT_EQ(folder.Read("book.txt"), "old\n");
     }
 }
 

@@ -26,6 +26,25 @@ TEST(MultiPGNParser, WritesOneLinePerGameWithMovesFromEveryInput) {
     EXPECT_EQ(parser.movesWritten, 5);
 }
 
+// A set-up game keeps its position in front of its line; a game whose position cannot be
+// read is left out, and that and a comment left open are reported with the file and game.
+TEST(MultiPGNParser, SetUpGamesAndReportedProblems) {
+    TemporaryFolder folder;
+    MultiPGNParser parser;
+    parser.inputFiles = {TextAsset{"a.pgn", "[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 9\"]\n9... Kd7 *\n"
+                                            "[FEN \"4k3 w - - 0 1\"]\n1. e4 *\n"
+                                            "[FEN \"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1\"]\n1. d4 *\n"
+                                            "[Event \"open\"]\n1. c4 {never closed\n"}};
+    parser.outputFile = TextAsset{folder.File("games.txt"), ""};
+    parser.ParseAll();
+    EXPECT_EQ(folder.Read("games.txt"), "[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 9\"] Kd7 *\nd4 *\nc4\n");
+    EXPECT_EQ(parser.gamesRead, 4);
+    EXPECT_EQ(parser.gamesWritten, 3);
+    ASSERT_EQ(parser.problems.size(), 2u);
+    EXPECT_EQ(parser.problems[0].rfind("a.pgn: game 2 left out: tag FEN: FEN field 1", 0), 0u) << parser.problems[0];
+    EXPECT_EQ(parser.problems[1], "a.pgn: game 4 may have lost moves: comment opened on line 9 is not closed by the end of the text");
+}
+
 TEST(MultiPGNParser, ReplacesOrAppends) {
     TemporaryFolder folder;
     folder.Write("games.txt", "old\n");

@@ -2,8 +2,13 @@
 // files written by other programs.
 #include "notation/PGNCollectionReader.h"
 
+#include "ChessHelpers.h"
+#include "core/FenUtility.h"
+#include "core/Piece.h"
+
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -100,10 +105,74 @@ TEST(PGNCollectionReader, ByteOrderMarkWindowsLinesAndLatin1Names) {
     EXPECT_EQ(games[0].BareMoveText(), "e4 e5 Nf3 1-0");
 }
 
-// A comment or variation left open must not swallow the games after it.
-TEST(PGNCollectionReader, UnclosedCommentOrVariationEndsAtTheNextTags) {
-    EXPECT_EQ(BareLines("[Event \"a\"]\n1. e4 {never closed\n[Event \"b\"]\n1. d4 (1. c4\n[Event \"c\"]\n1. c4\n"),
-              (std::vector<std::string>{"e4", "d4", "c4"}));
+// Inside a comment a line that looks like a tag pair is text of the comment, so the game
+// keeps its moves; a comment or variation left open is reported on its game, since the moves
+// after it are lost. A variation still open at the next game's tags ends there.
+TEST(PGNCollectionReader, TagPairsStartAGameOnlyOutsideComments) {
+    struct Case {
+        const char* name;
+        const char* text;
+        std::vector<std::string> lines;
+        std::vector<std::string> problems;
+    };
+    const Case cases[] = {
+        {"TagLineInAComment", "[Event \"a\"]\n1. e4 {quoting\n[Event \"b\"]\nin a comment} e5 2. Nf3 *\n[Event \"c\"]\n1. d4 *\n",
+         {"e4 e5 Nf3 *", "d4 *"}, {"", ""}},
+        {"CommentNeverClosed", "[Event \"a\"]\n1. e4 {never closed\n[Event \"b\"]\n1. d4 *\n", {"e4"},
+         {"comment opened on line 2 is not closed by the end of the text"}},
+        {"VariationOpenAtTheNextTags", "[Event \"a\"]\n1. d4 (1. c4\n[Event \"b\"]\n1. c4 *\n", {"d4", "c4 *"},
+         {"variation opened on line 2 is not closed before the next game's tags on line 3", ""}},
+        {"VariationNeverClosed", "1. e4 e5 2. Nf3 (2. f4 exf4\n3. Nf3", {"e4 e5 Nf3"},
+         {"variation opened on line 1 is not closed by the end of the text"}},
+        {"EmptyGameWithAnOpenComment", "{", {""}, {"comment opened on line 1 is not closed by the end of the text"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines, problems;
+        for (const PGNGame& game : ReadAll(c.text)) {
+            lines.push_back(game.BareMoveText());
+            problems.push_back(game.problem);
+        }
+        EXPECT_EQ(lines, c.lines) << c.name;
+        EXPECT_EQ(problems, c.problems) << c.name;
+    }
+}
+
+TEST(PGNCollectionReader, MovetextOnTheLineOfATagPair) {
+    const auto games = ReadAll("[Event \"a\"] [Result \"1-0\"] 1. e4 e5 2. Qh5 1-0\n[Event \"b\"]1. d4 *\n");
+    ASSERT_EQ(games.size(), 2u);
+    EXPECT_EQ(games[0].tags.size(), 2u);
+    EXPECT_EQ(games[0].BareMoveText(), "e4 e5 Qh5 1-0");
+    EXPECT_EQ(games[1].BareMoveText(), "d4 *");
+}
+
+TEST(PGNCollectionReader, StartPositionFromTheFenTag) {
+    const auto games = ReadAll(
+        "[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 30\"]\n30... Kd7 *\n"
+        "[Event \"plain\"]\n1. e4 *\n"
+        "[SetUp \"1\"]\n1. e4 *\n"
+        "[FEN \"4k3/8/8/8/8/8/4P3/4K3 x - - 0 30\"]\n1. e4 *\n");
+    ASSERT_EQ(games.size(), 4u);
+    const Board setUp = games[0].StartPosition();
+    EXPECT_FALSE(setUp.WhiteToMove);
+    EXPECT_EQ(setUp.plyCount, 59);
+    EXPECT_EQ(setUp.Square[12], Piece::Pawn | Piece::White);
+    EXPECT_EQ(games[1].StartPosition().ZobristKey, testing_support::BoardFromFen(FenUtility::startFen).ZobristKey);
+    EXPECT_THROW(
+        {
+            try {
+                games[2].StartPosition();
+            } catch (const std::invalid_argument& e) {
+                EXPECT_STREQ(e.what(), "tag SetUp \"1\" without a FEN tag");
+                throw;
+            }
+        },
+        std::invalid_argument);
+    try {
+        games[3].StartPosition();
+        ADD_FAILURE() << "no error for a FEN tag that does not read";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("tag FEN: FEN field 2 (side to move)", 0), 0u) << e.what();
+    }
 }
 
 TEST(PGNCollectionReader, ResultComesFromTheTagOrTheMovetext) {

@@ -84,7 +84,14 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"KnightByOtherRank", "1. Nf3 Nc6 2. Ng5 Nb8 3. d3 Nc6 4. Nd2 Nb8 5. Ndf3 Nc6 6. Ng1 Nb8 7. N5f3",
                  {g1f3, b8c6, M("f3", "g5"), M("c6", "b8"), M("d2", "d3"), b8c6, M("b1", "d2"), M("c6", "b8"),
                   M("d2", "f3"), b8c6, M("f3", "g1"), M("c6", "b8"), M("g5", "f3")}},
-        ReadCase{"LongAlgebraic", "1. e2-e4 e7-e5 2. Ng1-f3", {e2e4, e7e5, g1f3}}),
+        ReadCase{"LongAlgebraic", "1. e2-e4 e7-e5 2. Ng1-f3", {e2e4, e7e5, g1f3}},
+        // Castling is also written as the king's step; a promotion may leave out its "=".
+        ReadCase{"CastlingAsAKingMove", "1. e4 e5 2. Nf3 Nf6 3. Bc4 Bc5 4. Kg1",
+                 {e2e4, e7e5, g1f3, M("g8", "f6"), M("f1", "c4"), M("f8", "c5"), M("e1", "g1", Move::Flag::Castling)}},
+        ReadCase{"PromotionWithoutEquals", "1. h4 g5 2. hxg5 Nf6 3. g6 e6 4. g7 Be7 5. gxh8Q",
+                 {M("h2", "h4", Move::Flag::PawnTwoForward), M("g7", "g5", Move::Flag::PawnTwoForward), M("h4", "g5"),
+                  M("g8", "f6"), M("g5", "g6"), M("e7", "e6"), M("g6", "g7"), M("f8", "e7"),
+                  M("g7", "h8", Move::Flag::PromoteToQueen)}}),
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
 TEST(PGNLoader, StopsAtAnIllegalMoveWithTwoLogLines) {
@@ -98,13 +105,53 @@ TEST(PGNLoader, StopsAtAnIllegalMoveWithTwoLogLines) {
     EXPECT_EQ(stop.moveIndex, 2);
 }
 
-TEST(PGNLoader, UnrecognisedTokensEndTheRead) {
-    DevLogCapture log;
-    for (const char* pgn : {"1. 0-0", "1. Q", "1. e", "1. e4 e5 2. Nf3 Nc6 3. Bc4 Bc5 4. 0-0", "1. e8=Q"}) {
+// A token that is not a move, or that fits no legal move or more than one, stops the read
+// there: the moves before it are kept, and the stop says which token and why.
+TEST(PGNLoader, UnreadableTokensEndTheRead) {
+    struct Case {
+        const char* pgn;
+        const char* token;
+        std::size_t movesBefore;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"1. 0-0", "0-0", 0, "not a move"},
+        {"1. Q", "Q", 0, "not a move"},
+        {"1. e", "e", 0, "not a move"},
+        {"1. e4 e5 2. Nf3 Nc6 3. Bc4 Bc5 4. 0-0", "0-0", 6, "not a move"},
+        {"1. e8=Q", "e8=Q", 0, "no legal move"},
+        // Knights on b1 and f3 can both go to d2.
+        {"1. Nf3 d5 2. d3 e5 3. Nd2", "Nd2", 4, "ambiguous: 2 legal moves"},
+        {"1. e4 e5 2. Nqqqqf3", "Nqqqqf3", 2, "not a move"},
+        {"1. e4 e5 2. Nf3x", "Nf3x", 2, "not a move"},
+        {"1. e4 e5 2. Nf3Nc6", "Nf3Nc6", 2, "not a move"},
+        {"1. e4 e5 2. nf3", "nf3", 2, "not a move"},
+        {"1. e4 e5 2. Nf9", "Nf9", 2, "not a move"},
+        {"1. e4 e5 2. xd5", "xd5", 2, "not a move"},
+        {"1. e4 e5 2. --", "--", 2, "not a move"},
+        {"1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. O-O-O", "O-O-O", 6, "no legal move"},
+        // After 4. g7 Be7 a promotion must name its piece.
+        {"1. h4 g5 2. hxg5 Nf6 3. g6 e6 4. g7 Be7 5. g8", "g8", 8, "not a move"},
+        {"1. h4 g5 2. hxg5 Nf6 3. g6 e6 4. g7 Be7 5. g8=K", "g8=K", 8, "not a move"},
+    };
+    for (const Case& c : cases) {
+        DevLogCapture log;
         PGNLoader::Stop stop;
-        PGNLoader::MovesFromPGN(pgn, INT_MAX, &stop);
-        EXPECT_TRUE(stop.stopped) << pgn;
+        EXPECT_EQ(PGNLoader::MovesFromPGN(c.pgn, INT_MAX, &stop).size(), c.movesBefore) << c.pgn;
+        EXPECT_TRUE(stop.stopped) << c.pgn;
+        EXPECT_EQ(stop.token, c.token) << c.pgn;
+        EXPECT_EQ(stop.moveIndex, static_cast<int>(c.movesBefore)) << c.pgn;
+        EXPECT_NE(stop.reason.find(c.reason), std::string::npos) << c.pgn << ": " << stop.reason;
+        EXPECT_EQ(log.Lines().size(), 2u) << c.pgn;
     }
+}
+
+TEST(PGNLoader, ReadsFromAGivenPosition) {
+    Board board;
+    board.LoadPosition("4k3/8/8/8/8/8/4P3/R3K2R b KQ - 0 30");
+    EXPECT_EQ(PGNLoader::MovesFromPGN(board, "30... Kd7 31. O-O-O+ Kc6 32. e4"),
+              (std::vector<Move>{M("e8", "d7"), M("e1", "c1", Move::Flag::Castling), M("d7", "c6"),
+                                 M("e2", "e4", Move::Flag::PawnTwoForward)}));
 }
 
 TEST(PGNLoader, MaxPlyCountLimitsTheMovesRead) {

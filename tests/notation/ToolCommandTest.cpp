@@ -55,13 +55,68 @@ TEST(PgnCommand, ChecksForeignCollectionsToTheLastMoveOfEveryGame) {
     EXPECT_EQ(run.output, "games read: 9, moves read: 1450\n");
 }
 
-TEST(PgnCommand, ListsTheGamesThatStopEarlyAndFails) {
+// Every game not read to its end is listed, with why, by check and by write alike; write
+// still writes what it read of them, and both exit with 1.
+TEST(PgnCommand, ListsTheGamesNotReadToTheirEndAndFails) {
     TemporaryFolder folder;
-    folder.Write("bad.pgn", "[Event \"a\"]\n1. e4 e5 *\n[Event \"b\"]\n1. e4 e5 2. Ke3 *\n[Event \"c\"]\n1. d4 0-0 *\n");
-    const CommandResult run = Execute(std::string(PGN_COMMAND) + " check '" + folder.File("bad.pgn") + "'");
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.output, "games read: 3, moves read: 5\n" + folder.File("bad.pgn") + ": game 2 stopped at \"Ke3\", move index 2\n" +
-                              folder.File("bad.pgn") + ": game 3 stopped at \"0-0\", move index 1\n");
+    folder.Write("bad.pgn",
+                 "[Event \"a\"]\n1. e4 e5 *\n"
+                 "[Event \"b\"]\n1. e4 e5 2. Ke3 *\n"
+                 "[Event \"c\"]\n1. d4 0-0 *\n"
+                 "[Event \"d\"]\n1. Nf3 d5 2. d3 e5 3. Nd2 *\n"
+                 "[Event \"e\"]\n[SetUp \"1\"]\n[FEN \"8/8/8 w - - 0 1\"]\n1. e4 *\n"
+                 "[Event \"f\"]\n1. d4 (1. c4\n[Event \"g\"]\n1. c4 *\n");
+    const std::string file = folder.File("bad.pgn");
+    const std::string expected = "games read: 7, moves read: 11\n" +
+                                 file + ": game 2 stopped at \"Ke3\", move index 2 (no legal move)\n" +
+                                 file + ": game 3 stopped at \"0-0\", move index 1 (not a move in standard algebraic notation)\n" +
+                                 file + ": game 4 stopped at \"Nd2\", move index 4 (ambiguous: 2 legal moves fit it)\n" +
+                                 file + ": game 5 not read: tag FEN: FEN field 1 (piece placement): has 3 ranks, not 8\n" +
+                                 file + ": game 6 may have lost moves: variation opened on line 14 is not closed before the "
+                                        "next game's tags on line 15\n";
+    const CommandResult check = Execute(std::string(PGN_COMMAND) + " check '" + file + "'");
+    EXPECT_EQ(check.status, 1);
+    EXPECT_EQ(check.output, expected);
+    const CommandResult write = Execute(std::string(PGN_COMMAND) + " write '" + file + "' --out '" + folder.File("out.pgn") + "'");
+    EXPECT_EQ(write.status, 1);
+    EXPECT_EQ(write.output, expected);
+    EXPECT_EQ(Execute(std::string(PGN_COMMAND) + " check '" + folder.File("out.pgn") + "'").output,
+              "games read: 6, moves read: 11\n");
+}
+
+// A game set up from its own position is read from there and written back with SetUp and FEN;
+// read from the start position its moves would not be legal.
+TEST(PgnCommand, ReadsAndWritesGamesFromTheirFenPosition) {
+    TemporaryFolder folder;
+    folder.Write("setup.pgn", "[Event \"study\"]\n[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/R3K2R b KQ - 3 30\"]\n\n"
+                              "30... Kd7 31. O-O-O+ Kc6 32. e4 1-0\n");
+    const CommandResult check = Execute(std::string(PGN_COMMAND) + " check '" + folder.File("setup.pgn") + "'");
+    EXPECT_EQ(check.status, 0) << check.output;
+    EXPECT_EQ(check.output, "games read: 1, moves read: 4\n");
+    const CommandResult write =
+        Execute(std::string(PGN_COMMAND) + " write '" + folder.File("setup.pgn") + "' --out '" + folder.File("out.pgn") + "'");
+    EXPECT_EQ(write.status, 0) << write.output;
+    EXPECT_EQ(folder.Read("out.pgn"),
+              "[Event \"study\"]\n[Site \"?\"]\n[Date \"????.??.??\"]\n[Round \"?\"]\n[White \"?\"]\n[Black \"?\"]\n"
+              "[Result \"1-0\"]\n[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/R3K2R b KQ - 3 30\"]\n\n"
+              "30... Kd7 31. O-O-O+ Kc6 32. e4 1-0\n\n");
+}
+
+// The book builder counts a set-up game's moves from its own position too.
+TEST(BookbuilderCommand, CountsSetUpGamesFromTheirPosition) {
+    TemporaryFolder folder;
+    folder.Write("setup.pgn", "[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/R3K2R b KQ - 0 30\"]\n30... Kd7 31. O-O-O+ *\n"
+                              "[SetUp \"1\"]\n1. e4 *\n");
+    const CommandResult games = Execute(std::string(BOOKBUILDER_COMMAND) + " games '" + folder.File("setup.pgn") + "' --out '" +
+                                        folder.File("games.txt") + "'");
+    ASSERT_EQ(games.status, 0) << games.output;
+    EXPECT_NE(games.output.find(folder.File("setup.pgn") + ": game 2 left out: tag SetUp \"1\" without a FEN tag"),
+              std::string::npos) << games.output;
+    EXPECT_EQ(folder.Read("games.txt"), "[FEN \"4k3/8/8/8/8/8/4P3/R3K2R b KQ - 0 30\"] Kd7 O-O-O+ *\n");
+    const CommandResult book = Execute(std::string(BOOKBUILDER_COMMAND) + " book '" + folder.File("games.txt") + "' --out '" +
+                                       folder.File("book.txt") + "' --min-count 1");
+    ASSERT_EQ(book.status, 0) << book.output;
+    EXPECT_NE(book.output.find("games read: 1, moves counted: 2, positions written: 2"), std::string::npos) << book.output;
 }
 
 TEST(PgnCommand, WrittenGamesReadBackToTheSameMovesAndTags) {

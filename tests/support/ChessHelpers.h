@@ -2,10 +2,11 @@
 #pragma once
 
 #include "core/Board.h"
-#include "core/FenUtility.h"
+#include "core/MoveGenerator.h"
 #include "notation/LongAlgebraicNotation.h"
 #include "notation/PGNCreator.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -24,9 +25,16 @@ inline Move FindMove(Board& board, const std::string& squares) {
     return move;
 }
 
+// Whether the move is one of the position's legal moves.
+inline bool IsLegal(Board board, Move move) {
+    MoveGenerator generator;
+    const MoveList moves = generator.GenerateMoves(board);
+    return std::find(moves.begin(), moves.end(), move) != moves.end();
+}
+
 // The notation writer the game gives its search, for diagnostics in standard notation.
 inline std::string WriteSan(const Board& board, Move move) {
-    return PGNCreator::NotationFromMove(FenUtility::CurrentFen(board), move);
+    return PGNCreator::NotationFromMove(board, move);
 }
 
 }  // namespace testing_support

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -108,6 +109,47 @@ TEST(MatchCommands, TwoPlayersAndAManagerPlayAShortMatch) {
     // The players leave no files behind for a later manager to pair with.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path / "Communication"),
                             std::filesystem::directory_iterator()), 1);
+}
+
+// Any file in the shared folder gives the programs at most a logged error: a file nested
+// without end (once a stack overflow while the error was being written), one that is not
+// JSON, one that is not text. Both run on until they are stopped.
+TEST(MatchCommands, DamagedFilesInTheFolderAreLoggedAndTheProgramsRunOn) {
+    TemporaryFolder folder;
+    const std::string dir = folder.path.string();
+    Process player({MATCH_PLAYER_COMMAND, "--name", "Solo", "--dir", dir}, folder.File("player.log"));
+    Process manager({MATCH_MANAGER_COMMAND, "--dir", dir}, folder.File("manager.log"));
+    ASSERT_TRUE(player.Started() && manager.Started());
+    const auto eventually = [](const std::function<bool()>& done) {
+        for (int tries = 0; tries < 200 && !done(); tries++) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return done();
+    };
+    const auto bothSay = [&](const std::string& text) {
+        return eventually([&] {
+            return folder.Read("player.log").find(text) != std::string::npos &&
+                   folder.Read("manager.log").find(text) != std::string::npos;
+        });
+    };
+    // Both watch the folder once they have said so.
+    ASSERT_TRUE(eventually([&] {
+        return folder.Read("player.log").find("is waiting in") != std::string::npos &&
+               folder.Read("manager.log").find("Waiting for two players") != std::string::npos;
+    })) << folder.Read("player.log") << folder.Read("manager.log");
+
+    const std::string deep = std::string(300000, '[') + std::string(300000, ']');
+    folder.Write("Communication/Manager.json", R"({"whiteID":)" + deep + R"(,"blackID":)" + deep + "}");
+    folder.Write("Communication/Player_Deep_1.player", R"({"id":)" + deep + R"(,"lastMove":1})");
+    EXPECT_TRUE(bothSay("Could not read Manager.json: nested deeper than 64 levels"))
+        << folder.Read("player.log") << folder.Read("manager.log");
+    folder.Write("Communication/Manager.json", "\xff\xfe{");
+    EXPECT_TRUE(bothSay("Could not read Manager.json: not valid JSON")) << folder.Read("player.log");
+
+    player.Stop();
+    manager.Stop();
+    EXPECT_EQ(player.Wait(), 0) << folder.Read("player.log");
+    EXPECT_EQ(manager.Wait(), 130) << folder.Read("manager.log");
+    EXPECT_NE(folder.Read("manager.log").find("Could not read Player_Deep_1.player: nested deeper than 64 levels"),
+              std::string::npos) << folder.Read("manager.log");
 }
 
 }  // namespace

@@ -52,6 +52,34 @@ TEST(MatchFiles, ReadingRefusesWhatDoesNotFit) {
         EXPECT_THROW(PlayerInfo::FromJson(text), std::runtime_error) << text;
     }
     EXPECT_THROW(VersusInfo::FromJson(R"({"gameInProgress":1})"), std::runtime_error);
+    // Values nested without end are refused before they are parsed (copying or writing them
+    // out would recurse as deep as they nest); others are named by their kind, not written out.
+    const std::string deep(200000, '[');
+    const std::string deepObject = [] {
+        std::string text;
+        for (int i = 0; i < 200000; i++) text += "{\"a\":";
+        return text + "1" + std::string(200000, '}');
+    }();
+    const std::pair<std::string, std::string> refused[] = {
+        {R"({"id":)" + deep + std::string(200000, ']') + R"(,"lastMove":1})", "nested deeper than 64 levels"},
+        {R"({"id":)" + deepObject + "}", "nested deeper than 64 levels"},
+        {deep + std::string(200000, ']'), "nested deeper than 64 levels"},
+        {deep, "nested deeper than 64 levels"},
+        {R"({"id":[[[1]]]})", R"(member "id" does not fit its field: an array)"},
+        {R"({"id":{"a":{"b":1}}})", R"(member "id" does not fit its field: an object)"},
+        {R"({"playerName":"[[[[{{{{", "id":"x"})", R"(member "id" does not fit its field: "x")"},
+        {R"({"id":")" + std::string(100000, '7') + R"("})", R"(member "id" does not fit its field: a string of 100000 characters)"},
+        {R"({"id":1e999})", "not valid JSON"},
+        {R"({"id":18446744073709551616})", R"(member "id" does not fit its field: 1.8446744073709552e+19)"},
+    };
+    for (const auto& [text, message] : refused) {
+        try {
+            PlayerInfo::FromJson(text);
+            ADD_FAILURE() << "read: " << text.substr(0, 40);
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(error.what(), message);
+        }
+    }
     try {
         PlayerInfo::FromJson(R"({"lastMove":"e2e4"})");
     } catch (const std::runtime_error& error) {

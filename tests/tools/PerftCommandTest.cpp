@@ -59,6 +59,10 @@ TEST(PerftCommand, ASuiteWithAFailedTestExitsWithOne) {
 TEST(PerftCommand, BadInputIsAnErrorWithStatusTwo) {
     const char* cases[] = {
         "--fen 'rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNX w KQkq - 0 1' --depth 2",
+        // A promotion here would have written an eleventh knight past its list.
+        "--fen '7k/1P6/8/8/8/8/5NNN/NNNNKNNN w - - 0 1' --depth 4",
+        "--fen '3qk3/3P1P2/8/8/8/8/8/4K3 b - - 0 1' --depth 2",
+        "--fen 'rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1 extra' --depth 2",
         "--depth 0",
         "--depth",
         "--suite /nonexistent/suite.txt",

@@ -116,7 +116,7 @@ TEST(Perft, TheComparisonReportsMissingMovesAndWrongCountsToTheDeveloperLogOnly)
     recorded.perft.testFen = StartFen();
     recorded.perft.depth = 2;
     recorded.perft.divide = true;
-    recorded.perft.expectedResults = "e2e4: 20\r\n\ng1f3: 21\ne2e5: 3\na2a3:20:extra\n";
+    recorded.perft.expectedResults = "e2e4: 20\r\n\ng1f3: 21\ne2e5: 3\na2a3:20\n";
     recorded.perft.RunSingleTest();
     const std::vector<std::string> expected = {
         "g1f3: Expected 21 but had 20",
@@ -133,6 +133,9 @@ TEST(Perft, MalformedExpectedResultsAreErrorsNamingTheLine) {
         {"e2e4: 20\ne2e3 20\n", "line 2"},
         {"e2e4: 20\ne2e4: 20\n", "twice"},
         {"e2e4: lots\n", "not a number"},
+        {"e2e4: 20\n\ne2e3: 20: 19\n", "line 3 (\"e2e3: 20: 19\"): more than one ':'"},
+        {"e2e4: 20 19\n", "not a number"},
+        {": 20\n", "no move"},
     };
     for (const auto& [text, mention] : cases) {
         try {
@@ -148,10 +151,9 @@ TEST(Perft, SuiteReaderTakesThreeFieldLinesBetweenTheBraces) {
     const std::string suite =
         "1,20," + StartFen() + " is outside\n"
         "{\n"
-        "  # a heading\n"
+        "  # a heading, with a comma\n"
         "  3,8902," + StartFen() + "\n"
-        "  2,400\n"
-        "  2,400,a,b\n"
+        "  Positions from the common collection\n"
         "\n"
         "  1,48,r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1\n"
         "}\n"
@@ -164,13 +166,20 @@ TEST(Perft, SuiteReaderTakesThreeFieldLinesBetweenTheBraces) {
     EXPECT_EQ(tests[1].expectedNodeCount, 48u);
 }
 
+// A line that looks like a test but is not one is an error naming its line in the file: were
+// it skipped, the suite would report "passed" without running it.
 TEST(Perft, MalformedSuitesAreErrors) {
     const std::pair<std::string, const char*> cases[] = {
         {"3,8902," + StartFen(), "'{'"},
         {"{\n3,8902," + StartFen(), "'}'"},
-        {"{\nthree,8902," + StartFen() + "\n}", "depth"},
+        {"{\nthree,8902," + StartFen() + "\n}", "line 2: depth"},
         {"{\n0,1," + StartFen() + "\n}", "depth"},
         {"{\n3,many," + StartFen() + "\n}", "node count"},
+        {"a suite\n{\n3,8902," + StartFen() + "\n2,400\n}", "line 4: 2 fields where a test has three"},
+        {"{\n\n2,400,a,b\n}", "line 3: 4 fields"},
+        {"{\n2,400," + StartFen() + ",\n}", "line 2: 4 fields"},
+        {"{\n2,400,rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1 x\n}", "line 2: FEN field 7"},
+        {"{\n4,1,7k/1P6/8/8/8/8/5NNN/NNNNKNNN w - - 0 1\n}", "line 2: FEN field 1"},
     };
     for (const auto& [suite, mention] : cases) {
         try {

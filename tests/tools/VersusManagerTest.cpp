@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <climits>
 #include <functional>
 #include <thread>
 
@@ -132,10 +133,14 @@ TEST_F(VersusManagerTest, IgnoresFilesThatAreNotThisPlysMove) {
 }
 
 TEST_F(VersusManagerTest, GameNumbersGoOnFromAnEarlierManagerFile) {
-    communication.WriteManagerFile(VersusInfo{1, 2, false, 41, 0, 0});
-    auto manager = Start(1);
-    ASSERT_TRUE(FramesUntil(*manager, [&] { return ManagerFile().gameInProgress; }));
-    EXPECT_EQ(ManagerFile().gameNumber, 42);
+    // Numbering goes on unless it would run past the largest number: then it starts again.
+    const std::pair<int, int> cases[] = {{41, 42}, {INT_MAX, 1}, {-7, 1}};
+    for (const auto& [last, first] : cases) {
+        communication.WriteManagerFile(VersusInfo{1, 2, false, last, 0, 0});
+        auto manager = Start(1);
+        ASSERT_TRUE(FramesUntil(*manager, [&] { return ManagerFile().gameInProgress; })) << last;
+        EXPECT_EQ(ManagerFile().gameNumber, first) << last;
+    }
 }
 
 }  // namespace

@@ -81,6 +81,10 @@ TEST(Board2DBuilder, AResizeDrawsThePiecesAgainAtTheNewSize) {
     Board board = testing_support::BoardFromFen("4k3/8/8/8/8/8/8/R3K3 w - - 0 1");
     b.built.boardUI->UpdatePosition(board);
     const int before = b.PiecePixels();
+    // Minimised on the way: nothing is fitted to a window of no size.
+    b.t.parts.window->Resize(0, 0);
+    b.t.Frames(1);
+    EXPECT_EQ(b.PiecePixels(), before);
     b.t.parts.window->Resize(1920, 1080);
     b.t.Frames(1);
     EXPECT_NEAR(b.PiecePixels(), before * 1.5f, 2);

@@ -2,6 +2,8 @@
 // and the controller wired to all of them.
 #include "game/scenes/Game2DScenes.h"
 
+#include "app/BackgroundMusic.h"
+#include "app/audio/SoundLibrary.h"
 #include "game/GameManager2D.h"
 #include "game/GameOverScreen.h"
 #include "game/InGameSound.h"
@@ -46,10 +48,21 @@ HudPictures MakeHudPictures() {
     return art;
 }
 
+// The game's effects on a source of their own, and the music player (a copy that removes
+// itself when the music already plays from an earlier scene).
 void BuildSound() {
+    using app::audio::SoundEffect;
+    using app::audio::SoundLibrary;
     platform::GameObject& object = platform::GameObject::Create("Game Sound");
     InGameSound& sound = object.AddComponent<InGameSound>();
     sound.gameSound = &object.AddComponent<platform::AudioSource>();
+    sound.chipMoveSound = SoundLibrary::Effect(SoundEffect::PieceMove);
+    sound.killSound = SoundLibrary::Effect(SoundEffect::Capture);
+    sound.checkSound = SoundLibrary::Effect(SoundEffect::Checkmate);
+    sound.gamewin = SoundLibrary::Effect(SoundEffect::Win);
+    sound.wrongBoxTapped = SoundLibrary::Effect(SoundEffect::WrongSquare);
+    sound.buttonClickSound = SoundLibrary::Effect(SoundEffect::ButtonClick);
+    BackgroundMusic::Create();
 }
 
 void BuildFlatGame(platform::Scene& scene, const GameSceneOptions& options, PlayerType black) {

@@ -45,7 +45,7 @@ Color WoodAt(const ValueNoise& noise, float u, float v, float half) {
 
     const float figure = noise.Fractal(along * 0.35f + side * 13.7f, across * 5.0f + side * 3.1f, 3);
     const float rings = std::fmod(across * 4.0f + figure * 5.0f, 1.0f);
-    const float fibres = noise.At(along * 9.0f + side * 5.0f, across * 60.0f);
+    const float fibres = noise.At(along * 6.0f + side * 5.0f, across * 24.0f);
     Color wood = Mix(kWoodLight, kWoodDark, std::pow(rings, 2.2f) * 0.55f + fibres * 0.35f);
 
     // Light falls from above: the whole frame a little lighter at the top.

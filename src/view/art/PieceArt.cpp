@@ -87,7 +87,7 @@ Raster Paint(const platform::Font& font, int themeIndex, bool white, int pixels)
 }  // namespace
 
 std::shared_ptr<platform::Sprite> PieceArt::RasterisePiece(int piece, int pixels, float pixelsPerUnit) {
-    const int index = BoardView::ThemeIndexOfType(Piece::PieceType(piece));
+    const int index = PieceSprites::IndexOfType(Piece::PieceType(piece));
     if (index < 0) return nullptr;
     const bool white = Piece::Colour(piece) == Piece::White;
     return Paint(*platform::Font::Default(), index, white, pixels)

@@ -104,7 +104,7 @@ constexpr Rgb kDark{181, 135, 99};
 constexpr const char* kMiddleGame = "r1bqk2r/pppp1ppp/2n2n2/2b1p3/2B1P3/3P1N2/PPP2PPP/RNBQK2R w KQkq - 1 5";
 
 TEST(BoardVisual, StartPosition) {
-    for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{540, 960}}) {
+    for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{540, 960}, std::pair{1920, 1080}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
         Shot shot = Render(w, h, "start", [](Shot& s) {
             Board2D& b = s.built;
