@@ -3,9 +3,11 @@
 #include "SceneList.h"
 
 #include "app/StandInScenes.h"
+#include "game/scenes/AnalysisScene.h"
 #include "game/scenes/Game2DScenes.h"
 #include "tileboard/TileBoardScene.h"
 #include "tools/scenes/PerftScene.h"
+#include "tools/viewers/ViewerScenes.h"
 
 #include <set>
 #include <stdexcept>
@@ -35,6 +37,9 @@ std::vector<platform::SceneDefinition> BuildList(const GameSceneOptions& game) {
         {"Ai2D", [game](platform::Scene& scene) { BuildAi2DScene(scene, game); }},
         {"Perft", Chess::Testing::Scenes::BuildPerftScene},
         {"TileBoard", tileboard::BuildTileBoardScene},
+        {"BookViewer", Chess::BuildBookViewerScene},
+        {"GameViewer", Chess::BuildGameViewerScene},
+        {"Analysis", BuildAnalysisScene},
     };
 }
 
