@@ -1,5 +1,5 @@
-// The analysis board: the clocks follow the side to move, the diagnostics are written before
-// the player's step, and the game ends with both clocks stopped.
+// The analysis board: the diagnostics are written before the player's step, the clocks follow
+// the side to move after it, and the game ends with both clocks stopped.
 #include "game/GameManager.h"
 
 #include "game/Clock.h"
@@ -17,16 +17,17 @@ void GameManager::Start() {
 
 void GameManager::Update() {
     if (gameResult == Result::Playing) {
-        if (useClocks) {
-            if (whiteClock) whiteClock->isTurnToMove = board().WhiteToMove;
-            if (blackClock) blackClock->isTurnToMove = !board().WhiteToMove;
-        }
         if (computerToMove()) diagnosticsFromBlack = !board().WhiteToMove;
         if (aiDiagnosticsUI) aiDiagnosticsUI->text = DiagnosticsLine();
     }
     GameManagerBase::Update();
-    // Neither clock runs on once the game is over.
-    if (gameResult != Result::Playing) StopClocks();
+    // The clocks follow the move just made at once; neither runs on once the game is over.
+    if (gameResult != Result::Playing) {
+        StopClocks();
+    } else if (useClocks) {
+        if (whiteClock) whiteClock->isTurnToMove = board().WhiteToMove;
+        if (blackClock) blackClock->isTurnToMove = !board().WhiteToMove;
+    }
 }
 
 std::string GameManager::DiagnosticsLine() const {

@@ -80,9 +80,10 @@ std::string ViewerCaptions::ScoreSheet(const Board& start, const std::vector<std
     const int firstNumber = start.plyCount / 2 + 1;
     const int total = static_cast<int>(notation.size()) + offset;
     const int rowCount = (total + 1) / 2;
-    // The row of the last move made, kept in the lower half of the window as the game goes on.
+    // The row of the last move made stands in the middle of the window (just above it with an
+    // even number of rows), so the moves to come show below it.
     const int current = reached > 0 ? (reached - 1 + offset) / 2 : 0;
-    const int firstRow = std::clamp(current - rows / 2, 0, std::max(0, rowCount - rows));
+    const int firstRow = std::clamp(current - (rows - 1) / 2, 0, std::max(0, rowCount - rows));
     const std::string markTag = "<color=#" + DiagnosticsText::Hex(mark) + "><b>";
 
     std::string text;
