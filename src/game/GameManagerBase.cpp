@@ -150,6 +150,7 @@ void GameManagerBase::OnMoveChosen(Move move) {
     Globals::p1Timer = 0;
     Globals::p2Timer = 0;
     DevLog::Log("On Move");
+    moveCaptured = false;
     gameBoard.MakeMove(move, false);
     searchBoard.MakeMove(move, false);
     gameMoves.push_back(move);
@@ -331,6 +332,7 @@ void GameManagerBase::SetTurnFlags(bool giveBackTime) {
 // The piece goes into the tray of its colour, named as the views name their pieces; an en
 // passant capture goes in like any other.
 void GameManagerBase::PieceCaptured(int /*square*/, int piece, bool /*enPassant*/) {
+    moveCaptured = true;
     InGameSound::KillSound();
     if (PieceTrays* cut = trays()) cut->PieceCaptured(BoardView::PieceNameTag(piece));
 }

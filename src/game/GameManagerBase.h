@@ -97,6 +97,8 @@ protected:
 
     void OnMoveChosen(Move move);
     void NotifyPlayerToMove();
+    // The move just made took a piece (its capture sound has played).
+    bool moveCaptured = false;
     Result GetGameState();
     void PrintGameResult(Result result);
 
