@@ -119,6 +119,22 @@ void GameManagerBase::NewGame(PlayerType whiteType, PlayerType blackType) {
     NotifyPlayerToMove();
 }
 
+void GameManagerBase::NewGame(bool humanPlaysWhite) {
+    PutAtTheBottom(humanPlaysWhite);
+    NewGame(humanPlaysWhite ? PlayerType::Human : PlayerType::AI, humanPlaysWhite ? PlayerType::AI : PlayerType::Human);
+}
+
+void GameManagerBase::NewComputerVersusComputerGame() {
+    PutAtTheBottom(true);
+    NewGame(PlayerType::AI, PlayerType::AI);
+}
+
+void GameManagerBase::PutAtTheBottom(bool white) {
+    if (!boardUI) return;
+    boardUI->whiteIsBottom = white;
+    boardUI->ResetSquarePositions();
+}
+
 // Only the player whose turn it is can move, and only while the game is being played: a
 // choice that arrives later (a promotion picked after a time-out) is dropped.
 void GameManagerBase::DropPlayer(std::unique_ptr<Player>& slot, Notification<Move>::Token subscription) {

@@ -76,6 +76,10 @@ public:
 
     // Loads the position, makes the players and tells the first one to move.
     void NewGame(PlayerType whiteType, PlayerType blackType);
+    // Against the computer, with the human's colour at the bottom of the view.
+    void NewGame(bool humanPlaysWhite);
+    // The computer against itself, white at the bottom.
+    void NewComputerVersusComputerGame();
     // The undo button: takes the last move back, once between two moves.
     void UndoMoves();
     // The HUD's colour icons from the menu's colours.
@@ -112,6 +116,7 @@ private:
     Notification<Move>::Token whiteSubscription = 0;
     Notification<Move>::Token blackSubscription = 0;
 
+    void PutAtTheBottom(bool white);
     void DropPlayer(std::unique_ptr<Player>& slot, Notification<Move>::Token subscription);
     void CreatePlayer(std::unique_ptr<Player>& slot, Notification<Move>::Token& subscription, PlayerType type);
     void EndGame();
