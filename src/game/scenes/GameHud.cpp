@@ -247,6 +247,8 @@ PromotionChooser& BuildPromotionChooser(GameObject& host, Transform& root, const
 // The winner's crown above each player's picture (one shown), the names below, and the way on.
 GameOverScreen& BuildGameOverPanel(GameObject& host, Transform& root, const HudPictures& art, GameUi& ui) {
     GameOverScreen& screen = host.AddComponent<GameOverScreen>();
+    screen.male = art.male;
+    screen.female = art.female;
     GameObject* panel = nullptr;
     Image& card = ModalCard(root, "Game Over", {1000, 660}, panel);
     Transform& inside = card.transform();
