@@ -18,10 +18,10 @@ protected:
         choices.p1Color = p1Color;
         return choices;
     }
-    // Frames until one more move has been made, by whichever side; false after five seconds.
+    // Frames until one more move has been made, by whichever side; false after ten seconds.
     bool WaitForComputerMove() {
         const std::size_t before = game().moves.size();
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (game().moves.size() == before) {
             if (std::chrono::steady_clock::now() > limit) return false;
             Frames(1);
@@ -63,7 +63,7 @@ TEST_F(ComputerGame, WithPlayerOneBlackTheComputerOpensAndTheBoardIsSeenFromBlac
 TEST_F(ComputerGame, TheUKeyTakesBackTheComputersReplyAndTheMoveBeforeOnBothBoards) {
     Start(Computer());
     game().aiSettings->useBook = false;
-    game().aiSettings->searchTimeMillis = 300;
+    game().aiSettings->searchTimeMillis = 2000;  // long enough to still be thinking after the taps
     Play("e2e4");
     ASSERT_TRUE(game().computerToMove());
     t->input->Stroke(platform::KeyCode::U);
@@ -83,7 +83,7 @@ TEST_F(ComputerGame, TheUKeyTakesBackTheComputersReplyAndTheMoveBeforeOnBothBoar
 TEST_F(ComputerGame, TapsWhileTheComputerThinksMoveNothing) {
     Start(Computer());
     game().aiSettings->useBook = false;
-    game().aiSettings->searchTimeMillis = 300;
+    game().aiSettings->searchTimeMillis = 2000;  // long enough to still be thinking after the taps
     Play("e2e4");
     ASSERT_TRUE(game().computerToMove());
     EXPECT_TRUE(FramePacing::computerThinking);
