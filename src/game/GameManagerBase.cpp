@@ -11,6 +11,7 @@
 #include "game/GameUi.h"
 #include "game/HumanPlayerBase.h"
 #include "game/InGameSound.h"
+#include "game/ScoreSheet.h"
 #include "game/PieceTrays.h"
 #include "game/ResultText.h"
 #include "game/Widgets.h"
@@ -104,6 +105,8 @@ void GameManagerBase::NewGame(PlayerType whiteType, PlayerType blackType) {
         }
     }
     searchBoard = gameBoard;
+    startPosition = gameBoard;
+    ShowScoreSheet();
     onPositionLoaded.Invoke();
     if (boardUI) {
         boardUI->lastMadeMove = Move::InvalidMove();
@@ -171,6 +174,7 @@ void GameManagerBase::OnMoveChosen(Move move) {
     searchBoard.MakeMove(move, false);
     gameMoves.push_back(move);
     moves.push_back(move);
+    ShowScoreSheet();
     onMoveMade.Invoke(move);
     ShowMove(move);
     NotifyPlayerToMove();
@@ -284,6 +288,11 @@ void GameManagerBase::TakeBack(int plies) {
         searchBoard.UnmakeMove(move, false);
         gameMoves.pop_back();
     }
+    ShowScoreSheet();
+}
+
+void GameManagerBase::ShowScoreSheet() {
+    if (scoreSheet) scoreSheet->Show(startPosition, gameMoves);
 }
 
 // The position again, with no marks; the last move left is the one a later reset marks.

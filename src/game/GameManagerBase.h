@@ -23,6 +23,7 @@
 
 class BoardView;
 class GameOverScreen;
+class ScoreSheet;
 class HumanPlayerBase;
 class PieceTrays;
 class PromotionChooser;
@@ -60,6 +61,7 @@ public:
     std::vector<Move> moves;  // every move made, for the take-back; the last on top
     platform::Ref<BoardView> boardUI;
     platform::Ref<PromotionChooser> promotionChooser;
+    platform::Ref<ScoreSheet> scoreSheet;
 
     // The game position; only the controller changes it.
     const Board& board() const { return gameBoard; }
@@ -109,6 +111,7 @@ protected:
 private:
     Board gameBoard;
     Board searchBoard;
+    Board startPosition;  // where this game began, for the move list
     // Declared after the boards they play on, so they go first.
     std::unique_ptr<Player> whitePlayer;
     std::unique_ptr<Player> blackPlayer;
@@ -125,6 +128,7 @@ private:
     void TakeBack(int plies);
     void RedrawAfterTakeBack();
     void CancelHumanInput();
+    void ShowScoreSheet();
     // The HUD's flags for the side to move; with `giveBackTime`, the other player gets back
     // the time of the turn a take-back cancelled.
     void SetTurnFlags(bool giveBackTime);

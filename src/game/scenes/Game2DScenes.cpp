@@ -7,6 +7,7 @@
 #include "game/GameManager2D.h"
 #include "game/GameOverScreen.h"
 #include "game/InGameSound.h"
+#include "game/ScoreSheet.h"
 #include "game/PromotionChooser.h"
 #include "game/scenes/GameHud.h"
 #include "game/scenes/HudArt.h"
@@ -80,6 +81,7 @@ void BuildFlatGame(platform::Scene& scene, const GameSceneOptions& options, Play
     controller.checkmatePanel = hud.checkmatePanel;
     controller.resultUI = hud.resultLine;
     controller.promotionChooser = hud.promotionChooser;
+    controller.scoreSheet = hud.scoreSheet;
     controller.whitePlayerType = PlayerType::Human;
     controller.blackPlayerType = black;
     controller.loadCustomPosition = !options.customPosition.empty();

@@ -6,6 +6,7 @@
 #include "game/GameOverScreen.h"
 #include "game/GameUi.h"
 #include "game/HudLayout.h"
+#include "game/ScoreSheet.h"
 #include "game/PromotionChooser.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Sprite.h"
@@ -47,6 +48,7 @@ constexpr float kClockSize = 60;
 constexpr float kSmallText = 30;
 constexpr float kButtonText = 40;
 constexpr float kTitleSize = 72;
+constexpr float kScoreSheetText = 32;
 constexpr int kTraySlots = 16;
 
 RectTransform& PlaceOf(platform::Component& component) { return *component.GetComponent<RectTransform>(); }
@@ -182,6 +184,28 @@ GameObject& BuildTray(Transform& root, const std::string& name, const std::share
         placed.push_back(&PlaceOf(slot));
     }
     return tray;
+}
+
+// The moves so far in three columns: the number, white's move, black's.
+ScoreSheet& BuildScoreSheet(Transform& root) {
+    GameObject& panel = UiBuilder::CreateRect(root, "Moves");
+    ScoreSheet& list = panel.AddComponent<ScoreSheet>();
+    struct Column {
+        const char* name;
+        float x, width;
+        TextAnchor alignment;
+        Color colour;
+    };
+    for (const Column& column : {Column{"Numbers", 0, 70, TextAnchor::UpperRight, kQuietText},
+                                 Column{"White", 88, 150, TextAnchor::UpperLeft, kText},
+                                 Column{"Black", 244, 150, TextAnchor::UpperLeft, kText}}) {
+        Label& label = Text(panel.transform(), column.name, "", kScoreSheetText, column.alignment, column.colour);
+        label.richText = false;
+        PlaceOf(label).Place({0, 0}, {0, 1}, {column.x, 0}, {column.width, 0}, {0, 0.5f});
+        (std::string(column.name) == "Numbers" ? list.numbers
+                                               : std::string(column.name) == "White" ? list.whiteMoves : list.blackMoves) = &label;
+    }
+    return list;
 }
 
 Button& PauseButton(Transform& root) {
@@ -377,6 +401,9 @@ GameHud BuildGameHud(const HudPictures& art) {
     Label& result = Text(root, "Result", "", 44, TextAnchor::LowerLeft);
     result.wrap = true;
     built.resultLine = &result;
+    ScoreSheet& moves = BuildScoreSheet(root);
+    built.scoreSheet = &moves;
+    layout.scoreSheet = &PlaceOf(moves);
 
     layout.topCard = &PlaceOf(*two.root);
     layout.bottomCard = &PlaceOf(*one.root);
