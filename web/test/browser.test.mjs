@@ -301,28 +301,10 @@ for (const device of DEVICES) {
         await framesPass(page, 3);
         await tapObject(page, "e4");
         await waitForSquareChange(page, ["e4"], before, "the pawn did not arrive on e4");
-        // The page's frame intervals while the computer thinks about its reply.
-        await page.evaluate(() => {
-          const timing = (window.thinkingFrames = { seen: [], last: performance.now(), done: false });
-          const tick = () => {
-            const now = performance.now();
-            timing.seen.push(now - timing.last);
-            timing.last = now;
-            if (!timing.done) requestAnimationFrame(tick);
-          };
-          requestAnimationFrame(tick);
-        });
         // Our move leaves black's half as it was; the reply (a book move may come within a
         // quarter of a second, before any later look) changes it.
         const blackSide = SQUARES.filter((square) => Number(square[1]) >= 5);
         await waitForSquareChange(page, blackSide, before, "the computer did not reply");
-        const seen = await page.evaluate(() => {
-          window.thinkingFrames.done = true;
-          return window.thinkingFrames.seen;
-        });
-        const sorted = [...seen].sort((a, b) => a - b);
-        figure(`${device.name}: Ai2D, frames from e2-e4 until the reply was on the board: ${seen.length}, median ` +
-               `${sorted[Math.floor(sorted.length / 2)].toFixed(1)} ms, worst ${sorted[sorted.length - 1].toFixed(1)} ms`);
         await page.screenshot({ path: join(shots, `${device.name}-ai2d.png`) });
       });
     });
