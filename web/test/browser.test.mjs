@@ -388,11 +388,13 @@ describe("on a phone, between visits", () => {
     figure(`${device.name}: 40 frames of the launcher with nothing thinking: ${summary(idle.seen)}`);
     const measured = intervals('return Module.ccall("quillmate_thought", "string", [], [])');
     await ask(page, "quillmate_think", null, ["string", "number"], [fen, 1000]);
-    const { result: move, seen, frames: drawn } = await measured;
+    const { result: answer, seen, frames: drawn } = await measured;
+    const [move, depth, positions] = answer.split(" ");
     assert.match(move, /^[a-h][1-8][a-h][1-8][qrbn]?$/);
     // A search on the page's own thread would hold every frame until it ended.
     assert.ok(drawn >= 3, `only ${drawn} frames were drawn while the computer thought`);
-    figure(`${device.name}: while the computer thought for 1000 ms: ${drawn} frames, ${summary(seen)} (answer ${move})`);
+    figure(`${device.name}: while the computer thought for 1000 ms: ${drawn} frames, ${summary(seen)} ` +
+           `(answer ${move}, depth ${depth}, ${positions} positions evaluated)`);
   });
 
   test("a changed preference and RandomNumbers.txt are kept over a reload", async () => {
