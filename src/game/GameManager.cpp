@@ -36,15 +36,13 @@ std::string GameManager::DiagnosticsLine() const {
 }
 
 void GameManager::NewGame(bool humanPlaysWhite) {
-    if (boardUI) boardUI->SetPerspective(humanPlaysWhite);
     ResetClocks();
-    NewGame(humanPlaysWhite ? PlayerType::Human : PlayerType::AI, humanPlaysWhite ? PlayerType::AI : PlayerType::Human);
+    GameManagerBase::NewGame(humanPlaysWhite);
 }
 
 void GameManager::NewComputerVersusComputerGame() {
-    if (boardUI) boardUI->SetPerspective(true);
     ResetClocks();
-    NewGame(PlayerType::AI, PlayerType::AI);
+    GameManagerBase::NewComputerVersusComputerGame();
 }
 
 std::unique_ptr<HumanPlayerBase> GameManager::CreateHumanPlayer(Board& board) {

@@ -30,10 +30,10 @@ public:
     void Start() override;
     void Update() override;
 
-    // A new game with the human on `humanPlaysWhite`'s side, seen from that side, the clocks
-    // full again.
+    // A new game against the computer with the human's side at the bottom, the clocks full
+    // again.
     void NewGame(bool humanPlaysWhite);
-    // The computer against itself, white at the bottom.
+    // The computer against itself, white at the bottom, the clocks full again.
     void NewComputerVersusComputerGame();
     using GameManagerBase::NewGame;
 

@@ -24,6 +24,7 @@
 
 class BoardView;
 class GameOverScreen;
+class ScoreSheet;
 class HumanPlayerBase;
 class PieceTrays;
 class PromotionChooser;
@@ -65,6 +66,7 @@ public:
     platform::Ref<PromotionChooser> promotionChooser;
     // The outside chess site whose paste page ExportGame opens.
     std::string exportSiteAddress = GameExport::defaultSiteAddress;
+    platform::Ref<ScoreSheet> scoreSheet;
 
     // The game position; only the controller changes it.
     const Board& board() const { return gameBoard; }
@@ -81,6 +83,10 @@ public:
 
     // Loads the position, makes the players and tells the first one to move.
     void NewGame(PlayerType whiteType, PlayerType blackType);
+    // Against the computer, with the human's colour at the bottom of the view.
+    void NewGame(bool humanPlaysWhite);
+    // The computer against itself, white at the bottom.
+    void NewComputerVersusComputerGame();
     // The undo button: takes the last move back, once between two moves.
     void UndoMoves();
     // The U key's take-back (its button, where a scene offers one): the last move, or against
@@ -112,12 +118,15 @@ protected:
 
     void OnMoveChosen(Move move);
     void NotifyPlayerToMove();
+    // The move just made took a piece (its capture sound has played).
+    bool moveCaptured = false;
     Result GetGameState();
     void PrintGameResult(Result result);
 
 private:
     Board gameBoard;
     Board searchBoard;
+    Board startPosition;  // where this game began, for the move list
     // Declared after the boards they play on, so they go first.
     std::unique_ptr<Player> whitePlayer;
     std::unique_ptr<Player> blackPlayer;
@@ -126,6 +135,7 @@ private:
     Notification<Move>::Token blackSubscription = 0;
 
     void TurnLog(const std::string& line) const;
+    void PutAtTheBottom(bool white);
     void DropPlayer(std::unique_ptr<Player>& slot, Notification<Move>::Token subscription);
     void CreatePlayer(std::unique_ptr<Player>& slot, Notification<Move>::Token& subscription, PlayerType type);
     void EndGame();
@@ -134,6 +144,7 @@ private:
     void TakeBack(int plies);
     void RedrawAfterTakeBack();
     void CancelHumanInput();
+    void ShowScoreSheet();
     // The HUD's flags for the side to move; with `giveBackTime`, the other player gets back
     // the time of the turn a take-back cancelled.
     void SetTurnFlags(bool giveBackTime);

@@ -26,19 +26,23 @@ platform::Image& SideHud::Card(platform::Transform& parent, const std::string& n
 }
 
 SideHud::TextCard SideHud::MakeTextCard(platform::Transform& parent, const std::string& name,
-                                        const std::string& heading) {
+                                        const std::string& heading, bool withBody) {
     TextCard made;
     made.card = &Card(parent, name);
     platform::Transform& inside = made.card->transform();
     made.heading = &Text(inside, "Heading", heading, headingSize, platform::TextAnchor::UpperLeft);
     made.heading->GetComponent<RectTransform>()->Place({0, 1}, {1, 1}, {padding, -padding * 0.75f},
                                                        {-2 * padding, headingSize * 1.3f}, {0, 1});
+    if (!withBody) return made;
     made.body = &Text(inside, "Body", "", bodySize, platform::TextAnchor::UpperLeft, quietText);
     made.body->wrap = true;
-    const float top = padding * 0.75f + headingSize * 1.3f + 8;
-    made.body->GetComponent<RectTransform>()->Place({0, 0}, {1, 1}, {0, (padding - top) / 2}, {-2 * padding, -top - padding},
-                                                    {0.5f, 0.5f});
+    PlaceAsBody(*made.body->GetComponent<RectTransform>());
     return made;
+}
+
+void SideHud::PlaceAsBody(RectTransform& rect) {
+    const float top = padding * 0.75f + headingSize * 1.3f + 8;
+    rect.Place({0, 0}, {1, 1}, {0, (padding - top) / 2}, {-2 * padding, -top - padding}, {0.5f, 0.5f});
 }
 
 Label& SideHud::Text(platform::Transform& parent, const std::string& name, const std::string& value, float size,

@@ -15,6 +15,7 @@ namespace platform {
 class Button;
 class Image;
 class Label;
+class RectTransform;
 class Transform;
 }  // namespace platform
 
@@ -54,8 +55,12 @@ public:
     // The canvas over the board and the layout that places its panels.
     static OrientedLayout& CreateCanvas(const std::string& name);
     static platform::Image& Card(platform::Transform& parent, const std::string& name);
-    // A card whose heading line sits at its top and whose body fills the rest (wrapped).
-    static TextCard MakeTextCard(platform::Transform& parent, const std::string& name, const std::string& heading);
+    // A card whose heading line sits at its top and whose body fills the rest (wrapped);
+    // without `withBody` the card has no body label, for something else to take its place.
+    static TextCard MakeTextCard(platform::Transform& parent, const std::string& name, const std::string& heading,
+                                 bool withBody = true);
+    // Places a rectangle of a text card where its body goes.
+    static void PlaceAsBody(platform::RectTransform& rect);
     static platform::Label& Text(platform::Transform& parent, const std::string& name, const std::string& text,
                                  float size, platform::TextAnchor anchor, platform::Color colour = textColour);
     static platform::Button& Button(platform::Transform& parent, const std::string& name, const std::string& caption,

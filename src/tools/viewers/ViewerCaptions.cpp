@@ -2,11 +2,8 @@
 
 #include "core/Board.h"
 #include "core/MoveGenerator.h"
-#include "game/DiagnosticsText.h"
 #include "notation/PGNCreator.h"
 #include "notation/PGNGame.h"
-
-#include <algorithm>
 
 namespace Chess {
 
@@ -69,39 +66,6 @@ std::string ViewerCaptions::Plain(const std::string& text) {
         }
     }
     return plain;
-}
-
-std::string ViewerCaptions::ScoreSheet(const Board& start, const std::vector<std::string>& notation, int reached,
-                                       int rows, platform::Color mark) {
-    if (notation.empty()) return "No moves";
-    // Plies are placed in rows of two from the game's first white move; a game that starts
-    // with black to move has an empty first half-row.
-    const int offset = start.WhiteToMove ? 0 : 1;
-    const int firstNumber = start.plyCount / 2 + 1;
-    const int total = static_cast<int>(notation.size()) + offset;
-    const int rowCount = (total + 1) / 2;
-    // The row of the last move made stands in the middle of the window (just above it with an
-    // even number of rows), so the moves to come show below it.
-    const int current = reached > 0 ? (reached - 1 + offset) / 2 : 0;
-    const int firstRow = std::clamp(current - (rows - 1) / 2, 0, std::max(0, rowCount - rows));
-    const std::string markTag = "<color=#" + DiagnosticsText::Hex(mark) + "><b>";
-
-    std::string text;
-    for (int row = firstRow; row < std::min(rowCount, firstRow + rows); row++) {
-        if (!text.empty()) text += "\n";
-        text += std::to_string(firstNumber + row) + ".";
-        for (int half = 0; half < 2; half++) {
-            const int ply = row * 2 + half - offset;
-            if (ply < 0) {
-                text += " ...";
-                continue;
-            }
-            if (ply >= static_cast<int>(notation.size())) break;
-            const std::string& san = notation[static_cast<std::size_t>(ply)];
-            text += " " + (ply == reached - 1 ? markTag + san + "</b></color>" : san);
-        }
-    }
-    return text;
 }
 
 }  // namespace Chess

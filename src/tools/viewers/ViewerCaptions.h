@@ -1,9 +1,8 @@
 // The texts the viewers show beside the board: whose move it is, the moves that led to the
-// position, and a game's score sheet with the move reached marked.
+// position, and a game's players and event.
 #pragma once
 
 #include "core/Move.h"
-#include "platform/Math.h"
 
 #include <string>
 #include <vector>
@@ -19,9 +18,6 @@ public:
     static std::string Turn(const Board& board);
     // The last `plies` of `moves` (made from `start`) as numbered movetext: "5... Nc6 6. Bb5 a6".
     static std::string RecentMoves(const Board& start, const std::vector<Move>& moves, int plies);
-    // A score sheet of `notation` (the game's moves from `start`): rows of "12. Nf3 Nc6", at most
-    // `rows` of them, around the move `reached` moves have been made up to, that move in
-    // `mark` (rich text). "No moves" for an empty game.
     // The players from the game's tags, one a line after a king of their colour:
     // "♔ Adolf Anderssen\n♚ Lionel Kieseritzky" (unknown names as "White" and "Black"), safe
     // to show in rich text.
@@ -31,8 +27,6 @@ public:
     static std::string Event(const PGNGame& game);
     // Text from a game's file made safe to show in rich text: a "<" can open no tag.
     static std::string Plain(const std::string& text);
-    static std::string ScoreSheet(const Board& start, const std::vector<std::string>& notation, int reached, int rows,
-                                  platform::Color mark);
 };
 
 }  // namespace Chess

@@ -6,6 +6,7 @@
 #include "engine/BookReader.h"
 #include "engine/TextAsset.h"
 #include "game/DiagnosticsText.h"
+#include "game/ScoreSheet.h"
 #include "game/scenes/SideHud.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Button.h"
@@ -135,9 +136,12 @@ void BuildGameViewerScene(platform::Scene& scene) {
     const SideHud::TextCard info = SideHud::MakeTextCard(root, "Game", "Game viewer");
     layout.Add(*info.card->GetComponent<RectTransform>(), LeftColumn(SideHud::belowWayBack, 440),
                TopBand(kPortraitTop, 320));
-    const SideHud::TextCard sheet = SideHud::MakeTextCard(root, "Score Sheet", "Moves");
+    const SideHud::TextCard sheet = SideHud::MakeTextCard(root, "Score Sheet", "Moves", false);
     layout.Add(*sheet.card->GetComponent<RectTransform>(), RightColumn(54, 640),
                BottomBand(kPm + kH + kGap, 250, kPortraitWidth));
+    ScoreSheet& scoreSheet =
+        ScoreSheet::Create(sheet.card->transform(), "Sheet", SideHud::bodySize, SideHud::quietText, SideHud::textColour);
+    SideHud::PlaceAsBody(PlaceOf(scoreSheet));
 
     const float half = (kW - kGap) / 2;
     const float third = (kPortraitWidth - 2 * kGap) / 3;
@@ -151,7 +155,7 @@ void BuildGameViewerScene(platform::Scene& scene) {
     const Ref<GameViewer> shown(viewer);
     const Ref<Label> heading(*info.heading);
     const Ref<Label> status(*info.body);
-    const Ref<Label> moves(*sheet.body);
+    const Ref<ScoreSheet> moves(scoreSheet);
     const Ref<OrientedLayout> arranged(layout);
     const Ref<platform::GameObject> nextGameObject(nextGame.gameObject());
     auto refresh = [shown, heading, status, moves, arranged, nextGameObject] {
@@ -173,8 +177,8 @@ void BuildGameViewerScene(platform::Scene& scene) {
         }
         status->text = text;
         const bool portrait = arranged && arranged->portrait();
-        moves->text = ViewerCaptions::ScoreSheet(shown->startPosition(), shown->notation, shown->moveIndex,
-                                                 portrait ? 4 : 12, SideHud::accent);
+        moves->maxRows = portrait ? 4 : 12;
+        moves->Show(shown->startPosition(), shown->gameMoves, {shown->moveIndex, SideHud::accent});
         if (nextGameObject) nextGameObject->SetActive(shown->games.size() > 1);
     };
     viewer.onPositionChanged.Add(refresh);

@@ -1,6 +1,5 @@
 // The viewers' texts: whose move it is, the recent moves numbered from where they start, the
-// score sheet around the move reached, the players and the event from the tags, and the
-// book's moves for a position.
+// players and the event from the tags, and the book's moves for a position.
 #include "ChessHelpers.h"
 
 #include "core/BoardRepresentation.h"
@@ -20,10 +19,6 @@ using Chess::BookMovesText;
 using Chess::ViewerCaptions;
 using testing_support::BoardFromFen;
 using testing_support::FindMove;
-
-constexpr platform::Color kMark = platform::Color::FromBytes(255, 0, 0);
-const std::string kOpen = "<color=#FF0000><b>";
-const std::string kClose = "</b></color>";
 
 std::vector<Move> Play(Board board, const std::vector<std::string>& moves) {
     std::vector<Move> played;
@@ -62,33 +57,6 @@ TEST(ViewerCaptionsTest, RecentMovesAreNumberedFromWhereTheyStart) {
     EXPECT_EQ(ViewerCaptions::RecentMoves(start, moves, 12), "1. e4 e5 2. Nf3 Nc6 3. Bb5");
     EXPECT_EQ(ViewerCaptions::RecentMoves(start, moves, 2), "2... Nc6 3. Bb5");
     EXPECT_EQ(ViewerCaptions::RecentMoves(start, {}, 12), "");
-}
-
-TEST(ViewerCaptionsTest, TheScoreSheetMarksTheMoveReached) {
-    Board start;
-    start.LoadStartPosition();
-    const std::vector<std::string> game = {"e4", "e5", "Nf3", "Nc6", "Bb5", "a6", "Ba4", "Nf6"};
-    struct Case {
-        int reached;
-        int rows;
-        std::string text;
-    };
-    const Case cases[] = {
-        {0, 8, "1. e4 e5\n2. Nf3 Nc6\n3. Bb5 a6\n4. Ba4 Nf6"},
-        {3, 8, "1. e4 e5\n2. " + kOpen + "Nf3" + kClose + " Nc6\n3. Bb5 a6\n4. Ba4 Nf6"},
-        // Two rows shown: the window follows the move reached and stops at the last row.
-        {6, 2, "3. Bb5 " + kOpen + "a6" + kClose + "\n4. Ba4 Nf6"},
-        {8, 2, "3. Bb5 a6\n4. Ba4 " + kOpen + "Nf6" + kClose},
-        {1, 2, "1. " + kOpen + "e4" + kClose + " e5\n2. Nf3 Nc6"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(ViewerCaptions::ScoreSheet(start, game, c.reached, c.rows, kMark), c.text) << c.reached;
-    }
-    EXPECT_EQ(ViewerCaptions::ScoreSheet(start, {}, 0, 8, kMark), "No moves");
-    // A game that begins with black to move at move 30 leaves white's first half-row empty.
-    const Board black = BoardFromFen("8/8/8/4k3/8/8/3K4/8 b - - 0 30");
-    EXPECT_EQ(ViewerCaptions::ScoreSheet(black, {"Kd5", "Kc3", "Ke4"}, 1, 4, kMark),
-              "30. ... " + kOpen + "Kd5" + kClose + "\n31. Kc3 Ke4");
 }
 
 TEST(ViewerCaptionsTest, PlayersAndEventFromTheTags) {
