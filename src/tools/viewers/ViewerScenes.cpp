@@ -46,6 +46,8 @@ constexpr float kGap = 16;
 constexpr float kH = SideHud::buttonHeight;
 // Plies of the line played that the book viewer lists.
 constexpr int kRecentPlies = 12;
+// The score sheet at the HUD's size, so its three columns fit a card.
+constexpr float kSheetTextSize = 32;
 
 RectTransform& PlaceOf(platform::Component& component) { return *component.GetComponent<RectTransform>(); }
 
@@ -140,7 +142,7 @@ void BuildGameViewerScene(platform::Scene& scene) {
     layout.Add(*sheet.card->GetComponent<RectTransform>(), RightColumn(54, 640),
                BottomBand(kPm + kH + kGap, 250, kPortraitWidth));
     ScoreSheet& scoreSheet =
-        ScoreSheet::Create(sheet.card->transform(), "Sheet", SideHud::bodySize, SideHud::quietText, SideHud::textColour);
+        ScoreSheet::Create(sheet.card->transform(), "Sheet", kSheetTextSize, SideHud::quietText, SideHud::textColour);
     SideHud::PlaceAsBody(PlaceOf(scoreSheet));
 
     const float half = (kW - kGap) / 2;
