@@ -8,6 +8,7 @@
 #include "game/GameExport.h"
 #include "game/GameManager.h"
 #include "game/TurnMark.h"
+#include "game/scenes/HudStyle.h"
 #include "game/scenes/SideHud.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Button.h"
@@ -44,14 +45,14 @@ constexpr float kGap = 16;
 constexpr float kPm = SideHud::portraitMargin;
 constexpr float kPortraitWidth = 1080 - 2 * kPm;
 constexpr float kPortraitHalf = (kPortraitWidth - kGap) / 2;
-constexpr float kPortraitTop = 90;  // below the way back to the menu
+constexpr float kPortraitTop = SideHud::portraitTop;
 constexpr float kLandscapeEdge = 54;
 constexpr const char* kKeysNote = "Keys: U takes the last turn back, E exports the game.";
 constexpr const char* kExportedNote = "The game is open on the paste page, and its PGN is on the clipboard.";
 
 // The diagnostics' four colours: the depth, the evaluation (the accent), the move and the
 // version line.
-constexpr DiagnosticsText::Colours kDiagnosticsColours{Color::FromBytes(201, 209, 220), SideHud::accent,
+constexpr DiagnosticsText::Colours kDiagnosticsColours{Color::FromBytes(201, 209, 220), hud::kAccent,
                                                        Color::White(), SideHud::faintText};
 
 RectTransform& PlaceOf(platform::Component& component) { return *component.GetComponent<RectTransform>(); }
@@ -70,7 +71,7 @@ ClockCard BuildClockCard(platform::Transform& root, GameManager& game, bool whit
     made.rect = &PlaceOf(card);
     platform::Transform& inside = card.transform();
 
-    platform::Image& bar = platform::UiBuilder::CreateImage(inside, "Turn Mark", SideHud::accent, {10, 0});
+    platform::Image& bar = platform::UiBuilder::CreateImage(inside, "Turn Mark", hud::kAccent, {10, 0});
     bar.raycastTarget = false;
     PlaceOf(bar).Place({0, 0}, {0, 1}, {0, 0}, {10, 0}, {0, 0.5f});
     TurnMark& mark = card.gameObject().AddComponent<TurnMark>();
@@ -79,9 +80,9 @@ ClockCard BuildClockCard(platform::Transform& root, GameManager& game, bool whit
     mark.white = white;
 
     // The name along the top, the time large below it at the right.
-    made.name = &SideHud::Text(inside, "Name", "", SideHud::bodySize, platform::TextAnchor::UpperLeft, SideHud::quietText);
+    made.name = &hud::Text(inside, "Name", "", SideHud::bodySize, platform::TextAnchor::UpperLeft, hud::kQuietText);
     PlaceOf(*made.name).Place({0, 1}, {1, 1}, {SideHud::padding + 10, -14}, {-2 * SideHud::padding - 10, 48}, {0, 1});
-    Label& time = SideHud::Text(inside, "Time", "10:00", kClockTextSize, platform::TextAnchor::LowerRight);
+    Label& time = hud::Text(inside, "Time", "10:00", kClockTextSize, platform::TextAnchor::LowerRight);
     PlaceOf(time).Place({0, 0}, {1, 0}, {-SideHud::padding, 8}, {-2 * SideHud::padding, 84}, {1, 0});
 
     made.clock = &card.gameObject().AddComponent<Clock>();
@@ -128,7 +129,7 @@ void BuildAnalysisScene(platform::Scene& scene) {
     layout.Add(*engine.card->GetComponent<RectTransform>(), {{0, 1}, {kM, -engineTop}, {kW, 300}, {0, 1}},
                {{1, 1}, {-kPm, -kPortraitTop}, {kPortraitHalf, 320}, {1, 1}});
 
-    Label& result = SideHud::Text(root, "Result", "", kResultSize, platform::TextAnchor::LowerLeft);
+    Label& result = hud::Text(root, "Result", "", kResultSize, platform::TextAnchor::LowerLeft);
     result.wrap = true;
     game.resultUI = &result;
     layout.Add(PlaceOf(result), {{0, 0}, {kM, kLandscapeEdge}, {kW, 200}, {0, 0}},
@@ -143,7 +144,7 @@ void BuildAnalysisScene(platform::Scene& scene) {
         layout.Add(PlaceOf(*buttons[i]), {{1, 1}, {-kM, -kLandscapeEdge - i * (kH + kGap)}, {kW, kH}, {1, 1}},
                    {{0, 0}, {kPm + i * (quarter + kGap), kPm}, {quarter, kH}, {0, 0}});
     }
-    Label& note = SideHud::Text(root, "Export Note", "", kNoteSize, platform::TextAnchor::UpperLeft, SideHud::quietText);
+    Label& note = hud::Text(root, "Export Note", "", kNoteSize, platform::TextAnchor::UpperLeft, hud::kQuietText);
     note.wrap = true;
     note.richText = false;
     layout.Add(PlaceOf(note), {{1, 1}, {-kM, -kLandscapeEdge - 4 * (kH + kGap)}, {kW, 200}, {1, 1}},

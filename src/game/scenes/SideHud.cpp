@@ -1,14 +1,13 @@
 #include "game/scenes/SideHud.h"
 
+#include "game/scenes/HudStyle.h"
 #include "platform/object/GameObject.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiBuilder.h"
 
-using platform::Label;
 using platform::RectTransform;
 using platform::UiBuilder;
 
@@ -20,7 +19,7 @@ OrientedLayout& SideHud::CreateCanvas(const std::string& name) {
 }
 
 platform::Image& SideHud::Card(platform::Transform& parent, const std::string& name) {
-    platform::Image& image = UiBuilder::CreateImage(parent, name, card, {columnWidth, 200});
+    platform::Image& image = UiBuilder::CreateImage(parent, name, hud::kCard, {columnWidth, 200});
     image.raycastTarget = false;
     return image;
 }
@@ -30,13 +29,13 @@ SideHud::TextCard SideHud::MakeTextCard(platform::Transform& parent, const std::
     TextCard made;
     made.card = &Card(parent, name);
     platform::Transform& inside = made.card->transform();
-    made.heading = &Text(inside, "Heading", heading, headingSize, platform::TextAnchor::UpperLeft);
-    made.heading->GetComponent<RectTransform>()->Place({0, 1}, {1, 1}, {padding, -padding * 0.75f},
-                                                       {-2 * padding, headingSize * 1.3f}, {0, 1});
+    made.heading = &hud::Text(inside, "Heading", heading, headingSize, platform::TextAnchor::UpperLeft);
+    hud::PlaceOf(*made.heading).Place({0, 1}, {1, 1}, {padding, -padding * 0.75f}, {-2 * padding, headingSize * 1.3f},
+                                      {0, 1});
     if (!withBody) return made;
-    made.body = &Text(inside, "Body", "", bodySize, platform::TextAnchor::UpperLeft, quietText);
+    made.body = &hud::Text(inside, "Body", "", bodySize, platform::TextAnchor::UpperLeft, hud::kQuietText);
     made.body->wrap = true;
-    PlaceAsBody(*made.body->GetComponent<RectTransform>());
+    PlaceAsBody(hud::PlaceOf(*made.body));
     return made;
 }
 
@@ -45,21 +44,7 @@ void SideHud::PlaceAsBody(RectTransform& rect) {
     rect.Place({0, 0}, {1, 1}, {0, (padding - top) / 2}, {-2 * padding, -top - padding}, {0.5f, 0.5f});
 }
 
-Label& SideHud::Text(platform::Transform& parent, const std::string& name, const std::string& value, float size,
-                     platform::TextAnchor anchor, platform::Color colour) {
-    Label& label = UiBuilder::CreateLabel(parent, name, value, size, anchor);
-    label.color = colour;
-    label.wrap = false;
-    return label;
-}
-
 platform::Button& SideHud::Button(platform::Transform& parent, const std::string& name, const std::string& caption,
                                   bool primary) {
-    platform::Button& made = UiBuilder::CreateButton(parent, name, caption, {columnWidth, buttonHeight});
-    made.GetComponent<platform::Image>()->color = primary ? accent : button;
-    if (Label* label = made.gameObject().GetComponentInChildren<Label>()) {
-        label->fontSize = buttonTextSize;
-        label->color = primary ? accentText : textColour;
-    }
-    return made;
+    return hud::MakeButton(parent, name, caption, {columnWidth, buttonHeight}, primary);
 }

@@ -1,13 +1,12 @@
-// The panels of the developer boards (the viewers and the analysis board) in the HUD's looks:
-// dark cards with white text on the board's backdrop, buttons of the HUD (the amber accent for
-// the one thing to do next), and the canvas they stand on, placed by an OrientedLayout for
-// landscape and portrait. The board keeps the middle; the panels keep to the columns beside
-// it in landscape and to the bands above and below it in portrait.
+// The panels of the developer boards (the viewers and the analysis board) in the HUD's looks
+// (game/scenes/HudStyle.h): cards with a heading and a body text, and the canvas they stand on,
+// placed by an OrientedLayout for landscape and portrait. The board keeps the middle; the
+// panels keep to the columns beside it in landscape and to the bands above and below it in
+// portrait.
 #pragma once
 
 #include "game/OrientedLayout.h"
 #include "platform/Math.h"
-#include "platform/ui/TextLayout.h"
 
 #include <string>
 
@@ -21,18 +20,12 @@ class Transform;
 
 class SideHud {
 public:
-    static constexpr platform::Color accent = platform::Color::FromBytes(242, 178, 61);
-    static constexpr platform::Color accentText = platform::Color::FromBytes(43, 30, 12);
-    static constexpr platform::Color card = platform::Color::FromBytes(24, 26, 31, 235);
-    static constexpr platform::Color button = platform::Color::FromBytes(46, 49, 57, 240);
-    static constexpr platform::Color textColour = platform::Color::White();
-    static constexpr platform::Color quietText = platform::Color::FromBytes(196, 200, 208);
+    // Beside the HUD's colours: hints, and what went wrong.
     static constexpr platform::Color faintText = platform::Color::FromBytes(140, 144, 152);
     static constexpr platform::Color warning = platform::Color::FromBytes(255, 150, 120);
 
     static constexpr float headingSize = 44;
     static constexpr float bodySize = 34;
-    static constexpr float buttonTextSize = 38;
     static constexpr float buttonHeight = 104;
     static constexpr float padding = 24;
 
@@ -41,9 +34,10 @@ public:
     static constexpr float margin = 40;
     static constexpr float columnWidth = 400;
     static constexpr float belowWayBack = 140;
-    // Portrait: the bands above and below the board are this tall (1920 reference).
-    static constexpr float portraitBand = 430;
+    // Portrait (1080 units wide): the margin at the screen's edges, and the top of the top
+    // band below the way back to the menu.
     static constexpr float portraitMargin = 24;
+    static constexpr float portraitTop = 90;
 
     // A card with a heading and a body text under it.
     struct TextCard {
@@ -54,6 +48,7 @@ public:
 
     // The canvas over the board and the layout that places its panels.
     static OrientedLayout& CreateCanvas(const std::string& name);
+    // A plain card, placed by the caller.
     static platform::Image& Card(platform::Transform& parent, const std::string& name);
     // A card whose heading line sits at its top and whose body fills the rest (wrapped);
     // without `withBody` the card has no body label, for something else to take its place.
@@ -61,8 +56,7 @@ public:
                                  bool withBody = true);
     // Places a rectangle of a text card where its body goes.
     static void PlaceAsBody(platform::RectTransform& rect);
-    static platform::Label& Text(platform::Transform& parent, const std::string& name, const std::string& text,
-                                 float size, platform::TextAnchor anchor, platform::Color colour = textColour);
+    // A button of the column's width, the accent for the one thing to do next.
     static platform::Button& Button(platform::Transform& parent, const std::string& name, const std::string& caption,
                                     bool primary = false);
 };

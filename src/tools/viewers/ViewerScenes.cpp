@@ -7,6 +7,7 @@
 #include "engine/TextAsset.h"
 #include "game/DiagnosticsText.h"
 #include "game/ScoreSheet.h"
+#include "game/scenes/HudStyle.h"
 #include "game/scenes/SideHud.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Button.h"
@@ -41,13 +42,11 @@ constexpr float kM = SideHud::margin;
 constexpr float kW = SideHud::columnWidth;
 constexpr float kPm = SideHud::portraitMargin;
 constexpr float kPortraitWidth = 1080 - 2 * kPm;
-constexpr float kPortraitTop = 90;  // below the way back to the menu
+constexpr float kPortraitTop = SideHud::portraitTop;
 constexpr float kGap = 16;
 constexpr float kH = SideHud::buttonHeight;
 // Plies of the line played that the book viewer lists.
 constexpr int kRecentPlies = 12;
-// The score sheet at the HUD's size, so its three columns fit a card.
-constexpr float kSheetTextSize = 32;
 
 RectTransform& PlaceOf(platform::Component& component) { return *component.GetComponent<RectTransform>(); }
 
@@ -142,7 +141,7 @@ void BuildGameViewerScene(platform::Scene& scene) {
     layout.Add(*sheet.card->GetComponent<RectTransform>(), RightColumn(54, 640),
                BottomBand(kPm + kH + kGap, 250, kPortraitWidth));
     ScoreSheet& scoreSheet =
-        ScoreSheet::Create(sheet.card->transform(), "Sheet", kSheetTextSize, SideHud::quietText, SideHud::textColour);
+        ScoreSheet::Create(sheet.card->transform(), "Sheet", hud::kScoreSheetText, hud::kQuietText, hud::kText);
     SideHud::PlaceAsBody(PlaceOf(scoreSheet));
 
     const float half = (kW - kGap) / 2;
@@ -180,7 +179,7 @@ void BuildGameViewerScene(platform::Scene& scene) {
         status->text = text;
         const bool portrait = arranged && arranged->portrait();
         moves->maxRows = portrait ? 4 : 12;
-        moves->Show(shown->startPosition(), shown->gameMoves, {shown->moveIndex, SideHud::accent});
+        moves->Show(shown->startPosition(), shown->gameMoves, {shown->moveIndex, hud::kAccent});
         if (nextGameObject) nextGameObject->SetActive(shown->games.size() > 1);
     };
     viewer.onPositionChanged.Add(refresh);
