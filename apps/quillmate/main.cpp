@@ -10,7 +10,7 @@
 #ifdef QUILLMATE_HAS_GL
 #include "platform/gl/GlBackend.h"
 #include "platform/gl/GlfwWindow.h"
-#include "platform/gl/PngWriter.h"
+#include "platform/render/PngWriter.h"
 #endif
 
 #include <chrono>
@@ -82,7 +82,7 @@ int Run(const LaunchOptions& options) {
     }
 #ifdef QUILLMATE_HAS_GL
     if (!options.screenshot.empty()) {
-        platform::gl::WritePng(application.backend().renderer->ReadPixels(), options.screenshot);
+        platform::WritePng(application.backend().renderer->ReadPixels(), options.screenshot);
         std::cout << "wrote " << options.screenshot << " (" << options.width << "x" << options.height << ", frame "
                   << options.frames << ")\n";
     }
