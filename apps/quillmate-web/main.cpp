@@ -3,6 +3,7 @@
 // The data folder is read back from the browser's storage before the game starts. A failure
 // is shown on the page in one line, as the desktop game prints it.
 #include "SceneList.h"
+#include "ShellServices.h"
 #include "app/DevLogRouting.h"
 #include "platform/Application.h"
 #include "platform/web/BrowserStorage.h"
@@ -52,6 +53,7 @@ std::string SceneAskedFor() {
 }
 
 void Start(Game& game) {
+    app::InstallShellServices();
     platform::ApplicationSettings settings;
     settings.scenes = app::BuildList();
     const int firstScene = app::BuildIndexOf(SceneAskedFor(), settings.scenes);

@@ -1,9 +1,13 @@
 // Which function builds which scene. Game scenes that do not exist yet show a page saying
-// so, so their indices stay where the menu and the HUD expect them.
+// so, so their indices stay where the menu and the HUD expect them. The tool scenes get a
+// way back to the menu, which opens them from its developer page.
 #include "SceneList.h"
 
 #include "app/StandInScenes.h"
+#include "app/scenes/DeveloperPanel.h"
+#include "app/scenes/MenuScene.h"
 #include "tools/scenes/PerftScene.h"
+#include "view/art/MenuPictures.h"
 
 #include <set>
 #include <stdexcept>
@@ -22,16 +26,25 @@ platform::SceneDefinition NotBuilt(const std::string& name) {
     return {name, [name](platform::Scene& scene) { BuildNotBuiltScene(scene, name); }};
 }
 
+platform::SceneDefinition Tool(const std::string& name, void (*build)(platform::Scene&)) {
+    return {name, [build](platform::Scene& scene) {
+                build(scene);
+                DeveloperPanel::AddWayBackToMenu();
+            }};
+}
+
+void BuildMenu(platform::Scene& scene) { BuildMenuScene(scene, MenuPictures::Make()); }
+
 }  // namespace
 
 std::vector<platform::SceneDefinition> BuildList() {
     return {
-        {"MenuScene", BuildLauncherScene},
+        {"MenuScene", BuildMenu},
         NotBuilt("Human3D"),
         NotBuilt("Ai3D"),
         NotBuilt("Human2D"),
         NotBuilt("Ai2D"),
-        {"Perft", Chess::Testing::Scenes::BuildPerftScene},
+        Tool("Perft", Chess::Testing::Scenes::BuildPerftScene),
     };
 }
 

@@ -4,6 +4,7 @@
 #include "app/DevLogRouting.h"
 #include "app/LaunchOptions.h"
 #include "SceneList.h"
+#include "ShellServices.h"
 #include "platform/Application.h"
 #include "platform/headless/HeadlessBackend.h"
 
@@ -68,6 +69,7 @@ void RunPaced(platform::Application& application) {
 
 int Run(const LaunchOptions& options) {
     app::RouteDevLogToPlatformLog();
+    app::InstallShellServices();
     platform::ApplicationSettings settings;
     settings.scenes = app::BuildList();
     const int firstScene = app::BuildIndexOf(options.scene, settings.scenes);

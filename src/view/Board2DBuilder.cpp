@@ -10,6 +10,7 @@
 #include "view/ArrowDrawer.h"
 #include "view/BoardCameraFit.h"
 #include "view/BoardFrame.h"
+#include "view/BoardPalette.h"
 #include "view/BoardUI.h"
 #include "view/art/BackgroundArt.h"
 #include "view/art/FrameArt.h"
@@ -24,8 +25,8 @@ using platform::GameObject;
 namespace {
 
 // The board's look, in one place.
-constexpr Color kLightSquare{0.93f, 0.85f, 0.72f};
-constexpr Color kDarkSquare{0.71f, 0.53f, 0.39f};
+constexpr Color kLightSquare = BoardPalette::lightSquare;
+constexpr Color kDarkSquare = BoardPalette::darkSquare;
 constexpr Color kLegalMark{0.16f, 0.24f, 0.10f, 0.36f};
 constexpr Color kCaptureMark{0.16f, 0.24f, 0.10f, 0.42f};
 constexpr Color kSelectedMark{0.56f, 0.72f, 0.28f, 0.55f};

@@ -71,12 +71,9 @@ Button& HouseAdArt::Banner(Transform& overlay, const HousePromotion& promotion, 
 
     Label& picture = Text(strip.transform(), "Picture", promotion.picture, 96, TextAnchor::MiddleCenter);
     RectOf(picture).Place({0, 0}, {0, 1}, {150, 0}, {130, 0});
-    Label& headline = Text(strip.transform(), "Headline", promotion.headline, 40, TextAnchor::LowerLeft);
-    headline.wrap = false;
-    RectOf(headline).Place({0, 0.5f}, {1, 1}, {240, 0}, {-540, -14}, {0, 0});
-    Label& body = Text(strip.transform(), "Body", promotion.body, 28, TextAnchor::UpperLeft,
-                       kInk.WithAlpha(0.8f));
-    RectOf(body).Place({0, 0}, {1, 0.5f}, {240, 8}, {-540, -18}, {0, 0});
+    // A strip has room for the headline only; the full-screen card says the rest.
+    Label& headline = Text(strip.transform(), "Headline", promotion.headline, 42, TextAnchor::MiddleLeft);
+    RectOf(headline).Place({0, 0}, {1, 1}, {240, 0}, {-540, -20}, {0, 0.5f});
 
     Button& action = ActionButton(strip.transform(), promotion.callToAction, {260, 88}, 34);
     action.interactable = false;  // the whole strip is the button; this only shows the way

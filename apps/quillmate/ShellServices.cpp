@@ -1,0 +1,10 @@
+// What the game and the browser build share at start-up.
+#include "ShellServices.h"
+
+#include "app/HouseAds.h"
+
+namespace app {
+
+void InstallShellServices() { HouseAds::Install(); }
+
+}  // namespace app

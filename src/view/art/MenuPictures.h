@@ -1,0 +1,12 @@
+// The menu's pictures from the board's art: the profile pictures, the backdrop, and the
+// showcase board's wooden frame, square colours and pieces.
+#pragma once
+
+#include "app/scenes/MenuArt.h"
+
+class MenuPictures {
+public:
+    // Rasterised once, at sizes that stay sharp on a 1920x1080 screen. Throws
+    // platform::FontError when the font for the pieces is missing.
+    static MenuArt Make();
+};
