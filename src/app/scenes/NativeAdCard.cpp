@@ -23,8 +23,8 @@ constexpr platform::Color kTagColour = platform::Color::FromBytes(250, 204, 72);
 }  // namespace
 
 NativeAds& NativeAdCard::Build(platform::Transform& canvas) {
-    platform::Image& card = platform::UiBuilder::CreateImage(canvas, "NativeAd", ShellStyle::card, {430, 130});
-    OrientedRect::Add(card, RectPlacement::At({0, 0}, {30, 20}, {430, 130}, {0, 0}),
+    platform::Image& card = platform::UiBuilder::CreateImage(canvas, "NativeAd", ShellStyle::card, {400, 130});
+    OrientedRect::Add(card, RectPlacement::At({0, 0}, {30, 20}, {400, 130}, {0, 0}),
                       RectPlacement::At({0.5f, 0}, {0, 170}, {1000, 130}, {0.5f, 0}));
     platform::Transform& inside = card.transform();
 
