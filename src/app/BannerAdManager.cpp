@@ -158,9 +158,11 @@ void BannerAdManager::OnAppStateChanged(platform::AppState state) {
     if (state == platform::AppState::Foreground && gameObject().activeInHierarchy()) StartRoutine(ShowAppOpenAdSoon());
 }
 
+// Held back like the resume's own attempt: coming back from a full-screen ad that has just
+// closed is not a return to the app that deserves another ad.
 platform::Routine BannerAdManager::ShowAppOpenAdSoon() {
     co_await platform::WaitForSeconds{kForegroundDelay};
-    ShowAppOpenAd();
+    if (!FullScreenAdJustClosed()) ShowAppOpenAd();
 }
 
 bool BannerAdManager::FullScreenAdJustClosed() const {
@@ -202,41 +204,44 @@ void BannerAdManager::LoadRewardedAd() {
                       events.OnAdPaid.Add([self](const platform::AdValue& value) {
                           platform::Log("Rewarded ad paid " + std::to_string(value.valueMicros) + " " +
                                         value.currencyCode + ".");
-                          if (self) self->RewardedAdEvent();
+                          if (self) self->RewardedAdEvent(false);
                       });
                       events.OnAdImpressionRecorded.Add([self] {
                           platform::Log("Rewarded ad recorded an impression.");
-                          if (self) self->RewardedAdEvent();
+                          if (self) self->RewardedAdEvent(false);
                       });
                       events.OnAdClicked.Add([self] {
                           platform::Log("Rewarded ad was clicked.");
-                          if (self) self->RewardedAdEvent();
+                          if (self) self->RewardedAdEvent(false);
                       });
                       events.OnAdFullScreenContentOpened.Add([self] {
                           platform::Log("Rewarded ad full screen content opened.");
-                          if (self) self->RewardedAdEvent();
+                          if (self) self->RewardedAdEvent(false);
                       });
                       events.OnAdFullScreenContentClosed.Add([self] {
                           platform::Log("Rewarded ad full screen content closed.");
                           if (!self) return;
                           self->LoadRewardedAd();
-                          self->RewardedAdEvent();
+                          self->RewardedAdEvent(true);
                       });
                       events.OnAdFullScreenContentFailed.Add([self](const platform::AdError& failure) {
                           platform::LogError("Rewarded ad failed to open full screen content with error : " +
                                              failure.ToString());
                           if (!self) return;
                           self->LoadRewardedAd();
-                          self->RewardedAdEvent();
+                          self->RewardedAdEvent(true);
                       });
                   });
 }
 
-// The flag falls 3 s after the last event, however many came.
-void BannerAdManager::RewardedAdEvent() {
-    if (!gameObject().activeInHierarchy()) return;
+// The flag stays up while the ad is on screen (a rewarded ad runs longer than 3 s) and falls
+// 3 s after its last event: its close or its failure to open, or one that came after them.
+void BannerAdManager::RewardedAdEvent(bool last) {
+    rewardAdClose = true;
+    const bool counting = last || static_cast<bool>(rewardCloseRoutine_);
     StopRoutine(rewardCloseRoutine_);
-    rewardCloseRoutine_ = StartRoutine(ClearRewardAdClose());
+    rewardCloseRoutine_ = {};
+    if (counting && gameObject().activeInHierarchy()) rewardCloseRoutine_ = StartRoutine(ClearRewardAdClose());
 }
 
 platform::Routine BannerAdManager::ClearRewardAdClose() {

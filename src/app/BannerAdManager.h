@@ -65,7 +65,7 @@ private:
     void CreateBannerView();
     void OnRewardEarned(const std::string& type, double amount);
     void ShowClaimed();
-    void RewardedAdEvent();
+    void RewardedAdEvent(bool last);
     platform::Routine ClearRewardAdClose();
     platform::Routine ShowAppOpenAdSoon();
 

@@ -36,26 +36,26 @@ void IntestitialAd::LoadLoadInterstitialAd() {
                       }
                       platform::Log("Interstitial ad loaded with response : " + ad->responseInfo());
                       self->_interstitialAd = ad;
-                      auto after = [self](const char* line) {
+                      auto after = [self](const char* line, bool last) {
                           platform::Log(line);
-                          if (self) self->AdEvent();
+                          if (self) self->AdEvent(last);
                       };
                       auto& events = ad->events;
                       events.OnAdPaid.Add([self](const platform::AdValue& value) {
                           platform::Log("Interstitial ad paid " + std::to_string(value.valueMicros) + " " +
                                         value.currencyCode + ".");
-                          if (self) self->AdEvent();
+                          if (self) self->AdEvent(false);
                       });
-                      events.OnAdImpressionRecorded.Add([after] { after("Interstitial ad recorded an impression."); });
-                      events.OnAdClicked.Add([after] { after("Interstitial ad was clicked."); });
+                      events.OnAdImpressionRecorded.Add([after] { after("Interstitial ad recorded an impression.", false); });
+                      events.OnAdClicked.Add([after] { after("Interstitial ad was clicked.", false); });
                       events.OnAdFullScreenContentOpened.Add(
-                          [after] { after("Interstitial ad full screen content opened."); });
+                          [after] { after("Interstitial ad full screen content opened.", false); });
                       events.OnAdFullScreenContentClosed.Add(
-                          [after] { after("Interstitial ad full screen content closed."); });
+                          [after] { after("Interstitial ad full screen content closed.", true); });
                       events.OnAdFullScreenContentFailed.Add([self](const platform::AdError& failure) {
                           platform::LogError("Interstitial ad failed to open full screen content with error : " +
                                              failure.ToString());
-                          if (self) self->AdEvent();
+                          if (self) self->AdEvent(true);
                       });
                   });
 }
@@ -71,10 +71,14 @@ void IntestitialAd::ShowInterstitialAd() {
     _interstitialAd->Show();
 }
 
-// The flag falls 3 s after the last event, however many came.
-void IntestitialAd::AdEvent() {
+// The flag stays up while the ad is on screen and falls 3 s after its last event: its close or
+// its failure to open, or one that came after them.
+void IntestitialAd::AdEvent(bool last) {
+    interstialAdClose = true;
+    const bool counting = last || static_cast<bool>(closingRoutine_);
     StopRoutine(closingRoutine_);
-    closingRoutine_ = StartRoutine(ClearClosing());
+    closingRoutine_ = {};
+    if (counting) closingRoutine_ = StartRoutine(ClearClosing());
 }
 
 platform::Routine IntestitialAd::ClearClosing() {

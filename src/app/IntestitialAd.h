@@ -36,7 +36,7 @@ public:
     static IntestitialAd& Create();
 
 private:
-    void AdEvent();
+    void AdEvent(bool last);
     platform::Routine ClearClosing();
 
     platform::RoutineHandle closingRoutine_;
