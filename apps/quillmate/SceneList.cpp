@@ -6,6 +6,7 @@
 #include "app/StandInScenes.h"
 #include "app/scenes/DeveloperPanel.h"
 #include "app/scenes/MenuScene.h"
+#include "tileboard/TileBoardScene.h"
 #include "tools/scenes/PerftScene.h"
 #include "view/art/MenuPictures.h"
 
@@ -45,6 +46,7 @@ std::vector<platform::SceneDefinition> BuildList() {
         NotBuilt("Human2D"),
         NotBuilt("Ai2D"),
         Tool("Perft", Chess::Testing::Scenes::BuildPerftScene),
+        Tool("TileBoard", tileboard::BuildTileBoardScene),
     };
 }
 

@@ -8,9 +8,9 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "view/ArrowDrawer.h"
+#include "view/BoardColours.h"
 #include "view/BoardCameraFit.h"
 #include "view/BoardFrame.h"
-#include "view/BoardPalette.h"
 #include "view/BoardUI.h"
 #include "view/art/BackgroundArt.h"
 #include "view/art/FrameArt.h"
@@ -24,13 +24,13 @@ using platform::GameObject;
 
 namespace {
 
-// The board's look, in one place.
-constexpr Color kLightSquare = BoardPalette::lightSquare;
-constexpr Color kDarkSquare = BoardPalette::darkSquare;
-constexpr Color kLegalMark{0.16f, 0.24f, 0.10f, 0.36f};
-constexpr Color kCaptureMark{0.16f, 0.24f, 0.10f, 0.42f};
-constexpr Color kSelectedMark{0.56f, 0.72f, 0.28f, 0.55f};
-constexpr Color kLastMoveMark{0.93f, 0.80f, 0.28f, 0.45f};
+// The board's look, in one place (its colours are every flat board's).
+constexpr Color kLightSquare = BoardColours::lightSquare;
+constexpr Color kDarkSquare = BoardColours::darkSquare;
+constexpr Color kLegalMark = BoardColours::legalMark;
+constexpr Color kCaptureMark = BoardColours::captureMark;
+constexpr Color kSelectedMark = BoardColours::selectedMark;
+constexpr Color kLastMoveMark = BoardColours::lastMoveMark;
 constexpr int kWoodPixelsPerUnit = 48;
 constexpr float kCameraDistance = 10;
 constexpr float kBackgroundDepth = 5;

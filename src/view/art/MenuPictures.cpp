@@ -1,7 +1,7 @@
 // The same art the flat board is drawn with, at the menu's sizes.
 #include "view/art/MenuPictures.h"
 
-#include "view/BoardPalette.h"
+#include "view/BoardColours.h"
 #include "view/Board2DLayout.h"
 #include "view/PieceTheme.h"
 #include "view/art/BackgroundArt.h"
@@ -22,8 +22,8 @@ MenuArt MenuPictures::Make() {
     art.backdrop = BackgroundArt::Backdrop();
     art.frameWidth = Board2DLayout{}.frameWidth;
     art.frame = FrameArt::Wood(art.frameWidth, kWoodPixelsPerSquare);
-    art.lightSquare = BoardPalette::lightSquare;
-    art.darkSquare = BoardPalette::darkSquare;
+    art.lightSquare = BoardColours::lightSquare;
+    art.darkSquare = BoardColours::darkSquare;
     std::shared_ptr<PieceTheme> pieces = PieceArt::Rasterise(kPiecePixels, kPiecePixels);
     art.piece = [pieces](int piece) { return pieces->GetPieceSprite(piece); };
     return art;
