@@ -1,4 +1,4 @@
-// One card, the same in both orientations (1000 by 900 reference units fit either).
+// One card, the same in both orientations (1000 by 800 reference units fit either).
 #include "app/SharePanel.h"
 
 #include "app/widgets/ShellStyle.h"
@@ -22,8 +22,8 @@ namespace {
 using platform::TextAnchor;
 using platform::Vector2;
 
-constexpr Vector2 kCard{1000, 900};
-constexpr Vector2 kPicture{480, 270};
+constexpr Vector2 kCard{1000, 800};
+constexpr Vector2 kPicture{420, 236};
 constexpr Vector2 kButton{400, ShellStyle::buttonHeight};
 
 }  // namespace
@@ -46,7 +46,7 @@ SharePanel& SharePanel::Open(const std::string& subject, const std::string& text
     });
 
     platform::Image& picture = platform::UiBuilder::CreateImage(inside, "Picture", ShellStyle::buttonDim, kPicture);
-    ShellWidgets::Place(picture, {0.5f, 1}, {0.5f, 1}, {0, -140}, kPicture, {0.5f, 1});
+    ShellWidgets::Place(picture, {0.5f, 1}, {0.5f, 1}, {0, -130}, kPicture, {0.5f, 1});
     if (!filePath.empty()) {
         try {
             picture.sprite = platform::Sprite::Create(platform::Texture::Load(filePath));
@@ -58,12 +58,12 @@ SharePanel& SharePanel::Open(const std::string& subject, const std::string& text
     }
 
     platform::Label& heading = ShellWidgets::Text(inside, "Subject", subject, 44);
-    ShellWidgets::Place(heading, {0, 1}, {1, 1}, {ShellStyle::margin, -440}, {-2 * ShellStyle::margin, 60}, {0, 1});
+    ShellWidgets::Place(heading, {0, 1}, {1, 1}, {ShellStyle::margin, -390}, {-2 * ShellStyle::margin, 60}, {0, 1});
     platform::Label& body = ShellWidgets::Text(inside, "Text", text, 34, TextAnchor::UpperLeft, ShellStyle::quietText);
-    ShellWidgets::Place(body, {0, 1}, {1, 1}, {ShellStyle::margin, -510}, {-2 * ShellStyle::margin, 150}, {0, 1});
+    ShellWidgets::Place(body, {0, 1}, {1, 1}, {ShellStyle::margin, -455}, {-2 * ShellStyle::margin, 150}, {0, 1});
     platform::Label& said = ShellWidgets::Text(inside, "Status", "", ShellStyle::smallSize, TextAnchor::MiddleCenter,
                                                ShellStyle::accent);
-    ShellWidgets::Place(said, {0, 0}, {1, 0}, {0, 200}, {-2 * ShellStyle::margin, 60}, {0.5f, 0});
+    ShellWidgets::Place(said, {0, 0}, {1, 0}, {0, 172}, {-2 * ShellStyle::margin, 56}, {0.5f, 0});
     panel.status = &said;
 
     platform::Button& copy = ShellWidgets::Button(inside, "Copy", "Copy", kButton);

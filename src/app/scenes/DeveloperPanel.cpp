@@ -23,7 +23,7 @@ using platform::TextAnchor;
 using platform::Transform;
 using platform::Vector2;
 
-constexpr Vector2 kCard{1000, 860};
+constexpr Vector2 kCard{1000, 760};
 constexpr Vector2 kTool{420, ShellStyle::buttonHeight};
 constexpr Vector2 kWayBack{230, 96};
 constexpr int kWayBackSorting = 800;

@@ -118,15 +118,16 @@ Block PlayerBlock(Transform& card, const Ref<UiManager>& menu, int player, const
 void PlayerPanel::Build(Transform& canvas, UiManager& menu, const MenuArt& art) {
     const Ref<UiManager> self(menu);
     platform::Image& shade = ShellWidgets::Shade(canvas, "SelectPlayerPanel");
-    platform::Image& card = ShellWidgets::Card(shade.transform(), "Card", {1840, 920});
-    OrientedRect::Add(card, RectPlacement::At({0.5f, 0.5f}, {0, 0}, {1840, 920}, {0.5f, 0.5f}),
-                      RectPlacement::At({0.5f, 0.5f}, {0, 0}, {1000, 1300}, {0.5f, 0.5f}));
+    const platform::Vector2 lifted{0, ShellStyle::panelLift};
+    platform::Image& card = ShellWidgets::Card(shade.transform(), "Card", {1840, 800});
+    OrientedRect::Add(card, RectPlacement::At({0.5f, 0.5f}, lifted, {1840, 800}, {0.5f, 0.5f}),
+                      RectPlacement::At({0.5f, 0.5f}, lifted, {1000, 1300}, {0.5f, 0.5f}));
     Transform& inside = card.transform();
     ShellWidgets::Title(inside, "Who is playing?");
 
-    const Block one = PlayerBlock(inside, self, 1, art.female, RectPlacement::At({0, 1}, {40, -150}, kBlock, {0, 1}),
+    const Block one = PlayerBlock(inside, self, 1, art.female, RectPlacement::At({0, 1}, {40, -140}, kBlock, {0, 1}),
                                   RectPlacement::At({0, 1}, {60, -150}, kBlock, {0, 1}));
-    const Block two = PlayerBlock(inside, self, 2, art.male, RectPlacement::At({0, 1}, {920, -150}, kBlock, {0, 1}),
+    const Block two = PlayerBlock(inside, self, 2, art.male, RectPlacement::At({0, 1}, {920, -140}, kBlock, {0, 1}),
                                   RectPlacement::At({0, 1}, {60, -570}, kBlock, {0, 1}));
     menu.user1 = one.field;
     menu.user2 = two.field;
@@ -141,7 +142,7 @@ void PlayerPanel::Build(Transform& canvas, UiManager& menu, const MenuArt& art) 
 
     platform::Label& warning = ShellWidgets::Text(inside, "WarningText", "Please enter a name for both players.",
                                                   ShellStyle::bodySize, TextAnchor::MiddleCenter, ShellStyle::warning);
-    ShellWidgets::Place(warning, {0, 0}, {1, 0}, {0, 200}, {-2 * ShellStyle::margin, 60}, {0.5f, 0});
+    ShellWidgets::Place(warning, {0, 0}, {1, 0}, {0, 190}, {-2 * ShellStyle::margin, 60}, {0.5f, 0});
     warning.gameObject().SetActive(false);
     menu.warningText = &warning.gameObject();
 

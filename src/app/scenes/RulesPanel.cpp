@@ -32,9 +32,10 @@ constexpr platform::Color kTrack = platform::Color::FromBytes(40, 43, 50);
 void RulesPanel::Build(Transform& canvas, UiManager& menu) {
     const platform::Ref<UiManager> self(menu);
     platform::Image& shade = ShellWidgets::Shade(canvas, "RulesPanel");
-    platform::Image& card = ShellWidgets::Card(shade.transform(), "Card", {1500, 960});
-    OrientedRect::Add(card, RectPlacement::At({0.5f, 0.5f}, {0, 0}, {1500, 960}, {0.5f, 0.5f}),
-                      RectPlacement::At({0.5f, 0.5f}, {0, 0}, {1000, 1640}, {0.5f, 0.5f}));
+    const Vector2 lifted{0, ShellStyle::panelLift};
+    platform::Image& card = ShellWidgets::Card(shade.transform(), "Card", {1500, 820});
+    OrientedRect::Add(card, RectPlacement::At({0.5f, 0.5f}, lifted, {1500, 820}, {0.5f, 0.5f}),
+                      RectPlacement::At({0.5f, 0.5f}, lifted, {1000, 1600}, {0.5f, 0.5f}));
     Transform& inside = card.transform();
     ShellWidgets::Title(inside, "Rules of chess");
     MenuButtons::WireSetting(ShellWidgets::CloseButton(inside, "RulesClose"), self, "RulesClose");

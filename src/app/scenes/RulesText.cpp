@@ -13,13 +13,13 @@ std::string RulesText::Text() {
     text += "Two players, White and Black, take turns to move one piece each; White moves first. You win by "
             "checkmating the other king: attacking it so that no move can save it.\n\n";
     text += Heading("How the pieces move");
-    text += "King: one square in any direction.\n"
-            "Queen: any number of squares along a row, a column or a diagonal.\n"
-            "Rook: any number of squares along a row or a column.\n"
-            "Bishop: any number of squares along a diagonal.\n"
-            "Knight: two squares one way and one square across, in an L. It is the only piece that jumps "
+    text += "\u265A King: one square in any direction.\n"
+            "\u265B Queen: any number of squares along a row, a column or a diagonal.\n"
+            "\u265C Rook: any number of squares along a row or a column.\n"
+            "\u265D Bishop: any number of squares along a diagonal.\n"
+            "\u265E Knight: two squares one way and one square across, in an L. It is the only piece that jumps "
             "over others.\n"
-            "Pawn: one square straight ahead, or two from its starting square if both are empty. It captures "
+            "\u265F Pawn: one square straight ahead, or two from its starting square if both are empty. It captures "
             "one square diagonally forward, never straight ahead.\n"
             "No piece may pass through another (except the knight), and a piece captures by moving onto a "
             "square held by an enemy piece, which leaves the board.\n\n";

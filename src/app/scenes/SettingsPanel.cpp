@@ -1,4 +1,4 @@
-// One card for both orientations (1000 by 900 reference units fit either).
+// One card for both orientations (1000 by 760 reference units fit either).
 #include "app/scenes/SettingsPanel.h"
 
 #include "app/SoundManager.h"
@@ -24,7 +24,7 @@ using platform::TextAnchor;
 using platform::Transform;
 using platform::Vector2;
 
-constexpr Vector2 kCard{1000, 900};
+constexpr Vector2 kCard{1000, 760};
 constexpr Vector2 kRow{900, 120};
 constexpr Vector2 kPill{230, 84};
 constexpr Vector2 kDeveloper{360, 96};
@@ -103,16 +103,17 @@ void SettingsPanel::Build(Transform& canvas, UiManager& menu, SoundManager& soun
         float width;
         void (UiManager::*action)();
     } links[] = {
-        {"RateUs", "Rate the game", 300, &UiManager::RateUs},
-        {"LinkHelpEMAIL", "Get help", 260, &UiManager::LinkHelpEMAIL},
-        {"ContactUs", "Contact us", 260, &UiManager::ContactUs},
+        {"RateUs", "Rate the game", 330, &UiManager::RateUs},
+        {"LinkHelpEMAIL", "Get help", 250, &UiManager::LinkHelpEMAIL},
+        {"ContactUs", "Contact us", 250, &UiManager::ContactUs},
     };
     float x = ShellStyle::margin;
     for (const auto& link : links) {
         Button& button = ShellWidgets::Button(inside, link.name, link.caption, {link.width, ShellStyle::buttonHeight});
         ShellWidgets::Place(button, {0, 1}, {0, 1}, {x, -470}, {link.width, ShellStyle::buttonHeight}, {0, 1});
+        button.gameObject().GetComponentInChildren<platform::Label>()->fontSize = 40;
         MenuButtons::Wire(button, self, [action = link.action](UiManager& ui) { (ui.*action)(); });
-        x += link.width + 40;
+        x += link.width + 35;
     }
 
     Button& tools = ShellWidgets::Button(inside, "Developer", "Developer tools", kDeveloper, ButtonWeight::Quiet);

@@ -21,7 +21,7 @@ using platform::TextAnchor;
 using platform::Transform;
 using platform::Vector2;
 
-constexpr Vector2 kCard{1000, 860};
+constexpr Vector2 kCard{1000, 800};
 constexpr Vector2 kButton{420, 120};
 constexpr platform::Color kToast = platform::Color::FromBytes(70, 44, 38);
 
@@ -43,10 +43,10 @@ platform::GameObject& ShopPanel::Build(Transform& canvas, UiManager& menu) {
     ShellWidgets::Place(about, {0, 1}, {1, 1}, {ShellStyle::margin, -140}, {-2 * ShellStyle::margin, 120}, {0, 1});
 
     platform::Label& count = ShellWidgets::Text(inside, "rewardText", "0/5", 150, TextAnchor::MiddleCenter, ShellStyle::accent);
-    ShellWidgets::Place(count, {0.5f, 1}, {0.5f, 1}, {0, -280}, {600, 180}, {0.5f, 1});
+    ShellWidgets::Place(count, {0.5f, 1}, {0.5f, 1}, {0, -255}, {600, 180}, {0.5f, 1});
     platform::Label& unit = ShellWidgets::Text(inside, "Watched", "ads watched", ShellStyle::smallSize,
                                                TextAnchor::MiddleCenter, ShellStyle::faintText);
-    ShellWidgets::Place(unit, {0.5f, 1}, {0.5f, 1}, {0, -460}, {600, 50}, {0.5f, 1});
+    ShellWidgets::Place(unit, {0.5f, 1}, {0.5f, 1}, {0, -430}, {600, 50}, {0.5f, 1});
     menu.rewardText = &count;
 
     Button& watch = ShellWidgets::Button(inside, "rewardBtn", "\u25B6  Watch an ad", kButton, ButtonWeight::Accent);

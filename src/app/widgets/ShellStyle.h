@@ -8,7 +8,7 @@
 struct ShellStyle {
     static constexpr platform::Color accent = platform::Color::FromBytes(242, 178, 61);
     static constexpr platform::Color accentText = platform::Color::FromBytes(43, 30, 12);
-    static constexpr platform::Color card = platform::Color::FromBytes(24, 26, 31, 244);
+    static constexpr platform::Color card = platform::Color::FromBytes(24, 26, 31);
     static constexpr platform::Color button = platform::Color::FromBytes(46, 49, 57);
     static constexpr platform::Color buttonDim = platform::Color::FromBytes(34, 36, 42);
     static constexpr platform::Color text = platform::Color::White();
@@ -26,4 +26,7 @@ struct ShellStyle {
     static constexpr float buttonHeight = 110;
     static constexpr float closeSize = 100;
     static constexpr float margin = 50;
+    // A panel's card stands this far above the middle of the screen, so it stays clear of the
+    // banner along the bottom edge (140 units tall).
+    static constexpr float panelLift = 70;
 };

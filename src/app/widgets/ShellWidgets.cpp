@@ -19,7 +19,7 @@ platform::Image& ShellWidgets::Shade(platform::Transform& parent, const std::str
 
 platform::Image& ShellWidgets::Card(platform::Transform& parent, const std::string& name, Vector2 size) {
     platform::Image& card = platform::UiBuilder::CreateImage(parent, name, ShellStyle::card, size);
-    Place(card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
+    Place(card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, ShellStyle::panelLift}, size);
     return card;
 }
 

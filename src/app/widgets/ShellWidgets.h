@@ -21,7 +21,7 @@ class ShellWidgets {
 public:
     // A dark veil over the whole screen that takes every press: the ground of a panel.
     static platform::Image& Shade(platform::Transform& parent, const std::string& name);
-    // A card of `size` centred in its parent.
+    // A card of `size` in the middle of its parent, lifted clear of the banner.
     static platform::Image& Card(platform::Transform& parent, const std::string& name, platform::Vector2 size);
     // Plain text: never read as markup.
     static platform::Label& Text(platform::Transform& parent, const std::string& name, const std::string& text,

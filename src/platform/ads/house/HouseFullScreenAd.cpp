@@ -83,11 +83,17 @@ void HouseFullScreenAd::Closed() {
     house->After(0, [self = shared_from_this()] { self->events.OnAdFullScreenContentClosed.Invoke(); });
 }
 
+// A promotion with a link opens it; one without is only acknowledged, and closes the ad once
+// its wait is over (as its close button would).
 void HouseFullScreenAd::Clicked() {
-    if (!promotion_.link.empty()) Application::OpenURL(promotion_.link);
     auto house = service_.lock();
     if (!house) return;
     house->After(0, [self = shared_from_this()] { self->events.OnAdClicked.Invoke(); });
+    if (!promotion_.link.empty()) {
+        Application::OpenURL(promotion_.link);
+    } else if (auto* screen = screen_ ? screen_->GetComponent<HouseAdScreen>() : nullptr; screen && screen->waitOver()) {
+        screen->Close();
+    }
 }
 
 }  // namespace platform
