@@ -29,7 +29,7 @@ constexpr float kFirstColumn = 260;
 constexpr float kSecondColumn = 630;
 constexpr float kFirstRow = -115;
 constexpr float kRowStep = -130;
-constexpr Vector2 kStart{520, ShellStyle::buttonHeight};
+constexpr Vector2 kStart{720, ShellStyle::buttonHeight};  // as wide as the hint it covers
 
 enum class Look { First, Chosen, NotChosen, Locked };
 
@@ -104,7 +104,7 @@ void MenuChoices::Build(Transform& canvas, UiManager& menu) {
 
     platform::Label& hint = ShellWidgets::Text(inside, "Hint", "Pick a clock, a board and an opponent.",
                                                ShellStyle::smallSize, TextAnchor::MiddleCenter, ShellStyle::faintText);
-    ShellWidgets::Place(hint, {0.5f, 0}, {0.5f, 0}, {0, 40}, {900, kStart.y}, {0.5f, 0});
+    ShellWidgets::Place(hint, {0.5f, 0}, {0.5f, 0}, {0, 40}, kStart, {0.5f, 0});
     Button& start = ShellWidgets::Button(inside, "StartBtn", "Continue  \u2192", kStart, ButtonWeight::Accent);
     ShellWidgets::Place(start, {0.5f, 0}, {0.5f, 0}, {0, 40}, kStart, {0.5f, 0});
     start.gameObject().SetActive(false);
