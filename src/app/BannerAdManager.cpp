@@ -3,6 +3,7 @@
 #include "app/BannerAdManager.h"
 
 #include "app/AppSettings.h"
+#include "app/FullScreenAds.h"
 #include "app/Globals.h"
 #include "app/IntestitialAd.h"
 #include "app/StoredReward.h"
@@ -111,35 +112,15 @@ void BannerAdManager::LoadAppOpenAd() {
     }
     platform::Log("Loading the app open ad.");
     Ref<BannerAdManager> self(this);
-    service->Load(platform::AdFormat::AppOpen, _appOpenAdUnitId,
-                  [self](std::shared_ptr<platform::FullScreenAd> ad, const platform::AdError* error) {
-                      if (!self) return;
-                      if (error || !ad) {
-                          platform::LogError("app open ad failed to load an ad with error : " +
-                                             (error ? error->ToString() : std::string("no ad")));
-                          return;
-                      }
-                      platform::Log("App open ad loaded with response : " + ad->responseInfo());
-                      self->appOpenAd = ad;
-                      auto& events = ad->events;
-                      events.OnAdPaid.Add([](const platform::AdValue& value) {
-                          platform::Log("App open ad paid " + std::to_string(value.valueMicros) + " " +
-                                        value.currencyCode + ".");
-                      });
-                      events.OnAdImpressionRecorded.Add([] { platform::Log("App open ad recorded an impression."); });
-                      events.OnAdClicked.Add([] { platform::Log("App open ad was clicked."); });
-                      events.OnAdFullScreenContentOpened.Add(
-                          [] { platform::Log("App open ad full screen content opened."); });
-                      events.OnAdFullScreenContentClosed.Add([self] {
-                          platform::Log("App open ad full screen content closed.");
-                          if (self) self->LoadAppOpenAd();
-                      });
-                      events.OnAdFullScreenContentFailed.Add([self](const platform::AdError& failure) {
-                          platform::LogError("App open ad failed to open full screen content with error : " +
-                                             failure.ToString());
-                          if (self) self->LoadAppOpenAd();
-                      });
-                  });
+    FullScreenAds::Load(
+        {platform::AdFormat::AppOpen, _appOpenAdUnitId, "App open ad", "app open ad failed to load an ad with error : "},
+        [self](std::shared_ptr<platform::FullScreenAd> ad) {
+            if (self) self->appOpenAd = std::move(ad);
+            return static_cast<bool>(self);
+        },
+        [self](bool last) {
+            if (last && self) self->LoadAppOpenAd();
+        });
 }
 
 // An app-open ad loaded before the claim is not shown after it.
@@ -190,48 +171,17 @@ void BannerAdManager::LoadRewardedAd() {
     }
     platform::Log("Loading the rewarded ad.");
     Ref<BannerAdManager> self(this);
-    service->Load(platform::AdFormat::Rewarded, _rewardedAdId,
-                  [self](std::shared_ptr<platform::FullScreenAd> ad, const platform::AdError* error) {
-                      if (!self) return;
-                      if (error || !ad) {
-                          platform::LogError("Rewarded ad failed to load an ad with error : " +
-                                             (error ? error->ToString() : std::string("no ad")));
-                          return;
-                      }
-                      platform::Log("Rewarded ad loaded with response : " + ad->responseInfo());
-                      self->_rewardedAd = ad;
-                      auto& events = ad->events;
-                      events.OnAdPaid.Add([self](const platform::AdValue& value) {
-                          platform::Log("Rewarded ad paid " + std::to_string(value.valueMicros) + " " +
-                                        value.currencyCode + ".");
-                          if (self) self->RewardedAdEvent(false);
-                      });
-                      events.OnAdImpressionRecorded.Add([self] {
-                          platform::Log("Rewarded ad recorded an impression.");
-                          if (self) self->RewardedAdEvent(false);
-                      });
-                      events.OnAdClicked.Add([self] {
-                          platform::Log("Rewarded ad was clicked.");
-                          if (self) self->RewardedAdEvent(false);
-                      });
-                      events.OnAdFullScreenContentOpened.Add([self] {
-                          platform::Log("Rewarded ad full screen content opened.");
-                          if (self) self->RewardedAdEvent(false);
-                      });
-                      events.OnAdFullScreenContentClosed.Add([self] {
-                          platform::Log("Rewarded ad full screen content closed.");
-                          if (!self) return;
-                          self->LoadRewardedAd();
-                          self->RewardedAdEvent(true);
-                      });
-                      events.OnAdFullScreenContentFailed.Add([self](const platform::AdError& failure) {
-                          platform::LogError("Rewarded ad failed to open full screen content with error : " +
-                                             failure.ToString());
-                          if (!self) return;
-                          self->LoadRewardedAd();
-                          self->RewardedAdEvent(true);
-                      });
-                  });
+    FullScreenAds::Load(
+        {platform::AdFormat::Rewarded, _rewardedAdId, "Rewarded ad", "Rewarded ad failed to load an ad with error : "},
+        [self](std::shared_ptr<platform::FullScreenAd> ad) {
+            if (self) self->_rewardedAd = std::move(ad);
+            return static_cast<bool>(self);
+        },
+        [self](bool last) {
+            if (!self) return;
+            if (last) self->LoadRewardedAd();
+            self->RewardedAdEvent(last);
+        });
 }
 
 // The flag stays up while the ad is on screen (a rewarded ad runs longer than 3 s) and falls

@@ -2,6 +2,7 @@
 #include "app/IntestitialAd.h"
 
 #include "app/AppSettings.h"
+#include "app/FullScreenAds.h"
 #include "app/Globals.h"
 
 #include "platform/Log.h"
@@ -26,38 +27,16 @@ void IntestitialAd::LoadLoadInterstitialAd() {
     }
     platform::Log("Loading the interstitial ad.");
     platform::Ref<IntestitialAd> self(this);
-    service->Load(platform::AdFormat::Interstitial, _IntestialadUnitId,
-                  [self](std::shared_ptr<platform::FullScreenAd> ad, const platform::AdError* error) {
-                      if (!self) return;
-                      if (error || !ad) {
-                          platform::LogError("interstitial ad failed to load an ad with error : " +
-                                             (error ? error->ToString() : std::string("no ad")));
-                          return;
-                      }
-                      platform::Log("Interstitial ad loaded with response : " + ad->responseInfo());
-                      self->_interstitialAd = ad;
-                      auto after = [self](const char* line, bool last) {
-                          platform::Log(line);
-                          if (self) self->AdEvent(last);
-                      };
-                      auto& events = ad->events;
-                      events.OnAdPaid.Add([self](const platform::AdValue& value) {
-                          platform::Log("Interstitial ad paid " + std::to_string(value.valueMicros) + " " +
-                                        value.currencyCode + ".");
-                          if (self) self->AdEvent(false);
-                      });
-                      events.OnAdImpressionRecorded.Add([after] { after("Interstitial ad recorded an impression.", false); });
-                      events.OnAdClicked.Add([after] { after("Interstitial ad was clicked.", false); });
-                      events.OnAdFullScreenContentOpened.Add(
-                          [after] { after("Interstitial ad full screen content opened.", false); });
-                      events.OnAdFullScreenContentClosed.Add(
-                          [after] { after("Interstitial ad full screen content closed.", true); });
-                      events.OnAdFullScreenContentFailed.Add([self](const platform::AdError& failure) {
-                          platform::LogError("Interstitial ad failed to open full screen content with error : " +
-                                             failure.ToString());
-                          if (self) self->AdEvent(true);
-                      });
-                  });
+    FullScreenAds::Load(
+        {platform::AdFormat::Interstitial, _IntestialadUnitId, "Interstitial ad",
+         "interstitial ad failed to load an ad with error : "},
+        [self](std::shared_ptr<platform::FullScreenAd> ad) {
+            if (self) self->_interstitialAd = std::move(ad);
+            return static_cast<bool>(self);
+        },
+        [self](bool last) {
+            if (self) self->AdEvent(last);
+        });
 }
 
 void IntestitialAd::ShowInterstitialAd() {

@@ -41,6 +41,15 @@ void ShowLook(const std::vector<Ref<T>>& looks, std::size_t index, bool shown) {
     SetShown(looks.at(index), shown);
 }
 
+// One look of a group shown, the others hidden.
+template <class T>
+void ShowOnly(const std::vector<Ref<T>>& looks, std::size_t index) {
+    for (std::size_t i = 0; i < 3; ++i) ShowLook(looks, i, i == index);
+}
+
+constexpr std::size_t kChosen = 1;
+constexpr std::size_t kNotChosen = 2;
+
 // A colour mark: the chosen look (1) or the unchosen one (0).
 void MarkChosen(const std::vector<Ref<platform::GameObject>>& mark, bool chosen) {
     ShowLook(mark, 1, chosen);
@@ -105,80 +114,58 @@ void UiManager::FixedUpdate() {
 }
 
 void UiManager::ApplyStartRule() {
-    SetShown(m_StartBtn, LookShown(m_PassNplay, 1) || LookShown(m_AiMode, 1));
+    SetShown(m_StartBtn, LookShown(m_PassNplay, kChosen) || LookShown(m_AiMode, kChosen));
 }
 
 void UiManager::UnlimitedU() {
     platform::Log("Unlimited Click");
-    ShowLook(m_Unlimited, 1, true);
-    ShowLook(m_Unlimited, 0, false);
-    ShowLook(m_Unlimited, 2, false);
-    ShowLook(m_10Min, 2, true);
-    ShowLook(m_10Min, 0, false);
-    ShowLook(m_10Min, 1, false);
-    ShowLook(m_2DBtn, 0, true);
-    ShowLook(m_3DBtn, 0, true);
+    ShowOnly(m_Unlimited, kChosen);
+    ShowOnly(m_10Min, kNotChosen);
+    ShowBoards();
     Globals::TenMintimerMode = false;
     ApplyStartRule();
 }
 
 void UiManager::TenMinU() {
     platform::Log("10 min Click");
-    ShowLook(m_Unlimited, 2, true);
-    ShowLook(m_Unlimited, 0, false);
-    ShowLook(m_Unlimited, 1, false);
-    ShowLook(m_10Min, 1, true);
-    ShowLook(m_10Min, 0, false);
-    ShowLook(m_10Min, 2, false);
-    ShowLook(m_2DBtn, 0, true);
-    ShowLook(m_3DBtn, 0, true);
+    ShowOnly(m_Unlimited, kNotChosen);
+    ShowOnly(m_10Min, kChosen);
+    ShowBoards();
     Globals::TenMintimerMode = true;
     ApplyStartRule();
 }
 
+// The clock choice brings the board options.
+void UiManager::ShowBoards() {
+    ShowLook(m_2DBtn, 0, true);
+    ShowLook(m_3DBtn, 0, true);
+}
+
 // Either board choice puts both opponents back to their not-chosen looks; the opponent
 // setting and the start button stay as they are.
-void UiManager::_2D() {
-    ShowLook(m_2DBtn, 1, true);
-    ShowLook(m_3DBtn, 1, false);
-    for (auto* looks : {&m_AiMode, &m_PassNplay}) {
-        ShowLook(*looks, 2, true);
-        ShowLook(*looks, 0, false);
-        ShowLook(*looks, 1, false);
-    }
-    Globals::_2DMode = true;
+void UiManager::ChooseBoard(bool twoD) {
+    ShowLook(m_2DBtn, 1, twoD);
+    ShowLook(m_3DBtn, 1, !twoD);
+    ShowOnly(m_AiMode, kNotChosen);
+    ShowOnly(m_PassNplay, kNotChosen);
+    Globals::_2DMode = twoD;
 }
 
-void UiManager::_3D() {
-    ShowLook(m_2DBtn, 1, false);
-    ShowLook(m_3DBtn, 1, true);
-    for (auto* looks : {&m_AiMode, &m_PassNplay}) {
-        ShowLook(*looks, 2, true);
-        ShowLook(*looks, 0, false);
-        ShowLook(*looks, 1, false);
-    }
-    Globals::_2DMode = false;
-}
+void UiManager::_2D() { ChooseBoard(true); }
+
+void UiManager::_3D() { ChooseBoard(false); }
 
 void UiManager::PassNPlayU() {
-    ShowLook(m_PassNplay, 1, true);
-    ShowLook(m_PassNplay, 0, false);
-    ShowLook(m_PassNplay, 2, false);
-    ShowLook(m_AiMode, 2, true);
-    ShowLook(m_AiMode, 0, false);
-    ShowLook(m_AiMode, 1, false);
+    ShowOnly(m_PassNplay, kChosen);
+    ShowOnly(m_AiMode, kNotChosen);
     Globals::AiMode = false;
     ApplyStartRule();
 }
 
 void UiManager::AiMode() {
     platform::Log("Ai Mode");
-    ShowLook(m_PassNplay, 2, true);
-    ShowLook(m_PassNplay, 0, false);
-    ShowLook(m_PassNplay, 1, false);
-    ShowLook(m_AiMode, 1, true);
-    ShowLook(m_AiMode, 0, false);
-    ShowLook(m_AiMode, 2, false);
+    ShowOnly(m_PassNplay, kNotChosen);
+    ShowOnly(m_AiMode, kChosen);
     Globals::AiMode = true;
     ApplyStartRule();
 }

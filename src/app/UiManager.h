@@ -119,6 +119,8 @@ public:
 
 private:
     void ApplyStartRule();
+    void ShowBoards();
+    void ChooseBoard(bool twoD);
     void ChoosePlayerOneColour(bool white);
     void ToggleProfile(const platform::Ref<platform::Image>& picture, std::string& setting);
     void StartGame();
