@@ -13,7 +13,6 @@ namespace platform {
 namespace {
 constexpr int kAlreadyUsed = 4;
 constexpr int kAnotherShowing = 5;
-constexpr int kServiceGone = 6;
 constexpr float kAppOpenWait = 0;  // an app-open card can be closed at once
 }  // namespace
 

@@ -1,0 +1,100 @@
+// menu_bench: the main menu through the gl backend (offscreen) at 1280x720 and 540x960, with
+// the house ads on it (banner, native card). Prints the time to draw the menu's pictures (best
+// of five), the time to the first frame (context, shaders, pictures, scene, first frame),
+// milliseconds per frame (median, 95th percentile, worst) with the panels opening and closing,
+// and the UI quads a frame.
+#include "app/HouseAds.h"
+#include "app/UiManager.h"
+#include "app/scenes/MenuScene.h"
+#include "view/art/MenuPictures.h"
+
+#include "platform/Application.h"
+#include "platform/ads/AdsService.h"
+#include "platform/ads/house/HouseAdsService.h"
+#include "platform/gl/GlBackend.h"
+#include "platform/render/DrawList.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kWarmUpFrames = 60;
+constexpr int kMeasuredFrames = 600;
+constexpr int kFramesPerPanel = 60;
+
+double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+void FrameAndFinish(platform::Application& app) {
+    app.Frame();
+    glFinish();
+}
+
+void BenchPictures() {
+    double best = 1e9;
+    for (int run = 0; run < 5; ++run) {
+        const auto begin = Clock::now();
+        const MenuArt art = MenuPictures::Make();
+        best = std::min(best, Milliseconds(Clock::now() - begin));
+    }
+    std::printf("the menu's pictures (profiles, backdrop, frame, piece set): %.1f ms\n", best);
+}
+
+void BenchFrames(int width, int height) {
+    const auto started = Clock::now();
+    platform::gl::GlBackendOptions options;
+    options.width = width;
+    options.height = height;
+    options.surface = platform::gl::Surface::Offscreen;
+    platform::ApplicationSettings settings;
+    settings.scenes = {{"MenuScene", [](platform::Scene& scene) { app::BuildMenuScene(scene, MenuPictures::Make()); }}};
+    settings.simulatedFrameTime = 1.0f / 60;
+    platform::Application app(platform::gl::CreateGlBackend(options), std::move(settings));
+    app.LoadFirstScene(0);
+    FrameAndFinish(app);
+    const double firstFrame = Milliseconds(Clock::now() - started);
+
+    // The settings, the rules and the shop open in turn over the menu.
+    const char* panels[] = {"SettingBtn", "SettingClose", "RulesBtn", "RulesClose"};
+    for (int i = 0; i < kWarmUpFrames; ++i) FrameAndFinish(app);
+    std::vector<double> frames;
+    std::size_t quads = 0;
+    for (int i = 0; i < kMeasuredFrames; ++i) {
+        if (i % kFramesPerPanel == 0) UiManager::sinstance->OnClickSettingUi(panels[i / kFramesPerPanel % 4]);
+        const auto begin = Clock::now();
+        FrameAndFinish(app);
+        frames.push_back(Milliseconds(Clock::now() - begin));
+        quads = std::max(quads, app.lastDrawList().ui.size());
+    }
+    std::sort(frames.begin(), frames.end());
+    std::printf("%dx%d on %s\n", width, height, reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    std::printf("%dx%d: first frame %.1f ms (context, shaders, pictures, scene, first frame)\n", width, height, firstFrame);
+    std::printf("%dx%d: ms per frame: median %.2f, 95th percentile %.2f, worst %.2f (%d frames, at most %zu UI quads "
+                "a frame)\n",
+                width, height, frames[frames.size() / 2], frames[frames.size() * 95 / 100], frames.back(),
+                kMeasuredFrames, quads);
+}
+
+}  // namespace
+
+int main() {
+    try {
+        std::printf("menu bench: the main menu with the house ads, offscreen\n");
+        HouseAds::Install();
+        BenchPictures();
+        BenchFrames(1280, 720);
+        BenchFrames(540, 960);
+        platform::AdsService::Install(nullptr);
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "error: " << error.what() << "\n";
+        return 2;
+    }
+}
