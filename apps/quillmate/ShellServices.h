@@ -1,5 +1,5 @@
 // The services the app shell installs for the run, before the first scene: the house ads
-// service (the app's own promotions in every ad format).
+// service (the app's own promotions in every ad format) and the HUD's way to the ads.
 #pragma once
 
 namespace app {

@@ -11,6 +11,7 @@
 #include "app/UiManager.h"
 #include "app/scenes/MenuArt.h"
 #include "app/scenes/MenuScene.h"
+#include "app/scenes/SceneAds.h"
 
 #include "platform/Application.h"
 #include "platform/Log.h"
@@ -52,9 +53,7 @@ inline MenuArt Art() {
 // What a game scene holds of the shell: the music and the ads (a banner only with the pause).
 inline void GameScene(platform::Scene&) {
     BackgroundMusic::Create();
-    BannerAdManager& ads = platform::GameObject::Create("BannerAdManager").AddComponent<BannerAdManager>();
-    ads.showBannerOnStart = false;
-    IntestitialAd::Create();
+    SceneAds::Add(false);
 }
 
 inline std::vector<platform::SceneDefinition> Scenes() {

@@ -304,8 +304,6 @@ for (const device of DEVICES) {
         await framesPass(page, 3);
         await tapObject(page, "e4");
         await waitForSquareChange(page, ["e4"], before, "the pawn did not arrive on e4");
-        await framesPass(page, 3);
-        const afterOurs = await squareColours(page);
         // The page's frame intervals while the computer thinks about its reply.
         await page.evaluate(() => {
           const timing = (window.thinkingFrames = { seen: [], last: performance.now(), done: false });
@@ -317,8 +315,10 @@ for (const device of DEVICES) {
           };
           requestAnimationFrame(tick);
         });
+        // Our move leaves black's half as it was; the reply (a book move may come within a
+        // quarter of a second, before any later look) changes it.
         const blackSide = SQUARES.filter((square) => Number(square[1]) >= 5);
-        await waitForSquareChange(page, blackSide, afterOurs, "the computer did not reply");
+        await waitForSquareChange(page, blackSide, before, "the computer did not reply");
         const seen = await page.evaluate(() => {
           window.thinkingFrames.done = true;
           return window.thinkingFrames.seen;

@@ -3,10 +3,7 @@
 // the loading panel over all).
 #include "app/scenes/MenuScene.h"
 
-#include "app/AppSettings.h"
 #include "app/BackgroundMusic.h"
-#include "app/BannerAdManager.h"
-#include "app/IntestitialAd.h"
 #include "app/NativeSharing.h"
 #include "app/SoundManager.h"
 #include "app/UiManager.h"
@@ -19,6 +16,7 @@
 #include "app/scenes/NativeAdCard.h"
 #include "app/scenes/PlayerPanel.h"
 #include "app/scenes/RulesPanel.h"
+#include "app/scenes/SceneAds.h"
 #include "app/scenes/SettingsPanel.h"
 #include "app/scenes/ShopPanel.h"
 #include "app/scenes/ShowcaseBoard.h"
@@ -57,14 +55,6 @@ UiManager& Controller(const MenuArt& art) {
     menu.male = art.male;
     menu.female = art.female;
     return menu;
-}
-
-void AdsObjects() {
-    BannerAdManager& ads = GameObject::Create("BannerAdManager").AddComponent<BannerAdManager>();
-    ads.bannerAdId = AppSettings::bannerAdUnitId;
-    ads._rewardedAdId = AppSettings::rewardedAdUnitId;
-    ads._appOpenAdUnitId = AppSettings::appOpenAdUnitId;
-    IntestitialAd::Create();
 }
 
 void Backdrop(Transform& canvas, const MenuArt& art) {
@@ -122,7 +112,7 @@ void BuildMenuScene(platform::Scene& /*scene*/, const MenuArt& art) {
     BackgroundMusic::Create();
     UiManager& menu = Controller(art);
     SoundManager& sound = GameObject::Create("SoundManager").AddComponent<SoundManager>();
-    AdsObjects();
+    SceneAds::Add(true);
     NativeSharing& sharing = GameObject::Create("NativeSharing").AddComponent<NativeSharing>();
 
     platform::Canvas& canvas = platform::UiBuilder::CreateCanvas("Menu");
