@@ -27,6 +27,8 @@
 #include "platform/storage/Preferences.h"
 #include "platform/ui/RectTransform.h"
 
+#include "ScopedDataFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -84,7 +86,7 @@ class MenuTest : public ::testing::Test {
 protected:
     explicit MenuTest(int width = 1920, int height = 1080) {
         ResetGlobals();
-        platform::Preferences::DeleteAll();
+        platform::Preferences::Reload();
         platform::HouseAdsService::Settings settings;
         settings.initializeSeconds = 0.1f;
         settings.loadSeconds = 0.5f;
@@ -104,6 +106,7 @@ protected:
         application.reset();
         platform::AdsService::Install(nullptr);
         ResetGlobals();
+        platform::Preferences::Reload();
     }
 
     // The menu, started, with its ads loaded.
@@ -131,6 +134,7 @@ protected:
     }
     bool Shown(const std::string& name) { return platform::GameObject::Find(name) != nullptr; }
 
+    testing_support::ScopedDataFolder dataFolder;  // first: made before the menu reads a preference
     std::shared_ptr<platform::HouseAdsService> ads;
     platform::HeadlessParts parts;
     std::unique_ptr<platform::Application> application;

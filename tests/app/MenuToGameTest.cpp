@@ -19,7 +19,7 @@ class MenuToGame : public ::testing::Test {
 protected:
     MenuToGame() {
         menu_testing::ResetGlobals();
-        platform::Preferences::DeleteAll();
+        platform::Preferences::Reload();
         app::InstallShellServices();
         parts = platform::CreateHeadlessBackend(1920, 1080);
         platform::ApplicationSettings settings;
@@ -35,6 +35,7 @@ protected:
         platform::AdsService::Install(nullptr);
         HudAds::installed = nullptr;
         menu_testing::ResetGlobals();
+        platform::Preferences::Reload();
     }
 
     void Seconds(float seconds) {
@@ -49,6 +50,7 @@ protected:
     bool Shown(const std::string& name) { return platform::GameObject::Find(name) != nullptr; }
     std::string SceneName() { return platform::SceneManager::GetActiveScene().name(); }
 
+    testing_support::ScopedDataFolder dataFolder;
     platform::HeadlessParts parts;
     std::unique_ptr<platform::Application> application;
     std::unique_ptr<platform::InputSimulator> input;

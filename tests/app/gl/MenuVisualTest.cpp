@@ -23,6 +23,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextField.h"
 
+#include "ScopedDataFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -46,7 +48,7 @@ protected:
         Globals::ads = true;
         Globals::rewardAdClaimed = false;
         Globals::MusicToggle = true;
-        platform::Preferences::DeleteAll();
+        platform::Preferences::Reload();
         platform::HouseAdsService::Settings settings;
         settings.promotions = HouseAds::Promotions();
         settings.initializeSeconds = 0.1f;
@@ -68,6 +70,7 @@ protected:
         platform::AdsService::Install(nullptr);
         Globals::ads = true;
         Globals::rewardAdClaimed = false;
+        platform::Preferences::Reload();
     }
 
     UiManager& Ui() { return *UiManager::sinstance; }
@@ -108,6 +111,7 @@ protected:
         EXPECT_NEAR(actual.b, expected.b, 10) << what;
     }
 
+    testing_support::ScopedDataFolder dataFolder;  // first: made before any preference is read
     std::unique_ptr<platform::Application> application;
     platform::Picture picture;
 };
