@@ -1,8 +1,8 @@
 // menu_bench: the main menu through the gl backend (offscreen) at 1280x720 and 540x960, with
 // the house ads on it (banner, native card). Prints the time to draw the menu's pictures (best
-// of five), the time to the first frame (context, shaders, pictures, scene, first frame),
-// milliseconds per frame (median, 95th percentile, worst) with the panels opening and closing,
-// and the UI quads a frame.
+// of five), the time to the first frame (context, shaders, pictures, scene, first frame), and
+// milliseconds per frame (median, 95th percentile, worst) and UI quads a frame of the menu and
+// of the menu with the rules open.
 #include "app/HouseAds.h"
 #include "app/UiManager.h"
 #include "app/scenes/MenuScene.h"
@@ -27,8 +27,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kWarmUpFrames = 60;
-constexpr int kMeasuredFrames = 600;
-constexpr int kFramesPerPanel = 60;
+constexpr int kMeasuredFrames = 300;
 
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -47,6 +46,21 @@ void BenchPictures() {
     std::printf("the menu's pictures (profiles, backdrop, frame, piece set): %.1f ms\n", best);
 }
 
+// Milliseconds per frame of what is on the screen now, and the UI quads it draws.
+void Measure(platform::Application& app, int width, int height, const char* what) {
+    std::vector<double> frames;
+    for (int i = 0; i < kMeasuredFrames; ++i) {
+        const auto begin = Clock::now();
+        FrameAndFinish(app);
+        frames.push_back(Milliseconds(Clock::now() - begin));
+    }
+    std::sort(frames.begin(), frames.end());
+    std::printf("%dx%d, %s: ms per frame: median %.2f, 95th percentile %.2f, worst %.2f (%d frames, %zu UI quads a "
+                "frame)\n",
+                width, height, what, frames[frames.size() / 2], frames[frames.size() * 95 / 100], frames.back(),
+                kMeasuredFrames, app.lastDrawList().ui.size());
+}
+
 void BenchFrames(int width, int height) {
     const auto started = Clock::now();
     platform::gl::GlBackendOptions options;
@@ -61,25 +75,13 @@ void BenchFrames(int width, int height) {
     FrameAndFinish(app);
     const double firstFrame = Milliseconds(Clock::now() - started);
 
-    // The settings, the rules and the shop open in turn over the menu.
-    const char* panels[] = {"SettingBtn", "SettingClose", "RulesBtn", "RulesClose"};
     for (int i = 0; i < kWarmUpFrames; ++i) FrameAndFinish(app);
-    std::vector<double> frames;
-    std::size_t quads = 0;
-    for (int i = 0; i < kMeasuredFrames; ++i) {
-        if (i % kFramesPerPanel == 0) UiManager::sinstance->OnClickSettingUi(panels[i / kFramesPerPanel % 4]);
-        const auto begin = Clock::now();
-        FrameAndFinish(app);
-        frames.push_back(Milliseconds(Clock::now() - begin));
-        quads = std::max(quads, app.lastDrawList().ui.size());
-    }
-    std::sort(frames.begin(), frames.end());
     std::printf("%dx%d on %s\n", width, height, reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     std::printf("%dx%d: first frame %.1f ms (context, shaders, pictures, scene, first frame)\n", width, height, firstFrame);
-    std::printf("%dx%d: ms per frame: median %.2f, 95th percentile %.2f, worst %.2f (%d frames, at most %zu UI quads "
-                "a frame)\n",
-                width, height, frames[frames.size() / 2], frames[frames.size() * 95 / 100], frames.back(),
-                kMeasuredFrames, quads);
+    Measure(app, width, height, "the menu");
+    UiManager::sinstance->OnClickSettingUi("RulesBtn");
+    Measure(app, width, height, "the rules open");
+    UiManager::sinstance->OnClickSettingUi("RulesClose");
 }
 
 }  // namespace

@@ -118,6 +118,12 @@ async function tapObject(page, objectName) {
   return point;
 }
 
+// Until an object of this name is shown (a panel opened).
+async function waitForObject(page, name) {
+  await page.waitForFunction((name) => Module.ccall("quillmate_screen_point", "string", ["string"], [name]) !== "", name,
+                             { timeout: 30000 });
+}
+
 async function waitForScene(page, name) {
   await page.waitForFunction((name) => Module.ccall("quillmate_scene", "string", [], []) === name, name,
                              { timeout: 30000 });
@@ -171,11 +177,11 @@ describe("a first visit", () => {
     const fresh = await newContext(DEVICES[0]);
     try {
       const first = await open(fresh);
-      await tapObject(first, "5   Perft");
-      await waitForScene(first, "Perft");
+      await tapObject(first, "SettingBtn");
+      await waitForObject(first, "SettingClose");
       const [firstFrameAt, answeredAt] = await first.evaluate(() => [window.quillmate.firstFrameAt, performance.now()]);
-      figure(`${DEVICES[0].name}, a first visit, no other page open: first frame ${Math.round(firstFrameAt)} ms, first tap answered ` +
-             `${Math.round(answeredAt)} ms after navigation`);
+      figure(`${DEVICES[0].name}, a first visit, no other page open: first frame ${Math.round(firstFrameAt)} ms, first tap ` +
+             `answered (the menu's settings open) ${Math.round(answeredAt)} ms after navigation`);
     } finally {
       await fresh.close();
     }
@@ -437,7 +443,7 @@ describe("on a phone, between visits", () => {
       await page.reload();
       await firstFrame(page);
       assert.equal(await page.evaluate(() => navigator.onLine), false);
-      assert.ok(near(await pixelAt(page, { x: 4, y: device.viewport.height - 4 }), LAUNCHER_BACKGROUND));
+      assert.ok(near(await pixelAt(page, { x: 4, y: 4 }), MENU_BACKDROP));
       await page.screenshot({ path: join(shots, `${device.name}-offline.png`) });
     } finally {
       await context.setOffline(false);

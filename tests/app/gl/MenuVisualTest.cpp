@@ -1,4 +1,4 @@
-// The menu, its panels and the house ads in real frames (Mesa's software renderer,
+// The menu, its panels, the house ads and a paused game in real frames (Mesa's software renderer,
 // offscreen), held sideways and upright: the chosen looks in the accent colour, the panels
 // over the menu, every ad with its yellow "Ad" tag. With QUILLMATE_MENU_PREVIEW_DIR set, each
 // frame is also written there as a PNG to look at.
@@ -10,6 +10,11 @@
 #include "app/StoredReward.h"
 #include "app/UiManager.h"
 #include "app/scenes/MenuScene.h"
+#include "SceneList.h"
+#include "ShellHudAds.h"
+#include "app/LaunchChoices.h"
+#include "game/GameUi.h"
+#include "game/HudAds.h"
 #include "view/art/MenuPictures.h"
 
 #include "platform/Application.h"
@@ -188,6 +193,33 @@ TEST_P(MenuVisual, TheSharePanel) {
     application->Run(2);
     Shoot("share");
     ExpectColour(At("Save", 0.03f, 0.5f), kAccent, "the save button");
+}
+
+// A flat game paused: the banner comes with the pause panel, below it.
+TEST_P(MenuVisual, APausedGameShowsTheBannerUnderItsPanel) {
+    application.reset();
+    platform::gl::GlBackendOptions gl;
+    gl.width = GetParam().first;
+    gl.height = GetParam().second;
+    gl.surface = platform::gl::Surface::Offscreen;
+    platform::ApplicationSettings settings;
+    settings.scenes = app::BuildList();
+    settings.simulatedFrameTime = 1.0f / 30;
+    app::LaunchOptions options;
+    app::ApplyLaunchChoices(options, "Human2D");
+    application = std::make_unique<platform::Application>(platform::gl::CreateGlBackend(gl), std::move(settings));
+    application->LoadFirstScene("Human2D");
+    application->Run(30);
+    HudAds* before = HudAds::installed;
+    app::ShellHudAds hudAds;
+    HudAds::installed = &hudAds;
+    GameUi::instance->pauseButton();
+    application->Run(45);
+    Shoot("game-paused");
+    ExpectColour(At("Banner", 0.5f, 0.995f), kAdTag, "the banner's edge");
+    GameUi::instance->ResumeBtn();
+    EXPECT_EQ(platform::GameObject::Find("Banner"), nullptr);
+    HudAds::installed = before;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MenuVisual, ::testing::Values(std::pair{1280, 720}, std::pair{540, 960}),
