@@ -1,6 +1,6 @@
 // menu_bench: the main menu through the gl backend (offscreen) at 1280x720 and 540x960, with
-// the house ads on it (banner, native card). Prints the time to draw the menu's pictures (best
-// of five), the time to the first frame (context, shaders, pictures, scene, first frame), and
+// the house ads on it (banner, native card). Prints the time to draw the menu's pictures (once
+// a run), the time to the first frame (context, shaders, scene, first frame), and
 // milliseconds per frame (median, 95th percentile, worst) and UI quads a frame of the menu and
 // of the menu with the rules open.
 #include "app/HouseAds.h"
@@ -36,14 +36,12 @@ void FrameAndFinish(platform::Application& app) {
     glFinish();
 }
 
+// They are drawn once a run, at the first menu; later menus take them as they are.
 void BenchPictures() {
-    double best = 1e9;
-    for (int run = 0; run < 5; ++run) {
-        const auto begin = Clock::now();
-        const MenuArt art = MenuPictures::Make();
-        best = std::min(best, Milliseconds(Clock::now() - begin));
-    }
-    std::printf("the menu's pictures (profiles, backdrop, frame, piece set): %.1f ms\n", best);
+    const auto begin = Clock::now();
+    MenuPictures::Make();
+    std::printf("the menu's pictures (profiles, backdrop, frame, piece set), drawn once a run: %.1f ms\n",
+                Milliseconds(Clock::now() - begin));
 }
 
 // Milliseconds per frame of what is on the screen now, and the UI quads it draws.
@@ -77,7 +75,8 @@ void BenchFrames(int width, int height) {
 
     for (int i = 0; i < kWarmUpFrames; ++i) FrameAndFinish(app);
     std::printf("%dx%d on %s\n", width, height, reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-    std::printf("%dx%d: first frame %.1f ms (context, shaders, pictures, scene, first frame)\n", width, height, firstFrame);
+    std::printf("%dx%d: first frame %.1f ms (context, shaders, scene, first frame; the pictures drawn before)\n", width,
+                height, firstFrame);
     Measure(app, width, height, "the menu");
     UiManager::sinstance->OnClickSettingUi("RulesBtn");
     Measure(app, width, height, "the rules open");

@@ -13,9 +13,8 @@ namespace {
 constexpr int kProfilePixels = 256;
 constexpr int kPiecePixels = 96;
 constexpr int kWoodPixelsPerSquare = 64;
-}  // namespace
 
-MenuArt MenuPictures::Make() {
+MenuArt Draw() {
     MenuArt art;
     art.male = ProfilePictures::Male(kProfilePixels);
     art.female = ProfilePictures::Female(kProfilePixels);
@@ -26,5 +25,12 @@ MenuArt MenuPictures::Make() {
     art.darkSquare = BoardColours::darkSquare;
     std::shared_ptr<PieceTheme> pieces = PieceArt::Rasterise(kPiecePixels, kPiecePixels);
     art.piece = [pieces](int piece) { return pieces->GetPieceSprite(piece); };
+    return art;
+}
+
+}  // namespace
+
+const MenuArt& MenuPictures::Make() {
+    static const MenuArt art = Draw();
     return art;
 }

@@ -6,7 +6,8 @@
 
 class MenuPictures {
 public:
-    // Rasterised once, at sizes that stay sharp on a 1920x1080 screen. Throws
-    // platform::FontError when the font for the pieces is missing.
-    static MenuArt Make();
+    // Rasterised at the first call, at sizes that stay sharp on a 1920x1080 screen, and kept for
+    // the run (a return to the menu draws nothing again). Throws platform::FontError when the
+    // font for the pieces is missing.
+    static const MenuArt& Make();
 };
