@@ -7,6 +7,7 @@
 #include "game/GameManager2D.h"
 #include "game/GameOverScreen.h"
 #include "game/InGameSound.h"
+#include "game/ScoreSheet.h"
 #include "game/PromotionChooser.h"
 #include "game/scenes/GameHud.h"
 #include "game/scenes/HudArt.h"
@@ -19,7 +20,6 @@
 #include "platform/ui/Label.h"
 #include "view/Board2DBuilder.h"
 #include "view/BoardUI.h"
-#include "view/art/PieceArt.h"
 #include "view/art/ProfilePictures.h"
 
 #include <memory>
@@ -30,20 +30,20 @@ using PlayerType = GameManagerBase::PlayerType;
 
 const std::string kAISettings = std::string(QUILLMATE_ASSET_DIR) + "/settings/AISettings.json";
 
-// Sizes the HUD's pictures are drawn at: as large as they are shown on a 1920x1080 screen.
-constexpr int kProfilePixels = 256;
-constexpr int kCrownPixels = 240;
-constexpr int kHudPiecePixels = 144;
+// Sizes the HUD's own pictures are drawn at: about as large as they are shown on a 1920x1080
+// screen. The trays and the promotion chooser show the board's pieces, drawn at the size of a
+// square on this screen.
+constexpr int kProfilePixels = 192;
+constexpr int kCrownPixels = 160;
 
-HudPictures MakeHudPictures() {
+HudPictures MakeHudPictures(const PieceTheme& pieces) {
     HudPictures art;
     art.male = ProfilePictures::Male(kProfilePixels);
     art.female = ProfilePictures::Female(kProfilePixels);
     art.crown = HudArt::Crown(kCrownPixels);
-    const std::shared_ptr<PieceTheme> pieces = PieceArt::Rasterise(kHudPiecePixels, kHudPiecePixels);
     for (int i = 0; i < PieceSprites::count; i++) {
-        art.whitePieces[static_cast<std::size_t>(i)] = pieces->whitePieces[i];
-        art.blackPieces[static_cast<std::size_t>(i)] = pieces->blackPieces[i];
+        art.whitePieces[static_cast<std::size_t>(i)] = pieces.whitePieces[i];
+        art.blackPieces[static_cast<std::size_t>(i)] = pieces.blackPieces[i];
     }
     return art;
 }
@@ -67,7 +67,7 @@ void BuildSound() {
 
 void BuildFlatGame(platform::Scene& scene, const GameSceneOptions& options, PlayerType black) {
     const Board2D board = BuildBoard2D(scene);
-    const HudPictures art = MakeHudPictures();
+    const HudPictures art = MakeHudPictures(*board.boardUI->pieceTheme);
     const GameHud hud = BuildGameHud(art);
     BuildSound();
 
@@ -81,6 +81,7 @@ void BuildFlatGame(platform::Scene& scene, const GameSceneOptions& options, Play
     controller.checkmatePanel = hud.checkmatePanel;
     controller.resultUI = hud.resultLine;
     controller.promotionChooser = hud.promotionChooser;
+    controller.scoreSheet = hud.scoreSheet;
     controller.whitePlayerType = PlayerType::Human;
     controller.blackPlayerType = black;
     controller.loadCustomPosition = !options.customPosition.empty();
