@@ -62,7 +62,7 @@ Placement BottomBand(float bottom, float height, float width = kPortraitWidth, f
     return {{0, 0}, {kPm + inset, bottom}, {width, height}, {0, 0}};
 }
 
-// The shipped book, or none (the viewer then says so) when it cannot be read.
+// The shipped book, or none when it cannot be read (`problem` then says why).
 std::shared_ptr<const Book> LoadShippedBook(std::string& problem) {
     try {
         return std::make_shared<const Book>(BookReader::LoadBookFromFile(TextAsset::Load(kBookFile)));
@@ -73,19 +73,12 @@ std::shared_ptr<const Book> LoadShippedBook(std::string& problem) {
     }
 }
 
-}  // namespace
-
-void BuildBookViewerScene(platform::Scene& scene) {
-    const Board2D board = BuildBoard2D(scene);
-    platform::GameObject& object = platform::GameObject::Create("Book Viewer");
-    BookViewer& viewer = object.AddComponent<BookViewer>();
-    viewer.boardUI = board.boardUI;
-    std::string bookProblem;
-    viewer.book = LoadShippedBook(bookProblem);
-
+// The book viewers' panels: the position and the line played at the left (above the board in
+// portrait), the book's moves for it at the right (below), and the take-back.
+void BuildBookViewerPanels(BookViewerBase& viewer, const std::string& title) {
     OrientedLayout& layout = SideHud::CreateCanvas("Viewer HUD");
     platform::Transform& root = layout.transform();
-    const SideHud::TextCard info = SideHud::MakeTextCard(root, "Position", "Book viewer");
+    const SideHud::TextCard info = SideHud::MakeTextCard(root, "Position", title);
     layout.Add(*info.card->GetComponent<RectTransform>(), LeftColumn(SideHud::belowWayBack, 440),
                TopBand(kPortraitTop, 320));
     const SideHud::TextCard moves = SideHud::MakeTextCard(root, "Book Moves", "Book moves");
@@ -95,21 +88,21 @@ void BuildBookViewerScene(platform::Scene& scene) {
     platform::Button& takeBack = SideHud::Button(root, "Take Back", "Take back");
     layout.Add(PlaceOf(takeBack), RightColumnBottom(54, kH), BottomBand(kPm, kH));
 
-    const Ref<BookViewer> shown(viewer);
+    const Ref<BookViewerBase> shown(viewer);
     const Ref<Label> status(*info.body);
     const Ref<Label> bookLines(*moves.body);
     const Ref<OrientedLayout> arranged(layout);
-    auto refresh = [shown, status, bookLines, arranged, bookProblem] {
+    auto refresh = [shown, status, bookLines, arranged] {
         if (!shown || !status || !bookLines) return;
         Board start;
         start.LoadStartPosition();
         const std::string line = ViewerCaptions::RecentMoves(start, shown->moves, kRecentPlies);
         const bool portrait = arranged && arranged->portrait();
         status->text = ViewerCaptions::Turn(shown->board) + "\n" + (line.empty() ? "The start position" : line) +
-                       "\n\n<color=#" + DiagnosticsText::Hex(SideHud::faintText) + ">Drag or tap the pieces of either side" +
+                       "\n\n<color=#" + DiagnosticsText::Hex(SideHud::faintText) + ">Tap or drag the pieces of either side" +
                        (portrait ? "." : "; U takes a move back.");
         if (!shown->book) {
-            bookLines->text = "No book: " + bookProblem;
+            bookLines->text = "No book: " + shown->bookProblem;
         } else {
             bookLines->text = BookMovesText::Lines(*shown->book, shown->board, portrait ? 9 : 10, portrait ? "     " : "\n");
         }
@@ -119,6 +112,16 @@ void BuildBookViewerScene(platform::Scene& scene) {
     takeBack.onClick.Add([shown] {
         if (shown) shown->TakeBack();
     });
+}
+
+}  // namespace
+
+void BuildBookViewerScene(platform::Scene& scene) {
+    const Board2D board = BuildBoard2D(scene);
+    BookViewer& viewer = platform::GameObject::Create("Book Viewer").AddComponent<BookViewer>();
+    viewer.boardUI = board.boardUI;
+    viewer.book = LoadShippedBook(viewer.bookProblem);
+    BuildBookViewerPanels(viewer, "Book viewer");
 }
 
 void BuildGameViewerScene(platform::Scene& scene) {
