@@ -1,12 +1,19 @@
 // Which function builds which scene. Game scenes that do not exist yet show a page saying
-// so, so their indices stay where the menu and the HUD expect them.
+// so, so their indices stay where the menu and the HUD expect them; the game scenes get the
+// shell's ads objects. The tool scenes get a way back to the menu, which opens them from its
+// developer page.
 #include "SceneList.h"
 
 #include "app/StandInScenes.h"
+#include "app/scenes/DeveloperPanel.h"
+#include "app/scenes/MenuScene.h"
+#include "app/scenes/SceneAds.h"
 #include "game/scenes/Game2DScenes.h"
 #include "tileboard/TileBoardScene.h"
 #include "tools/scenes/PerftScene.h"
+#include "view/art/MenuPictures.h"
 
+#include <functional>
 #include <set>
 #include <stdexcept>
 
@@ -24,17 +31,34 @@ platform::SceneDefinition NotBuilt(const std::string& name) {
     return {name, [name](platform::Scene& scene) { BuildNotBuiltScene(scene, name); }};
 }
 
+platform::SceneDefinition Tool(const std::string& name, void (*build)(platform::Scene&)) {
+    return {name, [build](platform::Scene& scene) {
+                build(scene);
+                DeveloperPanel::AddWayBackToMenu();
+            }};
+}
+
+// A game scene with the ads objects of the shell (a banner only with its pause panel).
+platform::SceneDefinition Game(const std::string& name, std::function<void(platform::Scene&)> build) {
+    return {name, [build = std::move(build)](platform::Scene& scene) {
+                build(scene);
+                SceneAds::Add(false);
+            }};
+}
+
+void BuildMenu(platform::Scene& scene) { BuildMenuScene(scene, MenuPictures::Make()); }
+
 }  // namespace
 
 std::vector<platform::SceneDefinition> BuildList(const GameSceneOptions& game) {
     return {
-        {"MenuScene", BuildLauncherScene},
+        {"MenuScene", BuildMenu},
         NotBuilt("Human3D"),
         NotBuilt("Ai3D"),
-        {"Human2D", [game](platform::Scene& scene) { BuildHuman2DScene(scene, game); }},
-        {"Ai2D", [game](platform::Scene& scene) { BuildAi2DScene(scene, game); }},
-        {"Perft", Chess::Testing::Scenes::BuildPerftScene},
-        {"TileBoard", tileboard::BuildTileBoardScene},
+        Game("Human2D", [game](platform::Scene& scene) { BuildHuman2DScene(scene, game); }),
+        Game("Ai2D", [game](platform::Scene& scene) { BuildAi2DScene(scene, game); }),
+        Tool("Perft", Chess::Testing::Scenes::BuildPerftScene),
+        Tool("TileBoard", tileboard::BuildTileBoardScene),
     };
 }
 

@@ -1,4 +1,4 @@
-// The launcher and the not-built page: a canvas, a title and buttons that load scenes.
+// The not-built page: a canvas, a title and the button back to the menu.
 #include "app/StandInScenes.h"
 
 #include "app/BackgroundMusic.h"
@@ -53,20 +53,10 @@ Button& SceneButton(Transform& parent, const std::string& caption, float yFromTo
 
 }  // namespace
 
-void BuildLauncherScene(platform::Scene& /*scene*/) {
-    BackgroundMusic::Create();
-    Transform& root = Page("Quillmate", "The menu is not built yet. Pick a scene to start:");
-    const int count = SceneManager::sceneCountInBuildSettings();
-    for (int index = 1; index < count; ++index) {
-        const std::string caption = std::to_string(index) + "   " + SceneManager::GetSceneNameByBuildIndex(index);
-        SceneButton(root, caption, 330.0f + 104.0f * static_cast<float>(index - 1), index);
-    }
-}
-
 void BuildNotBuiltScene(platform::Scene& /*scene*/, const std::string& sceneName) {
     BackgroundMusic::Create();
     Transform& root = Page(sceneName, "This scene is not built yet.");
-    SceneButton(root, "Back to the scene list", 330, 0);
+    SceneButton(root, "Back to the menu", 330, 0);
 }
 
 }  // namespace app

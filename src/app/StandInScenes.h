@@ -1,5 +1,5 @@
-// Scenes that stand in until the real ones exist: a launcher at index 0 that lists the build
-// list with a button per scene, and a page for a game scene that is not built yet.
+// The page that stands in for a game scene that is not built yet, holding its place in the
+// build list.
 #pragma once
 
 #include <string>
@@ -10,8 +10,7 @@ class Scene;
 
 namespace app {
 
-void BuildLauncherScene(platform::Scene& scene);
-// Names the scene and offers the way back to the launcher.
+// Names the scene and offers the way back to the menu.
 void BuildNotBuiltScene(platform::Scene& scene, const std::string& sceneName);
 
 }  // namespace app

@@ -1,5 +1,5 @@
-// The launcher at index 0 and the not-built pages, on the headless backend: every scene of
-// the build list is a button, a tap on one loads it, and the way back leads to the launcher.
+// The build list on the headless backend: the game starts in the menu, and the pages standing
+// in for game scenes not built yet and the tool scenes lead back to it.
 #include "SceneList.h"
 
 #include "platform/Application.h"
@@ -46,23 +46,26 @@ protected:
     std::unique_ptr<platform::InputSimulator> input;
 };
 
-TEST_F(StandInScenes, TheLauncherHasAButtonForEveryOtherScene) {
-    EXPECT_EQ(SceneManager::GetActiveScene().name(), "MenuScene");
-    const auto buttons = GameObject::FindObjectsOfType<platform::Button>();
-    EXPECT_EQ(static_cast<int>(buttons.size()), SceneManager::sceneCountInBuildSettings() - 1);
+TEST_F(StandInScenes, TheGameStartsInTheMenu) { EXPECT_EQ(SceneManager::GetActiveScene().name(), "MenuScene"); }
+
+TEST_F(StandInScenes, EveryPageStandingInForAGameSceneLeadsBackToTheMenu) {
+    for (int index = 1; index < SceneManager::sceneCountInBuildSettings(); ++index) {
+        const std::string name = SceneManager::GetSceneNameByBuildIndex(index);
+        if (!IsStandIn(name)) continue;
+        SCOPED_TRACE(name);
+        SceneManager::LoadScene(index);
+        application->Frame();
+        ASSERT_EQ(SceneManager::GetActiveScene().name(), name);
+        Tap("Back to the menu");
+        application->Frame();
+        EXPECT_EQ(SceneManager::GetActiveScene().name(), "MenuScene");
+    }
 }
 
-TEST_F(StandInScenes, ATapOnAButtonLoadsItsScene) {
-    Tap("5   Perft");
+TEST_F(StandInScenes, AToolSceneHasAWayBackToTheMenu) {
+    SceneManager::LoadScene("Perft");
     application->Frame();
-    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Perft");
-}
-
-TEST_F(StandInScenes, AGameSceneThatIsNotBuiltLeadsBack) {
-    Tap("1   Human3D");
-    application->Frame();
-    ASSERT_EQ(SceneManager::GetActiveScene().name(), "Human3D");
-    Tap("Back to the scene list");
+    Tap("Menu");
     application->Frame();
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "MenuScene");
 }
