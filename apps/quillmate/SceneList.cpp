@@ -8,9 +8,11 @@
 #include "app/scenes/DeveloperPanel.h"
 #include "app/scenes/MenuScene.h"
 #include "app/scenes/SceneAds.h"
+#include "game/scenes/AnalysisScene.h"
 #include "game/scenes/Game2DScenes.h"
 #include "tileboard/TileBoardScene.h"
 #include "tools/scenes/PerftScene.h"
+#include "tools/viewers/ViewerScenes.h"
 #include "view/art/MenuPictures.h"
 
 #include <functional>
@@ -59,6 +61,9 @@ std::vector<platform::SceneDefinition> BuildList(const GameSceneOptions& game) {
         Game("Ai2D", [game](platform::Scene& scene) { BuildAi2DScene(scene, game); }),
         Tool("Perft", Chess::Testing::Scenes::BuildPerftScene),
         Tool("TileBoard", tileboard::BuildTileBoardScene),
+        Tool("BookViewer", Chess::BuildBookViewerScene),
+        Tool("GameViewer", Chess::BuildGameViewerScene),
+        Tool("Analysis", BuildAnalysisScene),
     };
 }
 
