@@ -386,5 +386,5 @@ void GameManagerBase::PieceCaptured(int /*square*/, int piece, bool /*enPassant*
 }
 
 void GameManagerBase::PieceRestored(int /*square*/, int piece, bool /*enPassant*/) {
-    if (PieceTrays* cut = trays()) cut->PieceRestored(BoardView::PieceNameTag(piece));
+    if (PieceTrays* cut = trays()) cut->tableRemove(BoardView::PieceNameTag(piece));
 }

@@ -7,8 +7,8 @@
 #include "game/GameManager2D.h"
 #include "game/GameOverScreen.h"
 #include "game/InGameSound.h"
-#include "game/ScoreSheet.h"
 #include "game/PromotionChooser.h"
+#include "game/ScoreSheet.h"
 #include "game/scenes/GameHud.h"
 #include "game/scenes/HudArt.h"
 #include "platform/Backend.h"  // AudioSource keeps its voice, declared here, by unique_ptr
