@@ -10,6 +10,7 @@
 #include "view/ArrowDrawer.h"
 #include "view/BoardCameraFit.h"
 #include "view/BoardFrame.h"
+#include "view/BoardPalette.h"
 #include "view/BoardUI.h"
 #include "view/art/BackgroundArt.h"
 #include "view/art/FrameArt.h"
@@ -23,30 +24,13 @@ using platform::GameObject;
 
 namespace {
 
-// The board's look, in one place.
-constexpr Color kLightSquare{0.93f, 0.85f, 0.72f};
-constexpr Color kDarkSquare{0.71f, 0.53f, 0.39f};
-constexpr Color kLegalMark{0.16f, 0.24f, 0.10f, 0.36f};
-constexpr Color kCaptureMark{0.16f, 0.24f, 0.10f, 0.42f};
-constexpr Color kSelectedMark{0.56f, 0.72f, 0.28f, 0.55f};
-constexpr Color kLastMoveMark{0.93f, 0.80f, 0.28f, 0.45f};
+// The board's look, in one place (its colours in BoardPalette).
 constexpr int kWoodPixelsPerUnit = 48;
 constexpr float kCameraDistance = 10;
 constexpr float kBackgroundDepth = 5;
 constexpr float kShadowDepth = 0.5f;
 constexpr float kFrameDepth = 0.01f;
 constexpr float kShadowBlur = 0.35f;
-
-Color Over(Color base, Color tint) {
-    const float a = tint.a;
-    return {base.r + (tint.r - base.r) * a, base.g + (tint.g - base.g) * a, base.b + (tint.b - base.b) * a, 1};
-}
-
-// A square's plain colour and its tints, for views that colour squares instead of marking them.
-SquareColours ColoursFor(Color normal) {
-    return {normal, Over(normal, kLegalMark), Over(normal, kSelectedMark), Over(normal, kLastMoveMark),
-            Over(normal, kLastMoveMark.WithAlpha(0.6f))};
-}
 
 GameObject& MarkTemplate(const std::string& name, std::shared_ptr<platform::Sprite> sprite, Color colour) {
     GameObject& mark = GameObject::CreateTemplate(name);
@@ -59,12 +43,12 @@ GameObject& MarkTemplate(const std::string& name, std::shared_ptr<platform::Spri
 
 std::shared_ptr<BoardTheme> WarmBoardTheme() {
     auto theme = std::make_shared<BoardTheme>();
-    theme->lightSquares = ColoursFor(kLightSquare);
-    theme->darkSquares = ColoursFor(kDarkSquare);
-    theme->Squares.legal = &MarkTemplate("Legal Move", MarkArt::LegalDot(), kLegalMark);
-    theme->Squares.legalCapture = &MarkTemplate("Legal Capture", MarkArt::CaptureRing(), kCaptureMark);
-    theme->Squares.selected = &MarkTemplate("Selected", MarkArt::SquareTint(), kSelectedMark);
-    theme->Squares.moveFromHighlight = &MarkTemplate("Last Move", MarkArt::SquareTint(), kLastMoveMark);
+    theme->lightSquares = BoardPalette::ColoursFor(BoardPalette::lightSquare);
+    theme->darkSquares = BoardPalette::ColoursFor(BoardPalette::darkSquare);
+    theme->Squares.legal = &MarkTemplate("Legal Move", MarkArt::LegalDot(), BoardPalette::legalMark);
+    theme->Squares.legalCapture = &MarkTemplate("Legal Capture", MarkArt::CaptureRing(), BoardPalette::captureMark);
+    theme->Squares.selected = &MarkTemplate("Selected", MarkArt::SquareTint(), BoardPalette::selectedMark);
+    theme->Squares.moveFromHighlight = &MarkTemplate("Last Move", MarkArt::SquareTint(), BoardPalette::lastMoveMark);
     return theme;
 }
 

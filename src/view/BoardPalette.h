@@ -1,0 +1,21 @@
+// The board's colours, in one place for the flat and the 3D boards: warm light and dark
+// squares, the marks laid over them, and the tints of a view that colours squares instead of
+// marking them.
+#pragma once
+
+#include "platform/Math.h"
+#include "view/SquareColours.h"
+
+struct BoardPalette {
+    static constexpr platform::Color lightSquare{0.93f, 0.85f, 0.72f};
+    static constexpr platform::Color darkSquare{0.71f, 0.53f, 0.39f};
+    static constexpr platform::Color legalMark{0.16f, 0.24f, 0.10f, 0.36f};
+    static constexpr platform::Color captureMark{0.16f, 0.24f, 0.10f, 0.42f};
+    static constexpr platform::Color selectedMark{0.56f, 0.72f, 0.28f, 0.55f};
+    static constexpr platform::Color lastMoveMark{0.93f, 0.80f, 0.28f, 0.45f};
+
+    // A square's plain colour and, as tints of it, the marks' colours laid over it.
+    static SquareColours ColoursFor(platform::Color normal);
+    // `tint` laid over `base` by its alpha; opaque.
+    static platform::Color Over(platform::Color base, platform::Color tint);
+};

@@ -1,0 +1,32 @@
+// The pictures of the 3D board: the tiles' face (a fine grain, with the bevel round its edge
+// shaded as the key light falls on it), the frame's top (the walnut of the flat board's frame
+// with the coordinates inlaid along all four sides, each side readable from the player it
+// faces), the soft dark disc under each piece, and the baize floor the board stands on,
+// fading into the room's darkness.
+#pragma once
+
+#include "platform/Math.h"
+
+#include <memory>
+
+namespace platform {
+class Texture;
+}
+
+class Board3DArt {
+public:
+    // The tiles' share of the picture taken by the bevel round each edge.
+    static constexpr float tileBevel = 0.045f;
+    // How bright the flat of a tile is drawn (the bevel's lit side is brighter): tile colours are
+    // divided by it, so a square shows its theme colour.
+    static constexpr float tileFaceBrightness = 0.88f;
+
+    static std::shared_ptr<platform::Texture> Tile();
+    // The frame round the 8x8 board, `frameWidth` squares wide, at `pixelsPerUnit`; its
+    // picture covers the framed board, centred on the board's centre, +z up.
+    static std::shared_ptr<platform::Texture> FrameTop(float frameWidth, float letterHeight, int pixelsPerUnit);
+    static std::shared_ptr<platform::Texture> ShadowDisc();
+    static std::shared_ptr<platform::Texture> Floor();
+    // The colour at the floor's rim, for the camera to clear to.
+    static platform::Color RoomColour();
+};
