@@ -1,9 +1,11 @@
-// quillmate in the browser: the page's canvas on the scene named by the page's address
-// (?scene=NAME or INDEX; the menu by default), one frame per animation frame of the browser.
+// quillmate in the browser: the page's canvas on the scene named by the page's address, one
+// frame per animation frame of the browser. The address takes the desktop game's options as
+// query parameters (?scene=Perft is --scene Perft; the menu by default).
 // The data folder is read back from the browser's storage before the game starts. A failure
 // is shown on the page in one line, as the desktop game prints it.
 #include "SceneList.h"
 #include "app/DevLogRouting.h"
+#include "app/LaunchOptions.h"
 #include "platform/Application.h"
 #include "platform/web/BrowserStorage.h"
 #include "platform/web/WebBackend.h"
@@ -13,18 +15,26 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr const char* kDataFolder = "/data";
 constexpr const char* kCanvas = "#canvas";
 
-EM_JS(char*, SceneInAddress, (), {
-    var scene = new URLSearchParams(location.search).get("scene") || "0";
-    var size = lengthBytesUTF8(scene) + 1;
+// The query as command-line words, one a line: "--name" and, when given, its value.
+EM_JS(char*, OptionsInAddress, (), {
+    var words = [];
+    new URLSearchParams(location.search).forEach(function(value, name) {
+        words.push("--" + name);
+        if (value !== "") words.push(value);
+    });
+    var text = words.join("\n");
+    var size = lengthBytesUTF8(text) + 1;
     var copy = _malloc(size);
-    stringToUTF8(scene, copy, size);
+    stringToUTF8(text, copy, size);
     return copy;
 });
 
@@ -44,17 +54,20 @@ Game& TheGame() {
     return game;
 }
 
-std::string SceneAskedFor() {
-    char* text = SceneInAddress();
-    std::string scene = text;
+app::LaunchOptions OptionsAskedFor() {
+    char* text = OptionsInAddress();
+    std::vector<std::string> words;
+    std::istringstream lines(text);
     std::free(text);
-    return scene;
+    for (std::string word; std::getline(lines, word);) words.push_back(word);
+    return app::ParseLaunchOptions(words);
 }
 
 void Start(Game& game) {
     platform::ApplicationSettings settings;
     settings.scenes = app::BuildList();
-    const int firstScene = app::BuildIndexOf(SceneAskedFor(), settings.scenes);
+    const app::LaunchOptions options = OptionsAskedFor();
+    const int firstScene = app::BuildIndexOf(options.scene, settings.scenes);
     platform::web::WebBackend web = platform::web::CreateWebBackend(kCanvas);
     // Hidden pages get no frames, so the game hears at once rather than at the next one.
     web.window->SetVisibilityListener([](bool hidden) {

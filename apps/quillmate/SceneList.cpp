@@ -3,6 +3,7 @@
 #include "SceneList.h"
 
 #include "app/StandInScenes.h"
+#include "tileboard/TileBoardScene.h"
 #include "tools/scenes/PerftScene.h"
 
 #include <set>
@@ -32,6 +33,7 @@ std::vector<platform::SceneDefinition> BuildList() {
         NotBuilt("Human2D"),
         NotBuilt("Ai2D"),
         {"Perft", Chess::Testing::Scenes::BuildPerftScene},
+        {"TileBoard", tileboard::BuildTileBoardScene},
     };
 }
 

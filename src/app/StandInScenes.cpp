@@ -1,6 +1,8 @@
 // The launcher and the not-built page: a canvas, a title and buttons that load scenes.
 #include "app/StandInScenes.h"
 
+#include "app/BackgroundMusic.h"
+
 #include "platform/object/GameObject.h"
 #include "platform/object/SceneManager.h"
 #include "platform/ui/Button.h"
@@ -52,6 +54,7 @@ Button& SceneButton(Transform& parent, const std::string& caption, float yFromTo
 }  // namespace
 
 void BuildLauncherScene(platform::Scene& /*scene*/) {
+    BackgroundMusic::Create();
     Transform& root = Page("Quillmate", "The menu is not built yet. Pick a scene to start:");
     const int count = SceneManager::sceneCountInBuildSettings();
     for (int index = 1; index < count; ++index) {
@@ -61,6 +64,7 @@ void BuildLauncherScene(platform::Scene& /*scene*/) {
 }
 
 void BuildNotBuiltScene(platform::Scene& /*scene*/, const std::string& sceneName) {
+    BackgroundMusic::Create();
     Transform& root = Page(sceneName, "This scene is not built yet.");
     SceneButton(root, "Back to the scene list", 330, 0);
 }

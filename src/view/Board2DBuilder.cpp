@@ -8,9 +8,9 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "view/ArrowDrawer.h"
+#include "view/BoardColours.h"
 #include "view/BoardCameraFit.h"
 #include "view/BoardFrame.h"
-#include "view/BoardPalette.h"
 #include "view/BoardUI.h"
 #include "view/art/BackgroundArt.h"
 #include "view/art/FrameArt.h"
@@ -24,7 +24,7 @@ using platform::GameObject;
 
 namespace {
 
-// The board's look, in one place (its colours in BoardPalette).
+// The board's look, in one place (its colours are every board's, BoardColours).
 constexpr int kWoodPixelsPerUnit = 48;
 constexpr float kCameraDistance = 10;
 constexpr float kBackgroundDepth = 5;
@@ -43,12 +43,12 @@ GameObject& MarkTemplate(const std::string& name, std::shared_ptr<platform::Spri
 
 std::shared_ptr<BoardTheme> WarmBoardTheme() {
     auto theme = std::make_shared<BoardTheme>();
-    theme->lightSquares = BoardPalette::ColoursFor(BoardPalette::lightSquare);
-    theme->darkSquares = BoardPalette::ColoursFor(BoardPalette::darkSquare);
-    theme->Squares.legal = &MarkTemplate("Legal Move", MarkArt::LegalDot(), BoardPalette::legalMark);
-    theme->Squares.legalCapture = &MarkTemplate("Legal Capture", MarkArt::CaptureRing(), BoardPalette::captureMark);
-    theme->Squares.selected = &MarkTemplate("Selected", MarkArt::SquareTint(), BoardPalette::selectedMark);
-    theme->Squares.moveFromHighlight = &MarkTemplate("Last Move", MarkArt::SquareTint(), BoardPalette::lastMoveMark);
+    theme->lightSquares = BoardColours::ColoursFor(BoardColours::lightSquare);
+    theme->darkSquares = BoardColours::ColoursFor(BoardColours::darkSquare);
+    theme->Squares.legal = &MarkTemplate("Legal Move", MarkArt::LegalDot(), BoardColours::legalMark);
+    theme->Squares.legalCapture = &MarkTemplate("Legal Capture", MarkArt::CaptureRing(), BoardColours::captureMark);
+    theme->Squares.selected = &MarkTemplate("Selected", MarkArt::SquareTint(), BoardColours::selectedMark);
+    theme->Squares.moveFromHighlight = &MarkTemplate("Last Move", MarkArt::SquareTint(), BoardColours::lastMoveMark);
     return theme;
 }
 

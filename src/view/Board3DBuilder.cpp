@@ -15,7 +15,7 @@
 #include "view/Board3DAi.h"
 #include "view/Board3DCameraFit.h"
 #include "view/Board3DFrame.h"
-#include "view/BoardPalette.h"
+#include "view/BoardColours.h"
 #include "view/BoardPlus.h"
 #include "view/CameraMovement.h"
 #include "view/PieceModels.h"
@@ -93,12 +93,12 @@ std::shared_ptr<BoardTheme3D> WarmTheme(bool texturedTiles) {
     const float k = texturedTiles ? 1 / Board3DArt::tileFaceBrightness : 1;
     auto lift = [k](Color c) { return Color(c.r * k, c.g * k, c.b * k, 1); };
     auto theme = std::make_shared<BoardTheme3D>();
-    theme->lightSquares = BoardPalette::ColoursFor(lift(BoardPalette::lightSquare));
-    theme->darkSquares = BoardPalette::ColoursFor(lift(BoardPalette::darkSquare));
-    theme->Squares.legal = &MarkerTemplate("Legal Move", MarkArt::LegalDot(), BoardPalette::legalMark);
-    theme->Squares.legalCapture = &MarkerTemplate("Legal Capture", MarkArt::CaptureRing(), BoardPalette::captureMark);
-    theme->Squares.selected = &MarkerTemplate("Selected", MarkArt::SquareTint(), BoardPalette::selectedMark);
-    theme->Squares.moveFromHighlight = &MarkerTemplate("Last Move", MarkArt::SquareTint(), BoardPalette::lastMoveMark);
+    theme->lightSquares = BoardColours::ColoursFor(lift(BoardColours::lightSquare));
+    theme->darkSquares = BoardColours::ColoursFor(lift(BoardColours::darkSquare));
+    theme->Squares.legal = &MarkerTemplate("Legal Move", MarkArt::LegalDot(), BoardColours::legalMark);
+    theme->Squares.legalCapture = &MarkerTemplate("Legal Capture", MarkArt::CaptureRing(), BoardColours::captureMark);
+    theme->Squares.selected = &MarkerTemplate("Selected", MarkArt::SquareTint(), BoardColours::selectedMark);
+    theme->Squares.moveFromHighlight = &MarkerTemplate("Last Move", MarkArt::SquareTint(), BoardColours::lastMoveMark);
     return theme;
 }
 

@@ -123,5 +123,20 @@ TEST_F(Scenes, UnloadingTheActiveSceneLeavesAnEmptyOneUnlessALoadFollows) {
     EXPECT_NE(GameObject::Find("Music"), nullptr);
 }
 
+// An object that moves itself to the kept scene as it wakes must not keep the object made
+// after it from waking (and so from starting and updating).
+TEST(SceneBuild, AnObjectKeptAcrossLoadsAsItWakesLetsTheNextOneWake) {
+    Music::instance = nullptr;
+    TestApp t({{"Menu", [](Scene&) {
+                    GameObject::Create("Music").AddComponent<Music>();
+                    GameObject::Create("Next").AddComponent<Counter>();
+                    GameObject::Create("Last").AddComponent<Counter>();
+                }}});
+    t.app->LoadFirstScene(0);
+    t.Frames(1);
+    EXPECT_EQ(GameObject::Find("Next")->GetComponent<Counter>()->updates, 1);
+    EXPECT_EQ(GameObject::Find("Last")->GetComponent<Counter>()->updates, 1);
+}
+
 }  // namespace
 }  // namespace platform::testing

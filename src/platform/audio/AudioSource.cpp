@@ -8,6 +8,8 @@
 
 namespace platform {
 
+AudioSource::AudioSource() = default;
+
 AudioSource::AudioSource(const AudioSource& other)
     : Component(other), clip(other.clip), loop(other.loop), playOnAwake(other.playOnAwake), volume_(other.volume_) {}
 

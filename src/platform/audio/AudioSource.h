@@ -14,7 +14,7 @@ class AudioVoice;
 
 class AudioSource : public Component {
 public:
-    AudioSource() = default;
+    AudioSource();  // out of line, like the destructor: the voices it owns are declared only
     AudioSource(const AudioSource& other);
     ~AudioSource() override;
 

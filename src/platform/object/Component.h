@@ -4,6 +4,7 @@
 
 #include "platform/object/Ref.h"
 #include "platform/object/Routine.h"
+#include "platform/object/detail/ComponentLists.h"
 #include "platform/object/detail/ObjectSlots.h"
 
 #include <cstddef>
@@ -16,10 +17,6 @@ namespace platform {
 class GameObject;
 class Transform;
 class CloneMap;
-
-namespace detail {
-class ComponentLists;
-}
 
 class Component {
 public:
@@ -107,7 +104,7 @@ private:
     // What the frame's lists need: the calls the class declares, its listed kind, and where
     // the component is listed now.
     unsigned frameCalls_ = 0;
-    std::size_t listKind_ = static_cast<std::size_t>(-1);
+    std::size_t listKind_ = detail::kNotListed;
     bool inKindList_ = false;
     bool pendingStart_ = false;
     bool inCallLists_ = false;

@@ -333,7 +333,12 @@ void World::Build(Scene& scene) {
         LogError("scene '" + scene.name() + "' failed to build: " + e.what());
     }
     building_ = nullptr;
-    for (std::size_t i = 0; i < scene.objects_.size(); ++i) Wake(*scene.objects_[i]);
+    // A component may move its object out of the scene as it wakes (DontDestroyOnLoad), so
+    // the objects are woken from a list taken before the first of them; none is freed before
+    // the frame ends.
+    std::vector<GameObject*> made;
+    for (const auto& object : scene.objects_) made.push_back(object.get());
+    for (GameObject* object : made) Wake(*object);
 }
 
 void World::RetireActiveScene() {

@@ -12,6 +12,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace platform {
@@ -55,6 +56,7 @@ public:
     // or not, in creation order. Walk it without calling code that may add or remove components.
     template <class T>
     detail::ListedView<T> Listed() const {
+        static_assert(std::is_same_v<typename T::ListedAs, T>, "T is not a listed kind (using ListedAs = T;)");
         return detail::ListedView<T>(lists_.OfKind(detail::ListKindOf<T>()));
     }
 

@@ -1,13 +1,13 @@
-#include "view/BoardPalette.h"
+#include "view/BoardColours.h"
 
 using platform::Color;
 
-Color BoardPalette::Over(Color base, Color tint) {
+Color BoardColours::Over(Color base, Color tint) {
     const float a = tint.a;
     return {base.r + (tint.r - base.r) * a, base.g + (tint.g - base.g) * a, base.b + (tint.b - base.b) * a, 1};
 }
 
-SquareColours BoardPalette::ColoursFor(Color normal) {
+SquareColours BoardColours::ColoursFor(Color normal) {
     return {normal, Over(normal, legalMark), Over(normal, selectedMark), Over(normal, lastMoveMark),
             Over(normal, lastMoveMark.WithAlpha(0.6f))};
 }

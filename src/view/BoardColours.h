@@ -1,12 +1,13 @@
-// The board's colours, in one place for the flat and the 3D boards: warm light and dark
-// squares, the marks laid over them, and the tints of a view that colours squares instead of
-// marking them.
+// The warm board's colours, shared by every board, flat or 3D: the two square colours and the
+// tints of the marks laid over them (the legal-move dot, the capture ring, the selected square,
+// the last move), and those tints laid over a square for a view that colours squares instead
+// of marking them.
 #pragma once
 
 #include "platform/Math.h"
 #include "view/SquareColours.h"
 
-struct BoardPalette {
+struct BoardColours {
     static constexpr platform::Color lightSquare{0.93f, 0.85f, 0.72f};
     static constexpr platform::Color darkSquare{0.71f, 0.53f, 0.39f};
     static constexpr platform::Color legalMark{0.16f, 0.24f, 0.10f, 0.36f};
