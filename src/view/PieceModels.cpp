@@ -2,7 +2,7 @@
 
 #include "core/Piece.h"
 #include "platform/object/GameObject.h"
-#include "platform/physics/BoxCollider.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
@@ -36,7 +36,10 @@ GameObject& MakeTemplate(int index, bool white, const std::shared_ptr<platform::
     GameObject& model = GameObject::CreateTemplate(std::string(white ? "White " : "Black ") + kNames[index]);
     model.AddComponent<platform::MeshFilter>().mesh = mesh;
     model.AddComponent<platform::MeshRenderer>().sharedMaterial = material;
-    model.AddComponent<platform::BoxCollider>().useMeshBounds = true;
+    // The piece's own shape takes the taps: one just beside a tall piece reaches the square
+    // behind it.
+    model.AddComponent<platform::MeshCollider>();
+    const platform::Bounds bounds = mesh->bounds();
     model.AddComponent<PieceLabel>(BoardView::PieceNameTag(kTypes[index] | (white ? Piece::White : Piece::Black)));
     if (index == 2) {
         // The knights face left as their own side sees them, turned a little toward the enemy.
@@ -44,7 +47,6 @@ GameObject& MakeTemplate(int index, bool white, const std::shared_ptr<platform::
     }
 
     GameObject& disc = GameObject::Create("Shadow", &model.transform());
-    const platform::Bounds bounds = mesh->bounds();
     const float foot = 2 * std::max(bounds.extents.x, bounds.extents.z);
     disc.transform().SetLocalPosition({0, kShadowLift, 0});
     disc.transform().SetLocalScale({foot * PieceModels::shadowScale, 1, foot * PieceModels::shadowScale});

@@ -1,6 +1,6 @@
 // The 3D piece set: twelve model templates made from our own shapes (PieceShapes), each with
-// its mesh, the material of its side (lit, with a soft highlight), a box collider round it so a
-// tap on the piece picks its square, the label with its piece name tag that the trays read,
+// its mesh, the material of its side (lit, with a soft highlight), a collider of its own shape so
+// a tap on the piece picks its square, the label with its piece name tag that the trays read,
 // and a soft dark disc under its foot. The meshes are made once, the first time they are asked
 // for, and shared by every scene after.
 #pragma once

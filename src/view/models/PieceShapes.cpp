@@ -105,7 +105,7 @@ MeshBuilder Battlements(float inner, float outer, float bottom, float top) {
 // The horse's head in profile, looking along +x, from the bottom of the neck round the chest,
 // the jaw, the muzzle, the face and the poll, and down the back of the neck.
 ProfileCurve HeadOutline() {
-    return ProfileCurve({{{-0.20f, 0.17f}, true}, {{0.19f, 0.17f}, true},
+    return ProfileCurve({{{-0.20f, 0.17f}}, {{0.19f, 0.17f}},
                          {{0.215f, 0.26f}},       {{0.205f, 0.36f}},
                          {{0.165f, 0.45f}},       {{0.135f, 0.51f}},
                          {{0.17f, 0.555f}},       {{0.26f, 0.575f}},
@@ -207,18 +207,21 @@ MeshBuilder PieceShapes::Knight() {
     MeshBuilder mesh = Turned(foot);
 
     constexpr float kHalfThickness = 0.135f;
-    MeshBuilder head = Extrusion::Bevelled(HeadOutline().SampleClosed(0.03f), kHalfThickness, 0.035f, 3);
+    MeshBuilder head = Extrusion::Bevelled(HeadOutline().SampleClosed(0.035f), kHalfThickness, 0.035f, 3);
     Taper(head);
-    mesh.Append(head);
-    mesh.Append(Extrusion::Bevelled(ManeOutline().SampleClosed(0.03f), 0.05f, 0.018f, 2));
+    head.Append(Extrusion::Bevelled(ManeOutline().SampleClosed(0.03f), 0.05f, 0.018f, 2));
     const MeshBuilder ear = Extrusion::Bevelled(EarOutline().SampleClosed(0.025f), 0.022f, 0.01f, 2);
-    mesh.Append(ear, At({0, 0, 0.06f}));
-    mesh.Append(ear, At({0, 0, -0.06f}));
+    head.Append(ear, At({0, 0, 0.06f}));
+    head.Append(ear, At({0, 0, -0.06f}));
     // The eyes: small domes on either cheek.
     const MeshBuilder eye = Sphere(0.028f, 10);
     const float cheek = kHalfThickness * HeadThickness(0.2f);
-    mesh.Append(eye, At({0.2f, 0.775f, cheek - 0.01f}, {1, 1, 0.6f}));
-    mesh.Append(eye, At({0.2f, 0.775f, -cheek + 0.01f}, {1, 1, 0.6f}));
+    head.Append(eye, At({0.2f, 0.775f, cheek - 0.01f}, {1, 1, 0.6f}));
+    head.Append(eye, At({0.2f, 0.775f, -cheek + 0.01f}, {1, 1, 0.6f}));
+    // Drawn a little tall; set down on the foot so the knight stays under the bishop.
+    constexpr float kFootTop = 0.2f, kHeadHeight = 0.88f;
+    const platform::Matrix4x4 setDown = At({0, kFootTop, 0}) * At({0, 0, 0}, {1, kHeadHeight, 1}) * At({0, -kFootTop, 0});
+    mesh.Append(head, setDown);
     return mesh;
 }
 
@@ -271,7 +274,7 @@ MeshBuilder PieceShapes::Queen() {
     MeshBuilder mesh = Turned(p);
     // The coronet: a ball on every point of the crown's rim.
     constexpr int kPoints = 9;
-    const MeshBuilder ball = Sphere(0.032f, 10);
+    const MeshBuilder ball = Sphere(0.032f, 8);
     for (int i = 0; i < kPoints; ++i) {
         const float a = 2 * kPi * i / kPoints;
         mesh.Append(ball, At({0.185f * std::cos(a), 0.918f, 0.185f * std::sin(a)}));

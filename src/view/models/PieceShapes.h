@@ -21,5 +21,5 @@ public:
 
     // How finely the turned pieces are made: segments round the axis, and the profile's step.
     static constexpr int segments = 32;
-    static constexpr float profileStep = 0.04f;
+    static constexpr float profileStep = 0.05f;
 };
