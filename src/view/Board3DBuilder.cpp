@@ -18,6 +18,7 @@
 #include "view/BoardColours.h"
 #include "view/BoardPlus.h"
 #include "view/CameraMovement.h"
+#include "view/KeyLightFollow.h"
 #include "view/PieceModels.h"
 #include "view/PinchScrollDetection.h"
 #include "view/art/BackgroundArt.h"
@@ -34,13 +35,10 @@ using platform::Vector3;
 
 namespace {
 
-// Where the key light comes from: above, from white's left and front.
-const Vector3 kLightTravels = glm::normalize(Vector3(0.45f, -1.0f, 0.6f));
 constexpr float kLightIntensity = 0.9f;
 // Marks lie just above the tiles, contact shadows below them.
 constexpr float kMarkLift = 0.004f;
 constexpr float kBoardShadowBlur = 0.5f;
-constexpr float kBoardShadowOffset = 0.25f;
 constexpr float kPinchSpeed = 0.04f;
 constexpr float kFarClip = 300;
 constexpr float kNearClip = 0.1f;
@@ -135,8 +133,7 @@ GameObject& BuildStand(float top, float scale, Board3DView& view) {
                                     TexturedMaterial("Unlit/Transparent", BackgroundArt::Shadow(shadowSize, kBoardShadowBlur)->texture(),
                                                      Color(1, 1, 1, 0.7f)),
                                     &stand.transform());
-    shadow.transform().SetLocalPosition(
-        {3.5f + kLightTravels.x * kBoardShadowOffset, -Board3DLook::standDepth + 0.003f, 3.5f + kLightTravels.z * kBoardShadowOffset});
+    shadow.transform().SetLocalPosition({3.5f, -Board3DLook::standDepth + 0.003f, 3.5f});
     shadow.transform().SetLocalScale({shadowSize, 1, shadowSize});
     return stand;
 }
@@ -176,7 +173,6 @@ Board3DScene BuildBoard3D(platform::Scene&, const Board3DOptions& options) {
     built.camera->backgroundColor = Board3DArt::RoomColour();
 
     GameObject& lightObject = GameObject::Create("Key Light");
-    lightObject.transform().SetRotation(platform::LookRotation(kLightTravels));
     built.light = &lightObject.AddComponent<platform::Light>();
     built.light->color = Board3DLook::keyLight;
     built.light->intensity = kLightIntensity;
@@ -192,6 +188,9 @@ Board3DScene BuildBoard3D(platform::Scene&, const Board3DOptions& options) {
     view.showLegalMoves = options.showLegalMoves;
     view.pieceTheme = PieceModels::MakeTheme();
     built.stand = &BuildStand(top, scale, view);
+
+    KeyLightFollow& follow = lightObject.AddComponent<KeyLightFollow>();
+    follow.cam = built.camera;
 
     built.cameraMovement = &cameraObject.AddComponent<CameraMovement>();
     built.cameraMovement->target = &centre;
@@ -212,5 +211,6 @@ Board3DScene BuildBoard3D(platform::Scene&, const Board3DOptions& options) {
     built.fit->keepInViewMin = Vector3(-side * scale, top, -ends * scale);
     built.fit->keepInViewMax = Vector3((7 + side) * scale, top + scale, (7 + ends) * scale);
     built.fit->Fit();
+    follow.Follow();
     return built;
 }

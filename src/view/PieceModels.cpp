@@ -72,8 +72,8 @@ std::shared_ptr<platform::Material> PieceModels::Material(bool white) {
     material->color = white ? whiteColour : blackColour;
     // Polished: a soft, fairly broad highlight; the dark wood's a little brighter, so its
     // shape shows against the dark squares.
-    material->specular = white ? platform::Color(0.30f, 0.29f, 0.27f) : platform::Color(0.42f, 0.40f, 0.38f);
-    material->shininess = white ? 28.0f : 36.0f;
+    material->specular = white ? platform::Color(0.30f, 0.29f, 0.27f) : platform::Color(0.5f, 0.47f, 0.44f);
+    material->shininess = white ? 28.0f : 30.0f;
     return material;
 }
 

@@ -20,7 +20,7 @@ class PieceModels {
 public:
     // The look of the two sides.
     static constexpr platform::Color whiteColour{0.93f, 0.87f, 0.76f};
-    static constexpr platform::Color blackColour{0.17f, 0.13f, 0.115f};
+    static constexpr platform::Color blackColour{0.25f, 0.19f, 0.16f};
     // How far the knights look round from facing left (white's) toward the other side, degrees.
     static constexpr float knightTurn = 35;
     // The disc under a piece, as wide as this many times its foot.

@@ -25,9 +25,12 @@ struct Board3DTestScene {
     platform::testing::TestApp t;
     Board3DScene built;
 
-    explicit Board3DTestScene(Board3DOptions options = {}, float frameTime = 1.0f / 60, int width = 1280, int height = 720)
+    // `touchScreen`: the device reports touches (a phone), so the camera turns by finger.
+    explicit Board3DTestScene(Board3DOptions options = {}, float frameTime = 1.0f / 60, int width = 1280, int height = 720,
+                              bool touchScreen = false)
         : t({{"Board3D", [this, options](platform::Scene& scene) { built = BuildBoard3D(scene, options); }}}, frameTime, width,
             height) {
+        t.parts.window->touchScreen = touchScreen;
         t.app->LoadFirstScene(0);
         t.Frames(1);
     }

@@ -15,6 +15,7 @@ using platform::Color;
 namespace {
 
 constexpr int kTilePixels = 128;
+constexpr float kBevelBrightness = 0.74f;
 constexpr int kShadowPixels = 64;
 constexpr int kFloorPixels = 256;
 constexpr Color kFloorCentre{0.22f, 0.29f, 0.27f};
@@ -47,8 +48,8 @@ void Inlay(platform::Texture& frame, const platform::Texture& letter, int cx, in
 }  // namespace
 
 // The flat is a near white with a faint grain, so the tile's colour shows through; the bevel
-// is lit on the sides the light comes from (left and near, as white sees the board) and in
-// shade on the others.
+// round it is drawn a shade darker, an edge that reads from either side of the board (the
+// light turns with the camera).
 std::shared_ptr<platform::Texture> Board3DArt::Tile() {
     const ValueNoise noise(5381u);
     Raster picture(kTilePixels, kTilePixels);
@@ -56,13 +57,8 @@ std::shared_ptr<platform::Texture> Board3DArt::Tile() {
         const float u = (x + 0.5f) / kTilePixels, v = 1 - (y + 0.5f) / kTilePixels;  // v up, +z
         const float grain = noise.Fractal(u * 3.0f, v * 18.0f, 3);
         float value = tileFaceBrightness * (0.965f + 0.07f * grain);
-        const float left = u, right = 1 - u, near = v, far = 1 - v;
-        const float edge = std::min({left, right, near, far});
-        if (edge < tileBevel) {
-            // Which bevel: the side nearest to this point.
-            const float lit = edge == left ? 1.0f : edge == near ? 0.96f : edge == far ? 0.68f : 0.62f;
-            value = value + (lit - value) * SmoothStep(tileBevel, tileBevel * 0.6f, edge);
-        }
+        const float edge = std::min({u, 1 - u, v, 1 - v});
+        if (edge < tileBevel) value = value + (kBevelBrightness - value) * SmoothStep(tileBevel, tileBevel * 0.6f, edge);
         return Grey(value);
     });
     return picture.ToTexture("tile");

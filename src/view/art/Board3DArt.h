@@ -1,5 +1,5 @@
-// The pictures of the 3D board: the tiles' face (a fine grain, with the bevel round its edge
-// shaded as the key light falls on it), the frame's top (the walnut of the flat board's frame
+// The pictures of the 3D board: the tiles' face (a fine grain, with the bevel round its edge a
+// shade darker), the frame's top (the walnut of the flat board's frame
 // with the coordinates inlaid along all four sides, each side readable from the player it
 // faces), the soft dark disc under each piece, and the baize floor the board stands on,
 // fading into the room's darkness.
@@ -17,7 +17,7 @@ class Board3DArt {
 public:
     // The tiles' share of the picture taken by the bevel round each edge.
     static constexpr float tileBevel = 0.045f;
-    // How bright the flat of a tile is drawn (the bevel's lit side is brighter): tile colours are
+    // How bright the flat of a tile is drawn (the grain needs room above it): tile colours are
     // divided by it, so a square shows its theme colour.
     static constexpr float tileFaceBrightness = 0.88f;
 

@@ -88,6 +88,71 @@ void ShowPosition(Shot& s, const char* fen) {
     s.built.view->ResetSquareColours(true);
 }
 
+constexpr Rgb kLight{237, 217, 184};  // the squares' theme colours
+constexpr Rgb kDark{181, 135, 99};
+
+void ExpectNear(Rgb actual, Rgb expected, const std::string& what, int tolerance = 14) {
+    EXPECT_NEAR(actual.r, expected.r, tolerance) << what;
+    EXPECT_NEAR(actual.g, expected.g, tolerance) << what;
+    EXPECT_NEAR(actual.b, expected.b, tolerance) << what;
+}
+
+// The spread of brightness along a horizontal line across a piece's body on the screen, from
+// its left edge to its right (a flat colour would give none).
+int ShadingAcross(const Shot& shot, const char* square, float height, float halfWidth) {
+    const platform::Vector2 centre = shot.ScreenOf(shot.built.view->PositionFromCoord(Square(square), height));
+    const platform::Vector2 edge = shot.ScreenOf(shot.built.view->PositionFromCoord(Square(square), height) +
+                                                 shot.built.camera->transform().right() * halfWidth);
+    const float reach = edge.x - centre.x;
+    int lo = 1000, hi = 0;
+    for (int i = -4; i <= 4; ++i) {
+        const int b = shot.AtScreen({centre.x + reach * i / 4.0f, centre.y}).Brightness();
+        lo = std::min(lo, b);
+        hi = std::max(hi, b);
+    }
+    return hi - lo;
+}
+
+TEST(Board3DVisual, PiecesAreDrawnLitAndInFrontOfTheBoard) {
+    struct Case {
+        int width, height;
+        bool whiteSide;
+    };
+    for (const Case c : {Case{1280, 720, true}, Case{540, 960, true}, Case{1280, 720, false}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + (c.whiteSide ? " white's side" : " black's side"));
+        Shot shot = Render(c.width, c.height, c.whiteSide ? "check" : "check-black", [&c](Shot& s) {
+            ShowPosition(s, kStart);
+            s.built.cameraMovement->rotY = c.whiteSide ? 0 : 180;
+        }, 60);
+        // The empty squares in their colours.
+        ExpectNear(shot.At("e4"), kLight, "an empty light square");
+        ExpectNear(shot.At("d4"), kDark, "an empty dark square");
+        // The pieces are drawn: the near side's bodies, and the far side's kings over them.
+        const bool white = c.whiteSide;
+        auto expectSide = [](Rgb pixel, bool whitePiece, const std::string& what) {
+            if (whitePiece) {
+                EXPECT_GT(pixel.Brightness(), 400) << what;
+                EXPECT_LT(std::abs(pixel.r - pixel.g), 40) << what << ": cream, not a square's brown";
+            } else {
+                EXPECT_LT(pixel.Brightness(), 250) << what;
+            }
+        };
+        expectSide(shot.At(white ? "e2" : "e7", 0.3f), white, "the near pawn's body");
+        expectSide(shot.At(white ? "d1" : "d8", 0.45f), white, "the near queen's body");
+        // Lit: the light falls across their round bodies, so they are no flat colour.
+        EXPECT_GT(ShadingAcross(shot, white ? "d1" : "d8", 0.45f, 0.13f), 30) << "the near queen's body is shaded";
+        EXPECT_GT(ShadingAcross(shot, white ? "e2" : "e7", 0.3f, 0.11f), 10) << "the near pawn's body is shaded";
+        // In front of the board: the kings' crosses stand over the squares behind them.
+        for (const bool nearKing : {true, false}) {
+            const bool whiteKing = nearKing == white;
+            const Rgb cross = shot.At(whiteKing ? "e1" : "e8", 1.2f);
+            expectSide(cross, whiteKing, std::string(nearKing ? "the near" : "the far") + " king's cross");
+            EXPECT_GT(std::abs(cross.Brightness() - kLight.Brightness()) + std::abs(cross.r - kLight.r), 30)
+                << "not the light square's colour";
+        }
+    }
+}
+
 TEST(Board3DVisual, Preview) {
     for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{540, 960}}) {
         Render(w, h, "start", [](Shot& s) { ShowPosition(s, kStart); });
