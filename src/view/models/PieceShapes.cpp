@@ -55,7 +55,7 @@ MeshBuilder Sphere(float radius, int segments) {
         p.Add({radius * std::sin(a), radius * std::cos(a)});
     }
     p.Add({0, radius}, true);
-    return Lathe::Turn(p, segments, radius / 3);
+    return Lathe::Turn(p, segments, radius);
 }
 
 platform::Matrix4x4 At(Vector3 position, Vector3 scale = Vector3(1)) {
@@ -207,14 +207,14 @@ MeshBuilder PieceShapes::Knight() {
     MeshBuilder mesh = Turned(foot);
 
     constexpr float kHalfThickness = 0.135f;
-    MeshBuilder head = Extrusion::Bevelled(HeadOutline().SampleClosed(0.035f), kHalfThickness, 0.035f, 3);
+    MeshBuilder head = Extrusion::Bevelled(HeadOutline().SampleClosed(0.045f), kHalfThickness, 0.035f, 3);
     Taper(head);
-    head.Append(Extrusion::Bevelled(ManeOutline().SampleClosed(0.03f), 0.05f, 0.018f, 2));
+    head.Append(Extrusion::Bevelled(ManeOutline().SampleClosed(0.04f), 0.05f, 0.018f, 2));
     const MeshBuilder ear = Extrusion::Bevelled(EarOutline().SampleClosed(0.025f), 0.022f, 0.01f, 2);
     head.Append(ear, At({0, 0, 0.06f}));
     head.Append(ear, At({0, 0, -0.06f}));
     // The eyes: small domes on either cheek.
-    const MeshBuilder eye = Sphere(0.028f, 10);
+    const MeshBuilder eye = Sphere(0.028f, 8);
     const float cheek = kHalfThickness * HeadThickness(0.2f);
     head.Append(eye, At({0.2f, 0.775f, cheek - 0.01f}, {1, 1, 0.6f}));
     head.Append(eye, At({0.2f, 0.775f, -cheek + 0.01f}, {1, 1, 0.6f}));

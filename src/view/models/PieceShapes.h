@@ -20,6 +20,6 @@ public:
     static MeshBuilder ByIndex(int index);
 
     // How finely the turned pieces are made: segments round the axis, and the profile's step.
-    static constexpr int segments = 32;
-    static constexpr float profileStep = 0.05f;
+    static constexpr int segments = 20;
+    static constexpr float profileStep = 0.07f;
 };

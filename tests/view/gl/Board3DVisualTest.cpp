@@ -56,14 +56,15 @@ struct Shot {
     }
 };
 
-Shot Render(int width, int height, const std::string& name, const std::function<void(Shot&)>& setUp, int frames = 12) {
+Shot Render(int width, int height, const std::string& name, const std::function<void(Shot&)>& setUp, int frames = 12,
+           Board3DOptions options = {}) {
     Shot shot;
     platform::gl::GlBackendOptions gl;
     gl.width = width;
     gl.height = height;
     gl.surface = platform::gl::Surface::Offscreen;
     platform::ApplicationSettings settings;
-    settings.scenes = {{"Board", [&](platform::Scene& scene) { shot.built = BuildBoard3D(scene); }}};
+    settings.scenes = {{"Board", [&](platform::Scene& scene) { shot.built = BuildBoard3D(scene, options); }}};
     settings.simulatedFrameTime = 1.0f / 60;
     shot.app = std::make_unique<platform::Application>(platform::gl::CreateGlBackend(gl), std::move(settings));
     shot.app->LoadFirstScene(0);
@@ -170,6 +171,9 @@ TEST(Board3DVisual, Preview) {
             s.built.cameraMovement->swipeDirection.x = 180;
         }, 60);
     }
+    Board3DOptions plus;
+    plus.kind = Board3DKind::Plus;
+    Render(1280, 720, "plus", [](Shot& s) { ShowPosition(s, kMiddleGame); }, 12, plus);
     // The knights in profile.
     for (const bool white : {true, false}) {
         Render(1280, 720, white ? "knight-white" : "knight-black", [white](Shot& s) {
