@@ -5,6 +5,7 @@
 // is shown on the page in one line, as the desktop game prints it.
 #include "SceneList.h"
 #include "app/DevLogRouting.h"
+#include "app/LaunchChoices.h"
 #include "app/LaunchOptions.h"
 #include "platform/Application.h"
 #include "platform/web/BrowserStorage.h"
@@ -65,9 +66,11 @@ app::LaunchOptions OptionsAskedFor() {
 
 void Start(Game& game) {
     platform::ApplicationSettings settings;
-    settings.scenes = app::BuildList();
     const app::LaunchOptions options = OptionsAskedFor();
+    settings.scenes = app::BuildList(GameSceneOptions{options.fen});
     const int firstScene = app::BuildIndexOf(options.scene, settings.scenes);
+    // A game scene opened directly gets the menu's defaults, as on the desktop.
+    app::ApplyLaunchChoices(options, settings.scenes[static_cast<std::size_t>(firstScene)].name);
     platform::web::WebBackend web = platform::web::CreateWebBackend(kCanvas);
     // Hidden pages get no frames, so the game hears at once rather than at the next one.
     web.window->SetVisibilityListener([](bool hidden) {

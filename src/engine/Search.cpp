@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 Search::Search(Board& board, const AISettings& settings, std::uint64_t tableSize)
@@ -17,8 +18,10 @@ Search::Search(Board& board, const AISettings& settings, std::uint64_t tableSize
       moveOrdering(moveGenerator, tt),
       searchDiagnostics(std::make_shared<const SearchDiagnostics>()) {}
 
-void Search::StartSearch(PendingAbort pendingAbort) {
+void Search::StartSearch(PendingAbort pendingAbort, const SearchLimits& searchLimits) {
     InitDebugInfo();
+    nodeLimit = searchLimits.nodes > 0 ? searchLimits.nodes : std::numeric_limits<std::int64_t>::max();
+    rootMoves = searchLimits.searchMoves;
 
     bestEvalThisIteration = bestEval = 0;
     bestMoveThisIteration = bestMove = invalidMove;
@@ -33,11 +36,12 @@ void Search::StartSearch(PendingAbort pendingAbort) {
     PublishDiagnostics();
 
     if (!settings.useIterativeDeepening) {
-        SearchMoves(settings.depth, 0, Score::negativeInfinity, Score::positiveInfinity);
+        const int depth = searchLimits.depth > 0 ? std::min(settings.depth, searchLimits.depth) : settings.depth;
+        SearchMoves(depth, 0, Score::negativeInfinity, Score::positiveInfinity);
         bestMove = bestMoveThisIteration;
         bestEval = bestEvalThisIteration;
     } else {
-        const int targetDepth = settings.useFixedDepthSearch ? settings.depth : INT_MAX;
+        const int targetDepth = TargetDepth(searchLimits);
         for (int searchDepth = 1; searchDepth <= targetDepth; searchDepth++) {
             SearchMoves(searchDepth, 0, Score::negativeInfinity, Score::positiveInfinity);
             // An interrupted iteration is thrown away: the last completed one stands.
@@ -47,8 +51,12 @@ void Search::StartSearch(PendingAbort pendingAbort) {
             bestMove = bestMoveThisIteration;
             RecordCompletedIteration(searchDepth);
             onIterationComplete.Invoke(searchDepth);
-            // A forced mate was found; searching deeper cannot change the verdict.
-            if (Score::IsMateScore(bestEval) && !settings.endlessSearchMode) break;
+            // A forced mate was found; searching deeper cannot change the verdict once the
+            // depth reaches the mate, since any nearer mate was then in reach too. A mate read
+            // from the table at a smaller depth (an earlier search left it) may not be the
+            // nearest one.
+            const bool mateCovered = Score::IsMateScore(bestEval) && searchDepth >= Score::NumPlyToMateFromScore(bestEval);
+            if (mateCovered && !settings.endlessSearchMode) break;
             if (searchDepth == INT_MAX) break;
         }
     }
@@ -58,6 +66,14 @@ void Search::StartSearch(PendingAbort pendingAbort) {
 
     DevLog::Log(std::string("settings::") + (settings.useThreading ? "True" : "False"));
     if (!settings.useThreading) LogDebugInfo();
+}
+
+int Search::TargetDepth(const SearchLimits& searchLimits) const {
+    int targetDepth = settings.useFixedDepthSearch ? settings.depth : INT_MAX;
+    if (searchLimits.depth > 0) targetDepth = std::min(targetDepth, searchLimits.depth);
+    // A mate in n moves is n + n - 1 plies away and seen by a search one ply deeper.
+    if (searchLimits.mate > 0) targetDepth = std::min(targetDepth, searchLimits.mate > INT_MAX / 2 ? INT_MAX : 2 * searchLimits.mate);
+    return targetDepth;
 }
 
 void Search::RecordCompletedIteration(int searchDepth) {
@@ -77,6 +93,12 @@ void Search::PublishDiagnostics() {
 
 int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta) {
     if (Aborted()) return 0;
+    if (stats.numNodes + stats.numQNodes >= nodeLimit) {
+        EndSearch();
+        return 0;
+    }
+    // Searching only some root moves, the root's table entry answers for other moves.
+    const bool restrictedRoot = plyFromRoot == 0 && !rootMoves.empty();
 
     if (plyFromRoot > 0) {
         // Only positions of the game itself are in the history: the search's own moves are
@@ -90,11 +112,12 @@ int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta) {
         if (alpha >= beta) return alpha;
     }
 
-    const int ttValue = tt.LookupEvaluation(board.ZobristKey, depth, plyFromRoot, alpha, beta);
+    const int ttValue = restrictedRoot ? TranspositionTable::lookupFailed
+                                       : tt.LookupEvaluation(board.ZobristKey, depth, plyFromRoot, alpha, beta);
     if (ttValue != TranspositionTable::lookupFailed) {
         stats.numTranspositions++;
         if (plyFromRoot == 0) {
-            const TranspositionTable::Entry& entry = tt.SlotOf(board.ZobristKey);
+            const TranspositionTable::Entry& entry = *tt.Probe(board.ZobristKey);
             bestMoveThisIteration = entry.move;
             bestEvalThisIteration = entry.value;
         }
@@ -105,6 +128,7 @@ int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta) {
 
     MoveList moves = moveGenerator.GenerateMoves(board, true);
     moveOrdering.OrderMoves(board, moves, settings.useTranspositionTable);
+    if (restrictedRoot) KeepRootMoves(moves);
     if (moves.empty()) {
         // Checkmate (the nearer the worse) or stalemate.
         return moveGenerator.InCheck() ? Score::MatedIn(plyFromRoot) : 0;
@@ -121,7 +145,7 @@ int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta) {
 
         if (eval >= beta) {
             // The scores of an abandoned search are not real scores: keep them out of the table.
-            if (!Aborted()) tt.StoreEvaluation(board.ZobristKey, depth, plyFromRoot, beta, TranspositionTable::LowerBound, move);
+            if (!Aborted() && !restrictedRoot) tt.StoreEvaluation(board.ZobristKey, depth, plyFromRoot, beta, TranspositionTable::LowerBound, move);
             stats.numCutoffs++;
             return beta;
         }
@@ -137,7 +161,7 @@ int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta) {
         }
     }
 
-    if (!Aborted()) tt.StoreEvaluation(board.ZobristKey, depth, plyFromRoot, alpha, evalType, bestMoveInThisPosition);
+    if (!Aborted() && !restrictedRoot) tt.StoreEvaluation(board.ZobristKey, depth, plyFromRoot, alpha, evalType, bestMoveInThisPosition);
     return alpha;
 }
 
@@ -169,7 +193,18 @@ Move Search::BestOrderedRootMove() {
     MoveList moves = moveGenerator.GenerateMoves(board, true);
     if (moves.empty()) return invalidMove;
     moveOrdering.OrderMoves(board, moves, settings.useTranspositionTable);
+    KeepRootMoves(moves);
     return moves[0];
+}
+
+void Search::KeepRootMoves(MoveList& moves) const {
+    if (rootMoves.empty()) return;
+    MoveList kept;
+    for (const Move move : moves) {
+        if (std::find(rootMoves.begin(), rootMoves.end(), move) != rootMoves.end()) kept.push_back(move);
+    }
+    // None of them legal here: every move is searched.
+    if (!kept.empty()) moves = kept;
 }
 
 std::vector<Move> Search::PrincipalVariation(int maxLength) {
@@ -183,8 +218,8 @@ std::vector<Move> Search::PrincipalVariation(int maxLength) {
         line.push_back(next);
         if (std::find(keysSeen.begin(), keysSeen.end(), board.ZobristKey) != keysSeen.end()) break;
         keysSeen.push_back(board.ZobristKey);
-        const TranspositionTable::Entry& entry = tt.SlotOf(board.ZobristKey);
-        next = entry.key == board.ZobristKey ? entry.move : invalidMove;
+        const TranspositionTable::Entry* entry = tt.Probe(board.ZobristKey);
+        next = entry != nullptr ? entry->move : invalidMove;
     }
     for (auto move = line.rbegin(); move != line.rend(); ++move) board.UnmakeMove(*move, true);
     return line;

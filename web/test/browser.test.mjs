@@ -254,7 +254,7 @@ for (const device of DEVICES) {
       assert.deepEqual(view, { x: 0, y: 0, scale: 1 });
     });
 
-    test("a tap on a launcher button opens its scene and starts the sound", async () => {
+    test("a tap on a launcher button opens its scene, starts the sound and goes full screen", async () => {
       // Headless chromium lets pages play at once; a phone keeps the sound suspended until a
       // gesture, as here.
       await page.evaluate(() => AL.currentCtx.audioCtx.suspend());
@@ -263,6 +263,8 @@ for (const device of DEVICES) {
       await waitForScene(page, "Perft");
       const answeredAt = await page.evaluate(() => performance.now());
       await page.waitForFunction(() => AL.currentCtx.audioCtx.state === "running", null, { timeout: 10000 });
+      // The first gesture also took the page full screen.
+      await page.waitForFunction(() => document.fullscreenElement === document.documentElement, null, { timeout: 10000 });
       figure(`${device.name}: a tap answered (its scene shown) ${Math.round(answeredAt - tappedAt)} ms after it`);
       await framesPass(page, 3);
       await page.screenshot({ path: join(shots, `${device.name}-perft.png`) });
@@ -299,8 +301,6 @@ for (const device of DEVICES) {
         await framesPass(page, 3);
         await tapObject(page, "e4");
         await waitForSquareChange(page, ["e4"], before, "the pawn did not arrive on e4");
-        await framesPass(page, 3);
-        const afterOurs = await squareColours(page);
         // The page's frame intervals while the computer thinks about its reply.
         await page.evaluate(() => {
           const timing = (window.thinkingFrames = { seen: [], last: performance.now(), done: false });
@@ -312,8 +312,10 @@ for (const device of DEVICES) {
           };
           requestAnimationFrame(tick);
         });
+        // Our move leaves black's half as it was; the reply (a book move may come within a
+        // quarter of a second, before any later look) changes it.
         const blackSide = SQUARES.filter((square) => Number(square[1]) >= 5);
-        await waitForSquareChange(page, blackSide, afterOurs, "the computer did not reply");
+        await waitForSquareChange(page, blackSide, before, "the computer did not reply");
         const seen = await page.evaluate(() => {
           window.thinkingFrames.done = true;
           return window.thinkingFrames.seen;
