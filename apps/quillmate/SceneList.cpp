@@ -1,40 +1,26 @@
-// Which function builds which scene. Game scenes that do not exist yet show a page saying
-// so, so their indices stay where the menu and the HUD expect them.
+// Which function builds which scene.
 #include "SceneList.h"
 
 #include "app/StandInScenes.h"
 #include "game/scenes/Game2DScenes.h"
+#include "game/scenes/Game3DScenes.h"
 #include "tileboard/TileBoardScene.h"
 #include "tools/scenes/PerftScene.h"
 
-#include <set>
 #include <stdexcept>
 
 namespace app {
-namespace {
-
-// The names BuildList gave a stand-in page, so tools can tell them from the real scenes.
-std::set<std::string>& StandIns() {
-    static std::set<std::string> names;
-    return names;
-}
-
-platform::SceneDefinition NotBuilt(const std::string& name) {
-    StandIns().insert(name);
-    return {name, [name](platform::Scene& scene) { BuildNotBuiltScene(scene, name); }};
-}
-
-}  // namespace
 
 std::vector<platform::SceneDefinition> BuildList(const GameSceneOptions& game) {
     return {
         {"MenuScene", BuildLauncherScene},
-        NotBuilt("Human3D"),
-        NotBuilt("Ai3D"),
+        {"Human3D", [game](platform::Scene& scene) { BuildHuman3DScene(scene, game); }},
+        {"Ai3D", [game](platform::Scene& scene) { BuildAi3DScene(scene, game); }},
         {"Human2D", [game](platform::Scene& scene) { BuildHuman2DScene(scene, game); }},
         {"Ai2D", [game](platform::Scene& scene) { BuildAi2DScene(scene, game); }},
         {"Perft", Chess::Testing::Scenes::BuildPerftScene},
         {"TileBoard", tileboard::BuildTileBoardScene},
+        {"BoardPlus", [game](platform::Scene& scene) { BuildBoardPlusScene(scene, game); }},
     };
 }
 
@@ -45,11 +31,6 @@ int BuildIndexOf(const std::string& scene, const std::vector<platform::SceneDefi
         names += (i ? ", " : "") + std::to_string(i) + " " + scenes[i].name;
     }
     throw std::invalid_argument("no scene \"" + scene + "\" in the build list (" + names + ")");
-}
-
-bool IsStandIn(const std::string& sceneName) {
-    BuildList();
-    return StandIns().count(sceneName) > 0;
 }
 
 }  // namespace app

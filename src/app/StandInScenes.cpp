@@ -63,10 +63,4 @@ void BuildLauncherScene(platform::Scene& /*scene*/) {
     }
 }
 
-void BuildNotBuiltScene(platform::Scene& /*scene*/, const std::string& sceneName) {
-    BackgroundMusic::Create();
-    Transform& root = Page(sceneName, "This scene is not built yet.");
-    SceneButton(root, "Back to the scene list", 330, 0);
-}
-
 }  // namespace app

@@ -1,5 +1,5 @@
-// Scenes that stand in until the real ones exist: a launcher at index 0 that lists the build
-// list with a button per scene, and a page for a game scene that is not built yet.
+// The scene that stands in for the menu until it exists: a launcher at index 0 that lists the
+// build list with a button per scene.
 #pragma once
 
 #include <string>
@@ -11,7 +11,5 @@ class Scene;
 namespace app {
 
 void BuildLauncherScene(platform::Scene& scene);
-// Names the scene and offers the way back to the launcher.
-void BuildNotBuiltScene(platform::Scene& scene, const std::string& sceneName);
 
 }  // namespace app

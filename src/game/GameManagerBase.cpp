@@ -150,13 +150,16 @@ void GameManagerBase::OnMoveChosen(Move move) {
     Globals::p1Timer = 0;
     Globals::p2Timer = 0;
     DevLog::Log("On Move");
+    SettleView();
     gameBoard.MakeMove(move, false);
     searchBoard.MakeMove(move, false);
     gameMoves.push_back(move);
     moves.push_back(move);
     onMoveMade.Invoke(move);
     ShowMove(move);
-    NotifyPlayerToMove();
+    // Nobody moves until the turn has passed (a member may wait for its view).
+    toMove = nullptr;
+    PassTurn();
 }
 
 void GameManagerBase::ShowMove(Move move) {
@@ -177,7 +180,7 @@ void GameManagerBase::NotifyPlayerToMove() {
         toMove = gameBoard.WhiteToMove ? whitePlayer.get() : blackPlayer.get();
         toMove->NotifyTurnToMove();
     }
-    SetTurnFlags(false);
+    ShowTurn();
 }
 
 Result GameManagerBase::GetGameState() { return GameRules::GetGameState(gameBoard, true); }
@@ -247,7 +250,7 @@ void GameManagerBase::UndoMoves() {
 // limit. Against the computer it takes back the computer's reply and the move before it, on
 // both boards, so the human is to move again; while the computer thinks it does nothing.
 void GameManagerBase::TakeBackWithKey() {
-    if (!platform::Input::GetKeyDown(platform::KeyCode::U)) return;
+    if (!takeBackKey() || !platform::Input::GetKeyDown(platform::KeyCode::U)) return;
     if (gameResult != Result::Playing || moves.empty()) return;
     if (computerGame()) {
         if (computerToMove() || moves.size() < 2) return;
@@ -260,6 +263,7 @@ void GameManagerBase::TakeBackWithKey() {
 
 void GameManagerBase::TakeBack(int plies) {
     CancelHumanInput();
+    SettleView();
     for (int i = 0; i < plies; i++) {
         const Move move = moves.back();
         moves.pop_back();
@@ -280,6 +284,7 @@ void GameManagerBase::RedrawAfterTakeBack() {
         boardUI->ResetSquareColours(true);
     }
     boardUI->ResetSquareColours(false);
+    TakenBack();
 }
 
 void GameManagerBase::CancelHumanInput() {
@@ -330,10 +335,12 @@ void GameManagerBase::SetTurnFlags(bool giveBackTime) {
 
 // The piece goes into the tray of its colour, named as the views name their pieces; an en
 // passant capture goes in like any other.
-void GameManagerBase::PieceCaptured(int /*square*/, int piece, bool /*enPassant*/) {
+void GameManagerBase::PieceCaptured(int square, int piece, bool /*enPassant*/) {
     InGameSound::KillSound();
-    if (PieceTrays* cut = trays()) cut->PieceCaptured(BoardView::PieceNameTag(piece));
+    if (PieceTrays* cut = trays()) cut->PieceCaptured(CapturedPieceTag(square, piece));
 }
+
+std::string GameManagerBase::CapturedPieceTag(int /*square*/, int piece) const { return BoardView::PieceNameTag(piece); }
 
 void GameManagerBase::PieceRestored(int /*square*/, int piece, bool /*enPassant*/) {
     if (PieceTrays* cut = trays()) cut->PieceRestored(BoardView::PieceNameTag(piece));

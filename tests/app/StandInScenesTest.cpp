@@ -1,5 +1,5 @@
-// The launcher at index 0 and the not-built pages, on the headless backend: every scene of
-// the build list is a button, a tap on one loads it, and the way back leads to the launcher.
+// The launcher at index 0, on the headless backend: every scene of the build list is a
+// button, and a tap on one loads it.
 #include "SceneList.h"
 
 #include "platform/Application.h"
@@ -56,15 +56,6 @@ TEST_F(StandInScenes, ATapOnAButtonLoadsItsScene) {
     Tap("5   Perft");
     application->Frame();
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Perft");
-}
-
-TEST_F(StandInScenes, AGameSceneThatIsNotBuiltLeadsBack) {
-    Tap("1   Human3D");
-    application->Frame();
-    ASSERT_EQ(SceneManager::GetActiveScene().name(), "Human3D");
-    Tap("Back to the scene list");
-    application->Frame();
-    EXPECT_EQ(SceneManager::GetActiveScene().name(), "MenuScene");
 }
 
 }  // namespace
