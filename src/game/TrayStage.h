@@ -1,7 +1,8 @@
 // Stands the 3D trays' slots where the HUD's tray pictures are, whatever the orientation: a
 // camera of their own (orthographic, drawing only the trays' layer, over the board) turned as
 // the board's camera is turned, so a captured piece is seen from the board's angle and lit as
-// the pieces on the board are. Each slot is placed on its picture's lower part, scaled to it.
+// the pieces on the board are. Each slot is placed on its picture's lower part, its piece
+// scaled to stand as tall as the picture (a pawn as tall as a king, as in the flat trays).
 #pragma once
 
 #include "platform/object/Component.h"
@@ -18,9 +19,8 @@ class RectTransform;
 
 class TrayStage : public platform::Component {
 public:
-    // How tall a piece stands in its slot, as a share of the slot's height, per unit of the
-    // piece's own height (a king is a unit and a quarter tall).
-    static constexpr float pieceScale = 0.62f;
+    // How tall a piece stands in its slot, as a share of the slot's height.
+    static constexpr float pieceHeight = 0.9f;
 
     platform::Ref<platform::Camera> cam;         // the trays' camera
     platform::Ref<platform::Camera> boardCamera;
