@@ -53,8 +53,11 @@ platform::Routine GameManager3DBase::RemovePieceFromTabel(int square, std::strin
 
 void GameManager3DBase::StartCameraTurn() { StartRoutine(DelayInCameraMove()); }
 
+// A clear overlay is switched off: it would still cost a blend of the whole screen.
 void GameManager3DBase::SetOverlayAlpha(float alpha) {
-    if (image) image->color = image->color.WithAlpha(alpha);
+    if (!image) return;
+    image->color = image->color.WithAlpha(alpha);
+    image->gameObject().SetActive(alpha > 0);
 }
 
 // Two halves: the overlay fades out (skipped the first time), the camera is sent to the other

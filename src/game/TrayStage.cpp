@@ -28,8 +28,11 @@ void TrayStage::Place() {
     // A world unit to a pixel, so slots are placed and sized in pixels.
     cam->orthographicSize = static_cast<float>(std::max(1, platform::Screen::height())) / 2;
     if (boardCamera) cam->transform().SetRotation(boardCamera->transform().rotation());
+    // With empty trays the camera has nothing to draw; it stays off and costs no pass.
+    bool anyPiece = false;
     for (const auto& [slot, picture] : slots) {
         if (!slot || !picture) continue;
+        anyPiece = anyPiece || slot->transform().childCount() > 0;
         const auto corners = picture->GetScreenCorners();
         const float height = corners[1].y - corners[0].y;
         const float x = (corners[0].x + corners[2].x) / 2;
@@ -39,4 +42,5 @@ void TrayStage::Place() {
         slot->transform().SetRotation(platform::Identity());
         slot->transform().SetLocalScale(platform::Vector3(height * pieceHeight / PieceHeight(*slot)));
     }
+    cam->enabled = anyPiece;
 }

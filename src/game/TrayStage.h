@@ -3,6 +3,7 @@
 // the board's camera is turned, so a captured piece is seen from the board's angle and lit as
 // the pieces on the board are. Each slot is placed on its picture's lower part, its piece
 // scaled to stand as tall as the picture (a pawn as tall as a king, as in the flat trays).
+// While the trays are empty their camera is off.
 #pragma once
 
 #include "platform/object/Component.h"

@@ -21,7 +21,6 @@
 #include "view/KeyLightFollow.h"
 #include "view/PieceModels.h"
 #include "view/PinchScrollDetection.h"
-#include "view/art/BackgroundArt.h"
 #include "view/art/Board3DArt.h"
 #include "view/art/MarkArt.h"
 #include "view/models/BoardShapes.h"
@@ -54,6 +53,11 @@ const std::shared_ptr<platform::Mesh>& FlatSquareMesh() {
 }
 const std::shared_ptr<platform::Texture>& TileTexture() {
     static const auto texture = Board3DArt::Tile();
+    return texture;
+}
+const std::shared_ptr<platform::Texture>& FloorTexture() {
+    static const auto texture =
+        Board3DArt::Floor(Board3DLook::floorRadius, 4 + Board3DLook::frameWidth, kBoardShadowBlur);
     return texture;
 }
 const std::shared_ptr<platform::Texture>& FrameTexture() {
@@ -123,18 +127,10 @@ GameObject& BuildStand(float top, float scale, Board3DView& view) {
                                    wood, &stand.transform());
     frame.AddComponent<Board3DFrame>().view = &view;
 
+    // The board's shadow is in the floor's picture: one draw, no blending.
     GameObject& floor = MeshObject("Floor", BoardShapes::Disc(Board3DLook::floorRadius, 64).ToMesh("floor"),
-                                   TexturedMaterial("Unlit/Color", Board3DArt::Floor()), &stand.transform());
+                                   TexturedMaterial("Unlit/Color", FloorTexture()), &stand.transform());
     floor.transform().SetLocalPosition({3.5f, -Board3DLook::standDepth, 3.5f});
-
-    const float framed = 8 + 2 * Board3DLook::frameWidth;
-    const float shadowSize = framed + 2 * kBoardShadowBlur;
-    GameObject& shadow = MeshObject("Board Shadow", FlatSquareMesh(),
-                                    TexturedMaterial("Unlit/Transparent", BackgroundArt::Shadow(shadowSize, kBoardShadowBlur)->texture(),
-                                                     Color(1, 1, 1, 0.7f)),
-                                    &stand.transform());
-    shadow.transform().SetLocalPosition({3.5f, -Board3DLook::standDepth + 0.003f, 3.5f});
-    shadow.transform().SetLocalScale({shadowSize, 1, shadowSize});
     return stand;
 }
 

@@ -1,7 +1,7 @@
 // Builds everything a 3D board scene shows: the perspective main camera with its orbit
 // (CameraMovement, through the mouse or one finger, by what the device reports) and zoom
-// (PinchScrollDetection), its fit to the screen, the key light, the baize floor, the wooden
-// frame with its coordinates, the board's shadow, and the board view with its tiles, markers
+// (PinchScrollDetection), its fit to the screen, the key light, the baize floor with the board's
+// shadow, the wooden frame with its coordinates, and the board view with its tiles, markers
 // and piece models. The game scenes call it and add the controller, the players and the HUD.
 #pragma once
 
@@ -42,7 +42,7 @@ struct Board3DScene {
     PinchScrollDetection* zoom = nullptr;
     Board3DCameraFit* fit = nullptr;
     platform::Light* light = nullptr;
-    // Everything the board stands on (frame, floor, shadow), in square units from the board's
+    // Everything the board stands on (frame, floor), in square units from the board's
     // top; trays go under it too.
     platform::GameObject* stand = nullptr;
 };
@@ -59,7 +59,7 @@ struct Board3DLook {
     static constexpr int framePixelsPerUnit = 72;
     static constexpr float tileDepth = 0.12f;
     static constexpr float pieceDragLift = 0.6f;
-    static constexpr float floorRadius = 34;
+    static constexpr float floorRadius = 16;
     static constexpr platform::Color keyLight{1.0f, 0.95f, 0.86f};
     static constexpr platform::Color skyLight{0.42f, 0.42f, 0.46f};
     static constexpr platform::Color groundLight{0.20f, 0.18f, 0.17f};

@@ -154,7 +154,8 @@ protected:
     // The camera's side: true while it looks from white's side.
     bool FacesWhite() const { return camera().transform().forward().z > 0; }
     float OverlayAlpha() const {
-        return platform::GameObject::Find("Overlay")->GetComponent<platform::Image>()->color.a;
+        const platform::Image& overlay = *dynamic_cast<GameManager3DBase&>(game()).image;
+        return overlay.gameObject().activeInHierarchy() ? overlay.color.a : 0;
     }
     bool Logged(const std::string& line) const {
         for (const std::string& l : log.Lines()) {

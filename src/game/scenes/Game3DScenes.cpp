@@ -36,11 +36,12 @@ constexpr const char* kTraysLayerName = "Trays";
 // How long each half of the camera turn's fade lasts: as long as a move's slide.
 constexpr float kFadeSeconds = 0.6f;
 
-// The full-screen overlay, under the HUD: the room's colour, clear until a camera turn.
+// The full-screen overlay, under the HUD: the room's colour, off until a camera turn.
 platform::Image& TurnOverlay() {
     platform::Canvas& canvas = platform::UiBuilder::CreateCanvas("Turn Overlay", -1);
     platform::Image& overlay = platform::UiBuilder::CreatePanel(canvas.transform(), "Overlay", Board3DArt::RoomColour().WithAlpha(0));
     overlay.raycastTarget = false;
+    overlay.gameObject().SetActive(false);
     return overlay;
 }
 

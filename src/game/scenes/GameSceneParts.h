@@ -6,7 +6,7 @@
 
 #include <memory>
 
-struct AISettings;
+class AISettings;
 class GameManagerBase;
 struct GameSceneOptions;
 

@@ -17,7 +17,8 @@ namespace {
 constexpr int kTilePixels = 128;
 constexpr float kBevelBrightness = 0.74f;
 constexpr int kShadowPixels = 64;
-constexpr int kFloorPixels = 256;
+constexpr int kFloorPixels = 384;
+constexpr float kBoardShadowDarkness = 0.55f;
 constexpr Color kFloorCentre{0.22f, 0.29f, 0.27f};
 
 float SmoothStep(float edge0, float edge1, float x) {
@@ -99,7 +100,7 @@ std::shared_ptr<platform::Texture> Board3DArt::ShadowDisc() {
     return picture.ToTexture("contact shadow");
 }
 
-std::shared_ptr<platform::Texture> Board3DArt::Floor() {
+std::shared_ptr<platform::Texture> Board3DArt::Floor(float radius, float boardHalf, float blur) {
     const ValueNoise noise(7919u);
     const Color edge = RoomColour();
     Raster picture(kFloorPixels, kFloorPixels);
@@ -108,7 +109,10 @@ std::shared_ptr<platform::Texture> Board3DArt::Floor() {
         const float r = std::sqrt(u * u + v * v);
         const float t = SmoothStep(0.08f, 0.95f, r);
         const float cloud = 0.9f + 0.2f * noise.Fractal(u * 9.0f, v * 9.0f, 4);
-        const float k = 1 + (cloud - 1) * (1 - t);
+        // The board's shadow: darkest under it, soft at its edge.
+        const float fromBoard = std::max(std::abs(u), std::abs(v)) * radius - boardHalf;
+        const float shade = 1 - kBoardShadowDarkness * (1 - SmoothStep(-blur, blur, fromBoard));
+        const float k = (1 + (cloud - 1) * (1 - t)) * shade;
         return Color((kFloorCentre.r + (edge.r - kFloorCentre.r) * t) * k, (kFloorCentre.g + (edge.g - kFloorCentre.g) * t) * k,
                      (kFloorCentre.b + (edge.b - kFloorCentre.b) * t) * k, 1);
     });

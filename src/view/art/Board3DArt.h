@@ -26,7 +26,9 @@ public:
     // picture covers the framed board, centred on the board's centre, +z up.
     static std::shared_ptr<platform::Texture> FrameTop(float frameWidth, float letterHeight, int pixelsPerUnit);
     static std::shared_ptr<platform::Texture> ShadowDisc();
-    static std::shared_ptr<platform::Texture> Floor();
+    // The floor, a disc `radius` squares across each way from the board's centre, with the
+    // board's soft shadow (a square `boardHalf` from the centre, blurred by `blur`) laid in it.
+    static std::shared_ptr<platform::Texture> Floor(float radius, float boardHalf, float blur);
     // The colour at the floor's rim, for the camera to clear to.
     static platform::Color RoomColour();
 };
