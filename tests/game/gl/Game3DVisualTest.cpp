@@ -5,6 +5,7 @@
 // to look at.
 #include "app/Globals.h"
 #include "game/GameManager3DBase.h"
+#include "game/TrayStage.h"
 #include "game/scenes/Game3DScenes.h"
 #include "platform/Application.h"
 #include "platform/gl/GlBackend.h"
@@ -14,6 +15,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
+#include "platform/ui/RectTransform.h"
 #include "view/Board3DView.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +23,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -146,24 +149,33 @@ TEST(Game3DVisual, ACapturedPieceStandsInItsTray) {
         auto& trays = platform::GameObject::FindObjectOfType<GameManager3DBase>()->cutPieceTrays;
         ASSERT_EQ(trays.p1CutPiece[0]->transform().childCount(), 1u) << "the white pawn black took";
         ASSERT_EQ(trays.p2CutPiece[0]->transform().childCount(), 1u) << "the black pawn white took";
-        // Drawn where its slot stands: the white pawn cream, the black one dark, against the
-        // empty slot beside each.
-        const platform::Camera* trayCamera = platform::GameObject::Find("Tray Camera")->GetComponent<platform::Camera>();
-        for (const auto* tray : {&trays.p1CutPiece, &trays.p2CutPiece}) {
-            const bool white = tray == &trays.p1CutPiece;
-            const Vector3 body = (*tray)[0]->transform().position() + Vector3(0, 0.3f * (*tray)[0]->transform().lossyScale().y, 0);
-            const Vector3 screen = trayCamera->WorldToScreenPoint(body);
-            const Rgb piece = game.At({screen.x, screen.y});
-            const Vector3 emptySlot = trayCamera->WorldToScreenPoint((*tray)[1]->transform().position() +
-                                                                     Vector3(0, 0.3f * (*tray)[1]->transform().lossyScale().y, 0));
-            const Rgb beside = game.At({emptySlot.x, emptySlot.y});
-            const int difference = std::abs(piece.r - beside.r) + std::abs(piece.g - beside.g) + std::abs(piece.b - beside.b);
-            EXPECT_GT(difference, 40) << (white ? "the white pawn" : "the black pawn") << " against the empty slot";
-            if (white) {
-                EXPECT_GT(piece.Brightness(), 500) << "cream";
-            } else {
-                EXPECT_GT(piece.r, piece.b + 15) << "the dark wood's brown, not the strip's grey-green";
+        // Drawn where its slot stands: many of the slot's pixels unlike the empty slot's
+        // beside it, cream for the white pawn, the dark wood's brown for the black one.
+        const TrayStage& stage = *platform::GameObject::FindObjectOfType<TrayStage>();
+        auto pictureOf = [&stage](const platform::Ref<platform::GameObject>& slot) -> const platform::RectTransform& {
+            for (const auto& [object, picture] : stage.slots) {
+                if (object == slot) return *picture;
             }
+            throw std::logic_error("a slot with no picture");
+        };
+        for (const bool white : {true, false}) {
+            const auto& tray = white ? trays.p1CutPiece : trays.p2CutPiece;
+            const auto filled = pictureOf(tray[0]).GetScreenCorners(), empty = pictureOf(tray[1]).GetScreenCorners();
+            const int width = static_cast<int>(filled[2].x - filled[0].x), height = static_cast<int>(filled[1].y - filled[0].y);
+            int unlike = 0, cream = 0, brown = 0;
+            for (int y = 1; y < height - 1; ++y) {
+                for (int x = 1; x < width - 1; ++x) {
+                    const Rgb p = game.At({filled[0].x + x, filled[0].y + y});
+                    const Rgb q = game.At({empty[0].x + x, empty[0].y + y});
+                    if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) < 30) continue;
+                    ++unlike;
+                    cream += p.Brightness() > 500;
+                    brown += p.r > p.b + 12 && p.Brightness() < 360;
+                }
+            }
+            SCOPED_TRACE(white ? "the white pawn" : "the black pawn");
+            EXPECT_GT(unlike, width * height / 16) << "the piece covers part of its slot";
+            EXPECT_GT(white ? cream : brown, unlike / 3) << "in its side's colour";
         }
     }
 }
