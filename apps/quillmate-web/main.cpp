@@ -8,6 +8,7 @@
 #include "app/LaunchChoices.h"
 #include "app/LaunchOptions.h"
 #include "platform/Application.h"
+#include "platform/web/BrowserLog.h"
 #include "platform/web/BrowserStorage.h"
 #include "platform/web/WebBackend.h"
 
@@ -89,6 +90,8 @@ void Stop(Game& game, const char* what, const std::string& detail) {
 void Step() {
     Game& game = TheGame();
     if (game.stopped) return;
+    // The lines of the frame before, and of the workers since.
+    platform::web::BrowserLog::Flush();
     try {
         if (!game.application) {
             if (!platform::web::BrowserStorage::Ready()) return;
@@ -101,6 +104,7 @@ void Step() {
         }
         if (!goesOn) Stop(game, "onQuit", "");
     } catch (const std::exception& error) {
+        platform::web::BrowserLog::Flush();
         Stop(game, "onFailure", std::string("error: ") + error.what());
     }
 }
@@ -109,6 +113,7 @@ void Step() {
 
 int main() {
     setenv("QUILLMATE_DATA_DIR", kDataFolder, 1);
+    platform::web::BrowserLog::Install();
     app::RouteDevLogToPlatformLog();
     platform::web::BrowserStorage::Mount(kDataFolder);
     emscripten_set_main_loop(Step, 0, false);

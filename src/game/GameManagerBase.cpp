@@ -11,6 +11,7 @@
 #include "game/GameUi.h"
 #include "game/HumanPlayerBase.h"
 #include "game/InGameSound.h"
+#include "game/ScoreSheet.h"
 #include "game/PieceTrays.h"
 #include "game/ResultText.h"
 #include "game/Widgets.h"
@@ -104,6 +105,8 @@ void GameManagerBase::NewGame(PlayerType whiteType, PlayerType blackType) {
         }
     }
     searchBoard = gameBoard;
+    startPosition = gameBoard;
+    ShowScoreSheet();
     onPositionLoaded.Invoke();
     if (boardUI) {
         boardUI->lastMadeMove = Move::InvalidMove();
@@ -117,6 +120,22 @@ void GameManagerBase::NewGame(PlayerType whiteType, PlayerType blackType) {
     gameResult = Result::Playing;
     PrintGameResult(Result::Playing);
     NotifyPlayerToMove();
+}
+
+void GameManagerBase::NewGame(bool humanPlaysWhite) {
+    PutAtTheBottom(humanPlaysWhite);
+    NewGame(humanPlaysWhite ? PlayerType::Human : PlayerType::AI, humanPlaysWhite ? PlayerType::AI : PlayerType::Human);
+}
+
+void GameManagerBase::NewComputerVersusComputerGame() {
+    PutAtTheBottom(true);
+    NewGame(PlayerType::AI, PlayerType::AI);
+}
+
+void GameManagerBase::PutAtTheBottom(bool white) {
+    if (!boardUI) return;
+    boardUI->whiteIsBottom = white;
+    boardUI->ResetSquarePositions();
 }
 
 // Only the player whose turn it is can move, and only while the game is being played: a
@@ -151,10 +170,12 @@ void GameManagerBase::OnMoveChosen(Move move) {
     Globals::p2Timer = 0;
     DevLog::Log("On Move");
     SettleView();
+    moveCaptured = false;
     gameBoard.MakeMove(move, false);
     searchBoard.MakeMove(move, false);
     gameMoves.push_back(move);
     moves.push_back(move);
+    ShowScoreSheet();
     onMoveMade.Invoke(move);
     ShowMove(move);
     // Nobody moves until the turn has passed (a member may wait for its view).
@@ -271,6 +292,11 @@ void GameManagerBase::TakeBack(int plies) {
         searchBoard.UnmakeMove(move, false);
         gameMoves.pop_back();
     }
+    ShowScoreSheet();
+}
+
+void GameManagerBase::ShowScoreSheet() {
+    if (scoreSheet) scoreSheet->Show(startPosition, gameMoves);
 }
 
 // The position again, with no marks; the last move left is the one a later reset marks.
@@ -336,6 +362,7 @@ void GameManagerBase::SetTurnFlags(bool giveBackTime) {
 // The piece goes into the tray of its colour, named as the views name their pieces; an en
 // passant capture goes in like any other.
 void GameManagerBase::PieceCaptured(int square, int piece, bool /*enPassant*/) {
+    moveCaptured = true;
     InGameSound::KillSound();
     if (PieceTrays* cut = trays()) cut->PieceCaptured(CapturedPieceTag(square, piece));
 }

@@ -23,6 +23,7 @@
 
 class BoardView;
 class GameOverScreen;
+class ScoreSheet;
 class HumanPlayerBase;
 class PieceTrays;
 class PromotionChooser;
@@ -60,6 +61,7 @@ public:
     std::vector<Move> moves;  // every move made, for the take-back; the last on top
     platform::Ref<BoardView> boardUI;
     platform::Ref<PromotionChooser> promotionChooser;
+    platform::Ref<ScoreSheet> scoreSheet;
 
     // The game position; only the controller changes it.
     const Board& board() const { return gameBoard; }
@@ -76,6 +78,10 @@ public:
 
     // Loads the position, makes the players and tells the first one to move.
     void NewGame(PlayerType whiteType, PlayerType blackType);
+    // Against the computer, with the human's colour at the bottom of the view.
+    void NewGame(bool humanPlaysWhite);
+    // The computer against itself, white at the bottom.
+    void NewComputerVersusComputerGame();
     // The undo button: takes the last move back, once between two moves.
     void UndoMoves();
     // The HUD's colour icons from the menu's colours.
@@ -115,6 +121,8 @@ protected:
 
     void OnMoveChosen(Move move);
     void NotifyPlayerToMove();
+    // The move just made took a piece (its capture sound has played).
+    bool moveCaptured = false;
     Result GetGameState();
     void PrintGameResult(Result result);
     // The HUD's flags for the side to move; with `giveBackTime`, the other player gets back
@@ -124,6 +132,7 @@ protected:
 private:
     Board gameBoard;
     Board searchBoard;
+    Board startPosition;  // where this game began, for the move list
     // Declared after the boards they play on, so they go first.
     std::unique_ptr<Player> whitePlayer;
     std::unique_ptr<Player> blackPlayer;
@@ -131,6 +140,7 @@ private:
     Notification<Move>::Token whiteSubscription = 0;
     Notification<Move>::Token blackSubscription = 0;
 
+    void PutAtTheBottom(bool white);
     void DropPlayer(std::unique_ptr<Player>& slot, Notification<Move>::Token subscription);
     void CreatePlayer(std::unique_ptr<Player>& slot, Notification<Move>::Token& subscription, PlayerType type);
     void EndGame();
@@ -139,6 +149,7 @@ private:
     void TakeBack(int plies);
     void RedrawAfterTakeBack();
     void CancelHumanInput();
+    void ShowScoreSheet();
     platform::Routine ShowGameOverAfterCheckmate();
     platform::Routine DelayUndoMovesButton();
 };

@@ -28,6 +28,8 @@ public:
     platform::Ref<platform::RectTransform> pauseButton;
     platform::Ref<platform::RectTransform> undoButton;
     platform::Ref<platform::RectTransform> resultLine;
+    // Landscape only: the column beside the board has room for it.
+    platform::Ref<platform::RectTransform> scoreSheet;
 
     HudLayout() = default;
     HudLayout(const HudLayout&) = delete;

@@ -59,7 +59,11 @@ TEST(QuillmateCommand, ARefusedPositionIsOneErrorBeforeAnyWindow) {
     // No display and no --headless: the position is refused before a window is tried.
     const CommandResult r = RunQuillmate("--scene Ai2D --fen '8/8/8/8/8/8/8/4K3 w - - 0 1'");
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.out.rfind("error: --fen \"8/8/8/8/8/8/8/4K3 w - - 0 1\" cannot be played", 0), 0u) << r.out;
+    // In a fresh data folder the developer log's "Create" (the random-number file is written
+    // when the position is first read) may come before it.
+    const std::size_t error = r.out.find("error: --fen \"8/8/8/8/8/8/8/4K3 w - - 0 1\" cannot be played");
+    ASSERT_NE(error, std::string::npos) << r.out;
+    EXPECT_TRUE(error == 0 || r.out.substr(0, error) == "Create\n") << r.out;
     EXPECT_EQ(r.out.find("no display"), std::string::npos) << r.out;
 }
 

@@ -294,28 +294,10 @@ for (const device of DEVICES) {
         await framesPass(page, 3);
         await tapObject(page, "e4");
         await waitForSquareChange(page, ["e4"], before, "the pawn did not arrive on e4");
-        // The page's frame intervals while the computer thinks about its reply.
-        await page.evaluate(() => {
-          const timing = (window.thinkingFrames = { seen: [], last: performance.now(), done: false });
-          const tick = () => {
-            const now = performance.now();
-            timing.seen.push(now - timing.last);
-            timing.last = now;
-            if (!timing.done) requestAnimationFrame(tick);
-          };
-          requestAnimationFrame(tick);
-        });
         // Our move leaves black's half as it was; the reply (a book move may come within a
         // quarter of a second, before any later look) changes it.
         const blackSide = SQUARES.filter((square) => Number(square[1]) >= 5);
         await waitForSquareChange(page, blackSide, before, "the computer did not reply");
-        const seen = await page.evaluate(() => {
-          window.thinkingFrames.done = true;
-          return window.thinkingFrames.seen;
-        });
-        const sorted = [...seen].sort((a, b) => a - b);
-        figure(`${device.name}: Ai2D, frames from e2-e4 until the reply was on the board: ${seen.length}, median ` +
-               `${sorted[Math.floor(sorted.length / 2)].toFixed(1)} ms, worst ${sorted[sorted.length - 1].toFixed(1)} ms`);
         await page.screenshot({ path: join(shots, `${device.name}-ai2d.png`) });
       });
     });
@@ -399,11 +381,13 @@ describe("on a phone, between visits", () => {
     figure(`${device.name}: 40 frames of the launcher with nothing thinking: ${summary(idle.seen)}`);
     const measured = intervals('return Module.ccall("quillmate_thought", "string", [], [])');
     await ask(page, "quillmate_think", null, ["string", "number"], [fen, 1000]);
-    const { result: move, seen, frames: drawn } = await measured;
+    const { result: answer, seen, frames: drawn } = await measured;
+    const [move, depth, positions] = answer.split(" ");
     assert.match(move, /^[a-h][1-8][a-h][1-8][qrbn]?$/);
     // A search on the page's own thread would hold every frame until it ended.
     assert.ok(drawn >= 3, `only ${drawn} frames were drawn while the computer thought`);
-    figure(`${device.name}: while the computer thought for 1000 ms: ${drawn} frames, ${summary(seen)} (answer ${move})`);
+    figure(`${device.name}: while the computer thought for 1000 ms: ${drawn} frames, ${summary(seen)} ` +
+           `(answer ${move}, depth ${depth}, ${positions} positions evaluated)`);
   });
 
   test("a changed preference and RandomNumbers.txt are kept over a reload", async () => {

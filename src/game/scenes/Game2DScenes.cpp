@@ -19,7 +19,7 @@ using PlayerType = GameManagerBase::PlayerType;
 
 void BuildFlatGame(platform::Scene& scene, const GameSceneOptions& options, PlayerType black) {
     const Board2D board = BuildBoard2D(scene);
-    const HudPictures art = MakeHudPictures();
+    const HudPictures art = MakeHudPictures(*board.boardUI->pieceTheme);
     const GameHud hud = BuildGameHud(art);
     BuildGameSound();
 

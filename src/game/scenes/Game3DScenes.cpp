@@ -21,6 +21,7 @@
 #include "view/Board3DView.h"
 #include "view/CameraMovement.h"
 #include "view/art/Board3DArt.h"
+#include "view/art/PieceArt.h"
 
 #include <string>
 
@@ -35,6 +36,7 @@ constexpr int kTraysLayer = 9;
 constexpr const char* kTraysLayerName = "Trays";
 // How long each half of the camera turn's fade lasts: as long as a move's slide.
 constexpr float kFadeSeconds = 0.6f;
+constexpr int kHudPiecePixels = 144;
 
 // The full-screen overlay, under the HUD: the room's colour, off until a camera turn.
 platform::Image& TurnOverlay() {
@@ -82,7 +84,8 @@ Controller& Build3DGame(platform::Scene& scene, Board3DKind kind, const GameScen
     boardOptions.kind = kind;
     boardOptions.trayDepth = 0;  // the trays stand in the HUD
     const Board3DScene board = BuildBoard3D(scene, boardOptions);
-    const GameHud hud = BuildGameHud(MakeHudPictures());
+    // The HUD's pieces (the promotion choice) drawn at the size they are shown.
+    const GameHud hud = BuildGameHud(MakeHudPictures(*PieceArt::Rasterise(kHudPiecePixels, kHudPiecePixels)));
     BuildGameSound();
 
     Controller& controller = GameObject::Create("Game Manager").AddComponent<Controller>();

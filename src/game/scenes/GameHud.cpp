@@ -6,6 +6,7 @@
 #include "game/GameOverScreen.h"
 #include "game/GameUi.h"
 #include "game/HudLayout.h"
+#include "game/ScoreSheet.h"
 #include "game/PromotionChooser.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Sprite.h"
@@ -47,6 +48,7 @@ constexpr float kClockSize = 60;
 constexpr float kSmallText = 30;
 constexpr float kButtonText = 40;
 constexpr float kTitleSize = 72;
+constexpr float kScoreSheetText = 32;
 constexpr int kTraySlots = 16;
 
 RectTransform& PlaceOf(platform::Component& component) { return *component.GetComponent<RectTransform>(); }
@@ -184,6 +186,28 @@ GameObject& BuildTray(Transform& root, const std::string& name, const std::share
     return tray;
 }
 
+// The moves so far in three columns: the number, white's move, black's.
+ScoreSheet& BuildScoreSheet(Transform& root) {
+    GameObject& panel = UiBuilder::CreateRect(root, "Moves");
+    ScoreSheet& list = panel.AddComponent<ScoreSheet>();
+    struct Column {
+        const char* name;
+        float x, width;
+        TextAnchor alignment;
+        Color colour;
+    };
+    for (const Column& column : {Column{"Numbers", 0, 70, TextAnchor::UpperRight, kQuietText},
+                                 Column{"White", 88, 150, TextAnchor::UpperLeft, kText},
+                                 Column{"Black", 244, 150, TextAnchor::UpperLeft, kText}}) {
+        Label& label = Text(panel.transform(), column.name, "", kScoreSheetText, column.alignment, column.colour);
+        label.richText = false;
+        PlaceOf(label).Place({0, 0}, {0, 1}, {column.x, 0}, {column.width, 0}, {0, 0.5f});
+        (std::string(column.name) == "Numbers" ? list.numbers
+                                               : std::string(column.name) == "White" ? list.whiteMoves : list.blackMoves) = &label;
+    }
+    return list;
+}
+
 Button& PauseButton(Transform& root) {
     Button& button = MakeButton(root, "Pause", "", {110, 110});
     for (float x : {-14.0f, 14.0f}) {
@@ -220,19 +244,20 @@ GameObject& BuildCheckmatePanel(Transform& root) {
 
 PromotionChooser& BuildPromotionChooser(GameObject& host, Transform& root, const HudPictures& art) {
     PromotionChooser& chooser = host.AddComponent<PromotionChooser>();
-    Image& card = UiBuilder::CreateImage(root, "Promotion", kCard, {700, 270});
+    Image& card = UiBuilder::CreateImage(root, "Promotion", kCard, {580, 220});
     card.raycastTarget = false;
-    Centre(card, {0, 0}, {700, 270});
+    Centre(card, {0, 0}, {580, 220});
     Text(card.transform(), "Caption", "Promote to", 36, TextAnchor::MiddleCenter, kQuietText);
     PlaceOf(*card.gameObject().GetComponentInChildren<Label>()).Place({0, 1}, {1, 1}, {0, -14}, {0, 50}, {0.5f, 1});
     // Queen, knight, rook, bishop, as the generator lists them.
     constexpr std::array<int, PromotionChooser::choiceCount> themeIndex = {4, 2, 1, 3};
     for (int i = 0; i < PromotionChooser::choiceCount; i++) {
-        const float x = -240.0f + 160.0f * static_cast<float>(i);
-        Image& square = UiBuilder::CreateImage(card.transform(), "Choice", kChoiceSquare, {140, 140});
+        // Squares as large as the board's, so the pieces are drawn at their own size.
+        const float x = -192.0f + 128.0f * static_cast<float>(i);
+        Image& square = UiBuilder::CreateImage(card.transform(), "Choice", kChoiceSquare, {112, 112});
         square.raycastTarget = false;
-        Centre(square, {x, -28}, {140, 140});
-        Image& piece = Picture(square.transform(), "Piece", nullptr, {140, 140});
+        Centre(square, {x, -26}, {112, 112});
+        Image& piece = Picture(square.transform(), "Piece", nullptr, {112, 112});
         PlaceOf(piece).Stretch(4);
         chooser.choices[static_cast<std::size_t>(i)] = &piece;
         chooser.whitePieces[static_cast<std::size_t>(i)] = art.whitePieces[static_cast<std::size_t>(themeIndex[static_cast<std::size_t>(i)])];
@@ -246,6 +271,8 @@ PromotionChooser& BuildPromotionChooser(GameObject& host, Transform& root, const
 // The winner's crown above each player's picture (one shown), the names below, and the way on.
 GameOverScreen& BuildGameOverPanel(GameObject& host, Transform& root, const HudPictures& art, GameUi& ui) {
     GameOverScreen& screen = host.AddComponent<GameOverScreen>();
+    screen.male = art.male;
+    screen.female = art.female;
     GameObject* panel = nullptr;
     Image& card = ModalCard(root, "Game Over", {1000, 660}, panel);
     Transform& inside = card.transform();
@@ -374,6 +401,9 @@ GameHud BuildGameHud(const HudPictures& art) {
     Label& result = Text(root, "Result", "", 44, TextAnchor::LowerLeft);
     result.wrap = true;
     built.resultLine = &result;
+    ScoreSheet& moves = BuildScoreSheet(root);
+    built.scoreSheet = &moves;
+    layout.scoreSheet = &PlaceOf(moves);
 
     layout.topCard = &PlaceOf(*two.root);
     layout.bottomCard = &PlaceOf(*one.root);

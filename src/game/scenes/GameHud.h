@@ -1,6 +1,6 @@
 // Builds the in-game HUD of a game scene: the HUD component with both player panels, the
 // trays, the pause and undo buttons, the result line, the panel that says who moves first,
-// the checkmate banner, the game-over panel, the pause panel and the promotion chooser,
+// the move list, the checkmate banner, the game-over panel, the pause panel and the promotion chooser,
 // placed for the screen's orientation. The scene wires the undo button to its controller.
 #pragma once
 
@@ -17,6 +17,7 @@ class Sprite;
 }  // namespace platform
 class GameOverScreen;
 class GameUi;
+class ScoreSheet;
 class PromotionChooser;
 
 // The pictures the HUD shows, made by the board's art.
@@ -35,6 +36,7 @@ struct GameHud {
     GameOverScreen* gameOver = nullptr;
     PromotionChooser* promotionChooser = nullptr;
     platform::Label* resultLine = nullptr;
+    ScoreSheet* scoreSheet = nullptr;
     platform::GameObject* checkmatePanel = nullptr;
     platform::Button* undoButton = nullptr;
     std::vector<platform::Image*> whiteTray;  // captured white pieces

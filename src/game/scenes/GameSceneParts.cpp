@@ -7,6 +7,7 @@
 #include "game/GameOverScreen.h"
 #include "game/InGameSound.h"
 #include "game/PromotionChooser.h"
+#include "game/ScoreSheet.h"
 #include "game/scenes/GameSceneOptions.h"
 #include "game/scenes/HudArt.h"
 #include "platform/Backend.h"  // AudioSource keeps its voice, declared here, by unique_ptr
@@ -15,7 +16,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "view/PieceTheme.h"
-#include "view/art/PieceArt.h"
 #include "view/art/ProfilePictures.h"
 
 #include <string>
@@ -24,22 +24,21 @@ namespace {
 
 const std::string kAISettings = std::string(QUILLMATE_ASSET_DIR) + "/settings/AISettings.json";
 
-// Sizes the HUD's pictures are drawn at: as large as they are shown on a 1920x1080 screen.
-constexpr int kProfilePixels = 256;
-constexpr int kCrownPixels = 240;
-constexpr int kHudPiecePixels = 144;
+// Sizes the HUD's own pictures are drawn at: about as large as they are shown on a 1920x1080
+// screen.
+constexpr int kProfilePixels = 192;
+constexpr int kCrownPixels = 160;
 
 }  // namespace
 
-HudPictures MakeHudPictures() {
+HudPictures MakeHudPictures(const PieceTheme& pieces) {
     HudPictures art;
     art.male = ProfilePictures::Male(kProfilePixels);
     art.female = ProfilePictures::Female(kProfilePixels);
     art.crown = HudArt::Crown(kCrownPixels);
-    const std::shared_ptr<PieceTheme> pieces = PieceArt::Rasterise(kHudPiecePixels, kHudPiecePixels);
     for (int i = 0; i < PieceSprites::count; i++) {
-        art.whitePieces[static_cast<std::size_t>(i)] = pieces->whitePieces[i];
-        art.blackPieces[static_cast<std::size_t>(i)] = pieces->blackPieces[i];
+        art.whitePieces[static_cast<std::size_t>(i)] = pieces.whitePieces[i];
+        art.blackPieces[static_cast<std::size_t>(i)] = pieces.blackPieces[i];
     }
     return art;
 }
@@ -70,6 +69,7 @@ void WireToHud(GameManagerBase& controller, const GameHud& hud, const GameSceneO
     controller.checkmatePanel = hud.checkmatePanel;
     controller.resultUI = hud.resultLine;
     controller.promotionChooser = hud.promotionChooser;
+    controller.scoreSheet = hud.scoreSheet;
     controller.loadCustomPosition = !options.customPosition.empty();
     if (controller.loadCustomPosition) controller.customPosition = options.customPosition;
     controller.aiSettings = LoadAISettings();

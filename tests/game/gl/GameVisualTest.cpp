@@ -6,6 +6,7 @@
 #include "game/GameManager2D.h"
 #include "game/GameOverScreen.h"
 #include "game/GameUi.h"
+#include "game/PromotionChooser.h"
 #include "game/scenes/Game2DScenes.h"
 #include "platform/Application.h"
 #include "platform/gl/GlBackend.h"
@@ -94,7 +95,7 @@ struct Game {
     }
 };
 
-Game StartHuman2D(int width, int height) {
+Game StartHuman2D(int width, int height, const std::string& fen = "") {
     Globals::AiMode = false;
     Globals::p1Name = "Anna";
     Globals::p2Name = "Boris";
@@ -109,7 +110,7 @@ Game StartHuman2D(int width, int height) {
     gl.height = height;
     gl.surface = platform::gl::Surface::Offscreen;
     platform::ApplicationSettings settings;
-    settings.scenes = {{"Human2D", [](platform::Scene& scene) { BuildHuman2DScene(scene); }}};
+    settings.scenes = {{"Human2D", [fen](platform::Scene& scene) { BuildHuman2DScene(scene, {fen}); }}};
     // Long frames: the waits of the game (the first panel, the checkmate banner) pass in few of them.
     settings.simulatedFrameTime = 0.05f;
     game.app = std::make_unique<platform::Application>(platform::gl::CreateGlBackend(gl), std::move(settings));
@@ -170,6 +171,32 @@ TEST(GameVisual, CapturedPiecesShowInTheTrays) {
             EXPECT_GT(game.PixelsUnlike(*(*tray)[0]->rectTransform(), empty), 20) << "a pawn drawn in the first slot";
             EXPECT_LT(game.PixelsUnlike(second, empty), 3) << "the second slot empty";
         }
+    }
+}
+
+TEST(GameVisual, ThePromotionChooserAndThePausePanel) {
+    for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{540, 960}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Game game = StartHuman2D(w, h, "4k3/1P6/8/8/8/8/8/4K3 w - - 0 1");
+        game.app->Run(45);
+        for (const char* square : {"b7", "b8"}) {
+            const int finger = game.input->BeginTouch(game.ScreenOf(square));
+            game.app->Frame();
+            game.input->EndTouch(finger);
+            game.app->Frame();
+        }
+        game.Shoot("promotion");
+        const PromotionChooser& chooser = *GameManager2D::instance->promotionChooser;
+        ASSERT_TRUE(chooser.isOpen());
+        EXPECT_GT(game.BrightestIn(*chooser.choices[0]->rectTransform()), 600) << "the white queen on its square";
+
+        game.input->BeginTouch(chooser.choices[0]->rectTransform()->LocalToScreenPoint({0, 0}));
+        game.app->Frame();
+        game.input->EndTouch(0);
+        GameUi::instance->pauseButton();
+        game.Shoot("paused");
+        const Rgb shaded = game.At(game.ScreenOf("d4", 0.4f, 0.4f));
+        EXPECT_LT(shaded.Brightness(), kDark.Brightness() - 120) << "the board dimmed behind the pause panel";
     }
 }
 
