@@ -4,7 +4,7 @@
 // thread). Prints the time to the first frame, milliseconds per frame (median, 95th
 // percentile, worst), the triangles and draw calls of a frame, and what making the piece
 // models and the board's pictures costs. The machine's load is printed beside the figures.
-#include "app/Globals.h"
+#include "app/LaunchChoices.h"
 #include "core/DevLog.h"
 #include "game/GameManagerBase.h"
 #include "game/scenes/Game3DScenes.h"
@@ -47,14 +47,10 @@ std::string LoadAverage() {
 }
 
 void BenchScene(const std::string& scene) {
-    Globals::AiMode = scene == "Ai3D";
-    Globals::_2DMode = false;
-    Globals::p1Name = Globals::AiMode ? "You" : "Player 1";
-    Globals::p2Name = Globals::AiMode ? "Computer" : "Player 2";
-    Globals::p1Color = Globals::AiMode ? "black" : "white";
-    Globals::p2Color = Globals::AiMode ? "white" : "black";
-    Globals::p1Profile = "female";
-    Globals::p2Profile = "male";
+    // The menu's defaults for the scene; against the computer player 1 plays black.
+    app::LaunchOptions choices;
+    choices.black = scene == "Ai3D";
+    app::ApplyLaunchChoices(choices, scene);
 
     const auto started = Clock::now();
     platform::gl::GlBackendOptions options;

@@ -2,7 +2,6 @@
 
 #include "core/BoardRepresentation.h"
 #include "core/DevLog.h"
-#include "core/Piece.h"
 #include "platform/Time.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Material.h"
@@ -37,26 +36,11 @@ void Board3D::UpdatePosition(const Board& board) {
     RebuildModels(board);
 }
 
-void Board3D::OnMoveMade(const Board& board, Move move, bool animate) {
-    lastMadeMove = move;
-    if (animate) {
-        StartRoutine(AnimateMove(move, board));
-        return;
-    }
-    UpdatePosition(board);
-    ResetSquareColours(true);
-}
-
 void Board3D::HighlightLegalMoves(Board& board, Coord fromSquare) {
     if (!showLegalMoves || !boardTheme) return;
     const SquareHighlight& marks = boardTheme->Squares;
-    const int from = BoardRepresentation::IndexFromCoord(fromSquare);
-    for (const Move move : moveGenerator.GenerateMoves(board, true)) {
-        if (move.StartSquare() != from) continue;
-        const int target = move.TargetSquare();
-        const bool capture = board.Square[target] != Piece::None || move.MoveFlag() == Move::Flag::EnPassantCapture;
-        PlaceMarker(BoardRepresentation::CoordFromIndex(target), capture && marks.legalCapture ? marks.legalCapture : marks.legal,
-                    true);
+    for (const auto& [target, capture] : LegalTargets(board, fromSquare)) {
+        PlaceMarker(target, capture && marks.legalCapture ? marks.legalCapture : marks.legal, true);
     }
 }
 
@@ -96,16 +80,7 @@ void Board3D::HighlightMove(Move move) {
 }
 
 void Board3D::PlaceMarker(Coord square, const platform::Ref<GameObject>& marker, bool once) {
-    if (!marker) return;
-    platform::Transform& tile = Tile(square).transform();
-    if (once) {
-        const auto& children = tile.children();
-        if (std::any_of(children.begin() + 1, children.end(),
-                        [&marker](const platform::Transform* t) { return t->gameObject().name == marker->name; })) {
-            return;
-        }
-    }
-    GameObject::Instantiate(*marker, &tile, false);
+    PlaceMarkOn(Tile(square).transform(), marker, once);
 }
 
 platform::Routine Board3D::AnimateMove(Move move, const Board& board) {

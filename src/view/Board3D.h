@@ -21,7 +21,6 @@ public:
     void Awake() override;
 
     void UpdatePosition(const Board& board) override;
-    void OnMoveMade(const Board& board, Move move, bool animate) override;
     void HighlightLegalMoves(Board& board, Coord fromSquare) override;
     void SelectSquare(Coord coord) override;
     // The last move is not marked again.
@@ -43,7 +42,6 @@ protected:
     virtual const char* highlightMoveLine() const { return "HighLight Move"; }
     virtual bool logsUpdatePosition() const { return true; }
 
-    // A copy of a marker template on the square's tile. With `once`, not when that square
-    // already has one of the same name (a square is marked once, however many moves reach it).
+    // A copy of a marker template on the square's tile (PlaceMarkOn).
     void PlaceMarker(Coord square, const platform::Ref<platform::GameObject>& marker, bool once = false);
 };

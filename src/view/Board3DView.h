@@ -7,7 +7,6 @@
 // that one down first.
 #pragma once
 
-#include "core/MoveGenerator.h"
 #include "platform/object/Ref.h"
 #include "view/BoardTheme3D.h"
 #include "view/BoardView.h"
@@ -38,7 +37,6 @@ public:
     // children in square order) and their piece holders.
     Grid<platform::Ref<platform::GameObject>> squareObjects{};
     Grid<platform::Ref<platform::GameObject>> squarePieceObjects{};
-    MoveGenerator moveGenerator;
 
     // The size of a tile and the distance between tile centres (1, except in BoardPlus).
     virtual int scale() const { return 1; }

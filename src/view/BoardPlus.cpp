@@ -105,12 +105,8 @@ void BoardPlus::Promotion(const Board& board, Move move) {
 }
 
 void BoardPlus::HighlightLegalMoves(Board& board, Coord fromSquare) {
-    if (!showLegalMoves || !boardTheme) return;
-    const int from = BoardRepresentation::IndexFromCoord(fromSquare);
-    for (const Move move : moveGenerator.GenerateMoves(board, true)) {
-        if (move.StartSquare() != from) continue;
-        Tint(BoardRepresentation::CoordFromIndex(move.TargetSquare()), &SquareColours::legal);
-    }
+    if (!showLegalMoves) return;
+    for (const auto& [target, capture] : LegalTargets(board, fromSquare)) Tint(target, &SquareColours::legal);
 }
 
 void BoardPlus::SelectSquare(Coord coord) { Tint(coord, &SquareColours::selected); }

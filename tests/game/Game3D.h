@@ -1,13 +1,14 @@
 // A 3D game scene on the headless backend, played as a player would: taps (by mouse or by
 // finger) on the squares and pieces through the orbiting camera, after letting the camera
 // settle. The build list holds the 3D scenes at their indices and "BoardPlus" after them;
-// the shared settings are filled as the menu would, and the developer log is captured.
+// the shared settings are the menu's defaults for the scene, and the developer log is captured.
 #pragma once
 
 #include "DevLogCapture.h"
 #include "TestApp.h"
 
 #include "app/Globals.h"
+#include "app/LaunchChoices.h"
 #include "core/BoardRepresentation.h"
 #include "game/GameManager3D.h"
 #include "game/GameManager3DAi.h"
@@ -52,15 +53,10 @@ protected:
 
     void Start(const Game3DChoices& wanted = {}) {
         choices = wanted;
-        Globals::AiMode = wanted.scene == "Ai3D";
-        Globals::_2DMode = false;
-        Globals::p1Name = Globals::AiMode ? "You" : "Anna";
-        Globals::p2Name = Globals::AiMode ? "Computer" : "Boris";
-        Globals::p1Color = wanted.p1Color;
-        Globals::p2Color = wanted.p1Color == "white" ? "black" : "white";
-        Globals::p1Profile = "female";
-        Globals::p2Profile = "male";
-        Globals::TenMintimerMode = wanted.tenMinutes;
+        app::LaunchOptions launch;
+        launch.black = wanted.p1Color == "black";
+        launch.tenMinutes = wanted.tenMinutes;
+        app::ApplyLaunchChoices(launch, wanted.scene);
         Globals::MusicToggle = true;
         Globals::undoCount = 0;
         Globals::p1Timer = Globals::p2Timer = 0;

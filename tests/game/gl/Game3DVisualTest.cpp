@@ -3,7 +3,9 @@
 // uncovered, the pieces are drawn lit and in front of the board, and a captured piece stands
 // in its tray. With QUILLMATE_GAME_PREVIEW_DIR set, each frame is also written there as a PNG
 // to look at.
-#include "app/Globals.h"
+#include "FramePixels.h"
+
+#include "app/LaunchChoices.h"
 #include "game/GameManager3DBase.h"
 #include "game/TrayStage.h"
 #include "game/scenes/Game3DScenes.h"
@@ -30,11 +32,7 @@ namespace {
 
 using platform::Vector2;
 using platform::Vector3;
-
-struct Rgb {
-    int r, g, b;
-    int Brightness() const { return r + g + b; }
-};
+using testing_support::Rgb;
 
 constexpr Rgb kLight{237, 217, 184};
 constexpr Rgb kDark{181, 135, 99};
@@ -61,12 +59,7 @@ struct Game {
                                  : 0.0f;
         return ScreenOf(square, height);
     }
-    Rgb At(Vector2 screen) const {
-        const int x = std::clamp(static_cast<int>(screen.x), 0, picture.width - 1);
-        const int y = std::clamp(picture.height - 1 - static_cast<int>(screen.y), 0, picture.height - 1);
-        const std::size_t i = (static_cast<std::size_t>(y) * picture.width + x) * 4;
-        return {picture.rgba[i], picture.rgba[i + 1], picture.rgba[i + 2]};
-    }
+    Rgb At(Vector2 screen) const { return testing_support::PixelAt(picture, screen); }
     void Play(const char* move) {
         input->Tap(TapPoint(std::string(move, 2).c_str()));
         input->Tap(TapPoint(move + 2));
@@ -83,16 +76,11 @@ struct Game {
     }
 };
 
-Game Start(const std::string& scene, int width, int height, const std::string& p1Color = "white") {
-    Globals::AiMode = scene == "Ai3D";
-    Globals::_2DMode = false;
-    Globals::p1Name = Globals::AiMode ? "You" : "Anna";
-    Globals::p2Name = Globals::AiMode ? "Computer" : "Boris";
-    Globals::p1Color = p1Color;
-    Globals::p2Color = p1Color == "white" ? "black" : "white";
-    Globals::p1Profile = "female";
-    Globals::p2Profile = "male";
-    Globals::TenMintimerMode = true;
+Game Start(const std::string& scene, int width, int height, bool black = false) {
+    app::LaunchOptions choices;
+    choices.black = black;
+    choices.tenMinutes = true;
+    app::ApplyLaunchChoices(choices, scene);
     Game game;
     platform::gl::GlBackendOptions gl;
     gl.width = width;
@@ -183,7 +171,7 @@ TEST(Game3DVisual, ACapturedPieceStandsInItsTray) {
 TEST(Game3DVisual, Ai3DFromBlacksSide) {
     for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{540, 960}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
-        Game game = Start("Ai3D", w, h, "black");
+        Game game = Start("Ai3D", w, h, true);
         game.app->Run(150);  // the computer's opening move, its pause and its slide
         game.Shoot("3d-ai-black");
         EXPECT_LT(game.At(Game::ScreenOf("d7", 0.3f)).Brightness(), 250) << "black's pawns nearest the player";

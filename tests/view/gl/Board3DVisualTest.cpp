@@ -3,6 +3,7 @@
 // black dark, with the squares in their colours and the marks on them. With
 // QUILLMATE_BOARD_PREVIEW_DIR set, each frame is also written there as a PNG to look at.
 #include "ChessHelpers.h"
+#include "FramePixels.h"
 
 #include "core/BoardRepresentation.h"
 #include "platform/Application.h"
@@ -26,11 +27,7 @@ namespace {
 
 using platform::Vector3;
 using testing_support::BoardFromFen;
-
-struct Rgb {
-    int r, g, b;
-    int Brightness() const { return r + g + b; }
-};
+using testing_support::Rgb;
 
 Coord Square(const char* name) { return Coord(name[0] - 'a', name[1] - '1'); }
 
@@ -43,12 +40,7 @@ struct Shot {
         const Vector3 s = built.camera->WorldToScreenPoint(world);
         return {s.x, s.y};
     }
-    Rgb AtScreen(platform::Vector2 p) const {
-        const int x = std::clamp(static_cast<int>(p.x), 0, picture.width - 1);
-        const int y = std::clamp(picture.height - 1 - static_cast<int>(p.y), 0, picture.height - 1);
-        const std::size_t i = (static_cast<std::size_t>(y) * picture.width + x) * 4;
-        return {picture.rgba[i], picture.rgba[i + 1], picture.rgba[i + 2]};
-    }
+    Rgb AtScreen(platform::Vector2 p) const { return testing_support::PixelAt(picture, p); }
     // The pixel at a point of a square, `height` above the board's top.
     Rgb At(const char* square, float height = 0, float dx = 0, float dz = 0) const {
         Vector3 p = built.view->PositionFromCoord(Square(square), height);
