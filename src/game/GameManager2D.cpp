@@ -21,7 +21,6 @@ std::unique_ptr<HumanPlayerBase> GameManager2D::CreateHumanPlayer(Board& board) 
 
 // Player 1 sits at the bottom of the screen.
 void GameManager2D::SetUpScene() {
-    cutPieceTrays.Clear();
     if (Globals::p1Color != "black") return;
     const platform::Vector3 halfTurn{0, 0, 180};
     if (MainCamera) MainCamera->transform().Rotate(halfTurn);

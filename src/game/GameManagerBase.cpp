@@ -2,8 +2,8 @@
 // take-backs and the tray reports.
 #include "game/GameManagerBase.h"
 
-#include "core/DevLog.h"
 #include "app/Globals.h"
+#include "core/DevLog.h"
 #include "engine/AIPlayer.h"
 #include "game/FramePacing.h"
 #include "game/GameOverScreen.h"
@@ -11,9 +11,9 @@
 #include "game/GameUi.h"
 #include "game/HumanPlayerBase.h"
 #include "game/InGameSound.h"
-#include "game/ScoreSheet.h"
 #include "game/PieceTrays.h"
 #include "game/ResultText.h"
+#include "game/ScoreSheet.h"
 #include "game/Widgets.h"
 #include "platform/input/Input.h"
 #include "platform/object/GameObject.h"
@@ -88,9 +88,14 @@ void GameManagerBase::Update() {
 }
 
 void GameManagerBase::NewGame(PlayerType whiteType, PlayerType blackType) {
-    // The old players go first: a computer still searching owns the search board.
+    // The old players go first: a computer still searching owns the search board. The last
+    // game's banner, panel, trays and clocks go with them.
     DropPlayer(whitePlayer, whiteSubscription);
     DropPlayer(blackPlayer, blackSubscription);
+    StopAllRoutines();
+    if (checkmatePanel) checkmatePanel->SetActive(false);
+    if (GameUi* hud = GameUi::instance.get()) hud->NewGame();
+    if (PieceTrays* cut = trays()) cut->Clear();
     gameMoves.clear();
     moves.clear();
     gameBoard.LoadStartPosition();

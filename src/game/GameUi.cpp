@@ -30,6 +30,7 @@ constexpr Color kDimText = Color::FromBytes(255, 255, 255, 100);
 constexpr Color kLowTime = Color::Red();
 constexpr float kLowTimeSeconds = 10;
 constexpr float kInfoSeconds = 2;
+constexpr float kClockSeconds = 600;  // ten minutes a side
 
 }  // namespace
 
@@ -48,6 +49,10 @@ void GameUi::Start() {
     SetShown(p2PawnTenMin, tenMinutes);
     SetShown(p1PawnUnlimited, !tenMinutes);
     SetShown(p2PawnUnlimited, !tenMinutes);
+    WriteClocks();
+}
+
+void GameUi::WriteClocks() {
     SetText(p1TimerR, ClockText::MinutesSeconds(p1timerR));
     SetText(p2TimerR, ClockText::MinutesSeconds(p2timerR));
     SetText(p1TimerS, ClockText::MinutesSeconds(p1timerS));
@@ -133,6 +138,15 @@ void GameUi::GameEnded() {
     ended = true;
     if (p1TimerR) SetShown(&p1TimerR->gameObject(), true);
     if (p2TimerR) SetShown(&p2TimerR->gameObject(), true);
+}
+
+void GameUi::NewGame() {
+    ended = false;
+    p1timerR = p2timerR = kClockSeconds;
+    p1timerS = p2timerS = 0;
+    for (const auto& remaining : {p1TimerR, p2TimerR}) SetColour(remaining, kFull);
+    SetShown(gameOverPanel, false);
+    WriteClocks();
 }
 
 void GameUi::SetInfor() {

@@ -77,6 +77,8 @@ public:
     void SetInfor();
     // The game has a result: the clocks stop for good.
     void GameEnded();
+    // A new game in the same scene: full clocks, nothing ended, the game-over panel away.
+    void NewGame();
     bool clocksRunning() const;
     bool paused() const { return isPaused; }
 
@@ -97,5 +99,6 @@ private:
     void Highlight(int player, bool clockShown);
     void RunClock(int player, float dt);
     void TimeOut(int player);
+    void WriteClocks();
     static void ResetTurnGlobals();
 };

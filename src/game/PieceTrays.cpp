@@ -47,3 +47,9 @@ void PieceTrays::PieceRestored(const std::string& tag) {
         }
     }
 }
+
+void PieceTrays::Clear() {
+    for (const bool black : {false, true}) {
+        for (int slot = 0; slot < SlotCount(black); slot++) EmptySlot(black, slot);
+    }
+}

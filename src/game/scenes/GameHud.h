@@ -1,10 +1,12 @@
-// Builds the in-game HUD of a game scene: the HUD component with both player panels, the
-// trays, the pause and undo buttons, the result line, the panel that says who moves first,
-// the move list, the checkmate banner, the game-over panel, the pause panel and the promotion chooser,
-// placed for the screen's orientation. The scene wires the undo button to its controller.
+// Builds the in-game HUD of a game scene: the HUD component with both player cards, the
+// trays, the pause and undo buttons, the result line, the score sheet, the panel that says who
+// moves first, the checkmate banner, the game-over panel, the pause panel and the promotion
+// chooser, placed for the screen's orientation. The scene wires the undo button to its
+// controller.
 #pragma once
 
-#include <array>
+#include "game/scenes/HudPictures.h"
+
 #include <memory>
 #include <vector>
 
@@ -17,18 +19,8 @@ class Sprite;
 }  // namespace platform
 class GameOverScreen;
 class GameUi;
-class ScoreSheet;
 class PromotionChooser;
-
-// The pictures the HUD shows, made by the board's art.
-struct HudPictures {
-    std::shared_ptr<platform::Sprite> male;
-    std::shared_ptr<platform::Sprite> female;
-    std::shared_ptr<platform::Sprite> crown;
-    // The pieces by theme index (pawn, rook, knight, bishop, queen, king).
-    std::array<std::shared_ptr<platform::Sprite>, 6> whitePieces;
-    std::array<std::shared_ptr<platform::Sprite>, 6> blackPieces;
-};
+class ScoreSheet;
 
 // What was built, for the scene to wire to its controller. Valid within the build function.
 struct GameHud {
