@@ -39,6 +39,13 @@ void GameManager3DAi::SetUpScene() {
     whitePlayerType = PlayerType::AI;
     blackPlayerType = PlayerType::Human;
     if (cameraMovement) cameraMovement->tick = true;
+    // A new game stops the controller's routines: the turn starts once the game has.
+    turnCameraAtStart_ = true;
+}
+
+void GameManager3DAi::ShowTurn() {
+    if (!turnCameraAtStart_) return;
+    turnCameraAtStart_ = false;
     StartCameraTurn();
 }
 

@@ -23,11 +23,14 @@ protected:
     void SetUpScene() override;
     // Locks input and lets the view show the move: after the pause when the computer made it.
     void ShowMove(Move move) override;
-    // The view switches the clocks when the move's slide has ended (ChangingMove).
-    void ShowTurn() override {}
+    // The view switches the clocks when the move's slide has ended (ChangingMove); the camera
+    // turn the set-up asked for starts with the game.
+    void ShowTurn() override;
     bool takeBackKey() const override { return false; }
 
 private:
+    bool turnCameraAtStart_ = false;
+
     // The clocks (and the HUD's turn highlight) to the side now to move.
     void ChangingMove();
 };

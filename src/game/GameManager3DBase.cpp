@@ -12,7 +12,6 @@
 #include <algorithm>
 
 void GameManager3DBase::Start() {
-    cutPieceTrays.Clear();
     if (auto* board3D = dynamic_cast<Board3D*>(boardUI.get())) {
         board3D->onSlideStarted.Add([] { InGameSound::chipMove(); }, this);
     }

@@ -13,12 +13,6 @@ void SetLayer(platform::GameObject& object, int layer) {
 
 }  // namespace
 
-void ModelPieceTrays::Clear() {
-    for (const bool black : {false, true}) {
-        for (int slot = 0; slot < SlotCount(black); ++slot) EmptySlot(black, slot);
-    }
-}
-
 // A slot that is gone (the scene is being taken down) counts as full.
 bool ModelPieceTrays::IsSlotEmpty(bool black, int slot) const {
     const platform::GameObject* object = Slot(black, slot);

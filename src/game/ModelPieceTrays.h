@@ -20,9 +20,6 @@ public:
     std::vector<platform::Ref<platform::GameObject>> p2CutPiece;  // captured black pieces
     std::shared_ptr<PieceTheme3D> pieceTheme;
 
-    // Every slot emptied.
-    void Clear();
-
 protected:
     int SlotCount(bool black) const override {
         return static_cast<int>((black ? p2CutPiece : p1CutPiece).size());
