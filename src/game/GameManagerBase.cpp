@@ -6,6 +6,7 @@
 #include "core/DevLog.h"
 #include "engine/AIPlayer.h"
 #include "game/FramePacing.h"
+#include "game/GameExport.h"
 #include "game/GameOverScreen.h"
 #include "game/GameRules.h"
 #include "game/GameUi.h"
@@ -15,6 +16,7 @@
 #include "game/ResultText.h"
 #include "game/ScoreSheet.h"
 #include "game/Widgets.h"
+#include "notation/PGNCreator.h"
 #include "platform/input/Input.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Label.h"
@@ -84,6 +86,7 @@ bool GameManagerBase::computerToMove() const {
 void GameManagerBase::Update() {
     if (gameResult == Result::Playing && toMove != nullptr) toMove->Update();
     TakeBackWithKey();
+    if (exportKey() && platform::Input::GetKeyDown(platform::KeyCode::E)) ExportGame();
     FramePacing::computerThinking = computerToMove();
 }
 
@@ -156,7 +159,9 @@ void GameManagerBase::CreatePlayer(std::unique_ptr<Player>& slot, Notification<M
                                    PlayerType type) {
     DropPlayer(slot, subscription);
     if (type == PlayerType::AI) {
-        slot = std::make_unique<AIPlayer>(searchBoard, *aiSettings);
+        slot = std::make_unique<AIPlayer>(searchBoard, *aiSettings, [](const Board& position, Move move) {
+            return PGNCreator::NotationFromMove(position, move);
+        });
     } else {
         std::unique_ptr<HumanPlayerBase> human = CreateHumanPlayer(gameBoard);
         human->promotionChooser = promotionChooser;
@@ -173,7 +178,7 @@ void GameManagerBase::OnMoveChosen(Move move) {
     if (GameUi* hud = GameUi::instance.get()) hud->ShowUndo(!computerGame());
     Globals::p1Timer = 0;
     Globals::p2Timer = 0;
-    DevLog::Log("On Move");
+    TurnLog("On Move");
     SettleView();
     moveCaptured = false;
     gameBoard.MakeMove(move, false);
@@ -196,23 +201,27 @@ void GameManagerBase::ShowMove(Move move) {
 
 void GameManagerBase::NotifyPlayerToMove() {
     gameResult = GetGameState();
-    if (blackPlayerType != PlayerType::AI) DevLog::Log("Black Player Type");
+    if (blackPlayerType != PlayerType::AI) TurnLog("Black Player Type");
     PrintGameResult(gameResult);
     if (gameResult != Result::Playing) {
         DevLog::Log("Game Over");
         EndGame();
     } else {
-        DevLog::Log(std::string("White Move::") + TrueFalse(gameBoard.WhiteToMove));
+        TurnLog(std::string("White Move::") + TrueFalse(gameBoard.WhiteToMove));
         toMove = gameBoard.WhiteToMove ? whitePlayer.get() : blackPlayer.get();
         toMove->NotifyTurnToMove();
     }
     ShowTurn();
 }
 
-Result GameManagerBase::GetGameState() { return GameRules::GetGameState(gameBoard, true); }
+Result GameManagerBase::GetGameState() { return GameRules::GetGameState(gameBoard, writesTurnLog()); }
+
+void GameManagerBase::TurnLog(const std::string& line) const {
+    if (writesTurnLog()) DevLog::Log(line);
+}
 
 void GameManagerBase::PrintGameResult(Result result) {
-    DevLog::Log("Result::" + ResultName(result));
+    TurnLog("Result::" + ResultName(result));
     if (platform::Label* line = resultUI.get()) line->text = ResultText::For(result, line->fontSize);
     if (result != Result::WhiteIsMated && result != Result::BlackIsMated) return;
 
@@ -221,7 +230,7 @@ void GameManagerBase::PrintGameResult(Result result) {
     if (checkmatePanel) checkmatePanel->SetActive(true);
     StartRoutine(ShowGameOverAfterCheckmate());
     const std::string winner = WinnerColour(result);
-    DevLog::Log(winner == "black" ? "Black Winner" : "White Winner");
+    TurnLog(winner == "black" ? "Black Winner" : "White Winner");
     if ((Globals::p1Color == winner || Globals::p2Color == winner) && gameOverScreen) {
         gameOverScreen->Winnerupdate(winner);
     }
@@ -260,6 +269,12 @@ void GameManagerBase::OnTimeOut(int player) {
     EndGame();
 }
 
+std::string GameManagerBase::ExportGame() {
+    const std::string url = GameExport::Export(exportSiteAddress, gameBoard, gameMoves);
+    onGameExported.Invoke(url);
+    return url;
+}
+
 void GameManagerBase::UndoMoves() {
     DevLog::Log("Moves Count::" + std::to_string(moves.size()));
     if (Globals::undoCount > 0 || moves.empty()) return;
@@ -276,7 +291,10 @@ void GameManagerBase::UndoMoves() {
 // limit. Against the computer it takes back the computer's reply and the move before it, on
 // both boards, so the human is to move again; while the computer thinks it does nothing.
 void GameManagerBase::TakeBackWithKey() {
-    if (!takeBackKey() || !platform::Input::GetKeyDown(platform::KeyCode::U)) return;
+    if (takeBackKey() && platform::Input::GetKeyDown(platform::KeyCode::U)) TakeBackLastMove();
+}
+
+void GameManagerBase::TakeBackLastMove() {
     if (gameResult != Result::Playing || moves.empty()) return;
     if (computerGame()) {
         if (computerToMove() || moves.size() < 2) return;
@@ -347,18 +365,18 @@ void GameManagerBase::SetTurnFlags(bool giveBackTime) {
         (player == 1 ? hud->p2timerS : hud->p1timerS) -= spent;
     };
     if (gameBoard.WhiteToMove) {
-        DevLog::Log("White Move");
+        TurnLog("White Move");
         if (Globals::p1Color == "white") {
             runPlayer(1);
         } else if (Globals::p2Color == "white") {
             runPlayer(2);
         }
     } else {
-        DevLog::Log("P1 color::" + Globals::p1Color + " P2 color::" + Globals::p2Color);
+        TurnLog("P1 color::" + Globals::p1Color + " P2 color::" + Globals::p2Color);
         if (Globals::p1Color == "black") {
             runPlayer(1);
         } else if (Globals::p2Color == "black") {
-            DevLog::Log("Black Move");
+            TurnLog("Black Move");
             runPlayer(2);
         }
     }

@@ -12,6 +12,7 @@
 #include "core/Move.h"
 #include "engine/AISettings.h"
 #include "engine/Player.h"
+#include "game/GameExport.h"
 #include "game/Result.h"
 #include "platform/object/Component.h"
 #include "platform/object/Event.h"
@@ -47,6 +48,8 @@ public:
 
     platform::Event<> onPositionLoaded;
     platform::Event<Move> onMoveMade;
+    // Raised after ExportGame with the link it opened.
+    platform::Event<std::string> onGameExported;
 
     platform::Ref<GameOverScreen> gameOverScreen;
     std::vector<Move> gameMoves;  // the game record
@@ -61,6 +64,8 @@ public:
     std::vector<Move> moves;  // every move made, for the take-back; the last on top
     platform::Ref<BoardView> boardUI;
     platform::Ref<PromotionChooser> promotionChooser;
+    // The outside chess site whose paste page ExportGame opens.
+    std::string exportSiteAddress = GameExport::defaultSiteAddress;
     platform::Ref<ScoreSheet> scoreSheet;
 
     // The game position; only the controller changes it.
@@ -84,6 +89,12 @@ public:
     void NewComputerVersusComputerGame();
     // The undo button: takes the last move back, once between two moves.
     void UndoMoves();
+    // The U key's take-back (its button, where a scene offers one): the last move, or against
+    // the computer its reply and the move before it; nothing while the computer thinks.
+    void TakeBackLastMove();
+    // Opens the game's PGN text on the outside site's paste page and copies it to the
+    // clipboard (the E key of the members that offer it); returns the link opened.
+    std::string ExportGame();
     // The HUD's colour icons from the menu's colours.
     void SetupPawn();
 
@@ -118,6 +129,10 @@ protected:
     virtual void TakenBack() {}
     // Whether the U key takes moves back in this member.
     virtual bool takeBackKey() const { return true; }
+    // Whether the turn's developer log lines are written (every line but "Game Over").
+    virtual bool writesTurnLog() const { return true; }
+    // Whether the E key exports the game.
+    virtual bool exportKey() const { return false; }
 
     void OnMoveChosen(Move move);
     void NotifyPlayerToMove();
@@ -140,6 +155,7 @@ private:
     Notification<Move>::Token whiteSubscription = 0;
     Notification<Move>::Token blackSubscription = 0;
 
+    void TurnLog(const std::string& line) const;
     void PutAtTheBottom(bool white);
     void DropPlayer(std::unique_ptr<Player>& slot, Notification<Move>::Token subscription);
     void CreatePlayer(std::unique_ptr<Player>& slot, Notification<Move>::Token& subscription, PlayerType type);

@@ -2,7 +2,7 @@
 // human drags the pieces (HumanPlayerPlus) against the computer. The view moves its models
 // itself (the computer's slide, the human's jump, the castling rook's slide, the pawn taken en
 // passant, the promoted piece), and the next player is told to move only after the view's
-// moveAnimDuration, when the slide has ended.
+// moveAnimDuration, when the slide has ended. The E key exports the game.
 #pragma once
 
 #include "game/GameManagerBase.h"
@@ -25,6 +25,9 @@ protected:
     // WaitAnim: the view's moveAnimDuration first.
     void PassTurn() override;
     void SettleView() override;
+    // Only "Game Over" is logged; the E key exports the game.
+    bool writesTurnLog() const override { return false; }
+    bool exportKey() const override { return true; }
 
 private:
     BoardPlus* view() const;

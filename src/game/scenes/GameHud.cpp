@@ -56,28 +56,6 @@ GameObject& BuildTray(Transform& root, const std::string& name, const std::share
     return tray;
 }
 
-// The moves so far in three columns: the number, white's move, black's.
-ScoreSheet& BuildScoreSheet(Transform& root) {
-    GameObject& panel = UiBuilder::CreateRect(root, "Moves");
-    ScoreSheet& list = panel.AddComponent<ScoreSheet>();
-    struct Column {
-        const char* name;
-        float x, width;
-        TextAnchor alignment;
-        Color colour;
-        platform::Ref<Label> ScoreSheet::*field;
-    };
-    for (const Column& column : {Column{"Numbers", 0, 70, TextAnchor::UpperRight, kQuietText, &ScoreSheet::numbers},
-                                 Column{"White", 88, 150, TextAnchor::UpperLeft, kText, &ScoreSheet::whiteMoves},
-                                 Column{"Black", 244, 150, TextAnchor::UpperLeft, kText, &ScoreSheet::blackMoves}}) {
-        Label& label = Text(panel.transform(), column.name, "", kScoreSheetText, column.alignment, column.colour);
-        label.richText = false;
-        PlaceOf(label).Place({0, 0}, {0, 1}, {column.x, 0}, {column.width, 0}, {0, 0.5f});
-        list.*column.field = &label;
-    }
-    return list;
-}
-
 Button& PauseButton(Transform& root) {
     Button& button = MakeButton(root, "Pause", "", {110, 110});
     for (float x : {-14.0f, 14.0f}) {
@@ -155,7 +133,7 @@ GameHud BuildGameHud(const HudPictures& art) {
     Label& result = Text(root, "Result", "", 44, TextAnchor::LowerLeft);
     result.wrap = true;
     built.resultLine = &result;
-    ScoreSheet& moves = BuildScoreSheet(root);
+    ScoreSheet& moves = ScoreSheet::Create(root, "Moves", kScoreSheetText, kQuietText, kText);
     built.scoreSheet = &moves;
     layout.scoreSheet = &PlaceOf(moves);
 

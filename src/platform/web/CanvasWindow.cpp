@@ -178,8 +178,12 @@ std::string CanvasWindow::GetClipboard() const { return BrowserServices::Clipboa
 
 void CanvasWindow::OpenURL(const std::string& url) { BrowserServices::OpenLink(url); }
 
-bool CanvasWindow::Share(const std::string& subject, const std::string& text) {
-    return BrowserServices::Share(subject, text);
+bool CanvasWindow::Share(const std::string& subject, const std::string& text, const std::string& filePath) {
+    return BrowserServices::Share(subject, text, filePath);
+}
+
+std::string CanvasWindow::SaveCopy(const std::filesystem::path& file, const std::string& fileName) {
+    return BrowserServices::Download(file.string(), std::filesystem::path(fileName).filename().string());
 }
 
 }  // namespace platform::web

@@ -33,7 +33,8 @@ public:
     void SetClipboard(const std::string& text) override;
     std::string GetClipboard() const override;
     void OpenURL(const std::string& url) override;
-    bool Share(const std::string& subject, const std::string& text) override;
+    bool Share(const std::string& subject, const std::string& text, const std::string& filePath) override;
+    std::string SaveCopy(const std::filesystem::path& file, const std::string& fileName) override;
 
     int FramebufferWidth() const override { return width_; }
     int FramebufferHeight() const override { return height_; }

@@ -11,7 +11,7 @@
 #include "game/scenes/Game3DScenes.h"
 #include "platform/Application.h"
 #include "platform/gl/GlBackend.h"
-#include "platform/gl/PngWriter.h"
+#include "platform/render/PngWriter.h"
 #include "platform/input/InputSimulator.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Camera.h"
@@ -69,7 +69,7 @@ struct Game {
         app->Run(2);
         picture = app->backend().renderer->ReadPixels();
         if (const char* dir = std::getenv("QUILLMATE_GAME_PREVIEW_DIR")) {
-            platform::gl::WritePng(picture, (std::filesystem::path(dir) / (name + "-" + std::to_string(picture.width) +
+            platform::WritePng(picture, (std::filesystem::path(dir) / (name + "-" + std::to_string(picture.width) +
                                                                           "x" + std::to_string(picture.height) + ".png"))
                                                 .string());
         }

@@ -12,7 +12,7 @@
 #include "game/scenes/Game2DScenes.h"
 #include "platform/Application.h"
 #include "platform/gl/GlBackend.h"
-#include "platform/gl/PngWriter.h"
+#include "platform/render/PngWriter.h"
 #include "platform/input/InputSimulator.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Camera.h"
@@ -82,7 +82,7 @@ struct Game {
         app->Run(2);
         picture = app->backend().renderer->ReadPixels();
         if (const char* dir = std::getenv("QUILLMATE_GAME_PREVIEW_DIR")) {
-            platform::gl::WritePng(picture, (std::filesystem::path(dir) / (name + "-" + std::to_string(picture.width) +
+            platform::WritePng(picture, (std::filesystem::path(dir) / (name + "-" + std::to_string(picture.width) +
                                                                           "x" + std::to_string(picture.height) + ".png"))
                                                 .string());
         }

@@ -8,7 +8,7 @@
 #include "core/BoardRepresentation.h"
 #include "platform/Application.h"
 #include "platform/gl/GlBackend.h"
-#include "platform/gl/PngWriter.h"
+#include "platform/render/PngWriter.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Camera.h"
 #include "view/Board3DBuilder.h"
@@ -65,7 +65,7 @@ Shot Render(int width, int height, const std::string& name, const std::function<
     shot.app->Run(frames);
     shot.picture = shot.app->backend().renderer->ReadPixels();
     if (const char* dir = std::getenv("QUILLMATE_BOARD_PREVIEW_DIR")) {
-        platform::gl::WritePng(shot.picture, (std::filesystem::path(dir) / ("3d-" + name + "-" + std::to_string(width) + "x" +
+        platform::WritePng(shot.picture, (std::filesystem::path(dir) / ("3d-" + name + "-" + std::to_string(width) + "x" +
                                                                            std::to_string(height) + ".png"))
                                                  .string());
     }

@@ -8,7 +8,7 @@
 #include "core/BoardRepresentation.h"
 #include "platform/Application.h"
 #include "platform/gl/GlBackend.h"
-#include "platform/gl/PngWriter.h"
+#include "platform/render/PngWriter.h"
 #include "platform/input/InputSimulator.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
@@ -82,7 +82,7 @@ Shot Render(int width, int height, const std::string& name, const std::function<
     shot.app->Run(3);
     shot.picture = shot.app->backend().renderer->ReadPixels();
     if (const char* dir = std::getenv("QUILLMATE_BOARD_PREVIEW_DIR")) {
-        platform::gl::WritePng(shot.picture, (std::filesystem::path(dir) / (name + "-" + std::to_string(width) + "x" +
+        platform::WritePng(shot.picture, (std::filesystem::path(dir) / (name + "-" + std::to_string(width) + "x" +
                                                                            std::to_string(height) + ".png")).string());
     }
     return shot;

@@ -1,5 +1,5 @@
 // PNG output through stb_image_write, kept private to this file.
-#include "platform/gl/PngWriter.h"
+#include "platform/render/PngWriter.h"
 
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -11,7 +11,7 @@
 
 #include <stdexcept>
 
-namespace platform::gl {
+namespace platform {
 
 void WritePng(const Picture& picture, const std::string& path) {
     if (picture.width <= 0 || picture.height <= 0 ||
@@ -24,4 +24,4 @@ void WritePng(const Picture& picture, const std::string& path) {
     }
 }
 
-}  // namespace platform::gl
+}  // namespace platform

@@ -1,0 +1,33 @@
+// Pointer gestures on a board view seen by the main camera, for the scene tests of the layers
+// above the views: where a square is on the screen, a tap on it, and a piece dragged from one
+// square to another as the drag players read it (press, move, release, a frame each).
+#pragma once
+
+#include "TestApp.h"
+
+#include "core/Coord.h"
+#include "platform/render/Camera.h"
+#include "view/BoardView.h"
+
+#include <string>
+
+namespace testing_support {
+
+inline platform::Vector2 SquareOnScreen(const BoardView& view, const std::string& square) {
+    const Coord coord(square[0] - 'a', square[1] - '1');
+    const platform::Vector3 screen = platform::Camera::main()->WorldToScreenPoint(view.PositionFromCoord(coord, 0));
+    return {screen.x, screen.y};
+}
+
+// `move` as "e2e4".
+inline void DragPiece(platform::testing::TestApp& t, const BoardView& view, const std::string& move) {
+    t.input->MovePointer(SquareOnScreen(view, move.substr(0, 2)));
+    t.input->PressButton();
+    t.Frames(1);
+    t.input->MovePointer(SquareOnScreen(view, move.substr(2, 2)));
+    t.Frames(1);
+    t.input->ReleaseButton();
+    t.Frames(1);
+}
+
+}  // namespace testing_support
