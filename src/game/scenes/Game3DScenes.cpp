@@ -120,8 +120,9 @@ void BuildBoardPlusScene(platform::Scene& scene, const GameSceneOptions& options
     platform::Canvas& canvas = platform::UiBuilder::CreateCanvas("Board Plus");
     platform::Label& title = platform::UiBuilder::CreateLabel(canvas.transform(), "Title",
                                                               "BoardPlus: drag a piece, the computer answers", 36,
-                                                              platform::TextAnchor::UpperLeft);
-    title.GetComponent<platform::RectTransform>()->Place({0, 1}, {0, 1}, {40, -40}, {900, 60}, {0, 1});
+                                                              platform::TextAnchor::UpperCenter);
+    // At the top's middle: the way back to the menu stands at its left.
+    title.GetComponent<platform::RectTransform>()->Place({0.5f, 1}, {0.5f, 1}, {0, -40}, {1000, 60}, {0.5f, 1});
     platform::Label& result = platform::UiBuilder::CreateLabel(canvas.transform(), "Result", "", 44, platform::TextAnchor::LowerLeft);
     result.GetComponent<platform::RectTransform>()->Place({0, 0}, {0, 0}, {40, 40}, {600, 140}, {0, 0});
 
