@@ -3,7 +3,6 @@
 
 #include "app/AppSettings.h"
 #include "app/BackgroundMusic.h"
-#include "app/BannerAdManager.h"
 #include "app/Globals.h"
 #include "app/SoundManager.h"
 #include "app/StoredReward.h"
@@ -245,7 +244,7 @@ void UiManager::StartGame() {
         return;
     }
     platform::Log("Destroy Banner Ad");
-    if (BannerAdManager::instance) BannerAdManager::instance->DestroyAd();
+    onDestroyBanner.Invoke();
     Globals::p1Name = first;
     Globals::p2Name = second;
     SetShown(loadingPanel, true);

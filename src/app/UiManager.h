@@ -9,6 +9,7 @@
 
 #include "platform/Math.h"
 #include "platform/object/Component.h"
+#include "platform/object/Event.h"
 #include "platform/object/Ref.h"
 
 #include <memory>
@@ -75,6 +76,9 @@ public:
     platform::Ref<platform::GameObject> toastMsg;
 
     platform::Ref<platform::AudioSource> ButtonSound;
+    // Raised by "StartGame" as the game is about to load, after "Destroy Banner Ad": the scene
+    // has the banner removed here (the ads manager knows the menu, not the other way round).
+    platform::Event<> onDestroyBanner;
 
     // The menu's controller, set when it is made; the ads manager reaches the shop through it.
     static inline platform::Ref<UiManager> sinstance;

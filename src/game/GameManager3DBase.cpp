@@ -47,7 +47,7 @@ platform::Routine GameManager3DBase::RemovePieceFromTabel(int square, std::strin
     const std::string shown = view ? view->PieceNameTagAt(square) : "";
     const std::string tag = shown.empty() ? codeTag : shown;
     DevLog::Log("Add Pieces::" + tag);
-    cutPieceTrays.PieceRestored(tag);
+    cutPieceTrays.tableRemove(tag);
 }
 
 void GameManager3DBase::StartCameraTurn() { StartRoutine(DelayInCameraMove()); }

@@ -393,5 +393,5 @@ void GameManagerBase::PieceCaptured(int square, int piece, bool /*enPassant*/) {
 std::string GameManagerBase::CapturedPieceTag(int /*square*/, int piece) const { return BoardView::PieceNameTag(piece); }
 
 void GameManagerBase::PieceRestored(int /*square*/, int piece, bool /*enPassant*/) {
-    if (PieceTrays* cut = trays()) cut->PieceRestored(BoardView::PieceNameTag(piece));
+    if (PieceTrays* cut = trays()) cut->tableRemove(BoardView::PieceNameTag(piece));
 }

@@ -1,17 +1,17 @@
 // The HUD's set-up, its clocks and highlighting per fixed step, and its buttons.
 #include "game/GameUi.h"
 
+#include "app/GameScenes.h"
 #include "app/Globals.h"
 #include "game/ClockText.h"
 #include "game/FramePacing.h"
 #include "game/GameOverScreen.h"
-#include "app/GameScenes.h"
 #include "game/HudAds.h"
 #include "game/InGameSound.h"
 #include "game/Widgets.h"
-#include "platform/object/SceneManager.h"
-#include "platform/object/Scene.h"
 #include "platform/Time.h"
+#include "platform/object/Scene.h"
+#include "platform/object/SceneManager.h"
 #include "platform/ui/Button.h"
 
 #include <string>

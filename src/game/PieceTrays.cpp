@@ -36,7 +36,7 @@ void PieceTrays::PieceCaptured(const std::string& tag) {
     }
 }
 
-void PieceTrays::PieceRestored(const std::string& tag) {
+void PieceTrays::tableRemove(const std::string& tag) {
     int index = 0;
     bool black = false;
     if (!ReadAndLog(tag, index, black)) return;

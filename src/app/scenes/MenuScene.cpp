@@ -4,6 +4,7 @@
 #include "app/scenes/MenuScene.h"
 
 #include "app/BackgroundMusic.h"
+#include "app/BannerAdManager.h"
 #include "app/NativeSharing.h"
 #include "app/SoundManager.h"
 #include "app/UiManager.h"
@@ -134,6 +135,9 @@ void BuildMenuScene(platform::Scene& /*scene*/, const MenuArt& art) {
     LoadingPanel::Build(root, menu);
 
     const Ref<UiManager> self(menu);
+    menu.onDestroyBanner.Add([] {
+        if (BannerAdManager::instance) BannerAdManager::instance->DestroyAd();
+    });
     MenuButtons::WireSetting(*top.rules, self, "RulesBtn");
     const Ref<GameObject> shopPanel(shop);
     MenuButtons::Wire(*top.shop, self, [shopPanel](UiManager& ui) {
