@@ -179,6 +179,7 @@ void GameManagerBase::OnMoveChosen(Move move) {
     Globals::p1Timer = 0;
     Globals::p2Timer = 0;
     TurnLog("On Move");
+    SettleView();
     moveCaptured = false;
     gameBoard.MakeMove(move, false);
     searchBoard.MakeMove(move, false);
@@ -187,7 +188,9 @@ void GameManagerBase::OnMoveChosen(Move move) {
     ShowScoreSheet();
     onMoveMade.Invoke(move);
     ShowMove(move);
-    NotifyPlayerToMove();
+    // Nobody moves until the turn has passed (a member may wait for its view).
+    toMove = nullptr;
+    PassTurn();
 }
 
 void GameManagerBase::ShowMove(Move move) {
@@ -208,7 +211,7 @@ void GameManagerBase::NotifyPlayerToMove() {
         toMove = gameBoard.WhiteToMove ? whitePlayer.get() : blackPlayer.get();
         toMove->NotifyTurnToMove();
     }
-    SetTurnFlags(false);
+    ShowTurn();
 }
 
 Result GameManagerBase::GetGameState() { return GameRules::GetGameState(gameBoard, writesTurnLog()); }
@@ -288,7 +291,7 @@ void GameManagerBase::UndoMoves() {
 // limit. Against the computer it takes back the computer's reply and the move before it, on
 // both boards, so the human is to move again; while the computer thinks it does nothing.
 void GameManagerBase::TakeBackWithKey() {
-    if (platform::Input::GetKeyDown(platform::KeyCode::U)) TakeBackLastMove();
+    if (takeBackKey() && platform::Input::GetKeyDown(platform::KeyCode::U)) TakeBackLastMove();
 }
 
 void GameManagerBase::TakeBackLastMove() {
@@ -304,6 +307,7 @@ void GameManagerBase::TakeBackLastMove() {
 
 void GameManagerBase::TakeBack(int plies) {
     CancelHumanInput();
+    SettleView();
     for (int i = 0; i < plies; i++) {
         const Move move = moves.back();
         moves.pop_back();
@@ -329,6 +333,7 @@ void GameManagerBase::RedrawAfterTakeBack() {
         boardUI->ResetSquareColours(true);
     }
     boardUI->ResetSquareColours(false);
+    TakenBack();
 }
 
 void GameManagerBase::CancelHumanInput() {
@@ -379,11 +384,13 @@ void GameManagerBase::SetTurnFlags(bool giveBackTime) {
 
 // The piece goes into the tray of its colour, named as the views name their pieces; an en
 // passant capture goes in like any other.
-void GameManagerBase::PieceCaptured(int /*square*/, int piece, bool /*enPassant*/) {
+void GameManagerBase::PieceCaptured(int square, int piece, bool /*enPassant*/) {
     moveCaptured = true;
     InGameSound::KillSound();
-    if (PieceTrays* cut = trays()) cut->PieceCaptured(BoardView::PieceNameTag(piece));
+    if (PieceTrays* cut = trays()) cut->PieceCaptured(CapturedPieceTag(square, piece));
 }
+
+std::string GameManagerBase::CapturedPieceTag(int /*square*/, int piece) const { return BoardView::PieceNameTag(piece); }
 
 void GameManagerBase::PieceRestored(int /*square*/, int piece, bool /*enPassant*/) {
     if (PieceTrays* cut = trays()) cut->tableRemove(BoardView::PieceNameTag(piece));

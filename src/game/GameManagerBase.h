@@ -111,6 +111,24 @@ protected:
     virtual PieceTrays* trays() { return nullptr; }
     // Before the players are made: the set-up of the member (player types, the view's side).
     virtual void SetUpScene() {}
+    // Before a move is made or taken back on the boards: a view still showing an earlier
+    // move catches up (the 3D views put down a slide under way), so what it draws is the
+    // position the boards change from.
+    virtual void SettleView() {}
+    // The name tag the trays are given for a piece captured on `square` (the board has not
+    // changed yet): by default the tag of its code; the 3D controllers read the label of the
+    // model on the square.
+    virtual std::string CapturedPieceTag(int square, int piece) const;
+    // After a move is shown: the end-of-game test and the next player told to move, at once
+    // unless the member waits for its view first.
+    virtual void PassTurn() { NotifyPlayerToMove(); }
+    // Once the next player is told to move (or the game has ended): the HUD's turn flags, and
+    // what else the member shows of the turn (the 3D pass-and-play camera turns round).
+    virtual void ShowTurn() { SetTurnFlags(false); }
+    // After a take-back has been drawn.
+    virtual void TakenBack() {}
+    // Whether the U key takes moves back in this member.
+    virtual bool takeBackKey() const { return true; }
     // Whether the turn's developer log lines are written (every line but "Game Over").
     virtual bool writesTurnLog() const { return true; }
     // Whether the E key exports the game.
@@ -122,6 +140,9 @@ protected:
     bool moveCaptured = false;
     Result GetGameState();
     void PrintGameResult(Result result);
+    // The HUD's flags for the side to move; with `giveBackTime`, the other player gets back
+    // the time of the turn a take-back cancelled.
+    void SetTurnFlags(bool giveBackTime);
 
 private:
     Board gameBoard;
@@ -145,9 +166,6 @@ private:
     void RedrawAfterTakeBack();
     void CancelHumanInput();
     void ShowScoreSheet();
-    // The HUD's flags for the side to move; with `giveBackTime`, the other player gets back
-    // the time of the turn a take-back cancelled.
-    void SetTurnFlags(bool giveBackTime);
     platform::Routine ShowGameOverAfterCheckmate();
     platform::Routine DelayUndoMovesButton();
 };

@@ -35,6 +35,9 @@ public:
     virtual int Height() const = 0;
     // Minimised or otherwise in the background: the app counts as paused.
     virtual bool IsPaused() const { return false; }
+    // The device has a touch screen (a phone or tablet): the game then expects fingers, not a
+    // mouse.
+    virtual bool HasTouchScreen() const { return false; }
     virtual void SetClipboard(const std::string& text) = 0;
     virtual std::string GetClipboard() const = 0;
     // Opens a link with the desktop's handler (a window without a desktop records it).

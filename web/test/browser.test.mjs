@@ -1,7 +1,6 @@
 // The browser build played as a person would, in Debian's chromium (headless, WebGL 2 on
 // SwiftShader) driven by playwright-core: on an emulated phone in portrait and landscape and
 // on a tablet. What is drawn is read from the last frame's pixels and the page's test queries.
-// The game scenes' checks run once their scene is in the build list and are skipped until then.
 //
 //   node --test web/test/   (after scripts/web --build; QUILLMATE_WEB_SITE names another site)
 //
@@ -81,7 +80,6 @@ const ask = (page, name, returns, types = [], args = []) =>
 
 const frames = (page) => ask(page, "quillmate_frames", "number");
 const sceneOf = (page) => ask(page, "quillmate_scene", "string");
-const sceneBuilt = async (page, name) => (await ask(page, "quillmate_scene_built", "number", ["string"], [name])) === 1;
 
 // Waits for `count` more frames to be drawn.
 async function framesPass(page, count) {
@@ -130,13 +128,8 @@ async function waitForScene(page, name) {
 }
 
 // The scene's own checks on the page opened on it (as the address ?scene=NAME starts it, with
-// the menu's choices a game started directly gets), or a skip that says which scene is still
-// to come.
-async function inBuiltScene(t, page, scene, check) {
-  if (!(await sceneBuilt(page, scene))) {
-    t.skip(`"${scene}" is not built yet (its place in the build list holds a stand-in page)`);
-    return;
-  }
+// the menu's choices a game started directly gets).
+async function inScene(page, scene, check) {
   await page.goto(`${address}?scene=${scene}`);
   delete page.squarePoints;
   await firstFrame(page);
@@ -291,8 +284,8 @@ for (const device of DEVICES) {
       await waitForScene(page, "MenuScene");
     });
 
-    test("Human2D: a tap on e2, then on e4, moves the pawn", async (t) => {
-      await inBuiltScene(t, page, "Human2D", async () => {
+    test("Human2D: a tap on e2, then on e4, moves the pawn", async () => {
+      await inScene(page, "Human2D", async () => {
         const before = await squareColours(page);
         await tapObject(page, "e2");
         await framesPass(page, 3);
@@ -303,8 +296,8 @@ for (const device of DEVICES) {
       });
     });
 
-    test("Ai2D: after e2-e4 the computer replies", async (t) => {
-      await inBuiltScene(t, page, "Ai2D", async () => {
+    test("Ai2D: after e2-e4 the computer replies", async () => {
+      await inScene(page, "Ai2D", async () => {
         const before = await squareColours(page);
         await tapObject(page, "e2");
         await framesPass(page, 3);
@@ -318,8 +311,8 @@ for (const device of DEVICES) {
       });
     });
 
-    test("Human3D: a pinch zooms the board", async (t) => {
-      await inBuiltScene(t, page, "Human3D", async () => {
+    test("Human3D: a pinch zooms the board", async () => {
+      await inScene(page, "Human3D", async () => {
         const cdp = await context.newCDPSession(page);
         const { width, height } = device.viewport;
         const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points });

@@ -19,6 +19,7 @@ public:
     void SetClipboard(const std::string& text) override { clipboard_ = text; }
     std::string GetClipboard() const override { return clipboard_; }
     void OpenURL(const std::string& url) override { openedUrls.push_back(url); }
+    bool HasTouchScreen() const override { return touchScreen; }
     // Records what was shared; answers as a platform with or without a share sheet would.
     bool Share(const std::string& subject, const std::string& text, const std::string& filePath) override {
         shared.push_back({subject, text, filePath});
@@ -42,6 +43,8 @@ public:
     };
     std::vector<SharedText> shared;
     bool hasShareSheet = false;
+    // Tests of touch devices set it.
+    bool touchScreen = false;
     struct SavedCopy {
         std::filesystem::path file;
         std::string fileName;

@@ -29,6 +29,7 @@ public:
     int Width() const override { return width_; }
     int Height() const override { return height_; }
     bool IsPaused() const override { return hidden_; }
+    bool HasTouchScreen() const override;
     void SetClipboard(const std::string& text) override;
     std::string GetClipboard() const override;
     void OpenURL(const std::string& url) override;

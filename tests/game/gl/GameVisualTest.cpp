@@ -2,6 +2,8 @@
 // portrait: the HUD leaves the board's squares uncovered, the player to move wears the accent
 // frame and the other does not, names are drawn, and the game-over panel shows after a mate.
 // With QUILLMATE_GAME_PREVIEW_DIR set, each frame is also written there as a PNG to look at.
+#include "FramePixels.h"
+
 #include "app/Globals.h"
 #include "game/GameManager2D.h"
 #include "game/GameOverScreen.h"
@@ -30,11 +32,7 @@ namespace {
 
 using platform::Vector2;
 using platform::Vector3;
-
-struct Rgb {
-    int r, g, b;
-    int Brightness() const { return r + g + b; }
-};
+using testing_support::Rgb;
 
 constexpr Rgb kAccent{242, 178, 61};
 constexpr Rgb kLight{237, 217, 184};
@@ -51,11 +49,7 @@ struct Game {
         const Vector3 screen = platform::Camera::main()->WorldToScreenPoint(world);
         return {screen.x, screen.y};
     }
-    Rgb At(Vector2 screen) const {
-        const int x = static_cast<int>(screen.x), yFromTop = picture.height - 1 - static_cast<int>(screen.y);
-        const std::size_t i = (static_cast<std::size_t>(yFromTop) * picture.width + x) * 4;
-        return {picture.rgba[i], picture.rgba[i + 1], picture.rgba[i + 2]};
-    }
+    Rgb At(Vector2 screen) const { return testing_support::PixelAt(picture, screen); }
     // The brightest pixel inside a UI rectangle.
     int BrightestIn(const platform::RectTransform& rect) const {
         const auto corners = rect.GetScreenCorners();

@@ -1,5 +1,5 @@
-// The build list on the headless backend: the game starts in the menu, and the pages standing
-// in for game scenes not built yet and the tool scenes lead back to it.
+// The build list on the headless backend: the game starts in the menu, every game scene is
+// built, and the tool scenes lead back to the menu.
 #include "SceneList.h"
 
 #include "platform/Application.h"
@@ -22,11 +22,11 @@ namespace {
 using platform::GameObject;
 using platform::SceneManager;
 
-class StandInScenes : public ::testing::Test {
+class BuildList : public ::testing::Test {
 protected:
-    StandInScenes() {
+    BuildList() {
         platform::ApplicationSettings settings;
-        settings.scenes = BuildList();
+        settings.scenes = app::BuildList();
         settings.simulatedFrameTime = 1.0f / 60;
         application = std::make_unique<platform::Application>(platform::CreateHeadlessBackend().backend,
                                                               std::move(settings));
@@ -46,28 +46,25 @@ protected:
     std::unique_ptr<platform::InputSimulator> input;
 };
 
-TEST_F(StandInScenes, TheGameStartsInTheMenu) { EXPECT_EQ(SceneManager::GetActiveScene().name(), "MenuScene"); }
+TEST_F(BuildList, TheGameStartsInTheMenu) { EXPECT_EQ(SceneManager::GetActiveScene().name(), "MenuScene"); }
 
-TEST_F(StandInScenes, EveryPageStandingInForAGameSceneLeadsBackToTheMenu) {
-    for (int index = 1; index < SceneManager::sceneCountInBuildSettings(); ++index) {
-        const std::string name = SceneManager::GetSceneNameByBuildIndex(index);
-        if (!IsStandIn(name)) continue;
-        SCOPED_TRACE(name);
-        SceneManager::LoadScene(index);
+TEST_F(BuildList, TheGameScenesHoldTheirIndices) {
+    const char* names[] = {"MenuScene", "Human3D", "Ai3D", "Human2D", "Ai2D"};
+    for (int index = 0; index < 5; ++index) EXPECT_EQ(SceneManager::GetSceneNameByBuildIndex(index), names[index]);
+    EXPECT_EQ(SceneManager::GetSceneNameByBuildIndex(SceneManager::sceneCountInBuildSettings() - 1), "BoardPlus")
+        << "the 3D developer board after the other tool scenes";
+}
+
+TEST_F(BuildList, AToolSceneHasAWayBackToTheMenu) {
+    for (const char* tool : {"Perft", "BoardPlus"}) {
+        SCOPED_TRACE(tool);
+        SceneManager::LoadScene(tool);
         application->Frame();
-        ASSERT_EQ(SceneManager::GetActiveScene().name(), name);
-        Tap("Back to the menu");
+        ASSERT_EQ(SceneManager::GetActiveScene().name(), tool);
+        Tap("Menu");
         application->Frame();
         EXPECT_EQ(SceneManager::GetActiveScene().name(), "MenuScene");
     }
-}
-
-TEST_F(StandInScenes, AToolSceneHasAWayBackToTheMenu) {
-    SceneManager::LoadScene("Perft");
-    application->Frame();
-    Tap("Menu");
-    application->Frame();
-    EXPECT_EQ(SceneManager::GetActiveScene().name(), "MenuScene");
 }
 
 }  // namespace
