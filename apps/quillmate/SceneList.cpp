@@ -53,6 +53,7 @@ std::vector<platform::SceneDefinition> BuildList(const GameSceneOptions& game) {
         Tool("GameViewer", Chess::BuildGameViewerScene),
         Tool("Analysis", BuildAnalysisScene),
         Tool("BoardPlus", BuildBoardPlus),
+        Tool("BookViewer3D", Chess::BuildBookViewer3DScene),
     };
 }
 

@@ -4,6 +4,7 @@
 // the shared settings are the menu's defaults for the scene, and the developer log is captured.
 #pragma once
 
+#include "BoardGestures.h"
 #include "DevLogCapture.h"
 #include "TestApp.h"
 
@@ -17,8 +18,6 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/SceneManager.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Mesh.h"
-#include "platform/render/MeshFilter.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "view/Board3DView.h"
@@ -90,16 +89,7 @@ protected:
     // Where a tap on a square lands: on the head of the model standing there (what shows of a
     // piece behind a taller one), or on the tile's centre.
     platform::Vector2 ScreenPoint(const std::string& square) const {
-        const Coord coord(square[0] - 'a', square[1] - '1');
-        const platform::Transform& holder = view().squarePieceObjects[coord.fileIndex][coord.rankIndex]->transform();
-        float height = 0;
-        if (holder.childCount() > 0) {
-            const auto* filter = holder.GetChild(0).gameObject().GetComponent<platform::MeshFilter>();
-            height = 0.85f * filter->mesh->bounds().max().y;
-        }
-        const platform::Vector3 screen =
-            platform::Camera::main()->WorldToScreenPoint(view().PositionFromCoord(coord, view().pieceDepth + height));
-        return {screen.x, screen.y};
+        return testing_support::SquareOnScreen3D(view(), square);
     }
     // A tap: a press and its release in the next frame, by finger on a touch device.
     void TapScreen(platform::Vector2 point) {

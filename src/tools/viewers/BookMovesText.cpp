@@ -8,6 +8,12 @@
 #include <vector>
 
 namespace Chess {
+namespace {
+
+// A space no line breaks at (U+00A0), so an entry stays on one line when they flow.
+constexpr const char* kKeptTogether = "\u00A0";
+
+}  // namespace
 
 std::string BookMovesText::Lines(const Book& book, const Board& board, int maxMoves, const std::string& separator) {
     if (!book.HasPosition(board.ZobristKey)) return "Out of book";
@@ -34,10 +40,10 @@ std::string BookMovesText::Lines(const Book& book, const Board& board, int maxMo
         const long long percent = total > 0 ? (entry.numTimesPlayed * 100LL + total / 2) / total : 0;
         if (!text.empty()) text += separator;
         const std::string share = percent > 0 ? std::to_string(percent) + "%" : "<1%";
-        text += PGNCreator::NotationFromMove(board, entry.move) + "  " + share;
+        text += PGNCreator::NotationFromMove(board, entry.move) + kKeptTogether + kKeptTogether + share;
     }
     const int rest = static_cast<int>(entries.size()) - shown;
-    if (rest > 0) text += separator + "and " + std::to_string(rest) + " more";
+    if (rest > 0) text += separator + "and" + kKeptTogether + std::to_string(rest) + kKeptTogether + "more";
     return text;
 }
 

@@ -14,7 +14,8 @@ class BookMovesText {
 public:
     // "e4  48%" per move ("<1%" for one rarely played), at most `maxMoves` of them and then
     // "and 3 more", joined by `separator`; "Out of book" when the book has no move for the
-    // position. Plain text, not rich text.
+    // position. The spaces inside an entry are no-break spaces, so entries that flow on a
+    // line break only between them. Plain text, not rich text.
     static std::string Lines(const Book& book, const Board& board, int maxMoves, const std::string& separator = "\n");
 };
 

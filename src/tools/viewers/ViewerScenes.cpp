@@ -16,9 +16,13 @@
 #include "platform/ui/RectTransform.h"
 #include "tools/viewers/BookMovesText.h"
 #include "tools/viewers/BookViewer.h"
+#include "tools/viewers/BookViewer3D.h"
 #include "tools/viewers/GameViewer.h"
 #include "tools/viewers/ViewerCaptions.h"
 #include "view/Board2DBuilder.h"
+#include "view/Board3D.h"
+#include "view/Board3DBuilder.h"
+#include "view/CameraMovement.h"
 #include "view/BoardUI.h"
 
 #include <exception>
@@ -75,7 +79,8 @@ std::shared_ptr<const Book> LoadShippedBook(std::string& problem) {
 
 // The book viewers' panels: the position and the line played at the left (above the board in
 // portrait), the book's moves for it at the right (below), and the take-back.
-void BuildBookViewerPanels(BookViewerBase& viewer, const std::string& title) {
+// `howToPlay` says how the pieces are moved, as a sentence without its full stop.
+void BuildBookViewerPanels(BookViewerBase& viewer, const std::string& title, const std::string& howToPlay) {
     OrientedLayout& layout = SideHud::CreateCanvas("Viewer HUD");
     platform::Transform& root = layout.transform();
     const SideHud::TextCard info = SideHud::MakeTextCard(root, "Position", title);
@@ -92,14 +97,14 @@ void BuildBookViewerPanels(BookViewerBase& viewer, const std::string& title) {
     const Ref<Label> status(*info.body);
     const Ref<Label> bookLines(*moves.body);
     const Ref<OrientedLayout> arranged(layout);
-    auto refresh = [shown, status, bookLines, arranged] {
+    auto refresh = [shown, status, bookLines, arranged, howToPlay] {
         if (!shown || !status || !bookLines) return;
         Board start;
         start.LoadStartPosition();
         const std::string line = ViewerCaptions::RecentMoves(start, shown->moves, kRecentPlies);
         const bool portrait = arranged && arranged->portrait();
         status->text = ViewerCaptions::Turn(shown->board) + "\n" + (line.empty() ? "The start position" : line) +
-                       "\n\n<color=#" + DiagnosticsText::Hex(SideHud::faintText) + ">Tap or drag the pieces of either side" +
+                       "\n\n<color=#" + DiagnosticsText::Hex(SideHud::faintText) + ">" + howToPlay +
                        (portrait ? "." : "; U takes a move back.");
         if (!shown->book) {
             bookLines->text = "No book: " + shown->bookProblem;
@@ -121,7 +126,25 @@ void BuildBookViewerScene(platform::Scene& scene) {
     BookViewer& viewer = platform::GameObject::Create("Book Viewer").AddComponent<BookViewer>();
     viewer.boardUI = board.boardUI;
     viewer.book = LoadShippedBook(viewer.bookProblem);
-    BuildBookViewerPanels(viewer, "Book viewer");
+    BuildBookViewerPanels(viewer, "Book viewer", "Drag or tap the pieces of either side");
+}
+
+void BuildBookViewer3DScene(platform::Scene& scene) {
+    Board3DOptions options;
+    options.kind = Board3DKind::PassAndPlay;
+    options.trayDepth = 0;  // no trays: the panels stand beside the board
+    const Board3DScene board = BuildBoard3D(scene, options);
+    BookViewer3D& viewer = platform::GameObject::Create("Book Viewer 3D").AddComponent<BookViewer3D>();
+    viewer.board3d = dynamic_cast<Board3D*>(board.view);
+    viewer.cameraMovement = board.cameraMovement;
+    // The file is read here, its text into the book (timed) when the viewer starts.
+    try {
+        viewer.bookFile = TextAsset::Load(kBookFile);
+    } catch (const std::exception& error) {
+        viewer.bookFile.path = kBookFile;
+        DevLog::LogError(std::string("The book viewer cannot read its book: ") + error.what());
+    }
+    BuildBookViewerPanels(viewer, "Book viewer 3D", "Tap a piece of either side, then its square; drag to turn the board");
 }
 
 void BuildGameViewerScene(platform::Scene& scene) {

@@ -88,8 +88,12 @@ TEST(BookMovesTextTest, TheMostPlayedFirstWithTheirShare) {
     book.Add(key, FindMove(start, "a2a3"), 0);
     // A move no piece can make here (a key two positions share) is not listed.
     book.Add(key, Move(BoardRepresentation::IndexFromCoord(4, 3), BoardRepresentation::IndexFromCoord(4, 4)), 500);
-    EXPECT_EQ(BookMovesText::Lines(book, start, 10), "e4  60%\nd4  29%\nNf3  10%\nb3  1%\na3  <1%");
-    EXPECT_EQ(BookMovesText::Lines(book, start, 2, " / "), "e4  60% / d4  29% / and 3 more");
+    // Each entry holds together with no-break spaces.
+    const std::string gap = "\u00A0\u00A0";
+    EXPECT_EQ(BookMovesText::Lines(book, start, 10),
+              "e4" + gap + "60%\nd4" + gap + "29%\nNf3" + gap + "10%\nb3" + gap + "1%\na3" + gap + "<1%");
+    EXPECT_EQ(BookMovesText::Lines(book, start, 2, " / "),
+              "e4" + gap + "60% / d4" + gap + "29% / and\u00A03\u00A0more");
 
     Board afterE4 = start;
     afterE4.MakeMove(FindMove(afterE4, "e2e4"), false);

@@ -1,6 +1,7 @@
-// The viewer scenes on the headless backend: the book viewer played for both sides by drags and
-// taken back with U and its button, the book's moves beside it, and the game viewer stepping
-// through games with Space and the arrows, a game from a FEN tag among them.
+// The viewer scenes on the headless backend: the book viewers played for both sides (by drags
+// on the flat board, by taps on the 3D one) and taken back with U and their button, the book's
+// moves beside them, the 3D viewer's timed book load, and the game viewer stepping through
+// games with Space and the arrows, a game from a FEN tag among them.
 #include "BoardGestures.h"
 #include "ChessHelpers.h"
 #include "DevLogCapture.h"
@@ -14,8 +15,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "tools/viewers/BookViewer.h"
+#include "tools/viewers/BookViewer3D.h"
 #include "tools/viewers/GameViewer.h"
 #include "tools/viewers/ViewerScenes.h"
+#include "view/Board3D.h"
 #include "view/BoardUI.h"
 
 #include <gtest/gtest.h>
@@ -102,15 +105,73 @@ TEST_F(BookViewerScene, BothSidesAreDraggedAndUTakesTheMovesBackOneByOne) {
 TEST_F(BookViewerScene, TheBooksMovesForThePositionStandBesideTheBoard) {
     ASSERT_TRUE(Viewer().book);
     const std::string start = LabelText("Book Moves");
-    for (const char* move : {"e4 ", "d4 ", "c4 ", "Nf3 "}) EXPECT_NE(start.find(move), std::string::npos) << start;
+    for (const char* move : {"e4\u00A0", "d4\u00A0", "c4\u00A0", "Nf3\u00A0"}) {
+        EXPECT_NE(start.find(move), std::string::npos) << start;
+    }
     Drag("e2e4");
     const std::string afterE4 = LabelText("Book Moves");
-    EXPECT_NE(afterE4.find("c5 "), std::string::npos) << afterE4;
-    EXPECT_NE(afterE4.find("e5 "), std::string::npos) << afterE4;
+    EXPECT_NE(afterE4.find("c5\u00A0"), std::string::npos) << afterE4;
+    EXPECT_NE(afterE4.find("e5\u00A0"), std::string::npos) << afterE4;
     // A line no opening takes leaves the book.
     for (const char* move : {"a7a6", "h2h4", "a6a5", "h4h5", "a5a4"}) Drag(move);
     EXPECT_EQ(LabelText("Book Moves"), "Out of book");
     EXPECT_NE(LabelText("Position").find("1. e4 a6 2. h4 a5 3. h5 a4"), std::string::npos) << LabelText("Position");
+}
+
+class BookViewer3DScene : public ViewerScene {
+protected:
+    void SetUp() override {
+        Load(Chess::BuildBookViewer3DScene);
+        t->Frames(30);  // the camera settles on its start angles
+    }
+    static Chess::BookViewer3D& Viewer() { return *platform::GameObject::FindObjectOfType<Chess::BookViewer3D>(); }
+    static Board3D& View3D() { return *Viewer().board3d; }
+    void Tap(const std::string& square) { t->input->Tap(testing_support::SquareOnScreen3D(View3D(), square)); }
+    void Play(const std::string& move) {
+        Tap(move.substr(0, 2));
+        Tap(move.substr(2, 2));
+    }
+    std::string ModelOn(const std::string& square) const {
+        return View3D().PieceNameTagAt(BoardRepresentation::IndexFromCoord(square[0] - 'a', square[1] - '1'));
+    }
+    bool Logged(const std::string& line) const {
+        const std::vector<std::string> lines = log.Lines();
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+};
+
+TEST_F(BookViewer3DScene, TheBookIsLoadedAndTimedWhenTheViewerStarts) {
+    ASSERT_TRUE(Viewer().book) << Viewer().bookProblem;
+    EXPECT_EQ(Viewer().book->bookPositions.size(), 2761u);
+    EXPECT_TRUE(Logged("Book loaded: " + std::to_string(Viewer().bookLoadMilliseconds) + " ms."));
+    EXPECT_NE(LabelText("Book Moves").find("e4\u00A0"), std::string::npos) << LabelText("Book Moves");
+}
+
+// Each move is shown on the 3D board at once (models rebuilt, the move marked), captures and
+// castling included; U takes the moves back one by one and logs how many there were.
+TEST_F(BookViewer3DScene, BothSidesAreTappedAndUTakesTheMovesBack) {
+    t->input->Stroke(KeyCode::U);
+    EXPECT_TRUE(Logged("Moves Count::0")) << "nothing to take back, but the count is logged";
+    for (const char* move : {"e2e4", "d7d5", "e4d5"}) Play(move);
+    ASSERT_EQ(Viewer().moves.size(), 3u);
+    EXPECT_TRUE(Logged("On Move Chosen"));
+    EXPECT_EQ(ModelOn("d5"), "0_W") << "the white pawn took on d5";
+    EXPECT_EQ(ModelOn("e4"), "");
+    EXPECT_EQ(View3D().lastMadeMove, Viewer().moves.back());
+
+    t->input->Stroke(KeyCode::U);
+    EXPECT_TRUE(Logged("Moves Count::3"));
+    EXPECT_EQ(Viewer().moves.size(), 2u);
+    EXPECT_EQ(ModelOn("d5"), "0_B") << "the black pawn is back";
+    EXPECT_EQ(ModelOn("e4"), "0_W");
+    EXPECT_EQ(View3D().lastMadeMove, Viewer().moves.back());
+
+    Press("Take Back");
+    Press("Take Back");
+    EXPECT_TRUE(Viewer().moves.empty());
+    EXPECT_EQ(FenUtility::CurrentFen(Viewer().board), FenUtility::startFen);
+    EXPECT_EQ(ModelOn("e2"), "0_W");
+    EXPECT_EQ(ModelOn("d7"), "0_B");
 }
 
 class GameViewerScene : public ViewerScene {
