@@ -1,11 +1,19 @@
-// book_load_bench: the opening book the 3D book viewer loads when it starts, timed as it does
-// it: the shipped book's text read from disk, and the text read into the book (keys, moves,
-// counts). Each is repeated (25 times by default) and its fastest, median and slowest run
-// printed, with the book's size.
+// book_load_bench: the opening book the 3D book viewer loads when it starts: the shipped
+// book's text read from disk, the text read into the book (keys, moves, counts), and the
+// "BookViewer3D" scene on the headless backend, built and run to its first frame, with the
+// whole milliseconds the viewer itself logs ("Book loaded: 1 ms."). Each is repeated (25 times
+// by default) and its fastest, median and slowest run printed, with the book's size.
 //
 //   book_load_bench [REPETITIONS] [BOOK_FILE]
+#include "core/DevLog.h"
 #include "engine/BookReader.h"
 #include "engine/TextAsset.h"
+#include "platform/Application.h"
+#include "platform/Log.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/object/GameObject.h"
+#include "tools/viewers/BookViewer3D.h"
+#include "tools/viewers/ViewerScenes.h"
 
 #include <algorithm>
 #include <chrono>
@@ -39,6 +47,19 @@ void Print(const char* what, const Figures& f) {
     std::printf("%-34s %8.2f %8.2f %8.2f\n", what, f.fastest, f.median, f.slowest);
 }
 
+// The viewer's scene built and run to its first frame, as `quillmate --scene BookViewer3D`
+// starts it; `logged` gets the milliseconds the viewer logged for its book.
+void RunViewerScene(std::vector<double>& logged) {
+    platform::ApplicationSettings settings;
+    settings.scenes = {{"BookViewer3D", Chess::BuildBookViewer3DScene}};
+    settings.simulatedFrameTime = 1.0f / 60;
+    platform::Application app(platform::CreateHeadlessBackend(1280, 720).backend, std::move(settings));
+    app.LoadFirstScene(0);
+    app.Frame();
+    const auto* viewer = platform::GameObject::FindObjectOfType<Chess::BookViewer3D>();
+    logged.push_back(viewer ? static_cast<double>(viewer->bookLoadMilliseconds) : -1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -54,7 +75,14 @@ int main(int argc, char** argv) {
         std::printf("%-34s %8s %8s %8s\n", "ms", "fastest", "median", "slowest");
         Print("read the file", Time(repetitions, [&] { TextAsset::Load(path); }));
         Print("read the text into the book", Time(repetitions, [&] { BookReader::LoadBookFromFile(asset); }));
-        Print("both (the viewer's start)", Time(repetitions, [&] { BookReader::LoadBookFromFile(TextAsset::Load(path)); }));
+        Print("both", Time(repetitions, [&] { BookReader::LoadBookFromFile(TextAsset::Load(path)); }));
+        // The scene's own lines (the views' and the players') are not printed.
+        platform::SetLogSink([](platform::LogKind, const std::string&) {});
+        DevLog::Silence();
+        std::vector<double> logged;
+        Print("the scene to its first frame", Time(repetitions, [&] { RunViewerScene(logged); }));
+        std::sort(logged.begin(), logged.end());
+        Print("  the viewer's own figure, logged", {logged.front(), logged[logged.size() / 2], logged.back()});
     } catch (const std::exception& error) {
         std::fprintf(stderr, "error: %s\n", error.what());
         return 2;
