@@ -1,0 +1,68 @@
+// The browser build's frame times: each scene opened alone on each emulated device in headless
+// chromium (SwiftShader, so the figures are the CPU's fill rate as much as the game's), left to
+// settle, then timed over its animation frames. Prints one line a scene and device.
+//   node web/bench.mjs [SITE_FOLDER] [--frames N] [--scene NAME]... [--device NAME]...
+//     SITE_FOLDER   the built site (build/web)
+//     --frames N    frames timed a scene (60)
+//     --scene NAME  only these scenes (MenuScene, Human2D, Ai2D, Human3D, Ai3D)
+//     --device NAME only these devices (phone-portrait, phone-landscape, tablet)
+import { resolve } from "node:path";
+import { addressOf, DEVICES, framesPass, frameIntervals, launchBrowser, newContext, open, summary } from "./driver.mjs";
+import { serve } from "./serve.mjs";
+
+let site = "build/web";
+let timed = 60;
+const scenes = [];
+const devices = [];
+const args = process.argv.slice(2);
+for (let i = 0; i < args.length; i++) {
+  const value = () => {
+    if (i + 1 >= args.length) {
+      console.error(`error: ${args[i]} needs a value`);
+      process.exit(2);
+    }
+    return args[++i];
+  };
+  if (args[i] === "--frames") timed = Number(value());
+  else if (args[i] === "--scene") scenes.push(value());
+  else if (args[i] === "--device") devices.push(value());
+  else if (args[i].startsWith("--")) {
+    console.error(`error: unknown option ${args[i]}`);
+    process.exit(2);
+  } else site = args[i];
+}
+if (!Number.isInteger(timed) || timed < 1) {
+  console.error("error: --frames needs a whole number above 0");
+  process.exit(2);
+}
+if (!scenes.length) scenes.push("MenuScene", "Human2D", "Ai2D", "Human3D", "Ai3D");
+const chosen = devices.length ? DEVICES.filter((device) => devices.includes(device.name)) : DEVICES;
+if (chosen.length !== (devices.length || DEVICES.length)) {
+  console.error(`error: the devices are ${DEVICES.map((device) => device.name).join(", ")}`);
+  process.exit(2);
+}
+
+const server = await serve(resolve(site), { port: 0 });
+const address = `http://127.0.0.1:${server.address().port}/`;
+const browser = await launchBrowser();
+try {
+  for (const device of chosen) {
+    const { width, height } = device.viewport;
+    const pixels = `${width * device.deviceScaleFactor}x${height * device.deviceScaleFactor}`;
+    for (const scene of scenes) {
+      const context = await newContext(browser, device);
+      try {
+        const page = await open(context, addressOf(address, scene));
+        // Slides, fades and the first camera turn are over by then.
+        await framesPass(page, 90);
+        const { seen } = await frameIntervals(page, `return seen.length >= ${timed}`);
+        console.log(`${device.name.padEnd(16)} ${pixels.padEnd(10)} ${scene.padEnd(10)} ${summary(seen)}`);
+      } finally {
+        await context.close();
+      }
+    }
+  }
+} finally {
+  await browser.close();
+  server.close();
+}
