@@ -294,6 +294,9 @@ TEST_F(Game3DPlay, BoardPlusIsPlayedByDraggingAgainstTheComputer) {
     ASSERT_EQ(t->parts.window->openedUrls.size(), 1u);
     EXPECT_EQ(t->parts.window->openedUrls[0], GameExport::PasteUrl(GameExport::defaultSiteAddress, pgn));
     EXPECT_EQ(platform::Application::GetClipboard(), pgn);
+    const platform::GameObject* note = platform::GameObject::Find("Export Note");
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->GetComponent<platform::Label>()->text, GameExport::exportedNote) << "the board says where the game went";
 }
 
 // The players' 3D games have no export key.
