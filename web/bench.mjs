@@ -1,13 +1,15 @@
-// The browser build's frame times: each scene opened alone on each emulated device in headless
-// chromium (SwiftShader, so the figures are the CPU's fill rate as much as the game's), left to
-// settle, then timed over its animation frames. Prints one line a scene and device.
+// The browser build's frame costs: each scene opened alone on each emulated device in headless
+// chromium (SwiftShader, so drawing is the CPU's work), left to settle, then timed over its
+// animation frames. Prints one line a scene and device: the processor time the browser spent a
+// frame (all its processes and threads; what a frame costs, little swayed by the machine's other
+// work), and the intervals between frames (what a player would see, swayed by it).
 //   node web/bench.mjs [SITE_FOLDER] [--frames N] [--scene NAME]... [--device NAME]...
 //     SITE_FOLDER   the built site (build/web)
 //     --frames N    frames timed a scene (60)
 //     --scene NAME  only these scenes (MenuScene, Human2D, Ai2D, Human3D, Ai3D)
 //     --device NAME only these devices (phone-portrait, phone-landscape, tablet)
 import { resolve } from "node:path";
-import { addressOf, DEVICES, framesPass, frameIntervals, launchBrowser, newContext, open, summary } from "./driver.mjs";
+import { addressOf, browserCpuMillis, DEVICES, framesPass, frameIntervals, launchBrowser, newContext, open, summary } from "./driver.mjs";
 import { serve } from "./serve.mjs";
 
 let site = "build/web";
@@ -55,8 +57,11 @@ try {
         const page = await open(context, addressOf(address, scene));
         // Slides, fades and the first camera turn are over by then.
         await framesPass(page, 90);
+        const cpuBefore = browserCpuMillis();
         const { seen } = await frameIntervals(page, `return seen.length >= ${timed}`);
-        console.log(`${device.name.padEnd(16)} ${pixels.padEnd(10)} ${scene.padEnd(10)} ${summary(seen)}`);
+        const cpu = (browserCpuMillis() - cpuBefore) / seen.length;
+        console.log(`${device.name.padEnd(16)} ${pixels.padEnd(10)} ${scene.padEnd(10)} processor ${cpu.toFixed(0)} ms a frame; ` +
+                    `frame intervals ${summary(seen)}`);
       } finally {
         await context.close();
       }

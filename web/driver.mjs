@@ -2,7 +2,11 @@
 // playwright-core, as the browser test and the frame benchmark both do: the emulated devices,
 // the page opened on a scene, the game's test queries (Module.ccall), taps on named objects,
 // and the page's own frame intervals.
+import { readdirSync, readFileSync } from "node:fs";
 import { chromium } from "playwright-core";
+
+// Linux counts processor time in ticks of 1/100 s.
+const CLOCK_TICKS = 100;
 
 export const DEVICES = [
   { name: "phone-portrait", viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 },
@@ -105,4 +109,30 @@ export function summary(seen) {
   const sorted = [...seen].sort((a, b) => a - b);
   const at = (q) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))].toFixed(1);
   return `median ${at(0.5)} ms, 95th percentile ${at(0.95)} ms, worst ${sorted[sorted.length - 1].toFixed(1)} ms`;
+}
+
+// The processor time used so far by every process this one started (the browser and its own),
+// in ms (Linux: from /proc). Frames are drawn in the browser's GPU process (SwiftShader) on many
+// threads, so this counts the work a frame costs whatever else the machine runs, where frame
+// intervals do not.
+export function browserCpuMillis() {
+  const stats = new Map();
+  for (const entry of readdirSync("/proc")) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      // pid (name) state ppid … utime stime: the fields after the name's closing parenthesis.
+      const text = readFileSync(`/proc/${entry}/stat`, "utf8");
+      const fields = text.slice(text.lastIndexOf(")") + 2).split(" ");
+      stats.set(Number(entry), { parent: Number(fields[1]), ticks: Number(fields[11]) + Number(fields[12]) });
+    } catch {
+      // it ended meanwhile
+    }
+  }
+  const startedHere = (pid) => {
+    for (let at = stats.get(pid)?.parent; at > 1 && stats.has(at); at = stats.get(at).parent) if (at === process.pid) return true;
+    return false;
+  };
+  let ticks = 0;
+  for (const [pid, { ticks: used }] of stats) if (startedHere(pid)) ticks += used;
+  return (ticks * 1000) / CLOCK_TICKS;
 }
