@@ -9,8 +9,17 @@
 #include <array>
 
 class Board;
+class HistoryTable;
 class MoveGenerator;
 class TranspositionTable;
+
+// What the fuller ordering of the stronger settings knows beyond the position.
+struct OrderingHints {
+    Move hashMove;                          // the table's move for the position, or none
+    Move killers[2];                        // the killer moves of the ply, or none
+    const HistoryTable* history = nullptr;  // quiet moves by their history, when given
+    bool rankCapturesByExchange = false;    // captures that lose material go after the quiet moves
+};
 
 class MoveOrdering {
 public:
@@ -25,6 +34,11 @@ public:
     // The moves must have been generated for the board's position by this ordering's
     // generator just before the call: the opponent's pawn attacks are taken from it.
     void OrderMoves(const Board& board, MoveList& moves, bool useTT);
+    // The fuller ordering: the hint's table move, then captures and queen promotions (the
+    // most valuable victim first, the cheapest attacker first), the killers, the quiet moves
+    // by history (and the pawn-attack penalty), captures that lose material, and last the
+    // under-promotions. Same precondition as above.
+    void OrderMoves(const Board& board, MoveList& moves, const OrderingHints& hints);
 
     static int GetPieceValue(int pieceType);
 
@@ -37,5 +51,6 @@ private:
     const TranspositionTable& transpositionTable;
     Move invalidMove;
 
+    static int CaptureScore(int movePieceType, int capturePieceType);
     void Sort(MoveList& moves);
 };
