@@ -64,6 +64,14 @@ UciEngine::~UciEngine() {
     Stop();
 }
 
+void UciEngine::LoadSettings(const std::string& path) {
+    settings.LoadFromFile(path);
+    // Whatever the file says, the search thinks on its own thread and deepens until the clock
+    // or the file's depth stops it.
+    settings.useIterativeDeepening = true;
+    settings.useThreading = true;
+}
+
 void UciEngine::CreateSearch() {
     const std::uint64_t entries = static_cast<std::uint64_t>(hashMegabytes) * 1024 * 1024 / TranspositionTable::Entry::GetSize();
     search = std::make_unique<Search>(searchBoard, settings, entries);

@@ -32,6 +32,9 @@ public:
     bool Handle(const std::string& line);
     // Waits until no search runs (a finished search has written its best move).
     void WaitForSearch();
+    // Applies a settings file (as the game's AISettings.json) to the search, before the first
+    // command. Throws std::invalid_argument as AISettings::LoadFromFile does.
+    void LoadSettings(const std::string& path);
 
 private:
     using Tokens = std::vector<std::string>;
