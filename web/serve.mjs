@@ -5,7 +5,8 @@
 //   node web/serve.mjs SITE_FOLDER [--port N] [--host ADDRESS]
 import { readFileSync, statSync } from "node:fs";
 import { createServer } from "node:http";
-import { extname, join, resolve, sep } from "node:path";
+import { networkInterfaces } from "node:os";
+import { extname, resolve, sep } from "node:path";
 import { fileURLToPath } from "node:url";
 import { gzipSync } from "node:zlib";
 
@@ -99,8 +100,15 @@ if (process.argv[1] === fileURLToPath(import.meta.url)) {
     process.exit(2);
   }
   serve(folder, { port, host }).then((server) => {
-    const shown = host === "0.0.0.0" || host === "::" ? "localhost" : host;
-    console.log(`Quillmate is served at http://${shown}:${server.address().port}/ (Ctrl-C stops it)`);
+    const everywhere = host === "0.0.0.0" || host === "::";
+    const port = server.address().port;
+    console.log(`Quillmate is served at http://${everywhere ? "localhost" : host}:${port}/ (Ctrl-C stops it)`);
+    if (everywhere) {
+      // The addresses a phone on the same network can use (see the README for what it needs).
+      const addresses = Object.values(networkInterfaces()).flat()
+        .filter((i) => i && i.family === "IPv4" && !i.internal).map((i) => `http://${i.address}:${port}/`);
+      if (addresses.length) console.log(`from other machines: ${addresses.join(" ")}`);
+    }
   }, (error) => {
     console.error(`error: cannot serve on ${host}:${port}: ${error.message}`);
     process.exit(2);

@@ -13,7 +13,13 @@ void ThinkingProbe::Think(const std::string& fen, int millis) {
     settings_.searchTimeMillis = millis;
     board_.LoadPosition(fen);
     player_ = std::make_unique<AIPlayer>(board_, settings_);
-    player_->onMoveChosen.Add([this](Move move) { answer_ = LongAlgebraicNotation::FromMove(move); });
+    player_->onMoveChosen.Add([this](Move move) {
+        const auto diagnostics = settings_.diagnostics.Load();
+        answer_ = LongAlgebraicNotation::FromMove(move);
+        if (diagnostics)
+            answer_ += " " + std::to_string(diagnostics->lastCompletedDepth) + " " +
+                       std::to_string(diagnostics->numPositionsEvaluated);
+    });
     player_->NotifyTurnToMove();
 }
 

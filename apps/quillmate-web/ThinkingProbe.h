@@ -19,7 +19,8 @@ public:
     void Think(const std::string& fen, int millis);
     void Update() override;
 
-    // The move found, in long algebraic notation, or "" while thinking.
+    // The move found, in long algebraic notation, then the deepest completed depth and the
+    // positions evaluated ("e2e4 5 123456"), or "" while thinking.
     const std::string& answer() const { return answer_; }
 
 private:

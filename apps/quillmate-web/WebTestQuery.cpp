@@ -13,6 +13,8 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cstdio>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -47,13 +49,24 @@ EMSCRIPTEN_KEEPALIVE int quillmate_scene_built(const char* name) { return app::I
 
 EMSCRIPTEN_KEEPALIVE void quillmate_load_scene(const char* name) { platform::SceneManager::LoadScene(std::string(name)); }
 
-// The last frame's colour at (x, y), framebuffer pixels from the top left, as 0xRRGGBB; -1
-// outside it.
-EMSCRIPTEN_KEEPALIVE int quillmate_pixel(int x, int y) {
+// The last frame's colours at points given as "x y" pairs, one a line (framebuffer pixels from
+// the top left), as hexadecimal RRGGBB words, one a line ("-" outside the frame). One read of
+// the frame answers them all.
+EMSCRIPTEN_KEEPALIVE const char* quillmate_pixels(const char* points) {
     const platform::Picture picture = platform::Application::Current().backend().renderer->ReadPixels();
-    if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) return -1;
-    const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) + static_cast<std::size_t>(x)) * 4;
-    return (picture.rgba[at] << 16) | (picture.rgba[at + 1] << 8) | picture.rgba[at + 2];
+    std::istringstream in(points);
+    std::string colours;
+    for (long x = 0, y = 0; in >> x >> y;) {
+        if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) {
+            colours += "-\n";
+            continue;
+        }
+        const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) + static_cast<std::size_t>(x)) * 4;
+        char word[8];
+        std::snprintf(word, sizeof word, "%02x%02x%02x", picture.rgba[at], picture.rgba[at + 1], picture.rgba[at + 2]);
+        colours += std::string(word) + "\n";
+    }
+    return Answer(colours);
 }
 
 // "x y" in framebuffer pixels from the top left: the centre of the active UI object of that

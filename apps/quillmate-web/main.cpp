@@ -1,10 +1,14 @@
-// quillmate in the browser: the page's canvas on the scene named by the page's address
-// (?scene=NAME or INDEX; the menu by default), one frame per animation frame of the browser.
+// quillmate in the browser: the page's canvas on the scene named by the page's address, one
+// frame per animation frame of the browser. The address takes the desktop game's options as
+// query parameters (?scene=Perft is --scene Perft; the menu by default).
 // The data folder is read back from the browser's storage before the game starts. A failure
 // is shown on the page in one line, as the desktop game prints it.
 #include "SceneList.h"
 #include "app/DevLogRouting.h"
+#include "app/LaunchChoices.h"
+#include "app/LaunchOptions.h"
 #include "platform/Application.h"
+#include "platform/web/BrowserLog.h"
 #include "platform/web/BrowserStorage.h"
 #include "platform/web/WebBackend.h"
 
@@ -13,18 +17,26 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr const char* kDataFolder = "/data";
 constexpr const char* kCanvas = "#canvas";
 
-EM_JS(char*, SceneInAddress, (), {
-    var scene = new URLSearchParams(location.search).get("scene") || "0";
-    var size = lengthBytesUTF8(scene) + 1;
+// The query as command-line words, one a line: "--name" and, when given, its value.
+EM_JS(char*, OptionsInAddress, (), {
+    var words = [];
+    new URLSearchParams(location.search).forEach(function(value, name) {
+        words.push("--" + name);
+        if (value !== "") words.push(value);
+    });
+    var text = words.join("\n");
+    var size = lengthBytesUTF8(text) + 1;
     var copy = _malloc(size);
-    stringToUTF8(scene, copy, size);
+    stringToUTF8(text, copy, size);
     return copy;
 });
 
@@ -44,17 +56,22 @@ Game& TheGame() {
     return game;
 }
 
-std::string SceneAskedFor() {
-    char* text = SceneInAddress();
-    std::string scene = text;
+app::LaunchOptions OptionsAskedFor() {
+    char* text = OptionsInAddress();
+    std::vector<std::string> words;
+    std::istringstream lines(text);
     std::free(text);
-    return scene;
+    for (std::string word; std::getline(lines, word);) words.push_back(word);
+    return app::ParseLaunchOptions(words);
 }
 
 void Start(Game& game) {
     platform::ApplicationSettings settings;
-    settings.scenes = app::BuildList();
-    const int firstScene = app::BuildIndexOf(SceneAskedFor(), settings.scenes);
+    const app::LaunchOptions options = OptionsAskedFor();
+    settings.scenes = app::BuildList(GameSceneOptions{options.fen});
+    const int firstScene = app::BuildIndexOf(options.scene, settings.scenes);
+    // A game scene opened directly gets the menu's defaults, as on the desktop.
+    app::ApplyLaunchChoices(options, settings.scenes[static_cast<std::size_t>(firstScene)].name);
     platform::web::WebBackend web = platform::web::CreateWebBackend(kCanvas);
     // Hidden pages get no frames, so the game hears at once rather than at the next one.
     web.window->SetVisibilityListener([](bool hidden) {
@@ -73,6 +90,8 @@ void Stop(Game& game, const char* what, const std::string& detail) {
 void Step() {
     Game& game = TheGame();
     if (game.stopped) return;
+    // The lines of the frame before, and of the workers since.
+    platform::web::BrowserLog::Flush();
     try {
         if (!game.application) {
             if (!platform::web::BrowserStorage::Ready()) return;
@@ -85,6 +104,7 @@ void Step() {
         }
         if (!goesOn) Stop(game, "onQuit", "");
     } catch (const std::exception& error) {
+        platform::web::BrowserLog::Flush();
         Stop(game, "onFailure", std::string("error: ") + error.what());
     }
 }
@@ -93,6 +113,7 @@ void Step() {
 
 int main() {
     setenv("QUILLMATE_DATA_DIR", kDataFolder, 1);
+    platform::web::BrowserLog::Install();
     app::RouteDevLogToPlatformLog();
     platform::web::BrowserStorage::Mount(kDataFolder);
     emscripten_set_main_loop(Step, 0, false);

@@ -3,6 +3,8 @@
 #include "SceneList.h"
 
 #include "app/StandInScenes.h"
+#include "game/scenes/Game2DScenes.h"
+#include "tileboard/TileBoardScene.h"
 #include "tools/scenes/PerftScene.h"
 
 #include <set>
@@ -24,14 +26,15 @@ platform::SceneDefinition NotBuilt(const std::string& name) {
 
 }  // namespace
 
-std::vector<platform::SceneDefinition> BuildList() {
+std::vector<platform::SceneDefinition> BuildList(const GameSceneOptions& game) {
     return {
         {"MenuScene", BuildLauncherScene},
         NotBuilt("Human3D"),
         NotBuilt("Ai3D"),
-        NotBuilt("Human2D"),
-        NotBuilt("Ai2D"),
+        {"Human2D", [game](platform::Scene& scene) { BuildHuman2DScene(scene, game); }},
+        {"Ai2D", [game](platform::Scene& scene) { BuildAi2DScene(scene, game); }},
         {"Perft", Chess::Testing::Scenes::BuildPerftScene},
+        {"TileBoard", tileboard::BuildTileBoardScene},
     };
 }
 

@@ -2,6 +2,7 @@
 // 2 "Ai3D", 3 "Human2D", 4 "Ai2D", then the developer tool scenes.
 #pragma once
 
+#include "game/scenes/Game2DScenes.h"
 #include "platform/object/Scene.h"
 
 #include <string>
@@ -9,7 +10,8 @@
 
 namespace app {
 
-std::vector<platform::SceneDefinition> BuildList();
+// `game` holds what the game scenes start from (the launch options' position).
+std::vector<platform::SceneDefinition> BuildList(const GameSceneOptions& game = {});
 
 // The build index of `scene`, given as an index or a name; throws std::invalid_argument for one
 // not in the list, naming them all.

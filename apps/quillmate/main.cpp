@@ -2,8 +2,10 @@
 // without one (--headless), or renders a few frames to a PNG file (--screenshot), which works
 // on machines without a display. Failures: one "error: ..." line and exit status 2.
 #include "app/DevLogRouting.h"
+#include "app/LaunchChoices.h"
 #include "app/LaunchOptions.h"
 #include "SceneList.h"
+#include "game/FramePacing.h"
 #include "platform/Application.h"
 #include "platform/headless/HeadlessBackend.h"
 
@@ -49,19 +51,36 @@ platform::Backend MakeBackend(const LaunchOptions& options) {
 #endif
 }
 
+using WallClock = std::chrono::steady_clock;
+
+// Waits for the next 60th of a second after `next` (and moves it on), unless the frame ran late.
+void WaitForNextFrame(WallClock::time_point& next) {
+    next += std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(1.0 / 60));
+    const auto now = WallClock::now();
+    if (next > now) {
+        std::this_thread::sleep_until(next);
+    } else {
+        next = now;
+    }
+}
+
 // Until the window closes or the app quits, at most 60 frames a second (a window without
 // vertical sync, or none at all, would otherwise spin).
 void RunPaced(platform::Application& application) {
-    using Clock = std::chrono::steady_clock;
-    const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
-    auto next = Clock::now();
-    while (application.Frame()) {
-        next += frame;
-        const auto now = Clock::now();
-        if (next > now) {
-            std::this_thread::sleep_until(next);
+    auto next = WallClock::now();
+    while (application.Frame()) WaitForNextFrame(next);
+}
+
+// `frames` frames of fixed game time, as fast as they run, except while the game runs
+// something on the wall clock (a computer player thinking, a clock running): those frames
+// keep to 60 a second, so the game and the wall clock agree.
+void RunCounted(platform::Application& application, long frames) {
+    auto next = WallClock::now();
+    for (long i = 0; i < frames && application.Frame(); ++i) {
+        if (FramePacing::RealTimeNeeded()) {
+            WaitForNextFrame(next);
         } else {
-            next = now;
+            next = WallClock::now();
         }
     }
 }
@@ -69,14 +88,15 @@ void RunPaced(platform::Application& application) {
 int Run(const LaunchOptions& options) {
     app::RouteDevLogToPlatformLog();
     platform::ApplicationSettings settings;
-    settings.scenes = app::BuildList();
+    settings.scenes = app::BuildList(GameSceneOptions{options.fen});
     const int firstScene = app::BuildIndexOf(options.scene, settings.scenes);
+    app::ApplyLaunchChoices(options, settings.scenes[static_cast<std::size_t>(firstScene)].name);
     if (options.frames > 0) settings.simulatedFrameTime = kScriptedFrameTime;
     platform::Application application(MakeBackend(options), std::move(settings));
     application.LoadFirstScene(firstScene);
 
     if (options.frames > 0) {
-        application.Run(options.frames);
+        RunCounted(application, options.frames);
     } else {
         RunPaced(application);
     }

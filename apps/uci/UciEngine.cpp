@@ -1,15 +1,19 @@
-// Command handling of the engine protocol, the time budget of a search, and the info and
-// bestmove lines.
+// Command handling of the engine protocol: positions, options, the go parameters read into
+// search limits, and the info and bestmove lines.
 #include "UciEngine.h"
 
 #include "EngineBench.h"
 #include "core/FenUtility.h"
 #include "core/MoveGenerator.h"
 #include "engine/BookReader.h"
+#include "engine/Score.h"
 #include "notation/LongAlgebraicNotation.h"
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
+#include <climits>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -17,9 +21,17 @@ namespace {
 
 constexpr int maxHashMegabytes = 4096;
 constexpr int maxBookPly = 10;
-constexpr int pvLength = 32;
 // Time kept back from a budget for the unwinding of the stopped iteration and the GUI.
 constexpr std::chrono::milliseconds moveOverhead(20);
+
+// The go parameters that take a number, and the words that end a list of search moves.
+const std::set<std::string> numberParameters = {"depth", "movetime", "wtime", "btime", "winc",
+                                                "binc", "movestogo", "nodes", "mate"};
+const std::set<std::string> flagParameters = {"infinite", "ponder", "searchmoves"};
+
+std::uint64_t TableEntries(int megabytes) {
+    return static_cast<std::uint64_t>(megabytes) * 1024 * 1024 / TranspositionTable::Entry::GetSize();
+}
 
 std::vector<std::string> Split(const std::string& line) {
     std::istringstream words(line);
@@ -50,18 +62,22 @@ std::string PositionProblem(const Board& board) {
 
 }  // namespace
 
-UciEngine::UciEngine(std::ostream& out) : out(out), bookFile(QUILLMATE_ASSET_DIR "/book/book.txt") {
+UciEngine::UciEngine(std::ostream& out)
+    : out(out), engine(searchBoard, settings, TableEntries(hashMegabytes)), bookFile(QUILLMATE_ASSET_DIR "/book/book.txt") {
     board.LoadStartPosition();
     searchBoard = board;
     settings.useIterativeDeepening = true;
     settings.useTranspositionTable = true;
     // The search runs on its own thread, and the statistics go to the info lines, not the log.
     settings.useThreading = true;
-    CreateSearch();
+    engine.onIteration = [this](const EngineService::Report& report) { SendInfo(report); };
+    engine.onBestMove = [this](const EngineService::Report& report) { SendBestMove(report); };
+    engine.onError = [this](const std::string& what) { SendError(what); };
 }
 
 UciEngine::~UciEngine() {
-    Stop();
+    engine.Stop();
+    engine.Wait();
 }
 
 void UciEngine::LoadSettings(const std::string& path) {
@@ -70,12 +86,6 @@ void UciEngine::LoadSettings(const std::string& path) {
     // or the file's depth stops it.
     settings.useIterativeDeepening = true;
     settings.useThreading = true;
-}
-
-void UciEngine::CreateSearch() {
-    const std::uint64_t entries = static_cast<std::uint64_t>(hashMegabytes) * 1024 * 1024 / TranspositionTable::Entry::GetSize();
-    search = std::make_unique<Search>(searchBoard, settings, entries);
-    search->onIterationComplete.Add([this](int depth) { SendIterationInfo(depth); });
 }
 
 void UciEngine::Send(const std::string& line) {
@@ -88,20 +98,32 @@ void UciEngine::SendError(const std::string& what) {
 }
 
 bool UciEngine::Handle(const std::string& line) {
+    // A command that fails on the way (a table too large for the memory, say) is reported
+    // and the session goes on.
+    try {
+        return Dispatch(line);
+    } catch (const std::exception& error) {
+        SendError(error.what());
+        return true;
+    }
+}
+
+bool UciEngine::Dispatch(const std::string& line) {
     const Tokens tokens = Split(line);
     if (tokens.empty()) return true;
     const std::string& command = tokens[0];
 
-    if (command == "quit") {
-        Stop();
-        return false;
+    if (command == "quit" || command == "stop") {
+        engine.Stop();
+        engine.Wait();
+        return command != "quit";
     }
     if (command == "isready") {
         Send("readyok");
         return true;
     }
-    if (command == "stop") {
-        Stop();
+    if (command == "ponderhit") {
+        engine.PonderHit();
         return true;
     }
     if (command == "uci") {
@@ -114,11 +136,11 @@ bool UciEngine::Handle(const std::string& line) {
         SendError("unknown command '" + command + "'");
         return true;
     }
-    if (searching.load()) {
+    if (engine.Searching()) {
         SendError("'" + command + "' while searching; send stop first");
         return true;
     }
-    JoinSearchThread();
+    engine.Wait();
 
     if (command == "ucinewgame") NewGame();
     else if (command == "setoption") SetOption(tokens);
@@ -132,6 +154,7 @@ void UciEngine::Uci() {
     Send("id name Quillmate");
     Send("id author the Quillmate developers");
     Send("option name Hash type spin default 1 min 1 max " + std::to_string(maxHashMegabytes));
+    Send("option name Ponder type check default false");
     Send("option name OwnBook type check default false");
     Send("option name BookFile type string default " + bookFile);
     Send("uciok");
@@ -139,8 +162,7 @@ void UciEngine::Uci() {
 
 void UciEngine::NewGame() {
     board.LoadStartPosition();
-    searchBoard = board;
-    CreateSearch();
+    engine.ClearTable();
 }
 
 void UciEngine::SetOption(const Tokens& tokens) {
@@ -160,8 +182,8 @@ void UciEngine::SetOption(const Tokens& tokens) {
             SendError("Hash must be a whole number of megabytes from 1 to " + std::to_string(maxHashMegabytes));
             return;
         }
+        engine.ResizeTable(TableEntries(static_cast<int>(*megabytes)));
         hashMegabytes = static_cast<int>(*megabytes);
-        CreateSearch();
     } else if (name == "OwnBook") {
         if (value != "true" && value != "false") {
             SendError("OwnBook must be true or false");
@@ -176,6 +198,10 @@ void UciEngine::SetOption(const Tokens& tokens) {
             }
         }
         ownBook = value == "true";
+        engine.UseBook(ownBook ? &book : nullptr, maxBookPly);
+    } else if (name == "Ponder") {
+        // The GUI says whether it will send go ponder; every go ponder is served either way.
+        if (value != "true" && value != "false") SendError("Ponder must be true or false");
     } else if (name == "BookFile") {
         if (value.empty()) {
             SendError("BookFile needs a file name");
@@ -232,155 +258,94 @@ void UciEngine::Position(const Tokens& tokens) {
 }
 
 void UciEngine::Go(const Tokens& tokens) {
-    std::optional<long long> depth, movetime, wtime, btime, winc, binc, movestogo;
-    bool infinite = false;
+    SearchLimits limits;
+    if (const std::optional<std::string> problem = ReadLimits(tokens, limits)) {
+        // A client waits for the best move of every go: it gets a quick one.
+        SendError(*problem + "; answered as go depth 1");
+        limits = SearchLimits();
+        limits.depth = 1;
+    }
+    limits.moveOverhead = moveOverhead;
+    // Without any limit a search runs until stop, as with infinite.
+    const bool limited = limits.depth > 0 || limits.moveTime || limits.HasTimeControl() || limits.nodes > 0 || limits.mate > 0;
+    if (!limited) limits.infinite = true;
+    searchBoard = board;
+    engine.Start(limits);
+}
+
+std::optional<std::string> UciEngine::ReadLimits(const Tokens& tokens, SearchLimits& limits) {
     for (std::size_t i = 1; i < tokens.size(); i++) {
         const std::string& key = tokens[i];
         if (key == "infinite") {
-            infinite = true;
-            continue;
-        }
-        std::optional<long long>* field = key == "depth"       ? &depth
-                                          : key == "movetime"  ? &movetime
-                                          : key == "wtime"     ? &wtime
-                                          : key == "btime"     ? &btime
-                                          : key == "winc"      ? &winc
-                                          : key == "binc"      ? &binc
-                                          : key == "movestogo" ? &movestogo
-                                                               : nullptr;
-        if (!field) {
-            SendError("unknown go parameter '" + key + "'");
-            return;
-        }
-        const std::optional<long long> value = i + 1 < tokens.size() ? ParseInteger(tokens[i + 1]) : std::nullopt;
-        const bool mayBeNegative = key == "wtime" || key == "btime";
-        if (!value || (*value < 0 && !mayBeNegative) || *value > INT_MAX || (key == "depth" && *value < 1)) {
-            SendError("go " + key + " needs a whole number" + (key == "depth" ? " of at least 1" : ""));
-            return;
-        }
-        *field = value;
-        i++;
-    }
-
-    // Without a limit a search runs until stop, as with infinite.
-    const bool limited = depth || movetime || wtime || btime;
-    std::optional<std::chrono::milliseconds> budget;
-    if (movetime) {
-        budget = std::chrono::milliseconds(*movetime);
-    } else if (board.WhiteToMove ? wtime.has_value() : btime.has_value()) {
-        const long long left = std::max(0LL, board.WhiteToMove ? *wtime : *btime);
-        const long long increment = (board.WhiteToMove ? winc : binc).value_or(0);
-        const long long movesLeft = movestogo.value_or(0) > 0 ? *movestogo : 30;
-        const long long share = std::min(left / movesLeft + increment * 3 / 4, left * 4 / 5);
-        budget = std::chrono::milliseconds(share);
-    }
-    if (budget) budget = std::max(std::chrono::milliseconds(1), *budget - moveOverhead);
-
-    searchBoard = board;
-    goStopwatch.Restart();
-    {
-        std::lock_guard lock(searchStateMutex);
-        holdBestMove = infinite || !limited;
-        heldBestMove.reset();
-    }
-
-    MoveGenerator generator;
-    if (generator.GenerateMoves(board).empty()) {
-        // Mate or stalemate on the board: there is nothing to search.
-        std::lock_guard lock(searchStateMutex);
-        if (holdBestMove) {
-            heldBestMove = "bestmove 0000";
+            limits.infinite = true;
+        } else if (key == "ponder") {
+            limits.ponder = true;
+        } else if (key == "searchmoves") {
+            // Moves up to the next parameter.
+            while (i + 1 < tokens.size() && numberParameters.count(tokens[i + 1]) == 0 && flagParameters.count(tokens[i + 1]) == 0) {
+                const Move move = LongAlgebraicNotation::ToMove(board, tokens[++i]);
+                if (move.IsInvalid()) return "go searchmoves: '" + tokens[i] + "' is not a legal move here";
+                limits.searchMoves.push_back(move);
+            }
+            if (limits.searchMoves.empty()) return "go searchmoves needs at least one move";
+        } else if (numberParameters.count(key) != 0) {
+            const std::optional<long long> parsed = i + 1 < tokens.size() ? ParseInteger(tokens[++i]) : std::nullopt;
+            const long long value = parsed.value_or(0);
+            const bool mayBeNegative = key == "wtime" || key == "btime";
+            const bool atLeastOne = key == "depth" || key == "nodes" || key == "mate";
+            const long long maximum = key == "nodes" ? LLONG_MAX : INT_MAX;
+            if (!parsed || (value < 0 && !mayBeNegative) || value > maximum || (atLeastOne && value < 1)) {
+                return "go " + key + " needs a whole number" + (atLeastOne ? " of at least 1" : "");
+            }
+            const std::chrono::milliseconds time(value);
+            if (key == "depth") limits.depth = static_cast<int>(value);
+            else if (key == "movetime") limits.moveTime = time;
+            else if (key == "wtime") limits.time[0] = time;
+            else if (key == "btime") limits.time[1] = time;
+            else if (key == "winc") limits.increment[0] = time;
+            else if (key == "binc") limits.increment[1] = time;
+            else if (key == "movestogo") limits.movesToGo = static_cast<int>(value);
+            else if (key == "nodes") limits.nodes = value;
+            else limits.mate = static_cast<int>(value);
         } else {
-            Send("bestmove 0000");
+            return "unknown go parameter '" + key + "'";
         }
-        return;
     }
-    if (const std::optional<Move> bookMove = BookMove()) {
-        Send("info string book move");
-        Send("bestmove " + LongAlgebraicNotation::FromMove(*bookMove));
-        return;
-    }
-
-    settings.useFixedDepthSearch = depth.has_value();
-    settings.depth = static_cast<int>(depth.value_or(0));
-    search->ClearAbortRequest();
-    searching.store(true);
-    if (budget) {
-        stopTimer = std::make_unique<CancellableDelay>(*budget, [this](bool elapsed) {
-            if (elapsed) search->EndSearch();
-        });
-    }
-    searchThread = std::thread([this] {
-        search->StartSearch(Search::PendingAbort::Keep);
-        FinishSearch();
-    });
+    return std::nullopt;
 }
 
-std::optional<Move> UciEngine::BookMove() {
-    if (!ownBook || board.plyCount > maxBookPly || !book.HasPosition(board.ZobristKey)) return std::nullopt;
-    const Move move = book.GetRandomBookMoveWeighted(board.ZobristKey);
-    // Only a move this position really has: a book made with other keys could list others.
-    if (LongAlgebraicNotation::ToMove(board, LongAlgebraicNotation::FromMove(move)) != move) return std::nullopt;
-    return move;
-}
-
-void UciEngine::SendIterationInfo(int depth) {
-    const auto [move, eval] = search->GetSearchResult();
-    const Search::Statistics& stats = search->Stats();
-    const std::int64_t nodes = stats.numNodes + stats.numQNodes;
-    const std::int64_t elapsed = goStopwatch.ElapsedMilliseconds();
-    const std::int64_t nps = nodes * 1000 / std::max<std::int64_t>(1, elapsed);
-
+void UciEngine::SendInfo(const EngineService::Report& report) {
     std::ostringstream line;
-    line << "info depth " << depth << " score ";
-    if (Score::IsMateScore(eval)) {
-        line << "mate " << Score::MovesToMate(eval);
+    line << "info depth " << report.depth << " score ";
+    if (Score::IsMateScore(report.score)) {
+        line << "mate " << Score::MovesToMate(report.score);
     } else {
-        line << "cp " << eval;
+        line << "cp " << report.score;
     }
-    line << " nodes " << nodes << " nps " << nps << " time " << elapsed;
-    const std::vector<Move> pv = search->PrincipalVariation(pvLength);
-    if (!pv.empty()) {
+    const std::int64_t elapsed = report.time.count();
+    line << " nodes " << report.nodes << " nps " << report.nodes * 1000 / std::max<std::int64_t>(1, elapsed) << " time " << elapsed;
+    if (!report.principalVariation.empty()) {
         line << " pv";
-        for (const Move pvMove : pv) line << ' ' << LongAlgebraicNotation::FromMove(pvMove);
+        for (const Move move : report.principalVariation) line << ' ' << LongAlgebraicNotation::FromMove(move);
     }
     Send(line.str());
 }
 
-// On the search thread, once the search has returned.
-void UciEngine::FinishSearch() {
-    // The protocol needs a move while one exists, even from a search stopped very early.
-    const Move move = search->MoveToPlay();
-    const std::string line = "bestmove " + LongAlgebraicNotation::FromMove(move);
-    std::lock_guard lock(searchStateMutex);
-    // Idle before the answer goes out: a GUI may send its next command the moment it reads it.
-    searching.store(false);
-    if (holdBestMove) {
-        heldBestMove = line;
-    } else {
-        Send(line);
+// On the search thread, once the search has ended (and, for infinite and ponder, stop or
+// ponderhit has come).
+void UciEngine::SendBestMove(const EngineService::Report& report) {
+    if (report.fromBook) Send("info string book move");
+    // A GUI shows a score for every move: a book move and a position without moves get their
+    // info line here (mated is "mate 0", stalemate and book "cp 0").
+    if (report.fromBook || report.bestMove.IsInvalid()) SendInfo(report);
+    std::string line = "bestmove " + LongAlgebraicNotation::FromMove(report.bestMove);
+    if (!report.fromBook && report.principalVariation.size() >= 2) {
+        line += " ponder " + LongAlgebraicNotation::FromMove(report.principalVariation[1]);
     }
+    Send(line);
 }
 
-void UciEngine::Stop() {
-    if (searchThread.joinable()) search->EndSearch();
-    JoinSearchThread();
-    std::lock_guard lock(searchStateMutex);
-    if (heldBestMove) Send(*heldBestMove);
-    heldBestMove.reset();
-    holdBestMove = false;
-}
-
-void UciEngine::JoinSearchThread() {
-    if (searchThread.joinable()) searchThread.join();
-    stopTimer.reset();
-}
-
-void UciEngine::WaitForSearch() {
-    while (searching.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    // The best move is written under this lock just after the search turns idle.
-    std::lock_guard lock(searchStateMutex);
-}
+void UciEngine::WaitForSearch() { engine.Wait(); }
 
 void UciEngine::Bench(const Tokens& tokens) {
     int depth = EngineBench::defaultDepth;

@@ -1,22 +1,19 @@
 // The Universal Chess Interface over text lines: positions and options from a GUI or a match
-// runner, searches on a background thread with the clock deciding when to stop them, and
-// progress and best moves written back. Commands keep coming (isready, stop) while it thinks.
+// runner, searches by the engine service with the go parameters as its limits, and progress
+// and best moves written back. Commands keep coming (isready, stop, ponderhit) while it
+// thinks.
 #pragma once
 
 #include "core/Board.h"
-#include "core/Stopwatch.h"
 #include "engine/AISettings.h"
 #include "engine/Book.h"
-#include "engine/CancellableDelay.h"
-#include "engine/Search.h"
+#include "engine/EngineService.h"
+#include "engine/SearchLimits.h"
 
-#include <atomic>
-#include <memory>
 #include <mutex>
 #include <optional>
 #include <ostream>
 #include <string>
-#include <thread>
 #include <vector>
 
 class UciEngine {
@@ -28,7 +25,8 @@ public:
     UciEngine& operator=(const UciEngine&) = delete;
 
     // One command line; false once the command was quit. A malformed command changes nothing
-    // and is answered with an "info string error: ..." line.
+    // and is answered with an "info string error: ..." line (a malformed go, with a bestmove
+    // too).
     bool Handle(const std::string& line);
     // Waits until no search runs (a finished search has written its best move).
     void WaitForSearch();
@@ -45,20 +43,13 @@ private:
     Board board;        // the position the GUI set
     Board searchBoard;  // the search's own copy while it thinks
     AISettings settings;
-    std::unique_ptr<Search> search;
-    int hashMegabytes = 1;
+    int hashMegabytes = 1;  // before the engine, which is made with a table of this size
+    EngineService engine;
     bool ownBook = false;
     std::string bookFile;
     Book book;
 
-    std::thread searchThread;
-    std::unique_ptr<CancellableDelay> stopTimer;
-    std::atomic<bool> searching{false};
-    std::mutex searchStateMutex;
-    bool holdBestMove = false;  // an infinite search answers only after stop
-    std::optional<std::string> heldBestMove;
-    Stopwatch goStopwatch;  // since the current go
-
+    bool Dispatch(const std::string& line);
     void Send(const std::string& line);
     void SendError(const std::string& what);
 
@@ -67,12 +58,10 @@ private:
     void SetOption(const Tokens& tokens);
     void Position(const Tokens& tokens);
     void Go(const Tokens& tokens);
-    void Stop();
     void Bench(const Tokens& tokens);
 
-    void CreateSearch();
-    void SendIterationInfo(int depth);
-    void FinishSearch();
-    void JoinSearchThread();
-    std::optional<Move> BookMove();
+    // The go parameters as limits; an error message instead when one cannot be read.
+    std::optional<std::string> ReadLimits(const Tokens& tokens, SearchLimits& limits);
+    void SendInfo(const EngineService::Report& report);
+    void SendBestMove(const EngineService::Report& report);
 };

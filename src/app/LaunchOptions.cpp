@@ -1,6 +1,8 @@
 // Command-line parsing for the game executable.
 #include "app/LaunchOptions.h"
 
+#include "core/Board.h"
+
 #include <charconv>
 #include <stdexcept>
 
@@ -8,14 +10,18 @@ namespace app {
 
 const char* const kUsage =
     "usage: quillmate [--scene NAME|INDEX] [--window WxH] [--headless] [--frames N]\n"
-    "                 [--screenshot FILE.png]\n"
+    "                 [--screenshot FILE.png] [--black] [--clock] [--fen FEN]\n"
     "\n"
     "  --scene NAME|INDEX     scene to start in (default 0, the menu)\n"
     "  --window WxH           window size in pixels (default 1280x720)\n"
     "  --headless             no window and no sound device\n"
     "  --frames N             run N frames, then exit\n"
     "  --screenshot FILE.png  render N frames (default 5), write the last one, exit;\n"
-    "                         works without a display\n";
+    "                         works without a display\n"
+    "  --black                player 1 plays black (a game scene started directly)\n"
+    "  --clock                ten minutes a side instead of no clock\n"
+    "  --fen FEN              start the game from this position (quoted, or its fields\n"
+    "                         as separate words)\n";
 
 namespace {
 
@@ -44,6 +50,30 @@ void ParseWindowSize(const std::string& text, LaunchOptions& options) {
     options.height = height;
 }
 
+// A FEN has at most six fields; given unquoted, its fields are the words up to the next option.
+std::string GatherFen(const std::vector<std::string>& arguments, std::size_t& i) {
+    std::string fen = arguments[i];
+    int fields = 1;
+    while (i + 1 < arguments.size() && arguments[i + 1].rfind("--", 0) != 0 && fields < 6) {
+        fen += " " + arguments[++i];
+        fields++;
+    }
+    return fen;
+}
+
+void CheckFen(const std::string& fen) {
+    Board board;
+    try {
+        board.LoadPosition(fen);
+    } catch (const std::exception& error) {
+        throw std::invalid_argument("--fen \"" + fen + "\" cannot be read: " + error.what());
+    }
+    // The reader refuses what no game reaches, but lets a side go without its king.
+    if (!board.HasKing(Board::WhiteIndex) || !board.HasKing(Board::BlackIndex)) {
+        throw std::invalid_argument("--fen \"" + fen + "\" cannot be played: each side needs exactly one king");
+    }
+}
+
 }  // namespace
 
 LaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments) {
@@ -68,6 +98,14 @@ LaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments) {
         } else if (option == "--screenshot") {
             options.screenshot = value();
             if (options.screenshot.empty()) throw std::invalid_argument("--screenshot needs a file name");
+        } else if (option == "--black") {
+            options.black = true;
+        } else if (option == "--clock") {
+            options.tenMinutes = true;
+        } else if (option == "--fen") {
+            value();  // its first field, or the error that there is none
+            options.fen = GatherFen(arguments, i);
+            CheckFen(options.fen);
         } else if (option == "--help" || option == "-h") {
             options.help = true;
         } else {

@@ -3,10 +3,8 @@
 #include "engine/AIPlayer.h"
 
 #include "core/DevLog.h"
-#include "core/MoveGenerator.h"
 #include "engine/BookReader.h"
 
-#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -21,10 +19,13 @@ Book LoadBook(const AISettings& settings) {
 }  // namespace
 
 AIPlayer::AIPlayer(Board& board, AISettings& settings, Search::NotationWriter notationWriter)
-    : settings(settings), board(board), search(board, settings), book(LoadBook(settings)) {
-    search.notationWriter = std::move(notationWriter);
+    : settings(settings), board(board), engine(board, settings), book(LoadBook(settings)) {
     abortSubscription = settings.requestAbortSearch.Add([this] { TimeOutThreadedSearch(); });
-    search.onSearchComplete.Add([this](Move chosenMove) { OnSearchComplete(chosenMove); });
+    Search& search = engine.GetSearch();
+    search.notationWriter = std::move(notationWriter);
+    // Stopped before its first iteration completed, a search has no move of its own; the
+    // service then gives the best-ordered legal move rather than nothing.
+    engine.onBestMove = [this](const EngineService::Report& report) { OnSearchComplete(report.bestMove); };
     search.ReplaceDiagnostics(std::make_shared<const SearchDiagnostics>());
 }
 
@@ -35,11 +36,8 @@ AIPlayer::~AIPlayer() {
 }
 
 void AIPlayer::StopTurnTasks() {
-    if (searchThread.joinable()) {
-        search.EndSearch();
-        searchThread.join();
-    }
-    cancelSearchTimer.reset();
+    engine.Stop();
+    engine.Wait();
     bookMoveDelay.reset();
 }
 
@@ -49,7 +47,7 @@ void AIPlayer::NotifyTurnToMove() {
     EditDiagnostics(false, Move::InvalidMove());
     moveFound.store(false, std::memory_order_relaxed);
 
-    const Move bookMove = ChooseBookMove();
+    const Move bookMove = settings.useBook ? EngineService::BookMove(board, book, settings.maxBookPly) : Move::InvalidMove();
     if (bookMove.IsInvalid()) {
         if (settings.useThreading) {
             StartThreadedSearch();
@@ -60,56 +58,37 @@ void AIPlayer::NotifyTurnToMove() {
     }
 
     EditDiagnostics(true, bookMove);
-    settings.diagnostics.Store(search.Diagnostics());
+    settings.diagnostics.Store(engine.GetSearch().Diagnostics());
     bookMoveDelay = std::make_unique<CancellableDelay>(std::chrono::milliseconds(bookMoveDelayMillis),
                                                        [this, bookMove](bool elapsed) {
                                                            if (elapsed) PlayBookMove(bookMove);
                                                        });
 }
 
-Move AIPlayer::ChooseBookMove() {
-    if (!settings.useBook || board.plyCount > settings.maxBookPly || !book.HasPosition(board.ZobristKey)) {
-        return Move::InvalidMove();
-    }
-    const Move bookMove = book.GetRandomBookMoveWeighted(board.ZobristKey);
-    // A book built with other position keys could list a move this position does not have.
-    MoveGenerator moveGenerator;
-    const MoveList legalMoves = moveGenerator.GenerateMoves(board);
-    const bool legal = std::find(legalMoves.begin(), legalMoves.end(), bookMove) != legalMoves.end();
-    return legal ? bookMove : Move::InvalidMove();
-}
-
 void AIPlayer::EditDiagnostics(bool isBook, Move bookMove) {
+    Search& search = engine.GetSearch();
     auto record = std::make_shared<SearchDiagnostics>(*search.Diagnostics());
     record->isBook = isBook;
     if (isBook) record->moveVal = search.notationWriter ? search.notationWriter(board, bookMove) : "";
     search.ReplaceDiagnostics(std::move(record));
 }
 
-// Direct mode: the search runs here, on the main thread, and OnSearchComplete publishes its
-// move before this returns.
+// Direct mode: the search runs here, on the main thread, with no time-out (the settings bound
+// it), and OnSearchComplete publishes its move before this returns.
 void AIPlayer::StartSearch() {
-    search.StartSearch();
+    engine.Run(SearchLimits());
 }
 
+// The service arms the time-out before its thread begins, so one that fires first still
+// stops the search; in endless mode only an abort request ends it.
 void AIPlayer::StartThreadedSearch() {
-    // The abort flag is cleared here, before the time-out exists, and the search keeps any
-    // abort it finds on starting: a time-out that fires before the search thread runs stops it.
-    search.ClearAbortRequest();
-    if (settings.endlessSearchMode) {
-        timeOut.store(TimeOut::None);
-    } else {
-        timeOut.store(TimeOut::Armed);
-        cancelSearchTimer = std::make_unique<CancellableDelay>(std::chrono::milliseconds(settings.searchTimeMillis),
-                                                               [this](bool) { TimeOutThreadedSearch(); });
-    }
-    searchThread = std::thread([this] { search.StartSearch(Search::PendingAbort::Keep); });
+    SearchLimits limits;
+    if (!settings.endlessSearchMode) limits.moveTime = std::chrono::milliseconds(settings.searchTimeMillis);
+    engine.Start(limits);
 }
 
-void AIPlayer::TimeOutThreadedSearch() {
-    // A search that already finished has cancelled its time-out.
-    if (timeOut.load() != TimeOut::Cancelled) search.EndSearch();
-}
+// A search that already finished has nothing left to stop.
+void AIPlayer::TimeOutThreadedSearch() { engine.Stop(); }
 
 void AIPlayer::PlayBookMove(Move bookMove) {
     move = bookMove;
@@ -117,13 +96,7 @@ void AIPlayer::PlayBookMove(Move bookMove) {
 }
 
 void AIPlayer::OnSearchComplete(Move chosenMove) {
-    TimeOut armed = TimeOut::Armed;
-    timeOut.compare_exchange_strong(armed, TimeOut::Cancelled);
-    if (cancelSearchTimer) cancelSearchTimer->Cancel();
-
-    // Stopped before its first iteration completed, the search has no move: play the
-    // best-ordered legal one rather than nothing. Runs on the thread that owns the board.
-    move = chosenMove.IsInvalid() ? search.BestOrderedRootMove() : chosenMove;
+    move = chosenMove;
     moveFound.store(true, std::memory_order_release);
 }
 
@@ -132,5 +105,5 @@ void AIPlayer::Update() {
         moveFound.store(false, std::memory_order_relaxed);
         ChoseMove(move);
     }
-    settings.diagnostics.Store(search.Diagnostics());
+    settings.diagnostics.Store(engine.GetSearch().Diagnostics());
 }

@@ -1,6 +1,7 @@
 // The computer opponent: when its turn begins it takes a move from the opening book (after a
-// short delay) or starts the search, on the main thread or on a background thread stopped by
-// a time-out, and hands the move over from its per-frame step, always on the main thread.
+// short delay) or has the engine service search, on the main thread or on the service's
+// thread stopped by a time-out, and hands the move over from its per-frame step, always on
+// the main thread.
 #pragma once
 
 #include "core/Board.h"
@@ -8,12 +9,12 @@
 #include "engine/AISettings.h"
 #include "engine/Book.h"
 #include "engine/CancellableDelay.h"
+#include "engine/EngineService.h"
 #include "engine/Player.h"
 #include "engine/Search.h"
 
 #include <atomic>
 #include <memory>
-#include <thread>
 
 class AIPlayer : public Player {
 public:
@@ -23,7 +24,7 @@ public:
     // The notation writer fills the diagnostics' moveVal (of book moves too); without one it
     // stays empty.
     AIPlayer(Board& board, AISettings& settings, Search::NotationWriter notationWriter = {});
-    // Stops the search and the timers and waits for them, whatever the player is doing.
+    // Stops the search and the book delay and waits for them, whatever the player is doing.
     ~AIPlayer() override;
     AIPlayer(const AIPlayer&) = delete;
     AIPlayer& operator=(const AIPlayer&) = delete;
@@ -32,12 +33,9 @@ public:
     void NotifyTurnToMove() override;
 
 private:
-    // The pending time-out of the current threaded search, as the timer threads see it.
-    enum class TimeOut { None, Armed, Cancelled };
-
     AISettings& settings;
     Board& board;
-    Search search;
+    EngineService engine;
     Book book;
     Notification<>::Token abortSubscription;
 
@@ -46,17 +44,13 @@ private:
     Move move;
     std::atomic<bool> moveFound{false};
 
-    std::atomic<TimeOut> timeOut{TimeOut::None};
-    std::unique_ptr<CancellableDelay> cancelSearchTimer;
     std::unique_ptr<CancellableDelay> bookMoveDelay;
-    std::thread searchThread;
 
     void StartSearch();
     void StartThreadedSearch();
     void TimeOutThreadedSearch();
     void PlayBookMove(Move bookMove);
     void OnSearchComplete(Move chosenMove);
-    Move ChooseBookMove();
     void StopTurnTasks();
     void EditDiagnostics(bool isBook, Move bookMove);
 };

@@ -13,6 +13,7 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 namespace {
@@ -49,8 +50,10 @@ Search::Search(Board& board, const AISettings& settings, std::uint64_t tableSize
       moveOrdering(moveGenerator, tt),
       searchDiagnostics(std::make_shared<const SearchDiagnostics>()) {}
 
-void Search::StartSearch(PendingAbort pendingAbort) {
+void Search::StartSearch(PendingAbort pendingAbort, const SearchLimits& searchLimits) {
     InitDebugInfo();
+    nodeLimit = searchLimits.nodes > 0 ? searchLimits.nodes : std::numeric_limits<std::int64_t>::max();
+    rootMoves = searchLimits.searchMoves;
 
     bestEvalThisIteration = bestEval = 0;
     bestMoveThisIteration = bestMove = invalidMove;
@@ -76,12 +79,12 @@ void Search::StartSearch(PendingAbort pendingAbort) {
     PublishDiagnostics();
 
     if (!settings.useIterativeDeepening) {
-        SearchIteration(settings.depth);
+        SearchIteration(searchLimits.depth > 0 ? std::min(settings.depth, searchLimits.depth) : settings.depth);
         bestMove = bestMoveThisIteration;
         bestEval = bestEvalThisIteration;
         completedRootScores = rootScores;
     } else {
-        const int targetDepth = settings.useFixedDepthSearch ? settings.depth : INT_MAX;
+        const int targetDepth = TargetDepth(searchLimits);
         for (int searchDepth = 1; searchDepth <= targetDepth; searchDepth++) {
             SearchIteration(searchDepth);
             // An interrupted iteration is thrown away: the last completed one stands.
@@ -92,8 +95,12 @@ void Search::StartSearch(PendingAbort pendingAbort) {
             completedRootScores = rootScores;
             RecordCompletedIteration(searchDepth);
             onIterationComplete.Invoke(searchDepth);
-            // A forced mate was found; searching deeper cannot change the verdict.
-            if (Score::IsMateScore(bestEval) && !settings.endlessSearchMode) break;
+            // A forced mate was found; searching deeper cannot change the verdict once the
+            // depth reaches the mate, since any nearer mate was then in reach too. A mate read
+            // from the table at a smaller depth (an earlier search left it) may not be the
+            // nearest one.
+            const bool mateCovered = Score::IsMateScore(bestEval) && searchDepth >= Score::NumPlyToMateFromScore(bestEval);
+            if (mateCovered && !settings.endlessSearchMode) break;
             if (searchDepth == INT_MAX) break;
         }
     }
@@ -104,6 +111,14 @@ void Search::StartSearch(PendingAbort pendingAbort) {
 
     DevLog::Log(std::string("settings::") + (settings.useThreading ? "True" : "False"));
     if (!settings.useThreading) LogDebugInfo();
+}
+
+int Search::TargetDepth(const SearchLimits& searchLimits) const {
+    int targetDepth = settings.useFixedDepthSearch ? settings.depth : INT_MAX;
+    if (searchLimits.depth > 0) targetDepth = std::min(targetDepth, searchLimits.depth);
+    // A mate in n moves is n + n - 1 plies away and seen by a search one ply deeper.
+    if (searchLimits.mate > 0) targetDepth = std::min(targetDepth, searchLimits.mate > INT_MAX / 2 ? INT_MAX : 2 * searchLimits.mate);
+    return targetDepth;
 }
 
 void Search::RecordCompletedIteration(int searchDepth) {
@@ -169,6 +184,7 @@ int Search::SearchRootForMoveChoice(int depth) {
     rootScores.clear();
     MoveList moves = moveGenerator.GenerateMoves(board, true);
     OrderMoves(moves, 0);
+    KeepRootMoves(moves);
     if (moves.empty()) return moveGenerator.InCheck() ? Score::MatedIn(0) : 0;
 
     int best = Score::negativeInfinity;
@@ -188,12 +204,19 @@ int Search::SearchRootForMoveChoice(int depth) {
             bestEvalThisIteration = eval;
         }
     }
-    tt.StoreEvaluation(board.ZobristKey, depth, 0, best, TranspositionTable::Exact, bestMoveHere);
+    // Searching only some root moves, the root's entry would not stand for the position.
+    if (rootMoves.empty()) tt.StoreEvaluation(board.ZobristKey, depth, 0, best, TranspositionTable::Exact, bestMoveHere);
     return best;
 }
 
 int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta, bool nullMoveAllowed) {
     if (Aborted()) return 0;
+    if (stats.numNodes + stats.numQNodes >= nodeLimit) {
+        EndSearch();
+        return 0;
+    }
+    // Searching only some root moves, the root's table entry answers for other moves.
+    const bool restrictedRoot = plyFromRoot == 0 && !rootMoves.empty();
 
     if (plyFromRoot > 0) {
         // Only positions of the game itself are in the history: the search's own moves are
@@ -210,11 +233,12 @@ int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta, bool nu
     // The extras keep the line by ply; a line this long is only ever checks and recaptures.
     if (extras && plyFromRoot >= SearchPath::maxPly) return Evaluate();
 
-    const int ttValue = tt.LookupEvaluation(board.ZobristKey, depth, plyFromRoot, alpha, beta);
+    const int ttValue = restrictedRoot ? TranspositionTable::lookupFailed
+                                       : tt.LookupEvaluation(board.ZobristKey, depth, plyFromRoot, alpha, beta);
     if (ttValue != TranspositionTable::lookupFailed) {
         stats.numTranspositions++;
         if (plyFromRoot == 0) {
-            const TranspositionTable::Entry& entry = tt.SlotOf(board.ZobristKey);
+            const TranspositionTable::Entry& entry = *tt.Probe(board.ZobristKey);
             bestMoveThisIteration = entry.move;
             bestEvalThisIteration = entry.value;
         }
@@ -232,6 +256,7 @@ int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta, bool nu
 
     MoveList moves = moveGenerator.GenerateMoves(board, true);
     OrderMoves(moves, plyFromRoot);
+    if (restrictedRoot) KeepRootMoves(moves);
     if (moves.empty()) {
         // Checkmate (the nearer the worse) or stalemate.
         return moveGenerator.InCheck() ? Score::MatedIn(plyFromRoot) : 0;
@@ -259,7 +284,7 @@ int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta, bool nu
 
         if (eval >= beta) {
             // The scores of an abandoned search are not real scores: keep them out of the table.
-            if (!Aborted()) tt.StoreEvaluation(board.ZobristKey, depth, plyFromRoot, beta, TranspositionTable::LowerBound, move);
+            if (!Aborted() && !restrictedRoot) tt.StoreEvaluation(board.ZobristKey, depth, plyFromRoot, beta, TranspositionTable::LowerBound, move);
             stats.numCutoffs++;
             if (quiet && !Aborted()) RememberCutoff(move, plyFromRoot, depth, quietsTried.data(), numQuietsTried);
             return beta;
@@ -277,7 +302,7 @@ int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta, bool nu
         }
     }
 
-    if (!Aborted()) tt.StoreEvaluation(board.ZobristKey, depth, plyFromRoot, alpha, evalType, bestMoveInThisPosition);
+    if (!Aborted() && !restrictedRoot) tt.StoreEvaluation(board.ZobristKey, depth, plyFromRoot, alpha, evalType, bestMoveInThisPosition);
     return alpha;
 }
 
@@ -387,7 +412,18 @@ Move Search::BestOrderedRootMove() {
     MoveList moves = moveGenerator.GenerateMoves(board, true);
     if (moves.empty()) return invalidMove;
     moveOrdering.OrderMoves(board, moves, settings.useTranspositionTable);
+    KeepRootMoves(moves);
     return moves[0];
+}
+
+void Search::KeepRootMoves(MoveList& moves) const {
+    if (rootMoves.empty()) return;
+    MoveList kept;
+    for (const Move move : moves) {
+        if (std::find(rootMoves.begin(), rootMoves.end(), move) != rootMoves.end()) kept.push_back(move);
+    }
+    // None of them legal here: every move is searched.
+    if (!kept.empty()) moves = kept;
 }
 
 std::vector<Move> Search::PrincipalVariation(int maxLength) {
@@ -401,8 +437,8 @@ std::vector<Move> Search::PrincipalVariation(int maxLength) {
         line.push_back(next);
         if (std::find(keysSeen.begin(), keysSeen.end(), board.ZobristKey) != keysSeen.end()) break;
         keysSeen.push_back(board.ZobristKey);
-        const TranspositionTable::Entry& entry = tt.SlotOf(board.ZobristKey);
-        next = entry.key == board.ZobristKey ? entry.move : invalidMove;
+        const TranspositionTable::Entry* entry = tt.Probe(board.ZobristKey);
+        next = entry != nullptr ? entry->move : invalidMove;
     }
     for (auto move = line.rbegin(); move != line.rend(); ++move) board.UnmakeMove(*move, true);
     return line;

@@ -21,6 +21,7 @@
 #include "engine/PublishedRecord.h"
 #include "engine/Score.h"
 #include "engine/SearchDiagnostics.h"
+#include "engine/SearchLimits.h"
 #include "engine/SearchPath.h"
 #include "engine/TaperedEvaluation.h"
 #include "engine/TranspositionTable.h"
@@ -71,8 +72,10 @@ public:
 
     // Runs the whole search on the calling thread. A caller that arms a time-out before the
     // search thread starts uses PendingAbort::Keep (after ClearAbortRequest) so that an early
-    // time-out is not lost.
-    void StartSearch(PendingAbort pendingAbort = PendingAbort::Clear);
+    // time-out is not lost. Of the limits, the search itself keeps to the depth (a cap on the
+    // settings' depth), the nodes, the mate distance and the root moves; time, infinite and
+    // ponder are its caller's (EngineService).
+    void StartSearch(PendingAbort pendingAbort = PendingAbort::Clear, const SearchLimits& limits = SearchLimits());
     // Any thread.
     void EndSearch() { abortSearch.store(true, std::memory_order_relaxed); }
     void ClearAbortRequest() { abortSearch.store(false, std::memory_order_relaxed); }
@@ -86,9 +89,10 @@ public:
     // Replaces the record between searches (the computer player marks book moves in it).
     void ReplaceDiagnostics(std::shared_ptr<const SearchDiagnostics> record) { searchDiagnostics.Store(std::move(record)); }
 
-    // The first root move after ordering (the table's move first): a legal move to play when a
-    // search was stopped before it completed an iteration; invalid when there is none. Only
-    // while no search runs, or on the searching thread.
+    // The first root move after ordering (the table's move first; of the last search's root
+    // moves when it was given some): a legal move to play when a search was stopped before it
+    // completed an iteration; invalid when there is none. Only while no search runs, or on
+    // the searching thread.
     Move BestOrderedRootMove();
     // The move to play after a search: its result, or BestOrderedRootMove when it was stopped
     // before it completed an iteration. Same threading rule as BestOrderedRootMove.
@@ -98,6 +102,7 @@ public:
     std::vector<Move> PrincipalVariation(int maxLength);
 
     TranspositionTable& Table() { return tt; }
+    const TranspositionTable& Table() const { return tt; }
 
     // With a move choice margin: the root moves of the last completed depth with their
     // scores (exact within the margin of the best, bounds below it). Same threading rule as
@@ -133,6 +138,8 @@ private:
     int bestEval = 0;
     int currentIterativeSearchDepth = 0;
     std::atomic<bool> abortSearch{false};
+    std::int64_t nodeLimit = 0;
+    std::vector<Move> rootMoves;  // the only root moves searched; empty: all
 
     PublishedRecord<SearchDiagnostics> searchDiagnostics;
     SearchDiagnostics draftDiagnostics;  // filled on the searching thread, published as copies
@@ -154,6 +161,8 @@ private:
     void RememberCutoff(Move move, int plyFromRoot, int depth, const Move* quietsTried, int numQuietsTried);
     void ChooseAmongNearBestMoves();
     bool Aborted() const { return abortSearch.load(std::memory_order_relaxed); }
+    int TargetDepth(const SearchLimits& limits) const;
+    void KeepRootMoves(MoveList& moves) const;
     void RecordCompletedIteration(int searchDepth);
     void PublishDiagnostics();
 

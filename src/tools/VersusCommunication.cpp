@@ -99,6 +99,8 @@ void VersusCommunication::Handle(const std::string& fileName) {
     } catch (const FileBeingWritten&) {
         // the writer's close is reported next, and the file is read then
     } catch (const std::exception& error) {
+        // A player file removed since its change was reported is a player that left.
+        if (name.extension() == playerFileExtention && !fs::exists(fs::path(communicationPath) / name)) return;
         DevLog::LogError("Could not read " + fileName + ": " + error.what());
     }
 }

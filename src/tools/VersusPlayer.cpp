@@ -7,51 +7,15 @@
 #include "tools/MatchReferee.h"
 
 #include <chrono>
-#include <condition_variable>
 #include <iomanip>
-#include <mutex>
 #include <set>
 #include <sstream>
 #include <stdexcept>
-#include <thread>
 
 namespace Chess::Testing {
 
-namespace {
-
-// Stops a search after a time unless it has finished first. Settings that deepen without a
-// fixed depth would otherwise search for ever on the main thread.
-class SearchTimeLimit {
-public:
-    SearchTimeLimit(Search& search, int milliseconds)
-        : timer([this, &search, milliseconds] {
-              std::unique_lock lock(mutex);
-              if (!finishedSignal.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return finished; })) {
-                  search.EndSearch();
-              }
-          }) {}
-    ~SearchTimeLimit() {
-        {
-            std::lock_guard lock(mutex);
-            finished = true;
-        }
-        finishedSignal.notify_one();
-        timer.join();
-    }
-    SearchTimeLimit(const SearchTimeLimit&) = delete;
-    SearchTimeLimit& operator=(const SearchTimeLimit&) = delete;
-
-private:
-    std::mutex mutex;
-    std::condition_variable finishedSignal;
-    bool finished = false;
-    std::thread timer;
-};
-
-}  // namespace
-
 VersusPlayer::VersusPlayer(std::string playerName, AISettings& aiSettings, VersusCommunication& communication)
-    : playerName(std::move(playerName)), aiSettings(aiSettings), search(board, aiSettings), communication(communication) {
+    : playerName(std::move(playerName)), aiSettings(aiSettings), engine(board, aiSettings), communication(communication) {
     if (!VersusCommunication::IsValidPlayerName(this->playerName)) {
         throw std::invalid_argument("player name \"" + this->playerName +
                                     "\" is refused: use letters, digits, \"-\" and \"_\" only");
@@ -128,8 +92,7 @@ void VersusPlayer::StartThinking() {
     endThinkTime = MatchClock::SecondsSinceStart() + 1;
     hasMove = false;
     thinking = true;
-    RunSearch();
-    moveToMake = search.MoveToPlay();
+    moveToMake = RunSearch();
     if (moveToMake.IsInvalid()) {
         LogError("No legal move to play in game " + std::to_string(gameNumber));
         thinking = false;
@@ -138,16 +101,13 @@ void VersusPlayer::StartThinking() {
     hasMove = true;
 }
 
-void VersusPlayer::RunSearch() {
+// On the frame loop's thread. Settings that deepen without a fixed depth would search for
+// ever: their searchTimeMillis stops them.
+Move VersusPlayer::RunSearch() {
+    SearchLimits limits;
     const bool bounded = !aiSettings.useIterativeDeepening || aiSettings.useFixedDepthSearch;
-    if (bounded) {
-        search.StartSearch();
-        return;
-    }
-    // A time-out that fires before the search begins must not be cleared by its start.
-    search.ClearAbortRequest();
-    SearchTimeLimit limit(search, aiSettings.searchTimeMillis);
-    search.StartSearch(Search::PendingAbort::Keep);
+    if (!bounded) limits.moveTime = std::chrono::milliseconds(aiSettings.searchTimeMillis);
+    return engine.Run(limits).bestMove;
 }
 
 void VersusPlayer::SubmitMove() {

@@ -5,8 +5,8 @@
 #include "core/Board.h"
 #include "core/Move.h"
 #include "engine/AISettings.h"
+#include "engine/EngineService.h"
 #include "engine/Notification.h"
-#include "engine/Search.h"
 #include "tools/PlayerInfo.h"
 #include "tools/VersusCommunication.h"
 #include "tools/VersusInfo.h"
@@ -38,8 +38,8 @@ public:
     const Board& GetBoard() const { return board; }
 
 private:
-    Board board;  // declared before the search, which keeps a reference to it
-    Search search;
+    Board board;  // declared before the engine, which keeps a reference to it
+    EngineService engine;
     Move moveToMake;
     double endThinkTime = 0;
     bool hasMove = false;
@@ -55,7 +55,8 @@ private:
     // is not a legal move of the position.
     bool MakeRelayedMove(const VersusInfo& versusInfo);
     void StartThinking();
-    void RunSearch();
+    // The move to play; invalid when the position has none.
+    Move RunSearch();
     void SubmitMove();
     void Log(const std::string& message);
     void LogError(const std::string& message);

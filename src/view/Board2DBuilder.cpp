@@ -8,6 +8,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "view/ArrowDrawer.h"
+#include "view/BoardColours.h"
 #include "view/BoardCameraFit.h"
 #include "view/BoardFrame.h"
 #include "view/BoardUI.h"
@@ -23,13 +24,13 @@ using platform::GameObject;
 
 namespace {
 
-// The board's look, in one place.
-constexpr Color kLightSquare{0.93f, 0.85f, 0.72f};
-constexpr Color kDarkSquare{0.71f, 0.53f, 0.39f};
-constexpr Color kLegalMark{0.16f, 0.24f, 0.10f, 0.36f};
-constexpr Color kCaptureMark{0.16f, 0.24f, 0.10f, 0.42f};
-constexpr Color kSelectedMark{0.56f, 0.72f, 0.28f, 0.55f};
-constexpr Color kLastMoveMark{0.93f, 0.80f, 0.28f, 0.45f};
+// The board's look, in one place (its colours are every flat board's).
+constexpr Color kLightSquare = BoardColours::lightSquare;
+constexpr Color kDarkSquare = BoardColours::darkSquare;
+constexpr Color kLegalMark = BoardColours::legalMark;
+constexpr Color kCaptureMark = BoardColours::captureMark;
+constexpr Color kSelectedMark = BoardColours::selectedMark;
+constexpr Color kLastMoveMark = BoardColours::lastMoveMark;
 constexpr int kWoodPixelsPerUnit = 48;
 constexpr float kCameraDistance = 10;
 constexpr float kBackgroundDepth = 5;

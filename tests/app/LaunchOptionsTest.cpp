@@ -29,6 +29,24 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_TRUE(ParseLaunchOptions({"--headless"}).headless);
 }
 
+TEST(LaunchOptions, GameChoicesAndAPositionQuotedOrAsSeparateWords) {
+    const std::string fen = "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1";
+    const LaunchOptions quoted = ParseLaunchOptions({"--black", "--clock", "--fen", fen, "--headless"});
+    EXPECT_TRUE(quoted.black);
+    EXPECT_TRUE(quoted.tenMinutes);
+    EXPECT_EQ(quoted.fen, fen);
+    EXPECT_TRUE(quoted.headless);
+    const LaunchOptions words =
+        ParseLaunchOptions({"--fen", "4k3/8/8/8/8/8/4P3/4K3", "w", "-", "-", "0", "1", "--frames", "3"});
+    EXPECT_EQ(words.fen, fen);
+    EXPECT_EQ(words.frames, 3);
+    EXPECT_EQ(ParseLaunchOptions({"--fen", "4k3/8/8/8/8/8/4P3/4K3", "b"}).fen, "4k3/8/8/8/8/8/4P3/4K3 b");
+    const LaunchOptions none = ParseLaunchOptions({});
+    EXPECT_FALSE(none.black);
+    EXPECT_FALSE(none.tenMinutes);
+    EXPECT_TRUE(none.fen.empty());
+}
+
 TEST(LaunchOptions, AScreenshotWithoutAFrameCountRendersFiveFrames) {
     EXPECT_EQ(ParseLaunchOptions({"--screenshot", "a.png"}).frames, 5);
 }
@@ -44,6 +62,11 @@ TEST(LaunchOptions, BadInputNamesTheOption) {
         {{"--scene", ""}, "--scene needs"},
         {{"--fullscreen"}, "unknown option \"--fullscreen\""},
         {{"--headless", "--screenshot", "a.png"}, "cannot be combined with --headless"},
+        {{"--fen"}, "--fen needs a value"},
+        {{"--fen", "hello"}, "cannot be read"},
+        {{"--fen", "4k3/8/8/8/8/8/8/4X3 w - - 0 1"}, "cannot be read"},
+        {{"--fen", "8/8/8/8/8/8/8/4K3 w - - 0 1"}, "cannot be played: each side needs exactly one king"},
+        {{"--fen", "4k3/8/8/8/4R3/8/8/4K3 w - - 0 1"}, "cannot be read"},
     };
     for (const auto& [arguments, mention] : cases) {
         try {

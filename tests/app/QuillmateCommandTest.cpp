@@ -55,6 +55,27 @@ TEST(QuillmateCommand, AnUnknownSceneListsTheBuildList) {
     EXPECT_EQ(RunQuillmate("--headless --frames 1 --scene 99").status, 2);
 }
 
+TEST(QuillmateCommand, ARefusedPositionIsOneErrorBeforeAnyWindow) {
+    // No display and no --headless: the position is refused before a window is tried.
+    const CommandResult r = RunQuillmate("--scene Ai2D --fen '8/8/8/8/8/8/8/4K3 w - - 0 1'");
+    EXPECT_EQ(r.status, 2);
+    // In a fresh data folder the developer log's "Create" (the random-number file is written
+    // when the position is first read) may come before it.
+    const std::size_t error = r.out.find("error: --fen \"8/8/8/8/8/8/8/4K3 w - - 0 1\" cannot be played");
+    ASSERT_NE(error, std::string::npos) << r.out;
+    EXPECT_TRUE(error == 0 || r.out.substr(0, error) == "Create\n") << r.out;
+    EXPECT_EQ(r.out.find("no display"), std::string::npos) << r.out;
+}
+
+TEST(QuillmateCommand, AGameSceneStartedDirectlyPlaysWithTheMenusDefaults) {
+    // Player 1 plays black, so the computer opens; counted frames follow the wall clock
+    // while it thinks, so its book move (a quarter of a second) is made within a second.
+    const CommandResult r = RunQuillmate("--headless --scene Ai2D --black --frames 60");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("On Move"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("P1 color::black P2 color::white"), std::string::npos) << r.out;
+}
+
 TEST(QuillmateCommand, BadOptionsPrintTheUsage) {
     const CommandResult r = RunQuillmate("--frames -3");
     EXPECT_EQ(r.status, 2);

@@ -59,9 +59,9 @@ TEST_F(StandInScenes, ATapOnAButtonLoadsItsScene) {
 }
 
 TEST_F(StandInScenes, AGameSceneThatIsNotBuiltLeadsBack) {
-    Tap("4   Ai2D");
+    Tap("1   Human3D");
     application->Frame();
-    ASSERT_EQ(SceneManager::GetActiveScene().name(), "Ai2D");
+    ASSERT_EQ(SceneManager::GetActiveScene().name(), "Human3D");
     Tap("Back to the scene list");
     application->Frame();
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "MenuScene");

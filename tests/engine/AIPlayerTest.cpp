@@ -15,14 +15,9 @@
 
 using namespace std::chrono;
 using testing_support::FindMove;
+using testing_support::IsLegal;
 
 namespace {
-
-bool IsLegal(Board board, Move move) {
-    MoveGenerator generator;
-    const MoveList moves = generator.GenerateMoves(board);
-    return std::find(moves.begin(), moves.end(), move) != moves.end();
-}
 
 // A game controller in miniature: it owns the board and the settings, listens to the
 // player and steps it every few milliseconds, as a frame loop would.

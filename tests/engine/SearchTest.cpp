@@ -87,6 +87,19 @@ TEST(Search, BlackMateIsAnnouncedForBlack) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Black can mate in 1 move"), lines.end());
 }
 
+TEST(Search, AMateFromTheTableEndsTheDeepeningOnlyOnceTheDepthCoversIt) {
+    // An earlier search of the game left a mate in 3 for this position in the table, at depth
+    // 1; the deepening must go on until a depth that would see a nearer mate: Qe4 mates at once.
+    SearchedPosition p("6k1/6p1/p6p/7P/5K2/3qr3/8/8 b - - 9 60", 6);
+    const int mateInThree = Score::immediateMateScore - 5;
+    p.search.Table().StoreEvaluation(p.board.ZobristKey, 1, 0, mateInThree, TranspositionTable::Exact, FindMove(p.board, "e3e2"));
+    p.search.StartSearch();
+    const auto [move, eval] = p.search.GetSearchResult();
+    EXPECT_EQ(move, FindMove(p.board, "d3e4"));
+    EXPECT_EQ(eval, Score::immediateMateScore - 1);
+    EXPECT_EQ(p.search.CurrentIterativeSearchDepth(), 2) << "the mate in 1 is seen, and covered, at depth 2";
+}
+
 TEST(Search, RepeatingAGamePositionScoresAsADraw) {
     // Black is a rook up. After Nf3 Nc6 Ng1 Nb8 the knight's return to f3 recreates a
     // position of the game, so it scores 0 while every other move loses the rook's worth.
@@ -190,20 +203,20 @@ TEST(Search, StoresNothingInTheTableOnceAborted) {
     // deep inside iteration 1, and the table must not change after that.
     SearchedPosition p("r3k3/1P6/8/8/8/8/8/4K3 w - - 0 1", 0);
     std::vector<TranspositionTable::Entry> atAbort;
+    const TranspositionTable& table = p.search.Table();
     const DevLog::Sink previous = DevLog::SetSink([&](DevLog::Kind, const std::string& line) {
         if (line == "Unmake Move" && atAbort.empty()) {
             p.search.EndSearch();
-            atAbort = p.search.Table().entries;
+            for (std::uint64_t i = 0; i < table.size; i++) atAbort.push_back(table.Slot(i));
         }
     });
     p.search.StartSearch();
     DevLog::SetSink(previous);
     ASSERT_FALSE(atAbort.empty());
-    const auto& after = p.search.Table().entries;
-    for (std::size_t i = 0; i < after.size(); i++) {
-        ASSERT_EQ(after[i].key, atAbort[i].key) << "slot " << i << " was written after the abort";
-        ASSERT_EQ(after[i].value, atAbort[i].value);
-        ASSERT_EQ(after[i].move, atAbort[i].move);
+    for (std::uint64_t i = 0; i < table.size; i++) {
+        ASSERT_EQ(table.Slot(i).key, atAbort[i].key) << "slot " << i << " was written after the abort";
+        ASSERT_EQ(table.Slot(i).value, atAbort[i].value);
+        ASSERT_EQ(table.Slot(i).move, atAbort[i].move);
     }
     EXPECT_TRUE(p.search.GetSearchResult().first.IsInvalid()) << "iteration 1 never completed";
     EXPECT_FALSE(p.search.BestOrderedRootMove().IsInvalid());

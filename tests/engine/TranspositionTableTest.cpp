@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <random>
 
 namespace {
@@ -31,6 +32,38 @@ TEST_F(TranspositionTableTest, FreshAndClearedTablesAnswerNothing) {
     tt.Clear();
     EXPECT_EQ(Lookup(0, 0, -100, 100), failed);
     EXPECT_TRUE(tt.GetStoredMove(key).IsInvalid());
+}
+
+TEST_F(TranspositionTableTest, EveryClearForgetsAllEarlierStoresHoweverManyThereWere) {
+    // A clear starts a new generation; past the last one the slots are zeroed again, so an
+    // entry from many clears ago cannot pass for a new one either.
+    const std::uint64_t old = 777;
+    tt.StoreEvaluation(old, 9, 0, 12, TranspositionTable::Exact, Move(8, 16));
+    for (int clear = 1; clear <= 200; clear++) {
+        tt.Clear();
+        ASSERT_EQ(tt.LookupEvaluation(old, 0, 0, -100, 100), failed) << "after clear " << clear;
+        ASSERT_TRUE(tt.GetStoredMove(old).IsInvalid()) << "after clear " << clear;
+        ASSERT_EQ(tt.Probe(old), nullptr);
+        Store(1, 0, clear, TranspositionTable::Exact, Move(9, 17));
+        ASSERT_EQ(Lookup(0, 0, -1000, 1000), clear) << "a store after the clear answers";
+        ASSERT_EQ(tt.GetStoredMove(key), Move(9, 17));
+    }
+}
+
+TEST_F(TranspositionTableTest, ResizingEmptiesTheTable) {
+    Store(4, 0, 50, TranspositionTable::Exact, Move(12, 28));
+    tt.Resize(4096);
+    EXPECT_EQ(tt.size, 4096u);
+    EXPECT_EQ(Lookup(0, 0, -100, 100), failed);
+    EXPECT_TRUE(tt.GetStoredMove(key).IsInvalid());
+    Store(4, 0, 50, TranspositionTable::Exact, Move(12, 28));
+    EXPECT_EQ(Lookup(0, 0, -100, 100), 50);
+
+    // More than any machine has: refused, and the table still works, with one slot.
+    EXPECT_THROW(tt.Resize(std::uint64_t{1} << 58), std::bad_alloc);
+    EXPECT_EQ(tt.size, 1u);
+    Store(4, 0, 60, TranspositionTable::Exact, Move(12, 28));
+    EXPECT_EQ(Lookup(0, 0, -100, 100), 60);
 }
 
 TEST_F(TranspositionTableTest, DisabledTableNeitherAnswersNorStores) {

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <sstream>
 #include <stdexcept>
 
 namespace {
@@ -107,11 +108,19 @@ TEST(UciSelfPlay, PlaysAWholeGameAgainstItself) {
         ASSERT_FALSE(info.empty()) << "no info line before " << bestmove;
         for (const auto& line : info) ASSERT_EQ(line.rfind("info ", 0), 0u) << line;
 
-        const std::string text = bestmove.substr(9);
+        // "bestmove <move> [ponder <reply>]"
+        std::istringstream words(bestmove.substr(9));
+        std::string text, ponder, reply;
+        words >> text >> ponder >> reply;
         const Move move = LongAlgebraicNotation::ToMove(board, text);
         ASSERT_FALSE(move.IsInvalid()) << "illegal move " << text << " at ply " << ply;
         board.MakeMove(move);
         moves += " " + text;
+        if (!ponder.empty()) {
+            ASSERT_EQ(ponder, "ponder") << bestmove;
+            Board after = board;
+            ASSERT_FALSE(LongAlgebraicNotation::ToMove(after, reply).IsInvalid()) << "illegal ponder move in " << bestmove;
+        }
 
         MoveGenerator generator;
         const MoveList replies = generator.GenerateMoves(board);
@@ -142,7 +151,29 @@ TEST(UciSelfPlay, AnswersWhileThinkingAndStopsOnRequest) {
     ASSERT_EQ(engine.WaitFor("readyok", &before), "readyok");
     for (const auto& line : before) EXPECT_NE(line.rfind("bestmove", 0), 0u) << line;
     engine.Send("stop");
-    EXPECT_EQ(engine.WaitFor("bestmove ").size(), 13u);
+    const std::string bestmove = engine.WaitFor("bestmove ");
+    Board start;
+    start.LoadStartPosition();
+    EXPECT_FALSE(LongAlgebraicNotation::ToMove(start, bestmove.substr(9, 4)).IsInvalid()) << bestmove;
+    engine.Send("quit");
+    EXPECT_EQ(engine.ExitStatus(), 0);
+}
+
+// Ten queens after a promotion, and a full-move number past what a FEN may hold: boards the
+// notation code once could not write (and "terminate called" ended the program). Whether a
+// position is taken or refused, every go is answered and the program goes on.
+TEST(UciSelfPlay, EveryGoIsAnsweredWhateverThePosition) {
+    EngineProcess engine(UCI_COMMAND);
+    for (const char* position : {"position fen 8/2PP4/8/7k/8/8/QQPPPPPP/QQQQQQQK w - - 0 1 moves c7c8q",
+                                 "position fen 4k3/8/8/8/8/8/4P3/4K3 w - - 0 16777216 moves e2e4 e8d8"}) {
+        engine.Send(position);
+        for (const char* go : {"go depth 1", "go depth 3"}) {
+            engine.Send(go);
+            const std::string bestmove = engine.WaitFor("bestmove ");
+            ASSERT_FALSE(bestmove.empty()) << "no answer to " << go << " after " << position;
+            EXPECT_NE(bestmove, "bestmove 0000");
+        }
+    }
     engine.Send("quit");
     EXPECT_EQ(engine.ExitStatus(), 0);
 }

@@ -13,6 +13,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollBar.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiBuilder.h"
 
@@ -265,6 +266,93 @@ TEST_F(Ui, AScrollBarFollowsTheDragAndScrollsItsContent) {
 
     bar.SetValueWithoutNotify(2);
     EXPECT_FLOAT_EQ(bar.value(), 1);
+}
+
+// A slider of whole numbers 1 to 5 across x = 710..1210 at the centre of a 1920x1080 screen.
+struct SliderUi : Ui {
+    Slider* slider = nullptr;
+    std::vector<float> values;
+    void Build() {
+        Start();
+        Canvas& canvas = UiBuilder::CreateCanvas("Canvas");
+        slider = &UiBuilder::CreateSlider(canvas.transform(), "Depth", {500, 60});
+        slider->minValue = 1;
+        slider->maxValue = 5;
+        slider->wholeNumbers = true;
+        slider->SetValueWithoutNotify(3);
+        slider->onValueChanged.Add([this](float v) { values.push_back(v); });
+        t->Frames(1);
+    }
+};
+
+TEST_F(SliderUi, ATapOnTheTrackTakesTheValueThereRoundedAndClamped) {
+    // 700 and 1225 are past the track's ends but on the handle standing there.
+    const std::pair<float, float> taps[] = {{710, 1}, {700, 1}, {1210, 5}, {1225, 5}, {960, 3}, {835, 2}, {1000, 3}};
+    Build();
+    for (const auto& [x, expected] : taps) {
+        SCOPED_TRACE(x);
+        t->input->Tap({x, 540});
+        EXPECT_FLOAT_EQ(slider->value(), expected);
+        t->Frames(1);
+        // The handle and the fill follow the value.
+        EXPECT_FLOAT_EQ(slider->handleRect->anchorMin.x, slider->normalizedValue());
+        EXPECT_FLOAT_EQ(slider->fillRect->anchorMax.x, slider->normalizedValue());
+    }
+}
+
+TEST_F(SliderUi, DraggingFollowsThePointerAndNotifiesEachChange) {
+    Build();
+    t->input->MovePointer({710, 540});
+    t->input->PressButton();
+    t->Frames(1);
+    for (float x : {1300.0f, 1290.0f, 900.0f}) {
+        t->input->MovePointer({x, 540});
+        t->Frames(1);
+    }
+    t->input->ReleaseButton();
+    t->Frames(1);
+    EXPECT_EQ(values, (std::vector<float>{1, 5, 3}));
+}
+
+TEST_F(SliderUi, ArrowKeysStepItWhileItHasFocus) {
+    Build();
+    t->input->Tap({960, 540});
+    ASSERT_TRUE(slider->hasFocus());
+    const std::pair<KeyCode, float> strokes[] = {
+        {KeyCode::RightArrow, 4}, {KeyCode::UpArrow, 5}, {KeyCode::RightArrow, 5},
+        {KeyCode::LeftArrow, 4},  {KeyCode::DownArrow, 3},
+    };
+    for (const auto& [key, expected] : strokes) {
+        t->input->Stroke(key);
+        EXPECT_FLOAT_EQ(slider->value(), expected);
+    }
+    // A press elsewhere takes the focus away.
+    t->input->Tap({100, 100});
+    EXPECT_FALSE(slider->hasFocus());
+    t->input->Stroke(KeyCode::RightArrow);
+    EXPECT_FLOAT_EQ(slider->value(), 3);
+}
+
+TEST_F(SliderUi, WithoutWholeNumbersAKeyStepsATenthOfTheRange) {
+    Build();
+    slider->wholeNumbers = false;
+    slider->minValue = 0;
+    slider->maxValue = 2;
+    slider->SetValue(1);
+    t->input->Tap({960, 540});
+    t->input->Stroke(KeyCode::RightArrow);
+    EXPECT_NEAR(slider->value(), 1.2f, 1e-5f);
+}
+
+TEST_F(SliderUi, ANonInteractableSliderKeepsItsValue) {
+    Build();
+    slider->interactable = false;
+    t->input->Tap({1210, 540});
+    t->input->Stroke(KeyCode::RightArrow);
+    EXPECT_FLOAT_EQ(slider->value(), 3);
+    EXPECT_TRUE(values.empty());
+    slider->SetValueWithoutNotify(9);
+    EXPECT_FLOAT_EQ(slider->value(), 5);
 }
 
 TEST_F(Ui, ALabelDrawsOneGlyphPerVisibleCharacterAtTheScreensPixelSize) {

@@ -2,9 +2,11 @@
 #pragma once
 
 #include "core/Board.h"
+#include "core/MoveGenerator.h"
 #include "notation/LongAlgebraicNotation.h"
 #include "notation/PGNCreator.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -21,6 +23,13 @@ inline Move FindMove(Board& board, const std::string& squares) {
     const Move move = LongAlgebraicNotation::ToMove(board, squares);
     if (move.IsInvalid()) throw std::invalid_argument("no legal move " + squares);
     return move;
+}
+
+// Whether the move is one of the position's legal moves.
+inline bool IsLegal(Board board, Move move) {
+    MoveGenerator generator;
+    const MoveList moves = generator.GenerateMoves(board);
+    return std::find(moves.begin(), moves.end(), move) != moves.end();
 }
 
 // The notation writer the game gives its search, for diagnostics in standard notation.

@@ -166,6 +166,21 @@ TEST_P(Watcher, AnEmptyFileIsWaitedForQuietly) {
     EXPECT_TRUE(log.Errors().empty());
 }
 
+// A player file removed before its change is read is a player that left (it removes its file
+// when it stops): nothing to log.
+TEST_P(Watcher, APlayerFileRemovedBeforeItIsReadIsNoError) {
+    TemporaryFolder folder;
+    DevLogCapture log;
+    VersusCommunication communication(folder.path.string(), GetParam());
+    int updates = 0;
+    communication.onPlayerUpdated.Add([&](const PlayerInfo&) { updates++; });
+    communication.WritePlayerInfo(PlayerInfo{"Gone", 3, 0, 0});
+    std::filesystem::remove(folder.path / "Communication" / "Player_Gone_3.player");
+    EXPECT_FALSE(FramesUntil(communication, [&] { return !log.Errors().empty(); }, std::chrono::milliseconds(300)))
+        << log.Errors().front();
+    EXPECT_EQ(updates, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(MatchFiles, Watcher, testing::Values(FileWatcher::Mode::Automatic, FileWatcher::Mode::Polling),
                          [](const testing::TestParamInfo<FileWatcher::Mode>& info) {
                              return std::string(info.param == FileWatcher::Mode::Polling ? "Polling" : "Inotify");

@@ -99,12 +99,15 @@ async function pointOf(page, objectName) {
   return { x: x / ratio, y: y / ratio };
 }
 
-async function pixelAt(page, point) {
+// The last frame's colours at points given in CSS pixels, as [r, g, b] (null outside it).
+async function pixelsAt(page, points) {
   const ratio = await page.evaluate(() => window.devicePixelRatio);
-  const value = await ask(page, "quillmate_pixel", "number", ["number", "number"],
-                          [Math.round(point.x * ratio), Math.round(point.y * ratio)]);
-  return [(value >> 16) & 255, (value >> 8) & 255, value & 255];
+  const asked = points.map((p) => `${Math.round(p.x * ratio)} ${Math.round(p.y * ratio)}`).join("\n");
+  const answer = await ask(page, "quillmate_pixels", "string", ["string"], [asked]);
+  return answer.trim().split("\n").map((word) => (word === "-" ? null : [0, 2, 4].map((i) => parseInt(word.slice(i, i + 2), 16))));
 }
+
+const pixelAt = async (page, point) => (await pixelsAt(page, [point]))[0];
 
 const near = (a, b, tolerance = 6) => a.every((v, i) => Math.abs(v - b[i]) <= tolerance);
 
@@ -120,31 +123,40 @@ async function waitForScene(page, name) {
                              { timeout: 30000 });
 }
 
-// The scene's own checks, or a skip that says which scene is still to come.
+// The scene's own checks on the page opened on it (as the address ?scene=NAME starts it, with
+// the menu's choices a game started directly gets), or a skip that says which scene is still
+// to come.
 async function inBuiltScene(t, page, scene, check) {
   if (!(await sceneBuilt(page, scene))) {
     t.skip(`"${scene}" is not built yet (its place in the build list holds a stand-in page)`);
     return;
   }
-  await ask(page, "quillmate_load_scene", null, ["string"], [scene]);
-  await waitForScene(page, scene);
-  await framesPass(page, 3);
+  await page.goto(`${address}?scene=${scene}`);
+  delete page.squarePoints;
+  await firstFrame(page);
+  assert.equal(await sceneOf(page), scene);
+  await framesPass(page, 10);
   await check();
 }
 
 const SQUARES = [..."abcdefgh"].flatMap((file) => [1, 2, 3, 4, 5, 6, 7, 8].map((rank) => `${file}${rank}`));
 
+// The colour at the centre of every square, by name; the squares' places are asked once a scene.
 async function squareColours(page) {
-  const colours = {};
-  for (const square of SQUARES) {
-    const point = await pointOf(page, square);
-    if (point) colours[square] = await pixelAt(page, point);
+  if (!page.squarePoints) {
+    page.squarePoints = {};
+    for (const square of SQUARES) {
+      const point = await pointOf(page, square);
+      if (point) page.squarePoints[square] = point;
+    }
   }
-  return colours;
+  const names = Object.keys(page.squarePoints);
+  const colours = await pixelsAt(page, names.map((name) => page.squarePoints[name]));
+  return Object.fromEntries(names.map((name, i) => [name, colours[i]]));
 }
 
 async function waitForSquareChange(page, squares, before, what) {
-  for (let attempt = 0; attempt < 600; attempt++) {
+  for (let attempt = 0; attempt < 300; attempt++) {
     const now = await squareColours(page);
     const changed = squares.filter((square) => before[square] && now[square] && !near(before[square], now[square], 10));
     if (changed.length) return changed;
@@ -166,6 +178,29 @@ describe("a first visit", () => {
              `${Math.round(answeredAt)} ms after navigation`);
     } finally {
       await fresh.close();
+    }
+  });
+});
+
+describe("served without cross-origin isolation", () => {
+  test("the page says what it needs instead of failing while it starts", async () => {
+    const context = await newContext(DEVICES[0]);
+    try {
+      const page = await context.newPage();
+      // The same files, without the headers that make the page cross-origin isolated.
+      await page.route("**/*", async (route) => {
+        const response = await route.fetch();
+        const headers = { ...response.headers() };
+        delete headers["cross-origin-opener-policy"];
+        delete headers["cross-origin-embedder-policy"];
+        await route.fulfill({ response, headers });
+      });
+      await page.goto(address);
+      await page.waitForFunction(() => window.quillmate && window.quillmate.failure, null, { timeout: 30000 });
+      assert.match(await page.locator("#status").textContent(), /needs its page served with cross-origin isolation/);
+      assert.equal(await page.evaluate(() => typeof Module.ccall), "undefined", "the game was started anyway");
+    } finally {
+      await context.close();
     }
   });
 });
@@ -219,7 +254,7 @@ for (const device of DEVICES) {
       assert.deepEqual(view, { x: 0, y: 0, scale: 1 });
     });
 
-    test("a tap on a launcher button opens its scene and starts the sound", async () => {
+    test("a tap on a launcher button opens its scene, starts the sound and goes full screen", async () => {
       // Headless chromium lets pages play at once; a phone keeps the sound suspended until a
       // gesture, as here.
       await page.evaluate(() => AL.currentCtx.audioCtx.suspend());
@@ -228,6 +263,8 @@ for (const device of DEVICES) {
       await waitForScene(page, "Perft");
       const answeredAt = await page.evaluate(() => performance.now());
       await page.waitForFunction(() => AL.currentCtx.audioCtx.state === "running", null, { timeout: 10000 });
+      // The first gesture also took the page full screen.
+      await page.waitForFunction(() => document.fullscreenElement === document.documentElement, null, { timeout: 10000 });
       figure(`${device.name}: a tap answered (its scene shown) ${Math.round(answeredAt - tappedAt)} ms after it`);
       await framesPass(page, 3);
       await page.screenshot({ path: join(shots, `${device.name}-perft.png`) });
@@ -264,10 +301,10 @@ for (const device of DEVICES) {
         await framesPass(page, 3);
         await tapObject(page, "e4");
         await waitForSquareChange(page, ["e4"], before, "the pawn did not arrive on e4");
-        await framesPass(page, 3);
-        const afterOurs = await squareColours(page);
+        // Our move leaves black's half as it was; the reply (a book move may come within a
+        // quarter of a second, before any later look) changes it.
         const blackSide = SQUARES.filter((square) => Number(square[1]) >= 5);
-        await waitForSquareChange(page, blackSide, afterOurs, "the computer did not reply");
+        await waitForSquareChange(page, blackSide, before, "the computer did not reply");
         await page.screenshot({ path: join(shots, `${device.name}-ai2d.png`) });
       });
     });
@@ -351,11 +388,13 @@ describe("on a phone, between visits", () => {
     figure(`${device.name}: 40 frames of the launcher with nothing thinking: ${summary(idle.seen)}`);
     const measured = intervals('return Module.ccall("quillmate_thought", "string", [], [])');
     await ask(page, "quillmate_think", null, ["string", "number"], [fen, 1000]);
-    const { result: move, seen, frames: drawn } = await measured;
+    const { result: answer, seen, frames: drawn } = await measured;
+    const [move, depth, positions] = answer.split(" ");
     assert.match(move, /^[a-h][1-8][a-h][1-8][qrbn]?$/);
     // A search on the page's own thread would hold every frame until it ended.
     assert.ok(drawn >= 3, `only ${drawn} frames were drawn while the computer thought`);
-    figure(`${device.name}: while the computer thought for 1000 ms: ${drawn} frames, ${summary(seen)} (answer ${move})`);
+    figure(`${device.name}: while the computer thought for 1000 ms: ${drawn} frames, ${summary(seen)} ` +
+           `(answer ${move}, depth ${depth}, ${positions} positions evaluated)`);
   });
 
   test("a changed preference and RandomNumbers.txt are kept over a reload", async () => {

@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/Toggle.h"
 
@@ -123,6 +124,22 @@ ScrollBar& UiBuilder::CreateScrollBar(Transform& parent, const std::string& name
     bar.handleRect = handle.GetComponent<RectTransform>();
     bar.targetGraphic = &handle;
     return bar;
+}
+
+Slider& UiBuilder::CreateSlider(Transform& parent, const std::string& name, Vector2 size) {
+    // The whole rectangle takes presses, not only the thin track.
+    Image& area = CreateImage(parent, name, Color::Clear(), size);
+    Image& track = CreateImage(area.transform(), "Track", Color::FromBytes(200, 200, 200), {0, 0});
+    RectOf(track.gameObject()).Place({0, 0.5f}, {1, 0.5f}, {0, 0}, {0, size.y * 0.22f});
+    track.raycastTarget = false;
+    Image& fill = CreateImage(track.transform(), "Fill", Color::FromBytes(50, 120, 220), {0, 0});
+    fill.raycastTarget = false;
+    Image& handle = CreateImage(area.transform(), "Handle", Color::White(), {size.y * 0.6f, 0});
+    Slider& slider = area.gameObject().AddComponent<Slider>();
+    slider.fillRect = fill.GetComponent<RectTransform>();
+    slider.handleRect = handle.GetComponent<RectTransform>();
+    slider.targetGraphic = &handle;
+    return slider;
 }
 
 }  // namespace platform

@@ -15,6 +15,7 @@ class Canvas;
 class GameObject;
 class Image;
 class Label;
+class Slider;
 class TextField;
 class Toggle;
 class Transform;
@@ -40,6 +41,9 @@ public:
     static ScrollBar& CreateScrollBar(Transform& parent, const std::string& name,
                                       ScrollDirection direction = ScrollDirection::BottomToTop,
                                       Vector2 size = {30, 400});
+    // A horizontal slider filling `size` (the touch target): a thin track with a fill up to a
+    // handle as tall as the slider.
+    static Slider& CreateSlider(Transform& parent, const std::string& name, Vector2 size = {500, 60});
 };
 
 }  // namespace platform

@@ -1,0 +1,200 @@
+// Starting, limiting and stopping searches: the thread, the deadline from the clock, the hold
+// of an infinite or pondering search, the book, and the errors caught on the way.
+#include "engine/EngineService.h"
+
+#include "core/DevLog.h"
+#include "core/MoveGenerator.h"
+#include "engine/Score.h"
+#include "engine/TimeManagement.h"
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+namespace {
+
+// Enough of the table's line for a GUI to show, without chasing it through every slot.
+constexpr int principalVariationLength = 32;
+
+}  // namespace
+
+EngineService::EngineService(Board& board, const AISettings& settings, std::uint64_t tableSize)
+    : board(board), search(board, settings, tableSize) {
+    search.onIterationComplete.Add([this](int) {
+        if (onIteration) onIteration(CurrentReport());
+    });
+}
+
+EngineService::~EngineService() {
+    Stop();
+    Wait();
+    std::lock_guard lock(mutex);
+    deadline.reset();
+}
+
+void EngineService::Start(const SearchLimits& searchLimits) {
+    Wait();
+    Prepare(searchLimits);
+    try {
+        thread = std::thread([this] { Execute(); });
+    } catch (...) {
+        searching.store(false, std::memory_order_release);
+        throw;
+    }
+}
+
+EngineService::Report EngineService::Run(const SearchLimits& searchLimits) {
+    Wait();
+    Prepare(searchLimits);
+    return Execute();
+}
+
+void EngineService::Prepare(const SearchLimits& searchLimits) {
+    // Cleared before the deadline exists, and kept by the search when it begins: a deadline
+    // (or a Stop) that comes before the search thread runs still stops it.
+    search.ClearAbortRequest();
+    std::lock_guard lock(mutex);
+    sinceStart.Restart();
+    colourToMove = board.ColourToMoveIndex;
+    limits = searchLimits;
+    stopRequested = false;
+    pondering = searchLimits.ponder;
+    ArmDeadline();
+    searching.store(true, std::memory_order_release);
+}
+
+// With the mutex held.
+void EngineService::ArmDeadline() {
+    deadline.reset();
+    if (limits.infinite || pondering) return;
+    const auto budget = TimeManagement::Budget(limits, colourToMove);
+    if (!budget) return;
+    deadline = std::make_unique<CancellableDelay>(*budget, [this](bool elapsed) {
+        if (elapsed) search.EndSearch();
+    });
+}
+
+void EngineService::Stop() {
+    {
+        std::lock_guard lock(mutex);
+        stopRequested = true;
+    }
+    released.notify_all();
+    search.EndSearch();
+}
+
+void EngineService::PonderHit() {
+    {
+        std::lock_guard lock(mutex);
+        if (!pondering) return;
+        pondering = false;
+        ArmDeadline();
+    }
+    released.notify_all();
+}
+
+void EngineService::Wait() {
+    if (thread.joinable() && thread.get_id() != std::this_thread::get_id()) thread.join();
+}
+
+void EngineService::UseBook(Book* bookToUse, int maxPly) {
+    book = bookToUse;
+    maxBookPly = maxPly;
+}
+
+Move EngineService::BookMove(Board& board, Book& book, int maxBookPly) {
+    if (board.plyCount > maxBookPly || !book.HasPosition(board.ZobristKey)) return Move::InvalidMove();
+    const Move move = book.GetRandomBookMoveWeighted(board.ZobristKey);
+    // A book built with other position keys could list a move this position does not have.
+    MoveGenerator generator;
+    const MoveList legalMoves = generator.GenerateMoves(board);
+    return std::find(legalMoves.begin(), legalMoves.end(), move) != legalMoves.end() ? move : Move::InvalidMove();
+}
+
+EngineService::Report EngineService::Execute() {
+    const Report report = Think();
+    {
+        std::lock_guard lock(mutex);
+        if (deadline) deadline->Cancel();
+    }
+    WaitUntilReleased();
+    // Idle before the move goes out: its receiver may start the next search at once.
+    searching.store(false, std::memory_order_release);
+    Deliver(onBestMove, report);
+    return report;
+}
+
+EngineService::Report EngineService::Think() {
+    // Whatever is thrown while the search has moves made, the board goes back to the root.
+    const Board root = board;
+    try {
+        MoveGenerator generator;
+        if (generator.GenerateMoves(board).empty()) {
+            Report report;
+            report.score = generator.InCheck() ? Score::MatedIn(0) : 0;
+            return report;
+        }
+        if (book != nullptr) {
+            if (const Move bookMove = BookMove(board, *book, maxBookPly); !bookMove.IsInvalid()) {
+                Report report;
+                report.bestMove = bookMove;
+                report.principalVariation = {bookMove};
+                report.fromBook = true;
+                report.time = std::chrono::milliseconds(sinceStart.ElapsedMilliseconds());
+                return report;
+            }
+        }
+        search.StartSearch(Search::PendingAbort::Keep, limits);
+    } catch (const std::exception& error) {
+        Recover(root, error.what());
+    } catch (...) {
+        Recover(root, "an unknown exception");
+    }
+    return CurrentReport();
+}
+
+void EngineService::Recover(const Board& root, const std::string& what) {
+    board = root;
+    ReportError("search stopped: " + what);
+}
+
+EngineService::Report EngineService::CurrentReport() {
+    Report report;
+    const auto [move, eval] = search.GetSearchResult();
+    report.bestMove = search.MoveToPlay();
+    report.score = move.IsInvalid() ? 0 : eval;
+    report.depth = search.CurrentIterativeSearchDepth();
+    report.nodes = search.Stats().numNodes + search.Stats().numQNodes;
+    report.time = std::chrono::milliseconds(sinceStart.ElapsedMilliseconds());
+    report.principalVariation = search.PrincipalVariation(principalVariationLength);
+    if (report.principalVariation.empty() && !report.bestMove.IsInvalid()) report.principalVariation = {report.bestMove};
+    return report;
+}
+
+void EngineService::WaitUntilReleased() {
+    std::unique_lock lock(mutex);
+    released.wait(lock, [this] { return stopRequested || !(limits.infinite || pondering); });
+}
+
+void EngineService::Deliver(const std::function<void(const Report&)>& callback, const Report& report) {
+    if (!callback) return;
+    try {
+        callback(report);
+    } catch (const std::exception& error) {
+        ReportError(std::string("best move not handed over: ") + error.what());
+    } catch (...) {
+        ReportError("best move not handed over: an unknown exception");
+    }
+}
+
+void EngineService::ReportError(const std::string& what) {
+    try {
+        if (onError) {
+            onError(what);
+        } else {
+            DevLog::LogError(what);
+        }
+    } catch (...) {
+        // Nothing is left to tell: the move still goes out.
+    }
+}

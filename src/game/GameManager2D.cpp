@@ -1,0 +1,32 @@
+// The flat game's set-up and its human player.
+#include "game/GameManager2D.h"
+
+#include "app/Globals.h"
+#include "game/HumanPlayer2D.h"
+#include "platform/object/GameObject.h"
+#include "platform/render/Camera.h"
+#include "view/BoardView.h"
+
+void GameManager2D::Awake() { instance = this; }
+
+std::unique_ptr<HumanPlayerBase> GameManager2D::CreateHumanPlayer(Board& board) {
+    return std::make_unique<HumanPlayer2D>(board, *boardUI, platform::Camera::main());
+}
+
+// Player 1 sits at the bottom of the screen.
+void GameManager2D::SetUpScene() {
+    cutPieceTrays.Clear();
+    if (Globals::p1Color != "black") return;
+    const platform::Vector3 halfTurn{0, 0, 180};
+    if (MainCamera) MainCamera->transform().Rotate(halfTurn);
+    if (background) background->transform().Rotate(halfTurn);
+    if (woodenBoard) {
+        for (std::size_t i = 0; i < woodenBoard->transform().childCount(); i++) {
+            woodenBoard->transform().GetChild(i).Rotate(halfTurn);
+        }
+    }
+    if (Globals::AiMode) {
+        whitePlayerType = PlayerType::AI;
+        blackPlayerType = PlayerType::Human;
+    }
+}

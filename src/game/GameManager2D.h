@@ -1,0 +1,30 @@
+// The controller of the flat game scenes: "Human2D" (two people on one device) and "Ai2D"
+// (against the computer; Globals::AiMode tells which). Taps through HumanPlayer2D, moves
+// slide on the flat view, captured pieces go to the picture trays. When player 1 plays black
+// the board is seen from black's side, and against the computer the computer then opens.
+#pragma once
+
+#include "game/FlatPieceTrays.h"
+#include "game/GameManagerBase.h"
+#include "platform/object/Ref.h"
+
+class GameManager2D : public GameManagerBase {
+public:
+    static inline platform::Ref<GameManager2D> instance;
+
+    // p1CutPiece, p2CutPiece, blankImage and the piece pictures of the trays.
+    FlatPieceTrays cutPieceTrays;
+    // Turned half a circle when player 1 plays black: the camera and the backdrop about their
+    // viewing axis, and each direct child of the wooden board (the squares with their pieces,
+    // the frame, the coordinates) about its own, so the pieces stand upright again.
+    platform::Ref<platform::GameObject> woodenBoard;
+    platform::Ref<platform::GameObject> MainCamera;
+    platform::Ref<platform::GameObject> background;
+
+    void Awake() override;
+
+protected:
+    std::unique_ptr<HumanPlayerBase> CreateHumanPlayer(Board& board) override;
+    PieceTrays* trays() override { return &cutPieceTrays; }
+    void SetUpScene() override;
+};

@@ -1,0 +1,126 @@
+// What the game controllers share: the game board and the search board, one player per
+// colour, the game record and the undo stack, the turn (a chosen move made on both boards,
+// shown by the view, then the end-of-game test and the next player told to move), the result
+// line, the checkmate panel and the game-over panel, the HUD's turn flags, the take-back
+// once per turn, the U key, and the captured-piece trays the game board reports to. The
+// members of the family give their own human player, their view's way of showing a move and
+// their set-up.
+#pragma once
+
+#include "core/Board.h"
+#include "core/CaptureTrays.h"
+#include "core/Move.h"
+#include "engine/AISettings.h"
+#include "engine/Player.h"
+#include "game/Result.h"
+#include "platform/object/Component.h"
+#include "platform/object/Event.h"
+#include "platform/object/Ref.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class BoardView;
+class GameOverScreen;
+class HumanPlayerBase;
+class PieceTrays;
+class PromotionChooser;
+
+namespace platform {
+class GameObject;
+class Label;
+}  // namespace platform
+
+class GameManagerBase : public platform::Component, public CaptureTrays {
+public:
+    enum class PlayerType { Human = 0, AI = 1 };
+
+    // The set-up's position when loadCustomPosition is set.
+    static constexpr const char* defaultCustomPosition =
+        "1rbq1r1k/2pp2pp/p1n3p1/2b1p3/R3P3/1BP2N2/1P3PPP/1NBQ1RK1 w - - 0 1";
+    // How long the checkmate panel shows before the game-over panel.
+    static constexpr float checkmatePanelSeconds = 3;
+    // How long the undo button stays away after a take-back.
+    static constexpr float undoButtonDelaySeconds = 1;
+
+    platform::Event<> onPositionLoaded;
+    platform::Event<Move> onMoveMade;
+
+    platform::Ref<GameOverScreen> gameOverScreen;
+    std::vector<Move> gameMoves;  // the game record
+    platform::Ref<platform::GameObject> checkmatePanel;
+    bool loadCustomPosition = false;
+    std::string customPosition = defaultCustomPosition;
+    PlayerType whitePlayerType = PlayerType::Human;
+    PlayerType blackPlayerType = PlayerType::Human;
+    std::shared_ptr<AISettings> aiSettings;
+    platform::Ref<platform::Label> resultUI;
+    Result gameResult = Result::Playing;
+    std::vector<Move> moves;  // every move made, for the take-back; the last on top
+    platform::Ref<BoardView> boardUI;
+    platform::Ref<PromotionChooser> promotionChooser;
+
+    // The game position; only the controller changes it.
+    const Board& board() const { return gameBoard; }
+    const Board& searchPosition() const { return searchBoard; }
+    Player* playerToMove() const { return toMove; }
+    // A computer plays one side (or both); the search board then follows every move.
+    bool computerGame() const;
+    // The game goes on and the computer is to move (it is thinking, or about to hand its move over).
+    bool computerToMove() const;
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // Loads the position, makes the players and tells the first one to move.
+    void NewGame(PlayerType whiteType, PlayerType blackType);
+    // The undo button: takes the last move back, once between two moves.
+    void UndoMoves();
+    // The HUD's colour icons from the menu's colours.
+    void SetupPawn();
+
+    // The game board's capture reports.
+    void PieceCaptured(int square, int piece, bool enPassant) override;
+    void PieceRestored(int square, int piece, bool enPassant) override;
+
+protected:
+    // The member's human player on the game board.
+    virtual std::unique_ptr<HumanPlayerBase> CreateHumanPlayer(Board& board) = 0;
+    // Starts showing a move the boards have just made.
+    virtual void ShowMove(Move move);
+    // The trays the captures go to, or none.
+    virtual PieceTrays* trays() { return nullptr; }
+    // Before the players are made: the set-up of the member (player types, the view's side).
+    virtual void SetUpScene() {}
+
+    void OnMoveChosen(Move move);
+    void NotifyPlayerToMove();
+    Result GetGameState();
+    void PrintGameResult(Result result);
+
+private:
+    Board gameBoard;
+    Board searchBoard;
+    // Declared after the boards they play on, so they go first.
+    std::unique_ptr<Player> whitePlayer;
+    std::unique_ptr<Player> blackPlayer;
+    Player* toMove = nullptr;
+    Notification<Move>::Token whiteSubscription = 0;
+    Notification<Move>::Token blackSubscription = 0;
+
+    void DropPlayer(std::unique_ptr<Player>& slot, Notification<Move>::Token subscription);
+    void CreatePlayer(std::unique_ptr<Player>& slot, Notification<Move>::Token& subscription, PlayerType type);
+    void EndGame();
+    void OnTimeOut(int player);
+    void TakeBackWithKey();
+    void TakeBack(int plies);
+    void RedrawAfterTakeBack();
+    void CancelHumanInput();
+    // The HUD's flags for the side to move; with `giveBackTime`, the other player gets back
+    // the time of the turn a take-back cancelled.
+    void SetTurnFlags(bool giveBackTime);
+    platform::Routine ShowGameOverAfterCheckmate();
+    platform::Routine DelayUndoMovesButton();
+};

@@ -1,0 +1,35 @@
+// The content of the game-over panel: both players' pictures and names, a crown over the
+// winner and a title line that names the result.
+#pragma once
+
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
+
+#include <array>
+#include <string>
+
+namespace platform {
+class GameObject;
+class Image;
+class Label;
+}  // namespace platform
+
+class GameOverScreen : public platform::Component {
+public:
+    static inline platform::Ref<GameOverScreen> instance;
+
+    std::array<platform::Ref<platform::Image>, 2> profile;  // player 1, player 2
+    std::array<platform::Ref<platform::Label>, 2> username;
+    std::array<platform::Ref<platform::GameObject>, 2> crown;
+    platform::Ref<platform::Label> title;  // "Anna wins!", or "Draw"
+
+    void Awake() override;
+
+    // `winner` is the winning colour, "white" or "black".
+    void Winnerupdate(const std::string& winner);
+    // Neither player won: no crown.
+    void ShowDraw();
+
+private:
+    void FillPlayers();
+};

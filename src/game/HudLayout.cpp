@@ -1,0 +1,82 @@
+// The two arrangements of the HUD, in reference units of their canvas.
+#include "game/HudLayout.h"
+
+#include "platform/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+namespace {
+
+using platform::RectTransform;
+using platform::Vector2;
+
+// The flat board takes at most 90% of a landscape screen's height and keeps a fifth of the
+// width free on each side; in portrait it takes nearly the whole width, leaving bands of at
+// least a sixth of the height above and below. The HUD keeps to those columns and bands.
+constexpr float kMargin = 40;          // from the screen's edges and the board's
+constexpr float kBoardEdge = 54;       // landscape: the board's top and bottom from the screen's
+constexpr float kCardGap = 16;
+constexpr Vector2 kLandscapeCard{400, 200};
+constexpr Vector2 kPortraitCard{778, 140};  // the width beside the undo button
+constexpr float kSlot = 48;            // a tray slot: two rows of eight in landscape, one row in portrait
+constexpr float kPortraitResultHeight = 90;
+constexpr Vector2 kPauseSize{110, 110};
+constexpr Vector2 kUndoSize{230, 110};
+constexpr float kPortraitMargin = 24;
+
+void Place(const platform::Ref<RectTransform>& rect, Vector2 anchor, Vector2 position, Vector2 size, Vector2 pivot) {
+    if (rect) rect->Place(anchor, anchor, position, size, pivot);
+}
+
+// Slots in rows from the top left of the tray.
+void PlaceSlots(const std::vector<platform::Ref<RectTransform>>& slots, int perRow, float size) {
+    for (std::size_t i = 0; i < slots.size(); i++) {
+        const int column = static_cast<int>(i) % perRow;
+        const int row = static_cast<int>(i) / perRow;
+        Place(slots[i], {0, 1}, {column * size, -row * size}, {size, size}, {0, 1});
+    }
+}
+
+}  // namespace
+
+void HudLayout::Start() { Apply(IsPortrait(platform::Screen::width(), platform::Screen::height())); }
+
+void HudLayout::Update() {
+    const bool upright = IsPortrait(platform::Screen::width(), platform::Screen::height());
+    if (!placed || upright != placedPortrait) Apply(upright);
+}
+
+void HudLayout::Apply(bool upright) {
+    placed = true;
+    placedPortrait = upright;
+    if (canvas) canvas->referenceResolution = upright ? Vector2{1080, 1920} : Vector2{1920, 1080};
+
+    if (!upright) {
+        const Vector2 tray{8 * kSlot, 2 * kSlot};
+        Place(topCard, {0, 1}, {kMargin, -kBoardEdge}, kLandscapeCard, {0, 1});
+        Place(topTray, {0, 1}, {kMargin + 8, -kBoardEdge - kLandscapeCard.y - kCardGap}, tray, {0, 1});
+        Place(bottomCard, {1, 0}, {-kMargin, kBoardEdge}, kLandscapeCard, {1, 0});
+        Place(bottomTray, {1, 0}, {-kMargin - 8, kBoardEdge + kLandscapeCard.y + kCardGap}, tray, {1, 0});
+        Place(pauseButton, {1, 1}, {-kMargin, -kBoardEdge}, kPauseSize, {1, 1});
+        Place(undoButton, {1, 1}, {-kMargin - kPauseSize.x - kCardGap, -kBoardEdge}, kUndoSize, {1, 1});
+        Place(resultLine, {0, 0}, {kMargin, kBoardEdge}, {kLandscapeCard.x, 220}, {0, 0});
+        PlaceSlots(topTraySlots, 8, kSlot);
+        PlaceSlots(bottomTraySlots, 8, kSlot);
+        return;
+    }
+    // Each band, from the screen's edge toward the board: the card with its button beside
+    // it, the tray, and below the board the result line.
+    const float m = kPortraitMargin;
+    const float buttonInset = (kPortraitCard.y - kPauseSize.y) / 2;
+    const Vector2 tray{16 * kSlot, kSlot};
+    Place(topCard, {0, 1}, {m, -m}, kPortraitCard, {0, 1});
+    Place(pauseButton, {1, 1}, {-m, -m - buttonInset}, kPauseSize, {1, 1});
+    Place(topTray, {0, 1}, {m, -m - kPortraitCard.y - kCardGap}, tray, {0, 1});
+    Place(bottomCard, {0, 0}, {m, m}, kPortraitCard, {0, 0});
+    Place(undoButton, {1, 0}, {-m, m + buttonInset}, kUndoSize, {1, 0});
+    Place(bottomTray, {0, 0}, {m, m + kPortraitCard.y + kCardGap}, tray, {0, 0});
+    Place(resultLine, {0, 0}, {m, m + kPortraitCard.y + kCardGap + kSlot + 8}, {1080 - 2 * m, kPortraitResultHeight},
+          {0, 0});
+    PlaceSlots(topTraySlots, 16, kSlot);
+    PlaceSlots(bottomTraySlots, 16, kSlot);
+}

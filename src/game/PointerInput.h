@@ -1,0 +1,16 @@
+// The primary pointer as the board players read it once a frame: the first finger on a
+// touch screen, otherwise the mouse (left button primary, right button secondary).
+#pragma once
+
+#include "platform/Math.h"
+
+struct PointerInput {
+    bool pressed = false;   // went down this frame
+    bool held = false;      // down in this frame (the frame it went down included)
+    bool released = false;  // came up this frame
+    bool secondaryPressed = false;
+    bool fromTouch = false;
+    platform::Vector2 position{0, 0};  // screen pixels from the bottom left
+
+    static PointerInput Read();
+};

@@ -1,0 +1,36 @@
+// The four pieces a pawn can become, offered when a pawn reaches the last rank by touch:
+// queen first, then knight, rook and bishop. The human player asks which one a tap landed
+// on; a tap anywhere else keeps the queen. Its pictures take no presses, so the player sees
+// every tap, on it or beside it.
+#pragma once
+
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
+#include "platform/Math.h"
+
+#include <array>
+#include <memory>
+
+namespace platform {
+class GameObject;
+class Image;
+class Sprite;
+}  // namespace platform
+
+class PromotionChooser : public platform::Component {
+public:
+    static constexpr int choiceCount = 4;
+    // The promotion flags in the order shown.
+    static const std::array<int, choiceCount> choiceFlags;
+
+    platform::Ref<platform::GameObject> panel;
+    std::array<platform::Ref<platform::Image>, choiceCount> choices;
+    std::array<std::shared_ptr<platform::Sprite>, choiceCount> whitePieces;
+    std::array<std::shared_ptr<platform::Sprite>, choiceCount> blackPieces;
+
+    void Show(bool white);
+    void Hide();
+    bool isOpen() const;
+    // The promotion flag of the piece under a screen point; the queen's when none is there.
+    int FlagAt(platform::Vector2 screenPoint) const;
+};

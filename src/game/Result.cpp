@@ -1,0 +1,39 @@
+// Names and winners of the game results.
+#include "game/Result.h"
+
+std::string ResultName(Result result) {
+    switch (result) {
+        case Result::Playing: return "Playing";
+        case Result::WhiteIsMated: return "WhiteIsMated";
+        case Result::BlackIsMated: return "BlackIsMated";
+        case Result::Stalemate: return "Stalemate";
+        case Result::Repetition: return "Repetition";
+        case Result::FiftyMoveRule: return "FiftyMoveRule";
+        case Result::InsufficientMaterial: return "InsufficientMaterial";
+        case Result::WhiteOutOfTime: return "WhiteOutOfTime";
+        case Result::BlackOutOfTime: return "BlackOutOfTime";
+        case Result::TimeOutAgainstLoneKing: return "TimeOutAgainstLoneKing";
+    }
+    return "Playing";
+}
+
+std::string WinnerColour(Result result) {
+    switch (result) {
+        case Result::WhiteIsMated:
+        case Result::WhiteOutOfTime: return "black";
+        case Result::BlackIsMated:
+        case Result::BlackOutOfTime: return "white";
+        default: return "";
+    }
+}
+
+bool IsDraw(Result result) {
+    switch (result) {
+        case Result::Stalemate:
+        case Result::Repetition:
+        case Result::FiftyMoveRule:
+        case Result::InsufficientMaterial:
+        case Result::TimeOutAgainstLoneKing: return true;
+        default: return false;
+    }
+}

@@ -1,0 +1,27 @@
+// How a game stands, as the game controllers see it: still being played, or ended and how.
+#pragma once
+
+#include <string>
+
+enum class Result {
+    Playing = 0,
+    WhiteIsMated = 1,
+    BlackIsMated = 2,
+    Stalemate = 3,
+    Repetition = 4,
+    FiftyMoveRule = 5,
+    InsufficientMaterial = 6,
+    // A clock reached zero: the other side wins, unless it has only its king left, which
+    // cannot mate, and the game is drawn.
+    WhiteOutOfTime = 7,
+    BlackOutOfTime = 8,
+    TimeOutAgainstLoneKing = 9,
+};
+
+// The result's name as the developer log writes it, for example "Stalemate".
+std::string ResultName(Result result);
+
+// The winning colour, "white" or "black"; empty for a draw or a game still being played.
+std::string WinnerColour(Result result);
+
+bool IsDraw(Result result);

@@ -1,0 +1,17 @@
+// The flat game scenes: "Human2D" (two people on one device) and "Ai2D" (against the
+// computer). Each holds the framed board, the HUD, the game's sounds and GameManager2D.
+#pragma once
+
+#include <string>
+
+namespace platform {
+class Scene;
+}
+
+struct GameSceneOptions {
+    // The position the game starts from (a FEN); empty for the usual start.
+    std::string customPosition;
+};
+
+void BuildHuman2DScene(platform::Scene& scene, const GameSceneOptions& options = {});
+void BuildAi2DScene(platform::Scene& scene, const GameSceneOptions& options = {});

@@ -1,0 +1,131 @@
+// A flat game scene on the headless backend, played by taps on its squares: the build list
+// holds the two flat game scenes at their indices (the others stay empty), the shared
+// settings are filled as the menu would, and the developer log is captured.
+#pragma once
+
+#include "DevLogCapture.h"
+#include "TestApp.h"
+
+#include "app/Globals.h"
+#include "core/BoardRepresentation.h"
+#include "game/GameManager2D.h"
+#include "game/GameUi.h"
+#include "game/scenes/Game2DScenes.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/SceneManager.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "view/BoardUI.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace game_testing {
+
+struct GameChoices {
+    bool computer = false;
+    std::string p1Color = "white";
+    bool tenMinutes = false;
+    std::string fen;  // empty: the usual start
+    std::string p1Profile = "female";
+    std::string p2Profile = "male";
+};
+
+class FlatGame : public ::testing::Test {
+protected:
+    static constexpr float frameTime = 1.0f / 60;
+
+    testing_support::DevLogCapture log;
+    std::unique_ptr<platform::testing::TestApp> t;
+
+    // Loads "Ai2D" or "Human2D" with the choices, and runs its first frame.
+    void Start(const GameChoices& choices = {}) {
+        Globals::AiMode = choices.computer;
+        Globals::_2DMode = true;
+        Globals::p1Name = choices.computer ? "You" : "Anna";
+        Globals::p2Name = choices.computer ? "Computer" : "Boris";
+        Globals::p1Color = choices.p1Color;
+        Globals::p2Color = choices.p1Color == "white" ? "black" : "white";
+        Globals::p1Profile = choices.p1Profile;
+        Globals::p2Profile = choices.p2Profile;
+        Globals::TenMintimerMode = choices.tenMinutes;
+        Globals::MusicToggle = true;
+        Globals::undoCount = 0;
+        Globals::p1Timer = Globals::p2Timer = 0;
+        const GameSceneOptions options{choices.fen};
+        t.reset();  // one application at a time
+        t = std::make_unique<platform::testing::TestApp>(
+            std::vector<platform::SceneDefinition>{
+                {"MenuScene", nullptr},
+                {"Human3D", nullptr},
+                {"Ai3D", nullptr},
+                {"Human2D", [options](platform::Scene& scene) { BuildHuman2DScene(scene, options); }},
+                {"Ai2D", [options](platform::Scene& scene) { BuildAi2DScene(scene, options); }}},
+            frameTime);
+        t->app->LoadFirstScene(choices.computer ? "Ai2D" : "Human2D");
+        // A quick computer: a twentieth of a second a move, from the book when it can.
+        game().aiSettings->searchTimeMillis = 50;
+        Frames(1);
+    }
+
+    GameManager2D& game() const { return *GameManager2D::instance; }
+    GameUi& hud() const { return *GameUi::instance; }
+    BoardUI& view() const { return static_cast<BoardUI&>(*game().boardUI); }
+    const Board& board() const { return game().board(); }
+
+    void Frames(int n) { t->Frames(n); }
+    void Seconds(float seconds) { Frames(static_cast<int>(seconds / frameTime + 0.5f)); }
+
+    // Where a square is drawn on the screen, whichever side is at the bottom.
+    platform::Vector2 ScreenPoint(const std::string& square) const {
+        const Coord coord(static_cast<int>(square[0] - 'a'), static_cast<int>(square[1] - '1'));
+        const platform::Vector3 world = view().PositionFromCoord(coord, 0);
+        const platform::Vector3 screen = platform::Camera::main()->WorldToScreenPoint(world);
+        return {screen.x, screen.y};
+    }
+    void Tap(const std::string& square) { t->input->Tap(ScreenPoint(square)); }
+    void TapScreen(platform::Vector2 point) { t->input->Tap(point); }
+
+    // A move as two taps: "e2e4". The slide that follows is run to its end.
+    void Play(const std::string& move) {
+        Tap(move.substr(0, 2));
+        Tap(move.substr(2, 2));
+        Seconds(0.2f);
+    }
+
+    // The piece on a square now, as a code.
+    int PieceOn(const std::string& square) const {
+        return board().Square[BoardRepresentation::IndexFromCoord(square[0] - 'a', square[1] - '1')];
+    }
+
+    // Frames until the computer has moved (its search runs on its own thread, on the wall
+    // clock); false after five seconds.
+    bool WaitForComputer() {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (game().computerToMove()) {
+            if (std::chrono::steady_clock::now() > limit) return false;
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        Seconds(0.2f);
+        return true;
+    }
+
+    std::string ResultLine() const { return game().resultUI->text; }
+    bool Shown(const platform::Ref<platform::GameObject>& object) const {
+        return object && object->activeInHierarchy();
+    }
+    bool Logged(const std::string& line) const {
+        for (const std::string& l : log.Lines()) {
+            if (l == line) return true;
+        }
+        return false;
+    }
+};
+
+}  // namespace game_testing

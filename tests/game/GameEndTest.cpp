@@ -1,0 +1,96 @@
+// How games end in the flat scenes: checkmate with its banner and the game-over panel three
+// seconds later, the result line of each draw, and nothing taken back or played afterwards.
+#include "FlatGame.h"
+
+#include "core/FenUtility.h"
+#include "core/Piece.h"
+#include "game/GameOverScreen.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+
+namespace game_testing {
+namespace {
+
+class GameEnd : public FlatGame {};
+
+TEST_F(GameEnd, FoolsMateShowsTheBannerThenTheGameOverPanelForTheWinner) {
+    Start();
+    for (const char* move : {"f2f3", "e7e5", "g2g4", "d8h4"}) Play(move);
+    EXPECT_EQ(game().gameResult, Result::WhiteIsMated);
+    EXPECT_EQ(ResultLine(), "Checkmate!");
+    EXPECT_TRUE(Logged("Black Winner"));
+    EXPECT_TRUE(Logged("Game Over"));
+    EXPECT_TRUE(Shown(game().checkmatePanel));
+    EXPECT_FALSE(Shown(hud().gameOverPanel));
+    EXPECT_FALSE(Shown(&hud().undoBtn->gameObject())) << "no take-back once the game has ended";
+    const std::string before = FenUtility::CurrentFen(board());
+    game().UndoMoves();
+    t->input->Stroke(platform::KeyCode::U);
+    Play("e1f2");
+    EXPECT_EQ(FenUtility::CurrentFen(board()), before) << "nothing is taken back or played after the end";
+
+    Seconds(2);
+    EXPECT_FALSE(Shown(hud().gameOverPanel)) << "the banner shows for three seconds";
+    Seconds(1);
+    EXPECT_TRUE(Shown(hud().gameOverPanel));
+    EXPECT_FALSE(Shown(game().checkmatePanel));
+    const GameOverScreen& screen = *GameOverScreen::instance;
+    EXPECT_EQ(screen.title->text, "Boris wins!");
+    EXPECT_FALSE(Shown(screen.crown[0]));
+    EXPECT_TRUE(Shown(screen.crown[1])) << "the crown over player 2, who played black";
+    EXPECT_EQ(screen.username[0]->text, "Anna");
+    EXPECT_EQ(screen.username[1]->text, "Boris");
+    EXPECT_EQ(screen.profile[0]->sprite, hud().female);
+    EXPECT_EQ(screen.profile[1]->sprite, hud().male);
+
+}
+
+TEST_F(GameEnd, ThePicturesFollowTheChosenProfiles) {
+    GameChoices choices;
+    choices.p1Profile = "male";
+    choices.p2Profile = "female";
+    Start(choices);
+    EXPECT_EQ(hud().p1Profile->sprite, hud().male);
+    EXPECT_EQ(hud().p2Profile->sprite, hud().female);
+}
+
+struct DrawCase {
+    const char* name;
+    const char* fen;
+    std::vector<const char*> moves;
+    Result result;
+    const char* text;
+};
+
+class Draws : public FlatGame, public ::testing::WithParamInterface<DrawCase> {};
+
+TEST_P(Draws, TheResultLineNamesTheDrawAndNoPlayerMovesAgain) {
+    const DrawCase& c = GetParam();
+    Start({.fen = c.fen});
+    for (const char* move : c.moves) Play(move);
+    EXPECT_EQ(game().gameResult, c.result);
+    EXPECT_EQ(ResultLine(), c.text);
+    EXPECT_EQ(game().playerToMove(), nullptr);
+    EXPECT_FALSE(Shown(hud().gameOverPanel)) << "a draw shows only the result line";
+    EXPECT_FALSE(Shown(&hud().undoBtn->gameObject()));
+}
+
+// The result widget is 44 units, so the reason is drawn at 33.
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, Draws,
+    ::testing::Values(
+        DrawCase{"Stalemate", "k7/8/1K6/8/8/8/8/2Q5 w - - 0 1", {"c1c7"}, Result::Stalemate,
+                 "Draw<color=#787878> <size=33>\n(Stalemate)"},
+        DrawCase{"Repetition", "4k3/8/8/8/8/8/8/R3K3 w - - 0 1",
+                 {"a1a2", "e8d8", "a2a1", "d8e8", "a1a2", "e8d8", "a2a1", "d8e8"}, Result::Repetition,
+                 "Draw<color=#787878> <size=33>\n(3-fold repetition)"},
+        DrawCase{"FiftyMoves", "4k3/8/8/8/8/8/8/R3K3 w - - 99 80", {"a1a2"}, Result::FiftyMoveRule,
+                 "Draw<color=#787878> <size=33>\n(50 move rule)"},
+        DrawCase{"BareKings", "4k3/8/8/8/8/8/3q4/4K3 w - - 0 1", {"e1d2"}, Result::InsufficientMaterial,
+                 "Draw<color=#787878> <size=33>\n(Insufficient material)"},
+        DrawCase{"BishopsOnOneColour", "4k3/8/7b/8/8/8/5n2/2B1K3 w - - 0 1", {"e1f2"},
+                 Result::InsufficientMaterial, "Draw<color=#787878> <size=33>\n(Insufficient material)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace game_testing

@@ -1,0 +1,147 @@
+// The HUD in a game: the ten-minute clocks counting for the side to move, turning red and
+// running out (a win on time, or a draw against a lone king), pause and resume, the turn
+// highlight, and a restart that keeps the menu's choices.
+#include "FlatGame.h"
+
+#include "core/Piece.h"
+#include "game/GameOverScreen.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+
+namespace game_testing {
+namespace {
+
+class Hud : public FlatGame {
+protected:
+    GameChoices TenMinutes(const std::string& fen = "") {
+        GameChoices choices;
+        choices.tenMinutes = true;
+        choices.fen = fen;
+        return choices;
+    }
+};
+
+TEST_F(Hud, TheClockOfTheSideToMoveCountsAndTheOtherWaits) {
+    Start(TenMinutes());
+    EXPECT_TRUE(hud().startP1Timer);
+    EXPECT_FALSE(hud().startP2Timer);
+    Seconds(3.01f);
+    EXPECT_EQ(hud().p1TimerR->text, "09:56");
+    EXPECT_EQ(hud().p1TimerS->text, "00:03");
+    EXPECT_EQ(hud().p2TimerS->text, "00:00");
+    EXPECT_NEAR(hud().p2timerR, 600, 1e-3);
+    EXPECT_TRUE(Shown(hud().p1TurnMark));
+    EXPECT_FALSE(Shown(hud().p2TurnMark));
+    EXPECT_FALSE(Shown(&hud().p2TimerR->gameObject())) << "only the side to move shows its time left";
+
+    Play("e2e4");
+    EXPECT_TRUE(hud().startP2Timer);
+    const float whiteLeft = hud().p1timerR;
+    const float blackLeft = hud().p2timerR;
+    Seconds(2);
+    EXPECT_NEAR(hud().p1timerR, whiteLeft, 1e-3) << "white's clock stops after its move";
+    EXPECT_NEAR(hud().p2timerR, blackLeft - 2, 0.05);
+    EXPECT_TRUE(Shown(hud().p2TurnMark));
+    EXPECT_EQ(hud().p1Name->color, platform::Color::FromBytes(255, 255, 255, 100));
+}
+
+TEST_F(Hud, AClockTurnsRedBelowTenSecondsAndRunningOutLosesOnTime) {
+    Start(TenMinutes());
+    hud().p1timerR = 10.5f;
+    Seconds(0.4f);
+    EXPECT_EQ(hud().p1TimerR->color, platform::Color::White());
+    Seconds(0.2f);
+    EXPECT_EQ(hud().p1TimerR->color, platform::Color::Red());
+    EXPECT_EQ(hud().p1TimerR->text, "00:09");
+    EXPECT_FALSE(Shown(hud().gameOverPanel));
+
+    Seconds(10);
+    EXPECT_EQ(game().gameResult, Result::WhiteOutOfTime);
+    EXPECT_EQ(ResultLine(), "Time out<color=#787878> <size=33>\n(Black wins on time)");
+    EXPECT_TRUE(Shown(hud().gameOverPanel)) << "a time-out shows the game-over panel at once";
+    EXPECT_EQ(GameOverScreen::instance->title->text, "Boris wins!");
+    EXPECT_TRUE(Shown(GameOverScreen::instance->crown[1]));
+    EXPECT_EQ(hud().p1TimerR->text, "00:00");
+    EXPECT_EQ(game().playerToMove(), nullptr) << "no player moves after a time-out";
+    const float blackLeft = hud().p2timerR;
+    Seconds(1);
+    EXPECT_NEAR(hud().p2timerR, blackLeft, 1e-3);
+}
+
+TEST_F(Hud, RunningOutAgainstALoneKingIsADraw) {
+    Start(TenMinutes("4k3/8/8/8/8/8/4P3/4K3 w - - 0 1"));
+    hud().p1timerR = 0.5f;
+    Seconds(1);
+    EXPECT_EQ(game().gameResult, Result::TimeOutAgainstLoneKing);
+    EXPECT_EQ(ResultLine(), "Draw<color=#787878> <size=33>\n(Time out against a lone king)");
+    EXPECT_EQ(GameOverScreen::instance->title->text, "Draw");
+    EXPECT_FALSE(Shown(GameOverScreen::instance->crown[0]));
+    EXPECT_FALSE(Shown(GameOverScreen::instance->crown[1]));
+}
+
+TEST_F(Hud, PauseFreezesTheRunningClockAndResumeGoesOnFromThere) {
+    Start(TenMinutes());
+    Seconds(1);
+    hud().pauseButton();
+    EXPECT_TRUE(Shown(hud().pausePanel));
+    const float frozen = hud().p1timerR;
+    Seconds(2);
+    EXPECT_NEAR(hud().p1timerR, frozen, 1e-3);
+    hud().ResumeBtn();
+    EXPECT_FALSE(Shown(hud().pausePanel));
+    Seconds(1);
+    EXPECT_NEAR(hud().p1timerR, frozen - 1, 0.05);
+}
+
+TEST_F(Hud, PausingWithoutAClockStartsNone) {
+    Start();
+    hud().pauseButton();
+    hud().ResumeBtn();
+    Seconds(1);
+    EXPECT_FALSE(hud().clocksRunning());
+    EXPECT_FALSE(Shown(hud().p1Timer));
+    EXPECT_TRUE(Shown(hud().p1PawnUnlimited));
+    EXPECT_TRUE(Shown(hud().p1WhitePawnU));
+    EXPECT_FALSE(Shown(hud().p1BlackPawnU));
+    EXPECT_TRUE(Shown(hud().p2BlackPawnU));
+}
+
+TEST_F(Hud, ATakeBackGivesTheOtherPlayerBackTheTimeOfTheCancelledTurn) {
+    Start(TenMinutes());
+    Play("e2e4");
+    Seconds(2);  // black thinks for two seconds, then white takes the move back
+    hud().undoBtn->onClick.Invoke();
+    Seconds(1.1f);
+    EXPECT_TRUE(hud().startP1Timer);
+    EXPECT_NEAR(hud().p2timerR, 600, 0.05) << "black's time, and the second of the wait, are given back";
+    EXPECT_EQ(Globals::p2Timer, 0);
+}
+
+TEST_F(Hud, RestartStartsAFreshGameWithTheSameChoices) {
+    Start(TenMinutes());
+    Play("e2e4");
+    Seconds(1);
+    hud().Restart();
+    Frames(2);
+    EXPECT_EQ(platform::SceneManager::GetActiveScene().name(), "Human2D");
+    EXPECT_EQ(game().moves.size(), 0u);
+    EXPECT_EQ(PieceOn("e2"), Piece::Pawn | Piece::White);
+    EXPECT_TRUE(Globals::TenMintimerMode);
+    EXPECT_EQ(Globals::p1Name, "Anna");
+    EXPECT_EQ(Globals::p1Color, "white");
+    EXPECT_EQ(Globals::undoCount, 0);
+    EXPECT_EQ(hud().p1Name->text, "Anna");
+    EXPECT_EQ(hud().p1TimerR->text, "10:00");
+    EXPECT_TRUE(hud().clocksRunning());
+}
+
+TEST_F(Hud, BackToTheMenuLoadsSceneZero) {
+    Start();
+    Play("e2e4");
+    hud().BacktoMenu();
+    Frames(2);
+    EXPECT_EQ(platform::SceneManager::GetActiveScene().name(), "MenuScene");
+}
+
+}  // namespace
+}  // namespace game_testing
