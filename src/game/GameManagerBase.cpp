@@ -119,6 +119,16 @@ void GameManagerBase::NewGame(PlayerType whiteType, PlayerType blackType) {
     NotifyPlayerToMove();
 }
 
+// The time left on white's and black's clocks, in ten-minute mode.
+std::optional<std::array<AIPlayer::Milliseconds, 2>> GameManagerBase::ClocksLeft() {
+    const GameUi* hud = GameUi::instance.get();
+    if (!Globals::TenMintimerMode || hud == nullptr) return std::nullopt;
+    const auto left = [](float seconds) { return AIPlayer::Milliseconds(static_cast<long long>(seconds * 1000)); };
+    const bool playerOneWhite = Globals::p1Color == "white";
+    return std::array<AIPlayer::Milliseconds, 2>{left(playerOneWhite ? hud->p1timerR : hud->p2timerR),
+                                                  left(playerOneWhite ? hud->p2timerR : hud->p1timerR)};
+}
+
 // Only the player whose turn it is can move, and only while the game is being played: a
 // choice that arrives later (a promotion picked after a time-out) is dropped.
 void GameManagerBase::DropPlayer(std::unique_ptr<Player>& slot, Notification<Move>::Token subscription) {
@@ -132,7 +142,9 @@ void GameManagerBase::CreatePlayer(std::unique_ptr<Player>& slot, Notification<M
                                    PlayerType type) {
     DropPlayer(slot, subscription);
     if (type == PlayerType::AI) {
-        slot = std::make_unique<AIPlayer>(searchBoard, *aiSettings);
+        auto computer = std::make_unique<AIPlayer>(searchBoard, *aiSettings);
+        computer->FollowClock([] { return ClocksLeft(); });
+        slot = std::move(computer);
     } else {
         std::unique_ptr<HumanPlayerBase> human = CreateHumanPlayer(gameBoard);
         human->promotionChooser = promotionChooser;

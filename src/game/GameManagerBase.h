@@ -17,7 +17,10 @@
 #include "platform/object/Event.h"
 #include "platform/object/Ref.h"
 
+#include <array>
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -110,6 +113,7 @@ private:
     Notification<Move>::Token whiteSubscription = 0;
     Notification<Move>::Token blackSubscription = 0;
 
+    static std::optional<std::array<std::chrono::milliseconds, 2>> ClocksLeft();
     void DropPlayer(std::unique_ptr<Player>& slot, Notification<Move>::Token subscription);
     void CreatePlayer(std::unique_ptr<Player>& slot, Notification<Move>::Token& subscription, PlayerType type);
     void EndGame();
