@@ -3,6 +3,7 @@
 #include "game/scenes/Game2DScenes.h"
 
 #include "app/BackgroundMusic.h"
+#include "app/ComputerLevel.h"
 #include "app/audio/SoundLibrary.h"
 #include "game/GameManager2D.h"
 #include "game/GameOverScreen.h"
@@ -28,7 +29,6 @@ namespace {
 
 using PlayerType = GameManagerBase::PlayerType;
 
-const std::string kAISettings = std::string(QUILLMATE_ASSET_DIR) + "/settings/AISettings.json";
 
 // Sizes the HUD's pictures are drawn at: as large as they are shown on a 1920x1080 screen.
 constexpr int kProfilePixels = 256;
@@ -86,7 +86,7 @@ void BuildFlatGame(platform::Scene& scene, const GameSceneOptions& options, Play
     controller.loadCustomPosition = !options.customPosition.empty();
     if (controller.loadCustomPosition) controller.customPosition = options.customPosition;
     controller.aiSettings = std::make_shared<AISettings>();
-    controller.aiSettings->LoadFromFile(kAISettings);
+    controller.aiSettings->LoadFromFile(app::ComputerLevel::Current().settingsPath);
 
     FlatPieceTrays& trays = controller.cutPieceTrays;
     for (platform::Image* slot : hud.whiteTray) trays.p1CutPiece.push_back(slot);

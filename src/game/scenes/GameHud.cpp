@@ -45,6 +45,7 @@ constexpr Color kChoiceSquare = Color::FromBytes(236, 217, 185);
 constexpr float kNameSize = 42;
 constexpr float kClockSize = 60;
 constexpr float kSmallText = 30;
+constexpr float kLevelSize = 32;
 constexpr float kButtonText = 40;
 constexpr float kTitleSize = 72;
 constexpr int kTraySlots = 16;
@@ -102,6 +103,7 @@ std::shared_ptr<platform::Sprite> BlankSlot() {
 }
 
 struct PlayerPanel {
+    Transform* card = nullptr;
     GameObject* root = nullptr;
     GameObject* turnMark = nullptr;
     Image* picture = nullptr;
@@ -142,6 +144,7 @@ PlayerPanel BuildPlayerPanel(Transform& root, int player, const HudPictures& art
     Image& card = UiBuilder::CreatePanel(panel.root->transform(), "Card", kCard);
     card.raycastTarget = false;
     Transform& inside = card.transform();
+    panel.card = &inside;
 
     panel.picture = &Picture(inside, "Picture", nullptr, {0, 0});
     PlaceOf(*panel.picture).Place({0, 0}, {0, 1}, {16, 0}, {130, -28}, {0, 0.5f});
@@ -360,6 +363,12 @@ GameHud BuildGameHud(const HudPictures& art) {
     ui.p2TimerS = two.spent;
     ui.p1TimeText = one.timeLabel;
     ui.p2TimeText = two.timeLabel;
+
+    // Against the computer, player 2's card names the computer's level (HudLayout places it).
+    Label& level = Text(*two.card, "Level", "", kLevelSize, TextAnchor::MiddleLeft, kQuietText);
+    level.gameObject().SetActive(false);
+    ui.levelLine = &level;
+    layout.levelLine = &level;
 
     platform::Ref<GameUi> hud = &ui;
     Button& pause = PauseButton(root);
