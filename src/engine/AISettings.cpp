@@ -126,6 +126,7 @@ void AISettings::LoadFromJson(const std::string& json, const std::string& folder
         else if (key == "useCheckExtensions") assign(useCheckExtensions, reader.Bool(key, value));
         else if (key == "useStaticExchange") assign(useStaticExchange, reader.Bool(key, value));
         else if (key == "detectRepetitionsInSearch") assign(detectRepetitionsInSearch, reader.Bool(key, value));
+        else if (key == "useFutilityPruning") assign(useFutilityPruning, reader.Bool(key, value));
         // Up to 4 GB, as uci's Hash option.
         else if (key == "transpositionTableMegabytes") assign(transpositionTableMegabytes, reader.Int(key, value, 0, 4096));
         else if (key == "useTaperedEvaluation") assign(useTaperedEvaluation, reader.Bool(key, value));

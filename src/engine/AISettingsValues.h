@@ -32,6 +32,7 @@ struct AISettingsValues {
     bool useCheckExtensions = false;           // a side in check searched one ply deeper; no standing pat in check
     bool useStaticExchange = false;            // captures that lose material ordered last and left out of the quiescence search
     bool detectRepetitionsInSearch = false;    // a repetition on the searched line scores as a draw
+    bool useFutilityPruning = false;           // near the horizon: static scores far from the window decide, late quiet moves are left
     int transpositionTableMegabytes = 0;       // the table's size; 0 keeps the fixed 64000 slots
     bool useTaperedEvaluation = false;         // TaperedEvaluation instead of the material and square tables
 

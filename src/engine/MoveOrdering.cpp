@@ -44,13 +44,30 @@ void MoveOrdering::OrderMoves(const Board& board, MoveList& moves, bool useTT) {
     Sort(moves);
 }
 
+namespace {
+
+// Bands far apart, so that the order within one never reaches into the next.
+constexpr int hashMoveScore = 4'000'000;
+constexpr int goodCaptureScore = 2'000'000;
+constexpr int killerScore = 1'000'000;
+constexpr int losingCaptureScore = -1'000'000;
+constexpr int underPromotionScore = -2'000'000;
+
+}  // namespace
+
 void MoveOrdering::OrderMoves(const Board& board, MoveList& moves, const OrderingHints& hints) {
-    // Bands far apart, so that the order within one never reaches into the next.
-    constexpr int hashMoveScore = 4'000'000;
-    constexpr int goodCaptureScore = 2'000'000;
-    constexpr int killerScore = 1'000'000;
-    constexpr int losingCaptureScore = -1'000'000;
-    constexpr int underPromotionScore = -2'000'000;
+    ScoreMoves(board, moves, hints, moveScores.data());
+    if (hints.rankCapturesByExchange) {
+        for (int i = 0; i < moves.size(); i++) {
+            if (IsGoodCaptureScore(moveScores[i]) && StaticExchange::LosesMaterial(board, moves[i])) {
+                moveScores[i] += losingCaptureScore - goodCaptureScore;
+            }
+        }
+    }
+    Sort(moves);
+}
+
+void MoveOrdering::ScoreMoves(const Board& board, const MoveList& moves, const OrderingHints& hints, int* scores) const {
     const std::uint64_t pawnAttacks = moveGenerator.opponentPawnAttackMap;
     const int colourIndex = board.ColourToMoveIndex;
 
@@ -67,9 +84,7 @@ void MoveOrdering::OrderMoves(const Board& board, MoveList& moves, const Orderin
         } else if (move.IsPromotion() && !queenPromotion) {
             score = underPromotionScore + CaptureScore(movePieceType, capturePieceType);
         } else if (capturePieceType != Piece::None || queenPromotion) {
-            const int value = CaptureScore(movePieceType, capturePieceType) + (queenPromotion ? Evaluation::queenValue : 0);
-            const bool loses = hints.rankCapturesByExchange && StaticExchange::LosesMaterial(board, move);
-            score = (loses ? losingCaptureScore : goodCaptureScore) + value;
+            score = goodCaptureScore + CaptureScore(movePieceType, capturePieceType) + (queenPromotion ? Evaluation::queenValue : 0);
         } else if (Move::SameMove(move, hints.killers[0]) || Move::SameMove(move, hints.killers[1])) {
             score = killerScore - (Move::SameMove(move, hints.killers[0]) ? 0 : 1);
         } else {
@@ -78,11 +93,28 @@ void MoveOrdering::OrderMoves(const Board& board, MoveList& moves, const Orderin
                 score -= squareControlledByOpponentPawnPenalty;
             }
         }
-        moveScores[i] = score;
+        scores[i] = score;
     }
-
-    Sort(moves);
 }
+
+Move MoveOrdering::PickMove(const Board& board, MoveList& moves, int* scores, int index, bool rankCapturesByExchange) {
+    for (;;) {
+        int best = index;
+        for (int i = index + 1; i < moves.size(); i++) {
+            if (scores[i] > scores[best]) best = i;
+        }
+        std::swap(moves[index], moves[best]);
+        std::swap(scores[index], scores[best]);
+        // A capture that loses material goes after the quiet moves; it is found out only now,
+        // when it would be tried, since most nodes cut off before their later captures.
+        if (!rankCapturesByExchange || !IsGoodCaptureScore(scores[index]) || !StaticExchange::LosesMaterial(board, moves[index])) {
+            return moves[index];
+        }
+        scores[index] += losingCaptureScore - goodCaptureScore;
+    }
+}
+
+bool MoveOrdering::IsGoodCaptureScore(int score) { return score >= goodCaptureScore && score < hashMoveScore; }
 
 int MoveOrdering::CaptureScore(int movePieceType, int capturePieceType) {
     if (capturePieceType == Piece::None) return 0;

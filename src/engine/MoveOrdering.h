@@ -39,6 +39,13 @@ public:
     // by history (and the pawn-attack penalty), captures that lose material, and last the
     // under-promotions. Same precondition as above.
     void OrderMoves(const Board& board, MoveList& moves, const OrderingHints& hints);
+    // The fuller ordering's scores, for picking the moves one at a time (PickMove); a capture
+    // is scored as good until it is picked. Same precondition as above.
+    void ScoreMoves(const Board& board, const MoveList& moves, const OrderingHints& hints, int* scores) const;
+    // Moves the best-scored of the moves from `index` on to `index` and returns it; with
+    // rankCapturesByExchange a capture that loses material is passed over for the quiet
+    // moves first.
+    static Move PickMove(const Board& board, MoveList& moves, int* scores, int index, bool rankCapturesByExchange);
 
     static int GetPieceValue(int pieceType);
 
@@ -52,5 +59,7 @@ private:
     Move invalidMove;
 
     static int CaptureScore(int movePieceType, int capturePieceType);
+    // A capture or queen promotion scored as winning or even, not (yet) as losing material.
+    static bool IsGoodCaptureScore(int score);
     void Sort(MoveList& moves);
 };

@@ -36,6 +36,13 @@ bool HasPiecesBesidesPawns(const Board& board, int colourIndex) {
            0;
 }
 
+// Futility pruning: how near the horizon, and the margins per ply of depth left.
+constexpr int futilityDepth = 4;
+constexpr int reverseFutilityMargin = 90;
+constexpr int futilityMargin = 110;
+constexpr int lateMoveCount = 4;  // quiet moves tried at depth d before the rest are left: 4 + d * d
+constexpr int deltaMargin = 200;
+
 bool IsCaptureOrPromotion(const Board& board, Move move) {
     return board.Square[move.TargetSquare()] != Piece::None || move.IsPromotion() ||
            move.MoveFlag() == Move::Flag::EnPassantCapture;
@@ -64,8 +71,9 @@ void Search::StartSearch(PendingAbort pendingAbort, const SearchLimits& searchLi
     extras = settings.usePrincipalVariationSearch || settings.useAspirationWindows || settings.useNullMovePruning ||
              settings.useLateMoveReductions || settings.useKillerMoves || settings.useHistoryHeuristic ||
              settings.useCheckExtensions || settings.useStaticExchange || settings.detectRepetitionsInSearch ||
-             settings.moveChoiceMargin > 0;
+             settings.useFutilityPruning || settings.moveChoiceMargin > 0;
     fullerOrdering = settings.useKillerMoves || settings.useHistoryHeuristic || settings.useStaticExchange;
+    if (fullerOrdering && scoresByPly.empty()) scoresByPly.resize(SearchPath::maxPly + 1);
     killers.Clear();
     history.Age();
     path.Enter(0, board.ZobristKey, true);
@@ -253,10 +261,19 @@ int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta, bool nu
         NullMoveCutsOff(depth, plyFromRoot, beta)) {
         return beta;
     }
+    // Near the horizon, in a node expected to fail one way or the other (a null window), a
+    // static score far above beta stands for the node, and quiet moves that could not bring
+    // it up to alpha, or that come late, are not searched.
+    const bool futility = settings.useFutilityPruning && plyFromRoot > 0 && !inCheck && beta - alpha == 1 &&
+                          !Score::IsMateScore(alpha) && !Score::IsMateScore(beta) && depth <= futilityDepth;
+    const int staticEval = futility ? Evaluate() : 0;
+    if (futility && staticEval - reverseFutilityMargin * depth >= beta) return beta;
 
     MoveList moves = moveGenerator.GenerateMoves(board, true);
-    OrderMoves(moves, plyFromRoot);
     if (restrictedRoot) KeepRootMoves(moves);
+    int* scores = fullerOrdering ? scoresByPly[plyFromRoot].data() : nullptr;
+    if (scores) moveOrdering.ScoreMoves(board, moves, Hints(plyFromRoot), scores);
+    else OrderMoves(moves, plyFromRoot);
     if (moves.empty()) {
         // Checkmate (the nearer the worse) or stalemate.
         return moveGenerator.InCheck() ? Score::MatedIn(plyFromRoot) : 0;
@@ -268,15 +285,24 @@ int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta, bool nu
     int numQuietsTried = 0;
 
     for (int moveIndex = 0; moveIndex < moves.size(); moveIndex++) {
-        const Move move = moves[moveIndex];
+        const Move move = scores ? MoveOrdering::PickMove(board, moves, scores, moveIndex, settings.useStaticExchange)
+                                 : moves[moveIndex];
         const bool quiet = fullerOrdering && !IsCaptureOrPromotion(board, move);
         int eval;
         if (!extras) {
             board.MakeMove(move, true);
             eval = -SearchMoves(depth - 1, plyFromRoot + 1, -beta, -alpha);
         } else {
-            const bool reducible = !inCheck && !IsCaptureOrPromotion(board, move) && !killers.Contains(plyFromRoot, move);
+            const bool captureOrPromotion = IsCaptureOrPromotion(board, move);
+            const bool reducible = !inCheck && !captureOrPromotion && !killers.Contains(plyFromRoot, move);
+            const bool prunable = futility && !captureOrPromotion && moveIndex > 0 &&
+                                  (moveIndex >= lateMoveCount + depth * depth ||
+                                   staticEval + futilityMargin * (depth + 1) <= alpha);
             MakeSearchMove(move, plyFromRoot);
+            if (prunable && !Attacks::SideToMoveInCheck(board)) {
+                board.UnmakeMove(move, true);
+                continue;
+            }
             eval = SearchAfterMove(depth, plyFromRoot, alpha, beta, moveIndex, reducible);
         }
         board.UnmakeMove(move, true);
@@ -343,11 +369,12 @@ bool Search::NullMoveCutsOff(int depth, int plyFromRoot, int beta) {
 int Search::QuiescenceSearch(int alpha, int beta, int plyFromRoot) {
     // A side in check may not stand pat: it must answer the check, and may be mated.
     const bool evading = settings.useCheckExtensions && plyFromRoot < SearchPath::maxPly && Attacks::SideToMoveInCheck(board);
+    int standPat = 0;
     if (!evading) {
         // Standing pat: the side to move may decline every capture.
-        const int eval = Evaluate();
-        if (eval >= beta) return beta;
-        if (eval > alpha) alpha = eval;
+        standPat = Evaluate();
+        if (standPat >= beta) return beta;
+        if (standPat > alpha) alpha = standPat;
         if (extras && plyFromRoot >= SearchPath::maxPly) return alpha;
     }
 
@@ -357,6 +384,12 @@ int Search::QuiescenceSearch(int alpha, int beta, int plyFromRoot) {
     else moveOrdering.OrderMoves(board, moves, false);
     for (const Move move : moves) {
         if (settings.useStaticExchange && !evading && StaticExchange::LosesMaterial(board, move)) continue;
+        // Delta pruning: even the captured piece and a margin would not reach alpha.
+        if (settings.useFutilityPruning && !evading && !move.IsPromotion() &&
+            standPat + MoveOrdering::GetPieceValue(Piece::PieceType(board.Square[move.TargetSquare()])) + deltaMargin <= alpha &&
+            move.MoveFlag() != Move::Flag::EnPassantCapture) {
+            continue;
+        }
         board.MakeMove(move, true);
         const int eval = -QuiescenceSearch(-beta, -alpha, plyFromRoot + 1);
         board.UnmakeMove(move, true);
@@ -373,7 +406,12 @@ int Search::QuiescenceSearch(int alpha, int beta, int plyFromRoot) {
 
 int Search::Evaluate() {
     numPositionsEvaluated++;
-    return settings.useTaperedEvaluation ? taperedEvaluation.Evaluate(board) : evaluation.Evaluate(board);
+    if (!settings.useTaperedEvaluation) return evaluation.Evaluate(board);
+    int score = 0;
+    if (evaluationCache.Probe(board.ZobristKey, score)) return score;
+    score = taperedEvaluation.Evaluate(board);
+    evaluationCache.Store(board.ZobristKey, score);
+    return score;
 }
 
 void Search::OrderMoves(MoveList& moves, int plyFromRoot) {
@@ -381,6 +419,10 @@ void Search::OrderMoves(MoveList& moves, int plyFromRoot) {
         moveOrdering.OrderMoves(board, moves, settings.useTranspositionTable);
         return;
     }
+    moveOrdering.OrderMoves(board, moves, Hints(plyFromRoot));
+}
+
+OrderingHints Search::Hints(int plyFromRoot) const {
     OrderingHints hints;
     if (settings.useTranspositionTable) hints.hashMove = tt.GetStoredMove(board.ZobristKey);
     if (settings.useKillerMoves && plyFromRoot < KillerMoves::maxPly) {
@@ -389,7 +431,7 @@ void Search::OrderMoves(MoveList& moves, int plyFromRoot) {
     }
     if (settings.useHistoryHeuristic) hints.history = &history;
     hints.rankCapturesByExchange = settings.useStaticExchange;
-    moveOrdering.OrderMoves(board, moves, hints);
+    return hints;
 }
 
 void Search::MakeSearchMove(Move move, int plyFromRoot) {

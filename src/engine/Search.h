@@ -13,6 +13,7 @@
 #include "core/MoveGenerator.h"
 #include "core/Stopwatch.h"
 #include "engine/Evaluation.h"
+#include "engine/EvaluationCache.h"
 #include "engine/HistoryTable.h"
 #include "engine/KillerMoves.h"
 #include "engine/MoveChoice.h"
@@ -26,6 +27,7 @@
 #include "engine/TaperedEvaluation.h"
 #include "engine/TranspositionTable.h"
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -117,6 +119,7 @@ private:
     const AISettings& settings;
     Evaluation evaluation;
     TaperedEvaluation taperedEvaluation;
+    EvaluationCache evaluationCache;  // of the tapered evaluation
     MoveGenerator moveGenerator;
     TranspositionTable tt;
     MoveOrdering moveOrdering;
@@ -130,6 +133,8 @@ private:
     SearchPath path;
     std::vector<ScoredMove> rootScores;           // of the depth being searched
     std::vector<ScoredMove> completedRootScores;  // of the last completed depth
+    // The fuller ordering's move scores, by ply: each node picks its moves one at a time.
+    std::vector<std::array<int, MoveList::capacity>> scoresByPly;
     std::mt19937 random{std::random_device{}()};
 
     Move bestMoveThisIteration;
@@ -157,6 +162,7 @@ private:
     int QuiescenceSearch(int alpha, int beta, int plyFromRoot);
     int Evaluate();
     void OrderMoves(MoveList& moves, int plyFromRoot);
+    OrderingHints Hints(int plyFromRoot) const;
     void MakeSearchMove(Move move, int plyFromRoot);
     void RememberCutoff(Move move, int plyFromRoot, int depth, const Move* quietsTried, int numQuietsTried);
     void ChooseAmongNearBestMoves();

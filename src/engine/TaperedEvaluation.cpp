@@ -2,6 +2,7 @@
 // the tuner's records how often each term occurs. So the tuner tunes exactly what is played.
 #include "engine/TaperedEvaluation.h"
 
+#include "core/BitBoardUtility.h"
 #include "core/Board.h"
 #include "core/Piece.h"
 #include "core/PrecomputedMoveData.h"
@@ -143,10 +144,10 @@ struct Collector {
         int units = 0;
 
         const auto piece = [&](int type, Bitboard attacks, Terms::Group mobility, int mobilityCap) {
-            Add(colour, Terms::Offset(mobility) + std::min(std::popcount(attacks & area), mobilityCap));
+            Add(colour, Terms::Offset(mobility) + std::min(BitBoardUtility::Count(attacks & area), mobilityCap));
             if ((attacks & kingZone) != 0) {
                 attackers++;
-                units += attackUnitsOf[type] + std::popcount(attacks & kingZone);
+                units += attackUnitsOf[type] + BitBoardUtility::Count(attacks & kingZone);
             }
         };
         for (Bitboard set = sets.Of(colour, Piece::Knight); set != 0; set &= set - 1) {
@@ -164,7 +165,7 @@ struct Collector {
             minorAttacks[colour] |= attacks;
             piece(Piece::Bishop, attacks, Terms::BishopMobility, 13);
         }
-        if (std::popcount(sets.Of(colour, Piece::Bishop)) >= 2) Add(colour, Terms::Offset(Terms::BishopPair));
+        if (BitBoardUtility::Count(sets.Of(colour, Piece::Bishop)) >= 2) Add(colour, Terms::Offset(Terms::BishopPair));
         for (Bitboard set = sets.Of(colour, Piece::Rook); set != 0; set &= set - 1) {
             const int square = std::countr_zero(set);
             piece(Piece::Rook, Attacks::Rook(square, sets.occupied), Terms::RookMobility, 14);
@@ -201,10 +202,10 @@ struct Collector {
         const int enemy = 1 - colour;
         const int threatened[4] = {Piece::Knight, Piece::Bishop, Piece::Rook, Piece::Queen};
         for (int k = 0; k < 4; k++) {
-            Add(colour, Terms::Offset(Terms::ThreatByPawn) + k, std::popcount(sets.Of(enemy, threatened[k]) & pawnAttacks[colour]));
+            Add(colour, Terms::Offset(Terms::ThreatByPawn) + k, BitBoardUtility::Count(sets.Of(enemy, threatened[k]) & pawnAttacks[colour]));
         }
-        Add(colour, Terms::Offset(Terms::ThreatByMinor), std::popcount(sets.Of(enemy, Piece::Rook) & minorAttacks[colour]));
-        Add(colour, Terms::Offset(Terms::ThreatByMinor) + 1, std::popcount(sets.Of(enemy, Piece::Queen) & minorAttacks[colour]));
+        Add(colour, Terms::Offset(Terms::ThreatByMinor), BitBoardUtility::Count(sets.Of(enemy, Piece::Rook) & minorAttacks[colour]));
+        Add(colour, Terms::Offset(Terms::ThreatByMinor) + 1, BitBoardUtility::Count(sets.Of(enemy, Piece::Queen) & minorAttacks[colour]));
     }
 };
 

@@ -28,7 +28,7 @@ struct Extra {
 void EveryExtra(AISettings& s) {
     s.usePrincipalVariationSearch = s.useAspirationWindows = s.useNullMovePruning = s.useLateMoveReductions = true;
     s.useKillerMoves = s.useHistoryHeuristic = s.useCheckExtensions = s.useStaticExchange = true;
-    s.detectRepetitionsInSearch = s.useTaperedEvaluation = true;
+    s.detectRepetitionsInSearch = s.useFutilityPruning = s.useTaperedEvaluation = true;
 }
 
 const Extra extras[] = {
@@ -42,6 +42,7 @@ const Extra extras[] = {
     {"check extensions", [](AISettings& s) { s.useCheckExtensions = true; }},
     {"static exchange", [](AISettings& s) { s.useStaticExchange = true; }},
     {"repetitions on the line", [](AISettings& s) { s.detectRepetitionsInSearch = true; }},
+    {"futility pruning", [](AISettings& s) { s.useFutilityPruning = true; }},
     {"tapered evaluation", [](AISettings& s) { s.useTaperedEvaluation = true; }},
     {"all of them", EveryExtra},
 };
