@@ -91,3 +91,35 @@ bool Attacks::SideToMoveInCheck(const Board& board) {
     const int us = board.ColourToMoveIndex;
     return board.HasKing(us) && IsSquareAttacked(board, board.KingSquare[us], 1 - us);
 }
+
+bool Attacks::GivesCheck(const Board& board, Move move) {
+    const int them = 1 - board.ColourToMoveIndex;
+    if (!board.HasKing(them)) return false;
+    const int flag = move.MoveFlag();
+    if (flag == Move::Flag::Castling || flag == Move::Flag::EnPassantCapture) return true;
+    const int king = board.KingSquare[them];
+    const int from = move.StartSquare();
+    const int to = move.TargetSquare();
+    const std::uint64_t occupied =
+        ((board.colourBitboards[0] | board.colourBitboards[1]) & ~(std::uint64_t{1} << from)) | std::uint64_t{1} << to;
+    const int type = move.IsPromotion() ? move.PromotionPieceType() : Piece::PieceType(board.Square[from]);
+    std::uint64_t reach = 0;
+    switch (type) {
+        case Piece::Pawn: reach = Pawn(to, board.ColourToMoveIndex); break;
+        case Piece::Knight: reach = Knight(to); break;
+        case Piece::Bishop: reach = Bishop(to, occupied); break;
+        case Piece::Rook: reach = Rook(to, occupied); break;
+        case Piece::Queen: reach = Queen(to, occupied); break;
+        default: break;
+    }
+    if ((reach >> king) & 1) return true;
+    // A slider of ours that the moved piece stood in front of.
+    const std::uint64_t ours = board.colourBitboards[board.ColourToMoveIndex] & ~(std::uint64_t{1} << from);
+    for (std::uint64_t line = Bishop(king, occupied) & ours; line != 0; line &= line - 1) {
+        if (Piece::IsBishopOrQueen(board.Square[std::countr_zero(line)])) return true;
+    }
+    for (std::uint64_t line = Rook(king, occupied) & ours; line != 0; line &= line - 1) {
+        if (Piece::IsRookOrQueen(board.Square[std::countr_zero(line)])) return true;
+    }
+    return false;
+}

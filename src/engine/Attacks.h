@@ -4,6 +4,7 @@
 // evaluation use them; the move generator keeps its own attack maps.
 #pragma once
 
+#include "core/Move.h"
 #include "core/PrecomputedMoveData.h"
 
 #include <array>
@@ -29,4 +30,7 @@ struct Attacks {
     static bool IsSquareAttacked(const Board& board, int square, int byColourIndex);
     // Whether the side to move is in check (a side without its king never is).
     static bool SideToMoveInCheck(const Board& board);
+    // Whether a legal move of the side to move would give check, directly or by uncovering a
+    // slider; castling and en passant count as checks (they are rare, and may be).
+    static bool GivesCheck(const Board& board, Move move);
 };

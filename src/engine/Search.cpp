@@ -298,11 +298,8 @@ int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta, bool nu
             const bool prunable = futility && !captureOrPromotion && moveIndex > 0 &&
                                   (moveIndex >= lateMoveCount + depth * depth ||
                                    staticEval + futilityMargin * (depth + 1) <= alpha);
+            if (prunable && !Attacks::GivesCheck(board, move)) continue;
             MakeSearchMove(move, plyFromRoot);
-            if (prunable && !Attacks::SideToMoveInCheck(board)) {
-                board.UnmakeMove(move, true);
-                continue;
-            }
             eval = SearchAfterMove(depth, plyFromRoot, alpha, beta, moveIndex, reducible);
         }
         board.UnmakeMove(move, true);
