@@ -257,6 +257,8 @@ int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta, bool nu
 
     const bool inCheck = extras && Attacks::SideToMoveInCheck(board);
     if (inCheck && settings.useCheckExtensions) depth++;
+    // Without a table move to try first, a deep node is searched a ply less.
+    if (settings.useLateMoveReductions && depth >= 4 && tt.Probe(board.ZobristKey) == nullptr) depth--;
     if (settings.useNullMovePruning && nullMoveAllowed && plyFromRoot > 0 && !inCheck && depth >= 3 &&
         NullMoveCutsOff(depth, plyFromRoot, beta)) {
         return beta;
@@ -300,7 +302,7 @@ int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta, bool nu
                                    staticEval + futilityMargin * (depth + 1) <= alpha);
             if (prunable && !Attacks::GivesCheck(board, move)) continue;
             MakeSearchMove(move, plyFromRoot);
-            eval = SearchAfterMove(depth, plyFromRoot, alpha, beta, moveIndex, reducible);
+            eval = SearchAfterMove(depth, plyFromRoot, alpha, beta, moveIndex, reducible, move);
         }
         board.UnmakeMove(move, true);
         stats.numNodes++;
@@ -333,11 +335,12 @@ int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta, bool nu
 // later ones, with principal-variation search, in a null window first (they are expected not
 // to beat alpha) and again in the full one when they do; late quiet moves shallower first,
 // and again at full depth when they beat alpha.
-int Search::SearchAfterMove(int depth, int plyFromRoot, int alpha, int beta, int moveIndex, bool reducible) {
+int Search::SearchAfterMove(int depth, int plyFromRoot, int alpha, int beta, int moveIndex, bool reducible, Move lastMove) {
     const int childPly = plyFromRoot + 1;
     int reduction = 0;
     if (settings.useLateMoveReductions && reducible && depth >= 3 && moveIndex >= 3 && !Attacks::SideToMoveInCheck(board)) {
         reduction = LateMoveReduction(depth, moveIndex) - (beta - alpha > 1 ? 1 : 0);
+        if (settings.useHistoryHeuristic) reduction -= history.Score(1 - board.ColourToMoveIndex, lastMove) / (HistoryTable::maximum / 2);
         reduction = std::clamp(reduction, 0, depth - 2);
     }
     if (moveIndex == 0 || (!settings.usePrincipalVariationSearch && reduction == 0)) {

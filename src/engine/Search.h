@@ -157,7 +157,7 @@ private:
     int SearchWithAspiration(int depth);
     int SearchRootForMoveChoice(int depth);
     int SearchMoves(int depth, int plyFromRoot, int alpha, int beta, bool nullMoveAllowed = true);
-    int SearchAfterMove(int depth, int plyFromRoot, int alpha, int beta, int moveIndex, bool reducible);
+    int SearchAfterMove(int depth, int plyFromRoot, int alpha, int beta, int moveIndex, bool reducible, Move lastMove);
     bool NullMoveCutsOff(int depth, int plyFromRoot, int beta);
     int QuiescenceSearch(int alpha, int beta, int plyFromRoot);
     int Evaluate();
