@@ -132,6 +132,7 @@ void AISettings::LoadFromJson(const std::string& json, const std::string& folder
         else if (key == "useTaperedEvaluation") assign(useTaperedEvaluation, reader.Bool(key, value));
         else if (key == "moveChoiceMargin") assign(moveChoiceMargin, reader.Int(key, value, 0, 2000));
         else if (key == "moveChoiceSpread") assign(moveChoiceSpread, reader.Int(key, value, 0, 2000));
+        else if (key == "searchNodes") assign(searchNodes, reader.Int(key, value, 0));
         else if (key == "followGameClock") assign(followGameClock, reader.Bool(key, value));
         else if (key == "name") assign(name, reader.Text(key, value));
         else if (key == "rating") assign(rating, reader.Int(key, value, 0, 4000));

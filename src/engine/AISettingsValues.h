@@ -39,6 +39,7 @@ struct AISettingsValues {
     // How the levels play.
     int moveChoiceMargin = 0;     // > 0: choose among the moves scored less than this below the best
     int moveChoiceSpread = 0;     // how evenly: a move this many centipawns worse is e times less likely
+    int searchNodes = 0;          // > 0: stop after this many moves searched, once a first depth is done
     bool followGameClock = false; // with a running clock, the time per move comes from it (searchTimeMillis otherwise)
     std::string name;             // what the menu and the HUD call these settings
     int rating = 0;               // the estimated Elo at 200 ms a move (0: not measured)

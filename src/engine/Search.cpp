@@ -219,7 +219,9 @@ int Search::SearchRootForMoveChoice(int depth) {
 
 int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta, bool nullMoveAllowed) {
     if (Aborted()) return 0;
-    if (stats.numNodes + stats.numQNodes >= nodeLimit) {
+    // A level's own budget of moves searched counts only once a first depth stands.
+    const std::int64_t searched = stats.numNodes + stats.numQNodes;
+    if (searched >= nodeLimit || (settings.searchNodes > 0 && searched >= settings.searchNodes && currentIterativeSearchDepth > 0)) {
         EndSearch();
         return 0;
     }

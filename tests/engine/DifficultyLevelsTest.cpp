@@ -1,6 +1,6 @@
 // The game's levels: they load, in order and with names a player reads, the shipped
-// settings keep every extra off, and each level keeps to its depth and its time per move,
-// also when it follows a running clock.
+// settings keep every extra off, and each level keeps to its depth or its budget of searched
+// moves and to its time per move, also when it follows a running clock.
 #include "engine/DifficultyLevels.h"
 
 #include "ChessHelpers.h"
@@ -50,7 +50,7 @@ TEST(DifficultyLevels, TheShippedSettingsUseNoneOfTheExtras) {
     EXPECT_EQ(settings.TranspositionTableEntries(), 64000u);
 }
 
-TEST(DifficultyLevels, EachKeepsToItsDepth) {
+TEST(DifficultyLevels, EachKeepsToItsDepthOrItsBudget) {
     const char* positions[] = {
         "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4",
         "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
@@ -58,14 +58,23 @@ TEST(DifficultyLevels, EachKeepsToItsDepth) {
     for (const auto& level : DifficultyLevels::Load()) {
         AISettings settings;
         settings.LoadFromFile(level.path);
-        if (!settings.useFixedDepthSearch) continue;
-        ASSERT_GT(settings.depth, 0) << level.name;
+        // A level without a fixed depth stops on its budget of searched moves, or (Master)
+        // only on its time, kept in the test below.
+        if (!settings.useFixedDepthSearch && settings.searchNodes == 0) continue;
         for (const char* fen : positions) {
             Board board = BoardFromFen(fen);
             Search search(board, settings, 1 << 16);
             search.SeedMoveChoice(1);
             search.StartSearch();
-            EXPECT_LE(search.CurrentIterativeSearchDepth(), settings.depth) << level.name;
+            if (settings.useFixedDepthSearch) {
+                EXPECT_LE(search.CurrentIterativeSearchDepth(), settings.depth) << level.name;
+            }
+            // The budget is checked before each move is searched, so only the captures after
+            // the last one run over it.
+            const auto& stats = search.Stats();
+            if (settings.searchNodes > 0) {
+                EXPECT_LE(stats.numNodes + stats.numQNodes, 2 * settings.searchNodes) << level.name;
+            }
             EXPECT_FALSE(search.GetSearchResult().first.IsInvalid()) << level.name;
         }
     }
