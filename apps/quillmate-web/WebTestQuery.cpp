@@ -45,8 +45,6 @@ EMSCRIPTEN_KEEPALIVE int quillmate_paused() { return platform::Application::isPa
 
 EMSCRIPTEN_KEEPALIVE int quillmate_frames() { return static_cast<int>(platform::Time::frameCount()); }
 
-EMSCRIPTEN_KEEPALIVE int quillmate_scene_built(const char* name) { return app::IsStandIn(name) ? 0 : 1; }
-
 EMSCRIPTEN_KEEPALIVE void quillmate_load_scene(const char* name) { platform::SceneManager::LoadScene(std::string(name)); }
 
 // The last frame's colours at points given as "x y" pairs, one a line (framebuffer pixels from

@@ -4,6 +4,7 @@
 // The data folder is read back from the browser's storage before the game starts. A failure
 // is shown on the page in one line, as the desktop game prints it.
 #include "SceneList.h"
+#include "ShellServices.h"
 #include "app/DevLogRouting.h"
 #include "app/LaunchChoices.h"
 #include "app/LaunchOptions.h"
@@ -66,6 +67,7 @@ app::LaunchOptions OptionsAskedFor() {
 }
 
 void Start(Game& game) {
+    app::InstallShellServices();
     platform::ApplicationSettings settings;
     const app::LaunchOptions options = OptionsAskedFor();
     settings.scenes = app::BuildList(GameSceneOptions{options.fen});

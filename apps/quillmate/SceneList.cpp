@@ -1,40 +1,59 @@
-// Which function builds which scene. Game scenes that do not exist yet show a page saying
-// so, so their indices stay where the menu and the HUD expect them.
+// Which function builds which scene. The game scenes get the shell's ads objects; the tool
+// scenes get a way back to the menu, which opens them from its developer page.
 #include "SceneList.h"
 
-#include "app/StandInScenes.h"
+#include "app/scenes/DeveloperPanel.h"
+#include "app/scenes/MenuScene.h"
+#include "app/scenes/SceneAds.h"
+#include "game/scenes/AnalysisScene.h"
 #include "game/scenes/Game2DScenes.h"
+#include "game/scenes/Game3DScenes.h"
 #include "tileboard/TileBoardScene.h"
 #include "tools/scenes/PerftScene.h"
+#include "tools/viewers/ViewerScenes.h"
+#include "view/art/MenuPictures.h"
 
-#include <set>
+#include <functional>
 #include <stdexcept>
 
 namespace app {
 namespace {
 
-// The names BuildList gave a stand-in page, so tools can tell them from the real scenes.
-std::set<std::string>& StandIns() {
-    static std::set<std::string> names;
-    return names;
+platform::SceneDefinition Tool(const std::string& name, void (*build)(platform::Scene&)) {
+    return {name, [build](platform::Scene& scene) {
+                build(scene);
+                DeveloperPanel::AddWayBackToMenu();
+            }};
 }
 
-platform::SceneDefinition NotBuilt(const std::string& name) {
-    StandIns().insert(name);
-    return {name, [name](platform::Scene& scene) { BuildNotBuiltScene(scene, name); }};
+// A game scene with the ads objects of the shell (a banner only with its pause panel).
+platform::SceneDefinition Game(const std::string& name, std::function<void(platform::Scene&)> build) {
+    return {name, [build = std::move(build)](platform::Scene& scene) {
+                build(scene);
+                SceneAds::Add(false);
+            }};
 }
+
+void BuildMenu(platform::Scene& scene) { BuildMenuScene(scene, MenuPictures::Make()); }
+// The 3D developer board from the usual start.
+void BuildBoardPlus(platform::Scene& scene) { BuildBoardPlusScene(scene); }
 
 }  // namespace
 
 std::vector<platform::SceneDefinition> BuildList(const GameSceneOptions& game) {
     return {
-        {"MenuScene", BuildLauncherScene},
-        NotBuilt("Human3D"),
-        NotBuilt("Ai3D"),
-        {"Human2D", [game](platform::Scene& scene) { BuildHuman2DScene(scene, game); }},
-        {"Ai2D", [game](platform::Scene& scene) { BuildAi2DScene(scene, game); }},
-        {"Perft", Chess::Testing::Scenes::BuildPerftScene},
-        {"TileBoard", tileboard::BuildTileBoardScene},
+        {"MenuScene", BuildMenu},
+        Game("Human3D", [game](platform::Scene& scene) { BuildHuman3DScene(scene, game); }),
+        Game("Ai3D", [game](platform::Scene& scene) { BuildAi3DScene(scene, game); }),
+        Game("Human2D", [game](platform::Scene& scene) { BuildHuman2DScene(scene, game); }),
+        Game("Ai2D", [game](platform::Scene& scene) { BuildAi2DScene(scene, game); }),
+        Tool("Perft", Chess::Testing::Scenes::BuildPerftScene),
+        Tool("TileBoard", tileboard::BuildTileBoardScene),
+        Tool("BookViewer", Chess::BuildBookViewerScene),
+        Tool("GameViewer", Chess::BuildGameViewerScene),
+        Tool("Analysis", BuildAnalysisScene),
+        Tool("BoardPlus", BuildBoardPlus),
+        Tool("BookViewer3D", Chess::BuildBookViewer3DScene),
     };
 }
 
@@ -45,11 +64,6 @@ int BuildIndexOf(const std::string& scene, const std::vector<platform::SceneDefi
         names += (i ? ", " : "") + std::to_string(i) + " " + scenes[i].name;
     }
     throw std::invalid_argument("no scene \"" + scene + "\" in the build list (" + names + ")");
-}
-
-bool IsStandIn(const std::string& sceneName) {
-    BuildList();
-    return StandIns().count(sceneName) > 0;
 }
 
 }  // namespace app

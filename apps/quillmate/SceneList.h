@@ -2,7 +2,7 @@
 // 2 "Ai3D", 3 "Human2D", 4 "Ai2D", then the developer tool scenes.
 #pragma once
 
-#include "game/scenes/Game2DScenes.h"
+#include "game/scenes/GameSceneOptions.h"
 #include "platform/object/Scene.h"
 
 #include <string>
@@ -16,8 +16,5 @@ std::vector<platform::SceneDefinition> BuildList(const GameSceneOptions& game = 
 // The build index of `scene`, given as an index or a name; throws std::invalid_argument for one
 // not in the list, naming them all.
 int BuildIndexOf(const std::string& scene, const std::vector<platform::SceneDefinition>& scenes);
-
-// True for a scene that only holds its place in the list with a "not built yet" page.
-bool IsStandIn(const std::string& sceneName);
 
 }  // namespace app

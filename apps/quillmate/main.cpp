@@ -5,6 +5,7 @@
 #include "app/LaunchChoices.h"
 #include "app/LaunchOptions.h"
 #include "SceneList.h"
+#include "ShellServices.h"
 #include "game/FramePacing.h"
 #include "platform/Application.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -12,7 +13,7 @@
 #ifdef QUILLMATE_HAS_GL
 #include "platform/gl/GlBackend.h"
 #include "platform/gl/GlfwWindow.h"
-#include "platform/gl/PngWriter.h"
+#include "platform/render/PngWriter.h"
 #endif
 
 #include <chrono>
@@ -87,6 +88,7 @@ void RunCounted(platform::Application& application, long frames) {
 
 int Run(const LaunchOptions& options) {
     app::RouteDevLogToPlatformLog();
+    app::InstallShellServices();
     platform::ApplicationSettings settings;
     settings.scenes = app::BuildList(GameSceneOptions{options.fen});
     const int firstScene = app::BuildIndexOf(options.scene, settings.scenes);
@@ -102,7 +104,7 @@ int Run(const LaunchOptions& options) {
     }
 #ifdef QUILLMATE_HAS_GL
     if (!options.screenshot.empty()) {
-        platform::gl::WritePng(application.backend().renderer->ReadPixels(), options.screenshot);
+        platform::WritePng(application.backend().renderer->ReadPixels(), options.screenshot);
         std::cout << "wrote " << options.screenshot << " (" << options.width << "x" << options.height << ", frame "
                   << options.frames << ")\n";
     }

@@ -3,7 +3,8 @@
 // thread for its full second each move (no book), while a scripted player answers each
 // computer move at once with a tapped legal move. Prints the time to the first frame, and
 // milliseconds per frame (median, 95th percentile, worst) over ten seconds of play, for all
-// frames and for those drawn while the computer was thinking.
+// frames and for those drawn while the computer was thinking; then the same play headless, for
+// what the frame's own code costs beside the software renderer.
 #include "app/Globals.h"
 #include "core/BoardRepresentation.h"
 #include "core/DevLog.h"
@@ -13,6 +14,7 @@
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/gl/GlBackend.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "platform/input/InputSimulator.h"
 #include "platform/render/Camera.h"
 #include "view/BoardView.h"
@@ -24,6 +26,7 @@
 #include <cstdio>
 #include <iostream>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -65,13 +68,79 @@ std::vector<platform::Vector2> HumanMoveTaps(std::mt19937& random) {
     return {ScreenPoint(move.TargetSquare()), ScreenPoint(move.StartSquare())};
 }
 
+// Ten seconds of play on a backend: the first frame, and every frame after it timed (with
+// `finishGl`, until the renderer has drawn it).
+struct Play {
+    std::string renderer;
+    double firstFrame = 0;
+    Figures all, thinking;
+    int computerMoves = 0;
+    int games = 1;
+};
+
+Play PlayTenSeconds(platform::Backend backend, bool finishGl) {
+    Play play;
+    const auto started = Clock::now();
+    platform::ApplicationSettings settings;
+    settings.scenes = {{"Ai2D", [](platform::Scene& scene) { BuildAi2DScene(scene); }}};
+    settings.simulatedFrameTime = 1.0f / 60;
+    platform::Application app(std::move(backend), std::move(settings));
+    app.LoadFirstScene(0);
+    GameManager2D::instance->aiSettings->useBook = false;
+    auto frame = [&] {
+        app.Frame();
+        if (finishGl) glFinish();
+    };
+    frame();
+    play.firstFrame = Milliseconds(Clock::now() - started);
+    if (finishGl) play.renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+
+    platform::InputSimulator input(app);
+    std::mt19937 random(20261224);
+    std::vector<platform::Vector2> taps;  // the next taps, last first
+    bool wasThinking = false;
+    bool pressed = false;
+    const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kPlaySeconds));
+    while (Clock::now() < end) {
+        GameManager2D& game = *GameManager2D::instance;
+        // The scripted player's random moves lose quickly: a new game follows at once.
+        if (game.gameResult != Result::Playing) {
+            game.NewGame(game.whitePlayerType, game.blackPlayerType);
+            taps.clear();
+            if (pressed) input.ReleaseButton();
+            pressed = false;
+            play.games++;
+        }
+        const bool computerThinks = game.computerToMove();
+        if (wasThinking && !computerThinks) play.computerMoves++;
+        wasThinking = computerThinks;
+        // A tap is a press in one frame and the release in the next.
+        if (!computerThinks && taps.empty()) taps = HumanMoveTaps(random);
+        if (!taps.empty()) {
+            if (!pressed) {
+                input.MovePointer(taps.back());
+                input.PressButton();
+            } else {
+                input.ReleaseButton();
+                taps.pop_back();
+            }
+            pressed = !pressed;
+        }
+        const auto begin = Clock::now();
+        frame();
+        const double ms = Milliseconds(Clock::now() - begin);
+        play.all.frames.push_back(ms);
+        if (computerThinks) play.thinking.frames.push_back(ms);
+    }
+    return play;
+}
+
 }  // namespace
 
 int main() {
     try {
         DevLog::Silence();
         platform::SetLogSink([](platform::LogKind, const std::string&) {});
-        const auto started = Clock::now();
         Globals::AiMode = true;
         Globals::p1Name = "You";
         Globals::p2Name = "Computer";
@@ -84,64 +153,19 @@ int main() {
         options.width = kWidth;
         options.height = kHeight;
         options.surface = platform::gl::Surface::Offscreen;
-        platform::ApplicationSettings settings;
-        settings.scenes = {{"Ai2D", [](platform::Scene& scene) { BuildAi2DScene(scene); }}};
-        settings.simulatedFrameTime = 1.0f / 60;
-        platform::Application app(platform::gl::CreateGlBackend(options), std::move(settings));
-        app.LoadFirstScene(0);
-        GameManager2D::instance->aiSettings->useBook = false;
-        app.Frame();
-        glFinish();
-        const double firstFrame = Milliseconds(Clock::now() - started);
-
-        platform::InputSimulator input(app);
-        std::mt19937 random(20261224);
-        std::vector<platform::Vector2> taps;  // the next taps, last first
-        Figures all, thinking;
-        int computerMoves = 0;
-        bool wasThinking = false;
-        bool pressed = false;
-        const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kPlaySeconds));
-        int games = 1;
-        while (Clock::now() < end) {
-            GameManager2D& game = *GameManager2D::instance;
-            // The scripted player's random moves lose quickly: a new game follows at once.
-            if (game.gameResult != Result::Playing) {
-                game.NewGame(game.whitePlayerType, game.blackPlayerType);
-                taps.clear();
-                if (pressed) input.ReleaseButton();
-                pressed = false;
-                games++;
-            }
-            const bool computerThinks = game.computerToMove();
-            if (wasThinking && !computerThinks) computerMoves++;
-            wasThinking = computerThinks;
-            // A tap is a press in one frame and the release in the next.
-            if (!computerThinks && taps.empty()) taps = HumanMoveTaps(random);
-            if (!taps.empty()) {
-                if (!pressed) {
-                    input.MovePointer(taps.back());
-                    input.PressButton();
-                } else {
-                    input.ReleaseButton();
-                    taps.pop_back();
-                }
-                pressed = !pressed;
-            }
-            const auto begin = Clock::now();
-            app.Frame();
-            glFinish();
-            const double ms = Milliseconds(Clock::now() - begin);
-            all.frames.push_back(ms);
-            if (computerThinks) thinking.frames.push_back(ms);
-        }
-        std::printf("Ai2D %dx%d on %s\n", kWidth, kHeight, reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+        Play drawn = PlayTenSeconds(platform::gl::CreateGlBackend(options), true);
+        std::printf("Ai2D %dx%d on %s\n", kWidth, kHeight, drawn.renderer.c_str());
         std::printf("first frame %.1f ms (context, shaders, the scene with its art, settings and book, the frame)\n",
-                    firstFrame);
-        all.Print("all frames");
-        thinking.Print("while the computer thinks");
-        std::printf("%d computer moves of %d ms each in %.0f s (%d games)\n", computerMoves,
-                    GameManager2D::instance->aiSettings->searchTimeMillis, kPlaySeconds, games);
+                    drawn.firstFrame);
+        drawn.all.Print("all frames");
+        drawn.thinking.Print("while the computer thinks");
+        std::printf("%d computer moves of 1000 ms each in %.0f s (%d games)\n", drawn.computerMoves, kPlaySeconds,
+                    drawn.games);
+
+        // The same play without drawing: what the frame's own code costs.
+        Play headless = PlayTenSeconds(std::move(platform::CreateHeadlessBackend(kWidth, kHeight).backend), false);
+        std::printf("headless (the frame's own code, no drawing): first frame %.1f ms\n", headless.firstFrame);
+        headless.thinking.Print("headless, while the computer thinks");
         return 0;
     } catch (const std::exception& error) {
         std::cerr << "error: " << error.what() << "\n";

@@ -5,11 +5,6 @@
 #include "game/Widgets.h"
 #include "platform/render/Sprite.h"
 
-void FlatPieceTrays::Clear() {
-    for (const auto& slot : p1CutPiece) widgets::SetSprite(slot, blankImage);
-    for (const auto& slot : p2CutPiece) widgets::SetSprite(slot, blankImage);
-}
-
 // A slot whose picture is gone (the scene is being taken down) counts as full.
 bool FlatPieceTrays::IsSlotEmpty(bool black, int slot) const {
     const platform::Image* image = Slot(black, slot);

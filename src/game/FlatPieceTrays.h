@@ -23,9 +23,6 @@ public:
     std::array<std::shared_ptr<platform::Sprite>, 6> whitePieces;
     std::array<std::shared_ptr<platform::Sprite>, 6> blackPieces;
 
-    // Every slot shows the blank picture.
-    void Clear();
-
 protected:
     int SlotCount(bool black) const override {
         return static_cast<int>((black ? p2CutPiece : p1CutPiece).size());

@@ -3,11 +3,17 @@
 
 #include "app/Globals.h"
 #include "game/HumanPlayer2D.h"
+#include "game/InGameSound.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Camera.h"
 #include "view/BoardView.h"
 
 void GameManager2D::Awake() { instance = this; }
+
+void GameManager2D::ShowMove(Move move) {
+    GameManagerBase::ShowMove(move);
+    if (!moveCaptured) InGameSound::chipMove();
+}
 
 std::unique_ptr<HumanPlayerBase> GameManager2D::CreateHumanPlayer(Board& board) {
     return std::make_unique<HumanPlayer2D>(board, *boardUI, platform::Camera::main());
@@ -15,7 +21,6 @@ std::unique_ptr<HumanPlayerBase> GameManager2D::CreateHumanPlayer(Board& board) 
 
 // Player 1 sits at the bottom of the screen.
 void GameManager2D::SetUpScene() {
-    cutPieceTrays.Clear();
     if (Globals::p1Color != "black") return;
     const platform::Vector3 halfTurn{0, 0, 180};
     if (MainCamera) MainCamera->transform().Rotate(halfTurn);

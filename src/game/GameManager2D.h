@@ -26,5 +26,7 @@ public:
 protected:
     std::unique_ptr<HumanPlayerBase> CreateHumanPlayer(Board& board) override;
     PieceTrays* trays() override { return &cutPieceTrays; }
+    // The slide, with the sound of a piece set down (a capture has its own).
+    void ShowMove(Move move) override;
     void SetUpScene() override;
 };

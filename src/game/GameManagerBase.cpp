@@ -2,10 +2,11 @@
 // take-backs and the tray reports.
 #include "game/GameManagerBase.h"
 
-#include "core/DevLog.h"
 #include "app/Globals.h"
+#include "core/DevLog.h"
 #include "engine/AIPlayer.h"
 #include "game/FramePacing.h"
+#include "game/GameExport.h"
 #include "game/GameOverScreen.h"
 #include "game/GameRules.h"
 #include "game/GameUi.h"
@@ -13,7 +14,9 @@
 #include "game/InGameSound.h"
 #include "game/PieceTrays.h"
 #include "game/ResultText.h"
+#include "game/ScoreSheet.h"
 #include "game/Widgets.h"
+#include "notation/PGNCreator.h"
 #include "platform/input/Input.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Label.h"
@@ -83,13 +86,19 @@ bool GameManagerBase::computerToMove() const {
 void GameManagerBase::Update() {
     if (gameResult == Result::Playing && toMove != nullptr) toMove->Update();
     TakeBackWithKey();
+    if (exportKey() && platform::Input::GetKeyDown(platform::KeyCode::E)) ExportGame();
     FramePacing::computerThinking = computerToMove();
 }
 
 void GameManagerBase::NewGame(PlayerType whiteType, PlayerType blackType) {
-    // The old players go first: a computer still searching owns the search board.
+    // The old players go first: a computer still searching owns the search board. The last
+    // game's banner, panel, trays and clocks go with them.
     DropPlayer(whitePlayer, whiteSubscription);
     DropPlayer(blackPlayer, blackSubscription);
+    StopAllRoutines();
+    if (checkmatePanel) checkmatePanel->SetActive(false);
+    if (GameUi* hud = GameUi::instance.get()) hud->NewGame();
+    if (PieceTrays* cut = trays()) cut->Clear();
     gameMoves.clear();
     moves.clear();
     gameBoard.LoadStartPosition();
@@ -104,6 +113,8 @@ void GameManagerBase::NewGame(PlayerType whiteType, PlayerType blackType) {
         }
     }
     searchBoard = gameBoard;
+    startPosition = gameBoard;
+    ShowScoreSheet();
     onPositionLoaded.Invoke();
     if (boardUI) {
         boardUI->lastMadeMove = Move::InvalidMove();
@@ -129,6 +140,22 @@ std::optional<std::array<AIPlayer::Milliseconds, 2>> GameManagerBase::ClocksLeft
                                                   left(playerOneWhite ? hud->p2timerR : hud->p1timerR)};
 }
 
+void GameManagerBase::NewGame(bool humanPlaysWhite) {
+    PutAtTheBottom(humanPlaysWhite);
+    NewGame(humanPlaysWhite ? PlayerType::Human : PlayerType::AI, humanPlaysWhite ? PlayerType::AI : PlayerType::Human);
+}
+
+void GameManagerBase::NewComputerVersusComputerGame() {
+    PutAtTheBottom(true);
+    NewGame(PlayerType::AI, PlayerType::AI);
+}
+
+void GameManagerBase::PutAtTheBottom(bool white) {
+    if (!boardUI) return;
+    boardUI->whiteIsBottom = white;
+    boardUI->ResetSquarePositions();
+}
+
 // Only the player whose turn it is can move, and only while the game is being played: a
 // choice that arrives later (a promotion picked after a time-out) is dropped.
 void GameManagerBase::DropPlayer(std::unique_ptr<Player>& slot, Notification<Move>::Token subscription) {
@@ -142,7 +169,9 @@ void GameManagerBase::CreatePlayer(std::unique_ptr<Player>& slot, Notification<M
                                    PlayerType type) {
     DropPlayer(slot, subscription);
     if (type == PlayerType::AI) {
-        auto computer = std::make_unique<AIPlayer>(searchBoard, *aiSettings);
+        auto computer = std::make_unique<AIPlayer>(searchBoard, *aiSettings, [](const Board& position, Move move) {
+            return PGNCreator::NotationFromMove(position, move);
+        });
         computer->FollowClock([] { return ClocksLeft(); });
         slot = std::move(computer);
     } else {
@@ -161,14 +190,19 @@ void GameManagerBase::OnMoveChosen(Move move) {
     if (GameUi* hud = GameUi::instance.get()) hud->ShowUndo(!computerGame());
     Globals::p1Timer = 0;
     Globals::p2Timer = 0;
-    DevLog::Log("On Move");
+    TurnLog("On Move");
+    SettleView();
+    moveCaptured = false;
     gameBoard.MakeMove(move, false);
     searchBoard.MakeMove(move, false);
     gameMoves.push_back(move);
     moves.push_back(move);
+    ShowScoreSheet();
     onMoveMade.Invoke(move);
     ShowMove(move);
-    NotifyPlayerToMove();
+    // Nobody moves until the turn has passed (a member may wait for its view).
+    toMove = nullptr;
+    PassTurn();
 }
 
 void GameManagerBase::ShowMove(Move move) {
@@ -179,23 +213,27 @@ void GameManagerBase::ShowMove(Move move) {
 
 void GameManagerBase::NotifyPlayerToMove() {
     gameResult = GetGameState();
-    if (blackPlayerType != PlayerType::AI) DevLog::Log("Black Player Type");
+    if (blackPlayerType != PlayerType::AI) TurnLog("Black Player Type");
     PrintGameResult(gameResult);
     if (gameResult != Result::Playing) {
         DevLog::Log("Game Over");
         EndGame();
     } else {
-        DevLog::Log(std::string("White Move::") + TrueFalse(gameBoard.WhiteToMove));
+        TurnLog(std::string("White Move::") + TrueFalse(gameBoard.WhiteToMove));
         toMove = gameBoard.WhiteToMove ? whitePlayer.get() : blackPlayer.get();
         toMove->NotifyTurnToMove();
     }
-    SetTurnFlags(false);
+    ShowTurn();
 }
 
-Result GameManagerBase::GetGameState() { return GameRules::GetGameState(gameBoard, true); }
+Result GameManagerBase::GetGameState() { return GameRules::GetGameState(gameBoard, writesTurnLog()); }
+
+void GameManagerBase::TurnLog(const std::string& line) const {
+    if (writesTurnLog()) DevLog::Log(line);
+}
 
 void GameManagerBase::PrintGameResult(Result result) {
-    DevLog::Log("Result::" + ResultName(result));
+    TurnLog("Result::" + ResultName(result));
     if (platform::Label* line = resultUI.get()) line->text = ResultText::For(result, line->fontSize);
     if (result != Result::WhiteIsMated && result != Result::BlackIsMated) return;
 
@@ -204,7 +242,7 @@ void GameManagerBase::PrintGameResult(Result result) {
     if (checkmatePanel) checkmatePanel->SetActive(true);
     StartRoutine(ShowGameOverAfterCheckmate());
     const std::string winner = WinnerColour(result);
-    DevLog::Log(winner == "black" ? "Black Winner" : "White Winner");
+    TurnLog(winner == "black" ? "Black Winner" : "White Winner");
     if ((Globals::p1Color == winner || Globals::p2Color == winner) && gameOverScreen) {
         gameOverScreen->Winnerupdate(winner);
     }
@@ -243,6 +281,12 @@ void GameManagerBase::OnTimeOut(int player) {
     EndGame();
 }
 
+std::string GameManagerBase::ExportGame() {
+    const std::string url = GameExport::Export(exportSiteAddress, gameBoard, gameMoves);
+    onGameExported.Invoke(url);
+    return url;
+}
+
 void GameManagerBase::UndoMoves() {
     DevLog::Log("Moves Count::" + std::to_string(moves.size()));
     if (Globals::undoCount > 0 || moves.empty()) return;
@@ -259,7 +303,10 @@ void GameManagerBase::UndoMoves() {
 // limit. Against the computer it takes back the computer's reply and the move before it, on
 // both boards, so the human is to move again; while the computer thinks it does nothing.
 void GameManagerBase::TakeBackWithKey() {
-    if (!platform::Input::GetKeyDown(platform::KeyCode::U)) return;
+    if (takeBackKey() && platform::Input::GetKeyDown(platform::KeyCode::U)) TakeBackLastMove();
+}
+
+void GameManagerBase::TakeBackLastMove() {
     if (gameResult != Result::Playing || moves.empty()) return;
     if (computerGame()) {
         if (computerToMove() || moves.size() < 2) return;
@@ -272,6 +319,7 @@ void GameManagerBase::TakeBackWithKey() {
 
 void GameManagerBase::TakeBack(int plies) {
     CancelHumanInput();
+    SettleView();
     for (int i = 0; i < plies; i++) {
         const Move move = moves.back();
         moves.pop_back();
@@ -279,6 +327,11 @@ void GameManagerBase::TakeBack(int plies) {
         searchBoard.UnmakeMove(move, false);
         gameMoves.pop_back();
     }
+    ShowScoreSheet();
+}
+
+void GameManagerBase::ShowScoreSheet() {
+    if (scoreSheet) scoreSheet->Show(startPosition, gameMoves);
 }
 
 // The position again, with no marks; the last move left is the one a later reset marks.
@@ -292,6 +345,7 @@ void GameManagerBase::RedrawAfterTakeBack() {
         boardUI->ResetSquareColours(true);
     }
     boardUI->ResetSquareColours(false);
+    TakenBack();
 }
 
 void GameManagerBase::CancelHumanInput() {
@@ -323,18 +377,18 @@ void GameManagerBase::SetTurnFlags(bool giveBackTime) {
         (player == 1 ? hud->p2timerS : hud->p1timerS) -= spent;
     };
     if (gameBoard.WhiteToMove) {
-        DevLog::Log("White Move");
+        TurnLog("White Move");
         if (Globals::p1Color == "white") {
             runPlayer(1);
         } else if (Globals::p2Color == "white") {
             runPlayer(2);
         }
     } else {
-        DevLog::Log("P1 color::" + Globals::p1Color + " P2 color::" + Globals::p2Color);
+        TurnLog("P1 color::" + Globals::p1Color + " P2 color::" + Globals::p2Color);
         if (Globals::p1Color == "black") {
             runPlayer(1);
         } else if (Globals::p2Color == "black") {
-            DevLog::Log("Black Move");
+            TurnLog("Black Move");
             runPlayer(2);
         }
     }
@@ -342,11 +396,14 @@ void GameManagerBase::SetTurnFlags(bool giveBackTime) {
 
 // The piece goes into the tray of its colour, named as the views name their pieces; an en
 // passant capture goes in like any other.
-void GameManagerBase::PieceCaptured(int /*square*/, int piece, bool /*enPassant*/) {
+void GameManagerBase::PieceCaptured(int square, int piece, bool /*enPassant*/) {
+    moveCaptured = true;
     InGameSound::KillSound();
-    if (PieceTrays* cut = trays()) cut->PieceCaptured(BoardView::PieceNameTag(piece));
+    if (PieceTrays* cut = trays()) cut->PieceCaptured(CapturedPieceTag(square, piece));
 }
 
+std::string GameManagerBase::CapturedPieceTag(int /*square*/, int piece) const { return BoardView::PieceNameTag(piece); }
+
 void GameManagerBase::PieceRestored(int /*square*/, int piece, bool /*enPassant*/) {
-    if (PieceTrays* cut = trays()) cut->PieceRestored(BoardView::PieceNameTag(piece));
+    if (PieceTrays* cut = trays()) cut->tableRemove(BoardView::PieceNameTag(piece));
 }

@@ -12,6 +12,7 @@
 #include "core/Move.h"
 #include "engine/AISettings.h"
 #include "engine/Player.h"
+#include "game/GameExport.h"
 #include "game/Result.h"
 #include "platform/object/Component.h"
 #include "platform/object/Event.h"
@@ -26,6 +27,7 @@
 
 class BoardView;
 class GameOverScreen;
+class ScoreSheet;
 class HumanPlayerBase;
 class PieceTrays;
 class PromotionChooser;
@@ -49,6 +51,8 @@ public:
 
     platform::Event<> onPositionLoaded;
     platform::Event<Move> onMoveMade;
+    // Raised after ExportGame with the link it opened.
+    platform::Event<std::string> onGameExported;
 
     platform::Ref<GameOverScreen> gameOverScreen;
     std::vector<Move> gameMoves;  // the game record
@@ -63,6 +67,9 @@ public:
     std::vector<Move> moves;  // every move made, for the take-back; the last on top
     platform::Ref<BoardView> boardUI;
     platform::Ref<PromotionChooser> promotionChooser;
+    // The outside chess site whose paste page ExportGame opens.
+    std::string exportSiteAddress = GameExport::defaultSiteAddress;
+    platform::Ref<ScoreSheet> scoreSheet;
 
     // The game position; only the controller changes it.
     const Board& board() const { return gameBoard; }
@@ -79,8 +86,18 @@ public:
 
     // Loads the position, makes the players and tells the first one to move.
     void NewGame(PlayerType whiteType, PlayerType blackType);
+    // Against the computer, with the human's colour at the bottom of the view.
+    void NewGame(bool humanPlaysWhite);
+    // The computer against itself, white at the bottom.
+    void NewComputerVersusComputerGame();
     // The undo button: takes the last move back, once between two moves.
     void UndoMoves();
+    // The U key's take-back (its button, where a scene offers one): the last move, or against
+    // the computer its reply and the move before it; nothing while the computer thinks.
+    void TakeBackLastMove();
+    // Opens the game's PGN text on the outside site's paste page and copies it to the
+    // clipboard (the E key of the members that offer it); returns the link opened.
+    std::string ExportGame();
     // The HUD's colour icons from the menu's colours.
     void SetupPawn();
 
@@ -97,15 +114,43 @@ protected:
     virtual PieceTrays* trays() { return nullptr; }
     // Before the players are made: the set-up of the member (player types, the view's side).
     virtual void SetUpScene() {}
+    // Before a move is made or taken back on the boards: a view still showing an earlier
+    // move catches up (the 3D views put down a slide under way), so what it draws is the
+    // position the boards change from.
+    virtual void SettleView() {}
+    // The name tag the trays are given for a piece captured on `square` (the board has not
+    // changed yet): by default the tag of its code; the 3D controllers read the label of the
+    // model on the square.
+    virtual std::string CapturedPieceTag(int square, int piece) const;
+    // After a move is shown: the end-of-game test and the next player told to move, at once
+    // unless the member waits for its view first.
+    virtual void PassTurn() { NotifyPlayerToMove(); }
+    // Once the next player is told to move (or the game has ended): the HUD's turn flags, and
+    // what else the member shows of the turn (the 3D pass-and-play camera turns round).
+    virtual void ShowTurn() { SetTurnFlags(false); }
+    // After a take-back has been drawn.
+    virtual void TakenBack() {}
+    // Whether the U key takes moves back in this member.
+    virtual bool takeBackKey() const { return true; }
+    // Whether the turn's developer log lines are written (every line but "Game Over").
+    virtual bool writesTurnLog() const { return true; }
+    // Whether the E key exports the game.
+    virtual bool exportKey() const { return false; }
 
     void OnMoveChosen(Move move);
     void NotifyPlayerToMove();
+    // The move just made took a piece (its capture sound has played).
+    bool moveCaptured = false;
     Result GetGameState();
     void PrintGameResult(Result result);
+    // The HUD's flags for the side to move; with `giveBackTime`, the other player gets back
+    // the time of the turn a take-back cancelled.
+    void SetTurnFlags(bool giveBackTime);
 
 private:
     Board gameBoard;
     Board searchBoard;
+    Board startPosition;  // where this game began, for the move list
     // Declared after the boards they play on, so they go first.
     std::unique_ptr<Player> whitePlayer;
     std::unique_ptr<Player> blackPlayer;
@@ -114,6 +159,8 @@ private:
     Notification<Move>::Token blackSubscription = 0;
 
     static std::optional<std::array<std::chrono::milliseconds, 2>> ClocksLeft();
+    void TurnLog(const std::string& line) const;
+    void PutAtTheBottom(bool white);
     void DropPlayer(std::unique_ptr<Player>& slot, Notification<Move>::Token subscription);
     void CreatePlayer(std::unique_ptr<Player>& slot, Notification<Move>::Token& subscription, PlayerType type);
     void EndGame();
@@ -122,9 +169,7 @@ private:
     void TakeBack(int plies);
     void RedrawAfterTakeBack();
     void CancelHumanInput();
-    // The HUD's flags for the side to move; with `giveBackTime`, the other player gets back
-    // the time of the turn a take-back cancelled.
-    void SetTurnFlags(bool giveBackTime);
+    void ShowScoreSheet();
     platform::Routine ShowGameOverAfterCheckmate();
     platform::Routine DelayUndoMovesButton();
 };

@@ -2,7 +2,6 @@
 #include "game/GameOverScreen.h"
 
 #include "app/Globals.h"
-#include "game/GameUi.h"
 #include "game/Widgets.h"
 
 using widgets::SetShown;
@@ -14,10 +13,8 @@ void GameOverScreen::Awake() { instance = this; }
 void GameOverScreen::FillPlayers() {
     SetText(username[0], Globals::p1Name);
     SetText(username[1], Globals::p2Name);
-    if (const GameUi* hud = GameUi::instance.get()) {
-        SetSprite(profile[0], Globals::p1Profile == "male" ? hud->male : hud->female);
-        SetSprite(profile[1], Globals::p2Profile == "female" ? hud->female : hud->male);
-    }
+    SetSprite(profile[0], Globals::p1Profile == "male" ? male : female);
+    SetSprite(profile[1], Globals::p2Profile == "female" ? female : male);
 }
 
 void GameOverScreen::Winnerupdate(const std::string& winner) {

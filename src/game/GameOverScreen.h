@@ -6,12 +6,14 @@
 #include "platform/object/Ref.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 namespace platform {
 class GameObject;
 class Image;
 class Label;
+class Sprite;
 }  // namespace platform
 
 class GameOverScreen : public platform::Component {
@@ -22,6 +24,9 @@ public:
     std::array<platform::Ref<platform::Label>, 2> username;
     std::array<platform::Ref<platform::GameObject>, 2> crown;
     platform::Ref<platform::Label> title;  // "Anna wins!", or "Draw"
+    // The two profile pictures, the HUD's own.
+    std::shared_ptr<platform::Sprite> male;
+    std::shared_ptr<platform::Sprite> female;
 
     void Awake() override;
 

@@ -2,17 +2,17 @@
 #include "game/GameUi.h"
 
 #include "app/ComputerLevel.h"
+#include "app/GameScenes.h"
 #include "app/Globals.h"
 #include "game/ClockText.h"
 #include "game/FramePacing.h"
 #include "game/GameOverScreen.h"
-#include "app/GameScenes.h"
 #include "game/HudAds.h"
 #include "game/InGameSound.h"
 #include "game/Widgets.h"
-#include "platform/object/SceneManager.h"
-#include "platform/object/Scene.h"
 #include "platform/Time.h"
+#include "platform/object/Scene.h"
+#include "platform/object/SceneManager.h"
 #include "platform/ui/Button.h"
 
 #include <string>
@@ -31,6 +31,7 @@ constexpr Color kDimText = Color::FromBytes(255, 255, 255, 100);
 constexpr Color kLowTime = Color::Red();
 constexpr float kLowTimeSeconds = 10;
 constexpr float kInfoSeconds = 2;
+constexpr float kClockSeconds = 600;  // ten minutes a side
 
 }  // namespace
 
@@ -53,6 +54,10 @@ void GameUi::Start() {
     SetShown(p2PawnTenMin, tenMinutes);
     SetShown(p1PawnUnlimited, !tenMinutes);
     SetShown(p2PawnUnlimited, !tenMinutes);
+    WriteClocks();
+}
+
+void GameUi::WriteClocks() {
     SetText(p1TimerR, ClockText::MinutesSeconds(p1timerR));
     SetText(p2TimerR, ClockText::MinutesSeconds(p2timerR));
     SetText(p1TimerS, ClockText::MinutesSeconds(p1timerS));
@@ -138,6 +143,15 @@ void GameUi::GameEnded() {
     ended = true;
     if (p1TimerR) SetShown(&p1TimerR->gameObject(), true);
     if (p2TimerR) SetShown(&p2TimerR->gameObject(), true);
+}
+
+void GameUi::NewGame() {
+    ended = false;
+    p1timerR = p2timerR = kClockSeconds;
+    p1timerS = p2timerS = 0;
+    for (const auto& remaining : {p1TimerR, p2TimerR}) SetColour(remaining, kFull);
+    SetShown(gameOverPanel, false);
+    WriteClocks();
 }
 
 void GameUi::SetInfor() {

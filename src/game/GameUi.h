@@ -79,6 +79,8 @@ public:
     void SetInfor();
     // The game has a result: the clocks stop for good.
     void GameEnded();
+    // A new game in the same scene: full clocks, nothing ended, the game-over panel away.
+    void NewGame();
     bool clocksRunning() const;
     bool paused() const { return isPaused; }
 
@@ -99,5 +101,6 @@ private:
     void Highlight(int player, bool clockShown);
     void RunClock(int player, float dt);
     void TimeOut(int player);
+    void WriteClocks();
     static void ResetTurnGlobals();
 };

@@ -22,6 +22,7 @@ constexpr Vector2 kLandscapeCard{400, 200};
 constexpr Vector2 kPortraitCard{778, 140};  // the width beside the undo button
 constexpr float kSlot = 48;            // a tray slot: two rows of eight in landscape, one row in portrait
 constexpr float kPortraitResultHeight = 90;
+constexpr float kResultHeight = 120;  // landscape: two lines of the result
 constexpr Vector2 kPauseSize{110, 110};
 constexpr Vector2 kUndoSize{230, 110};
 constexpr float kPortraitMargin = 24;
@@ -68,7 +69,12 @@ void HudLayout::Apply(bool upright) {
         Place(bottomTray, {1, 0}, {-kMargin - 8, kBoardEdge + kLandscapeCard.y + kCardGap}, tray, {1, 0});
         Place(pauseButton, {1, 1}, {-kMargin, -kBoardEdge}, kPauseSize, {1, 1});
         Place(undoButton, {1, 1}, {-kMargin - kPauseSize.x - kCardGap, -kBoardEdge}, kUndoSize, {1, 1});
-        Place(resultLine, {0, 0}, {kMargin, kBoardEdge}, {kLandscapeCard.x, 220}, {0, 0});
+        Place(resultLine, {0, 0}, {kMargin, kBoardEdge}, {kLandscapeCard.x, kResultHeight}, {0, 0});
+        // Between player 2's tray and the result line.
+        const float listTop = kBoardEdge + kLandscapeCard.y + kCardGap + tray.y + 2 * kCardGap;
+        Place(scoreSheet, {0, 0}, {kMargin, kBoardEdge + kResultHeight + kCardGap},
+              {kLandscapeCard.x, 1080 - listTop - kBoardEdge - kResultHeight - kCardGap}, {0, 0});
+        if (scoreSheet) scoreSheet->gameObject().SetActive(true);
         PlaceSlots(topTraySlots, 8, kSlot);
         PlaceSlots(bottomTraySlots, 8, kSlot);
         PlaceLevelLine(levelLine, {0, 1}, {4, 4}, {392, 44}, {0, 0}, platform::TextAnchor::MiddleLeft);
@@ -90,4 +96,5 @@ void HudLayout::Apply(bool upright) {
     PlaceSlots(topTraySlots, 16, kSlot);
     PlaceSlots(bottomTraySlots, 16, kSlot);
     PlaceLevelLine(levelLine, {1, 1}, {-18, -8}, {380, 44}, {1, 1}, platform::TextAnchor::MiddleRight);
+    if (scoreSheet) scoreSheet->gameObject().SetActive(false);
 }

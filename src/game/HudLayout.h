@@ -32,6 +32,8 @@ public:
     // The computer's level with player 2's card: just above the card in landscape (its middle
     // holds the clock), at the right of the name in portrait.
     platform::Ref<platform::Label> levelLine;
+    // Landscape only: the column beside the board has room for it.
+    platform::Ref<platform::RectTransform> scoreSheet;
 
     HudLayout() = default;
     HudLayout(const HudLayout&) = delete;

@@ -35,7 +35,7 @@ bool HumanPlayerBase::RayHit(platform::Vector2 screen, platform::Vector3& object
 void HumanPlayerBase::HandleInput() {
     // Nothing to play on while the scene is being taken down.
     if (!boardUI) return;
-    pointer = PointerInput::Read();
+    pointer = ReadPointer();
     // The chooser reads its own taps: it may stand where no board square is.
     if (currentState == InputState::ChoosingPromotion) {
         HandlePromotionChoice();

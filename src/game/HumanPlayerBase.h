@@ -54,6 +54,9 @@ protected:
     virtual bool MapPointer(platform::Vector2 screen, platform::Vector3& squarePoint, platform::Vector3& dragPoint) = 0;
     // True while board input is locked (a computer move still animating).
     virtual bool InputLocked() const { return false; }
+    // This frame's primary pointer as the player reads it: by default as it is; the 3D
+    // players see a press only once it has turned out to be a tap, not a turn of the camera.
+    virtual PointerInput ReadPointer() const { return PointerInput::Read(); }
 
     // The position of the object a ray from the camera through `screen` hits first, and the
     // hit point itself: the mapping of the members that pick squares by ray cast.

@@ -36,7 +36,7 @@ void PieceTrays::PieceCaptured(const std::string& tag) {
     }
 }
 
-void PieceTrays::PieceRestored(const std::string& tag) {
+void PieceTrays::tableRemove(const std::string& tag) {
     int index = 0;
     bool black = false;
     if (!ReadAndLog(tag, index, black)) return;
@@ -45,5 +45,11 @@ void PieceTrays::PieceRestored(const std::string& tag) {
             EmptySlot(black, slot);
             return;
         }
+    }
+}
+
+void PieceTrays::Clear() {
+    for (const bool black : {false, true}) {
+        for (int slot = 0; slot < SlotCount(black); slot++) EmptySlot(black, slot);
     }
 }

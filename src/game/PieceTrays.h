@@ -15,7 +15,9 @@ public:
     // white) was captured.
     void PieceCaptured(const std::string& tag);
     // The last capture of a piece of the tag's colour was taken back.
-    void PieceRestored(const std::string& tag);
+    void tableRemove(const std::string& tag);
+    // Every slot empty: a new game.
+    void Clear();
 
     // Which tray a tag's piece goes to, and its kind's index in the theme; false for a tag
     // that names no piece.

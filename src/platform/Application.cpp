@@ -161,8 +161,11 @@ bool Application::quitRequested() { return gApplication && gApplication->impl_->
 void Application::OpenURL(const std::string& url) { Current().backend_.window->OpenURL(url); }
 std::string Application::GetClipboard() { return Current().backend_.window->GetClipboard(); }
 void Application::SetClipboard(const std::string& text) { Current().backend_.window->SetClipboard(text); }
-bool Application::Share(const std::string& subject, const std::string& text) {
-    return Current().backend_.window->Share(subject, text);
+bool Application::Share(const std::string& subject, const std::string& text, const std::string& filePath) {
+    return Current().backend_.window->Share(subject, text, filePath);
+}
+std::string Application::SaveCopy(const std::filesystem::path& file, const std::string& fileName) {
+    return Current().backend_.window->SaveCopy(file, fileName);
 }
 std::filesystem::path Application::persistentDataPath() { return DataFolder::Path(); }
 

@@ -80,8 +80,12 @@ public:
     static void OpenURL(const std::string& url);
     static std::string GetClipboard();
     static void SetClipboard(const std::string& text);
-    // The system share sheet with a subject and a text; false where the platform has none.
-    static bool Share(const std::string& subject, const std::string& text);
+    // The system share sheet with a subject, a text and, when given, a file; false where the
+    // platform has none.
+    static bool Share(const std::string& subject, const std::string& text, const std::string& filePath = "");
+    // A copy of a file for the user to keep (Window::SaveCopy); says where it went, or throws
+    // std::runtime_error.
+    static std::string SaveCopy(const std::filesystem::path& file, const std::string& fileName);
     static std::filesystem::path persistentDataPath();
 
 private:

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,13 +35,23 @@ public:
     virtual int Height() const = 0;
     // Minimised or otherwise in the background: the app counts as paused.
     virtual bool IsPaused() const { return false; }
+    // The device has a touch screen (a phone or tablet): the game then expects fingers, not a
+    // mouse.
+    virtual bool HasTouchScreen() const { return false; }
     virtual void SetClipboard(const std::string& text) = 0;
     virtual std::string GetClipboard() const = 0;
     // Opens a link with the desktop's handler (a window without a desktop records it).
     virtual void OpenURL(const std::string& url);
-    // Offers the text to the system's share sheet; false where there is none, and the caller
-    // shows the text to copy instead.
-    virtual bool Share(const std::string& /*subject*/, const std::string& /*text*/) { return false; }
+    // Offers the text, and the file at `filePath` when it is not empty, to the system's share
+    // sheet; false where there is none, and the caller shows the text to copy instead.
+    virtual bool Share(const std::string& /*subject*/, const std::string& /*text*/, const std::string& /*filePath*/) {
+        return false;
+    }
+    // Keeps a copy of `file` where the user finds their own files, named `fileName` (its folder
+    // part ignored): on the desktop the pictures folder ($XDG_PICTURES_DIR, else ~/Pictures,
+    // else home), without replacing a file already there. Returns where it went; throws
+    // std::runtime_error saying why when it cannot.
+    virtual std::string SaveCopy(const std::filesystem::path& file, const std::string& fileName);
 };
 
 class Renderer {

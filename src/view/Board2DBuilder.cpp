@@ -24,30 +24,13 @@ using platform::GameObject;
 
 namespace {
 
-// The board's look, in one place (its colours are every flat board's).
-constexpr Color kLightSquare = BoardColours::lightSquare;
-constexpr Color kDarkSquare = BoardColours::darkSquare;
-constexpr Color kLegalMark = BoardColours::legalMark;
-constexpr Color kCaptureMark = BoardColours::captureMark;
-constexpr Color kSelectedMark = BoardColours::selectedMark;
-constexpr Color kLastMoveMark = BoardColours::lastMoveMark;
+// The board's look, in one place (its colours are every board's, BoardColours).
 constexpr int kWoodPixelsPerUnit = 48;
 constexpr float kCameraDistance = 10;
 constexpr float kBackgroundDepth = 5;
 constexpr float kShadowDepth = 0.5f;
 constexpr float kFrameDepth = 0.01f;
 constexpr float kShadowBlur = 0.35f;
-
-Color Over(Color base, Color tint) {
-    const float a = tint.a;
-    return {base.r + (tint.r - base.r) * a, base.g + (tint.g - base.g) * a, base.b + (tint.b - base.b) * a, 1};
-}
-
-// A square's plain colour and its tints, for views that colour squares instead of marking them.
-SquareColours ColoursFor(Color normal) {
-    return {normal, Over(normal, kLegalMark), Over(normal, kSelectedMark), Over(normal, kLastMoveMark),
-            Over(normal, kLastMoveMark.WithAlpha(0.6f))};
-}
 
 GameObject& MarkTemplate(const std::string& name, std::shared_ptr<platform::Sprite> sprite, Color colour) {
     GameObject& mark = GameObject::CreateTemplate(name);
@@ -60,12 +43,12 @@ GameObject& MarkTemplate(const std::string& name, std::shared_ptr<platform::Spri
 
 std::shared_ptr<BoardTheme> WarmBoardTheme() {
     auto theme = std::make_shared<BoardTheme>();
-    theme->lightSquares = ColoursFor(kLightSquare);
-    theme->darkSquares = ColoursFor(kDarkSquare);
-    theme->Squares.legal = &MarkTemplate("Legal Move", MarkArt::LegalDot(), kLegalMark);
-    theme->Squares.legalCapture = &MarkTemplate("Legal Capture", MarkArt::CaptureRing(), kCaptureMark);
-    theme->Squares.selected = &MarkTemplate("Selected", MarkArt::SquareTint(), kSelectedMark);
-    theme->Squares.moveFromHighlight = &MarkTemplate("Last Move", MarkArt::SquareTint(), kLastMoveMark);
+    theme->lightSquares = BoardColours::ColoursFor(BoardColours::lightSquare);
+    theme->darkSquares = BoardColours::ColoursFor(BoardColours::darkSquare);
+    theme->Squares.legal = &MarkTemplate("Legal Move", MarkArt::LegalDot(), BoardColours::legalMark);
+    theme->Squares.legalCapture = &MarkTemplate("Legal Capture", MarkArt::CaptureRing(), BoardColours::captureMark);
+    theme->Squares.selected = &MarkTemplate("Selected", MarkArt::SquareTint(), BoardColours::selectedMark);
+    theme->Squares.moveFromHighlight = &MarkTemplate("Last Move", MarkArt::SquareTint(), BoardColours::lastMoveMark);
     return theme;
 }
 

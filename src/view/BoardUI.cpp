@@ -56,28 +56,11 @@ void BoardUI::UpdatePosition(const Board& board) {
     }
 }
 
-void BoardUI::OnMoveMade(const Board& board, Move move, bool animate) {
-    lastMadeMove = move;
-    if (animate) {
-        StartRoutine(AnimateMove(move, board));
-        return;
-    }
-    UpdatePosition(board);
-    ResetSquareColours(true);
-}
-
 void BoardUI::HighlightLegalMoves(Board& board, Coord fromSquare) {
     if (!showLegalMoves) return;
     const SquareHighlight& marks = boardTheme->Squares;
-    const int from = BoardRepresentation::IndexFromCoord(fromSquare);
-    const MoveList moves = moveGenerator.GenerateMoves(board, true);
-    for (const Move move : moves) {
-        if (move.StartSquare() != from) continue;
-        const int target = move.TargetSquare();
-        const bool capture = board.Square[target] != Piece::None || move.MoveFlag() == Move::Flag::EnPassantCapture;
-        const platform::Ref<GameObject>& mark = capture && marks.legalCapture ? marks.legalCapture : marks.legal;
-        // The four promotions share a target: one mark is enough.
-        PlaceMark(BoardRepresentation::CoordFromIndex(target), mark, true);
+    for (const auto& [target, capture] : LegalTargets(board, fromSquare)) {
+        PlaceMark(target, capture && marks.legalCapture ? marks.legalCapture : marks.legal, true);
     }
 }
 
@@ -146,7 +129,7 @@ void BoardUI::ResetSquareColours(bool highlight) {
 
 void BoardUI::HighlightMove(Move move) {
     // A square already marked (a perspective change, or a slide from the last move's target)
-    // is not marked twice: translucent marks would darken.
+    // is not marked twice.
     PlaceMark(BoardRepresentation::CoordFromIndex(move.StartSquare()), boardTheme->Squares.moveFromHighlight, true);
     PlaceMark(BoardRepresentation::CoordFromIndex(move.TargetSquare()), boardTheme->Squares.moveFromHighlight, true);
 }
@@ -156,15 +139,7 @@ void BoardUI::SetSquareColour(Coord square, platform::Color lightCol, platform::
 }
 
 void BoardUI::PlaceMark(Coord square, const platform::Ref<GameObject>& mark, bool once) {
-    if (!mark) return;
-    platform::Transform& tile = Tile(square).transform();
-    if (once) {
-        const auto& children = tile.children();
-        const bool marked = std::any_of(children.begin() + 1, children.end(),
-                                        [mark](const platform::Transform* t) { return t->gameObject().name == mark->name; });
-        if (marked) return;
-    }
-    GameObject::Instantiate(*mark, &tile, false);
+    PlaceMarkOn(Tile(square).transform(), mark, once);
 }
 
 platform::Routine BoardUI::AnimateMove(Move move, const Board& board) {

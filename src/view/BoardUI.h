@@ -4,7 +4,6 @@
 // on the negative z side looks at it, so a smaller z is nearer the viewer.
 #pragma once
 
-#include "core/MoveGenerator.h"
 #include "platform/object/Ref.h"
 #include "view/BoardTheme.h"
 #include "view/BoardView.h"
@@ -41,7 +40,6 @@ public:
     // 64 children in square order, and their piece holders.
     Grid<platform::Ref<platform::MeshRenderer>> squareRenderers{};
     Grid<platform::Ref<platform::SpriteRenderer>> squarePieceRenderers{};
-    MoveGenerator moveGenerator;
 
     BoardUI() = default;
     // A board is built for its scene, never copied.
@@ -50,7 +48,6 @@ public:
     void Awake() override;
 
     void UpdatePosition(const Board& board) override;
-    void OnMoveMade(const Board& board, Move move, bool animate) override;
     void HighlightLegalMoves(Board& board, Coord fromSquare) override;
     void SelectSquare(Coord coord) override;
     void DeselectSquare(Coord coord) override;
@@ -73,7 +70,7 @@ private:
     void CreateBoardUI();
     void HighlightMove(Move move);
     void SetSquareColour(Coord square, platform::Color lightCol, platform::Color darkCol);
-    // A copy of `mark` on the square's tile. With `once`, not when the tile already has one.
+    // A copy of `mark` on the square's tile (PlaceMarkOn).
     void PlaceMark(Coord square, const platform::Ref<platform::GameObject>& mark, bool once = false);
     platform::GameObject& Tile(Coord square) const;
 };

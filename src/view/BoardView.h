@@ -10,11 +10,19 @@
 #include "core/Board.h"
 #include "core/Coord.h"
 #include "core/Move.h"
+#include "core/MoveGenerator.h"
 #include "platform/object/Component.h"
 #include "platform/Math.h"
 #include "platform/object/Routine.h"
 
 #include <string>
+#include <utility>
+#include <vector>
+
+namespace platform {
+class GameObject;
+class Transform;
+}  // namespace platform
 
 class BoardView : public platform::Component {
 public:
@@ -25,13 +33,15 @@ public:
     // The last move told to the view, marked again by ResetSquareColours(true); the invalid
     // move until the first one. After a take-back the caller sets it to the move now last.
     Move lastMadeMove = Move::InvalidMove();
+    // The view's own generator, for the legal targets it marks.
+    MoveGenerator moveGenerator;
 
     // Every square's piece drawn from `board`, every piece back on its square. Marks stay.
     virtual void UpdatePosition(const Board& board) = 0;
     // Stores `move` as the last move. With `animate` the move slides (AnimateMove) and the
     // view is redrawn when the slide ends; without, the view is redrawn and the move marked at
     // once. `board` already holds the position after the move and must outlive the slide.
-    virtual void OnMoveMade(const Board& board, Move move, bool animate) = 0;
+    virtual void OnMoveMade(const Board& board, Move move, bool animate);
     // Marks the targets of the legal moves of the piece on `fromSquare` (nothing when
     // showLegalMoves is off). The board is only read; the generator's en-passant test
     // touches and restores three squares, hence the reference.
@@ -78,4 +88,12 @@ public:
 protected:
     BoardView() = default;
     BoardView(const BoardView&) = default;
+
+    // The targets of the legal moves of the piece on `fromSquare`, each once (the four
+    // promotions share one), with whether the move takes a piece (en passant included).
+    std::vector<std::pair<Coord, bool>> LegalTargets(Board& board, Coord fromSquare);
+    // A copy of `mark` on a square's tile, after the holder, keeping the mark's own placement.
+    // With `once`, not when the tile already has a mark of that name (a square is marked once,
+    // however many moves reach it; translucent marks would darken).
+    static void PlaceMarkOn(platform::Transform& tile, const platform::Ref<platform::GameObject>& mark, bool once);
 };

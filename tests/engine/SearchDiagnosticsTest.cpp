@@ -28,7 +28,8 @@ TEST(SearchDiagnostics, ReadersSeeWholeRecordsWhileTheSearchRuns) {
 
     int lastDepth = 0;
     int reads = 0;
-    while (!finished) {
+    // At least one read, however quickly the search ends.
+    do {
         const auto record = search.Diagnostics();
         settings.diagnostics.Store(record);
         const auto shown = settings.diagnostics.Load();
@@ -40,7 +41,7 @@ TEST(SearchDiagnostics, ReadersSeeWholeRecordsWhileTheSearchRuns) {
             EXPECT_FALSE(shown->moveVal.empty());
         }
         reads++;
-    }
+    } while (!finished);
     searching.join();
     EXPECT_GT(reads, 0);
     EXPECT_EQ(search.Diagnostics()->lastCompletedDepth, 4);

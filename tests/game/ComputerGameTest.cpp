@@ -18,6 +18,17 @@ protected:
         choices.p1Color = p1Color;
         return choices;
     }
+    // Frames until one more move has been made, by whichever side; false after ten seconds.
+    bool WaitForComputerMove() {
+        const std::size_t before = game().moves.size();
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (game().moves.size() == before) {
+            if (std::chrono::steady_clock::now() > limit) return false;
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
     // The two boards agree on the position.
     void ExpectBoardsAgree() const {
         EXPECT_EQ(FenUtility::CurrentFen(board()), FenUtility::CurrentFen(game().searchPosition()));
@@ -52,7 +63,7 @@ TEST_F(ComputerGame, WithPlayerOneBlackTheComputerOpensAndTheBoardIsSeenFromBlac
 TEST_F(ComputerGame, TheUKeyTakesBackTheComputersReplyAndTheMoveBeforeOnBothBoards) {
     Start(Computer());
     game().aiSettings->useBook = false;
-    game().aiSettings->searchTimeMillis = 300;
+    game().aiSettings->searchTimeMillis = 2000;  // long enough to still be thinking after the taps
     Play("e2e4");
     ASSERT_TRUE(game().computerToMove());
     t->input->Stroke(platform::KeyCode::U);
@@ -72,7 +83,7 @@ TEST_F(ComputerGame, TheUKeyTakesBackTheComputersReplyAndTheMoveBeforeOnBothBoar
 TEST_F(ComputerGame, TapsWhileTheComputerThinksMoveNothing) {
     Start(Computer());
     game().aiSettings->useBook = false;
-    game().aiSettings->searchTimeMillis = 300;
+    game().aiSettings->searchTimeMillis = 2000;  // long enough to still be thinking after the taps
     Play("e2e4");
     ASSERT_TRUE(game().computerToMove());
     EXPECT_TRUE(FramePacing::computerThinking);
@@ -92,6 +103,21 @@ TEST_F(ComputerGame, PausingMidSearchLetsTheSearchFinish) {
     EXPECT_EQ(game().moves.size(), 2u);
     hud().ResumeBtn();
     ExpectBoardsAgree();
+}
+
+TEST_F(ComputerGame, NewGamesForAButtonSetTheSidesAndTheView) {
+    Start(Computer());
+    game().NewGame(false);
+    EXPECT_EQ(game().whitePlayerType, GameManagerBase::PlayerType::AI);
+    EXPECT_FALSE(view().whiteIsBottom) << "the human's colour at the bottom";
+    ASSERT_TRUE(WaitForComputer());
+    EXPECT_EQ(game().moves.size(), 1u);
+
+    game().NewComputerVersusComputerGame();
+    EXPECT_TRUE(view().whiteIsBottom);
+    EXPECT_EQ(game().moves.size(), 0u);
+    for (int move = 1; move <= 4; move++) ASSERT_TRUE(WaitForComputerMove());
+    EXPECT_GE(game().moves.size(), 4u) << "both sides play";
 }
 
 TEST_F(ComputerGame, RestartingOrLeavingMidSearchOrMidSlideStartsClean) {

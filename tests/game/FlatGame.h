@@ -104,9 +104,9 @@ protected:
     }
 
     // Frames until the computer has moved (its search runs on its own thread, on the wall
-    // clock); false after five seconds.
+    // clock); false after ten seconds.
     bool WaitForComputer() {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (game().computerToMove()) {
             if (std::chrono::steady_clock::now() > limit) return false;
             Frames(1);

@@ -6,6 +6,7 @@
 #include "core/Piece.h"
 #include "game/GameOverScreen.h"
 #include "platform/ui/Button.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 
 namespace game_testing {
@@ -43,6 +44,25 @@ TEST_F(GameEnd, FoolsMateShowsTheBannerThenTheGameOverPanelForTheWinner) {
     EXPECT_EQ(screen.profile[0]->sprite, hud().female);
     EXPECT_EQ(screen.profile[1]->sprite, hud().male);
 
+}
+
+TEST_F(GameEnd, ANewGameInTheSameSceneClearsTheLastOne) {
+    GameChoices choices;
+    choices.tenMinutes = true;
+    Start(choices);
+    for (const char* move : {"e2e4", "e7e5", "d1h5", "b8c6", "f1c4", "g8f6", "h5f7"}) Play(move);
+    ASSERT_NE(game().cutPieceTrays.p2CutPiece[0]->sprite->name, "blank");
+    ASSERT_EQ(game().gameResult, Result::BlackIsMated);
+    game().NewGame(GameManagerBase::PlayerType::Human, GameManagerBase::PlayerType::Human);
+    Seconds(4);
+    EXPECT_FALSE(Shown(hud().gameOverPanel)) << "the last game's panel does not come";
+    EXPECT_FALSE(Shown(game().checkmatePanel));
+    EXPECT_EQ(ResultLine(), "");
+    EXPECT_EQ(game().cutPieceTrays.p2CutPiece[0]->sprite->name, "blank");
+    EXPECT_TRUE(hud().clocksRunning());
+    EXPECT_NEAR(hud().p1timerR, 596, 0.1) << "a full clock, four seconds of it used";
+    Play("e2e4");
+    EXPECT_EQ(PieceOn("e4"), Piece::Pawn | Piece::White);
 }
 
 TEST_F(GameEnd, ThePicturesFollowTheChosenProfiles) {

@@ -7,6 +7,8 @@
 #include "game/GameOverScreen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/headless/HeadlessWindow.h"
 
 namespace game_testing {
 namespace {
@@ -133,6 +135,27 @@ TEST_F(Hud, RestartStartsAFreshGameWithTheSameChoices) {
     EXPECT_EQ(hud().p1Name->text, "Anna");
     EXPECT_EQ(hud().p1TimerR->text, "10:00");
     EXPECT_TRUE(hud().clocksRunning());
+}
+
+TEST_F(Hud, TurningTheScreenPlacesTheCardsBesideOrAboveAndBelowTheBoard) {
+    Start(TenMinutes());
+    auto card = [&](int player) {
+        const auto& mark = player == 1 ? hud().p1TurnMark : hud().p2TurnMark;
+        const auto corners = mark->transform().parent()->gameObject().GetComponent<platform::RectTransform>()->GetScreenCorners();
+        return platform::Rect{corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
+    };
+    const platform::Vector2 a1 = ScreenPoint("a1"), h8 = ScreenPoint("h8");
+    // Landscape: player 2 left of the board at the top, player 1 right of it at the bottom.
+    EXPECT_LT(card(2).xMax(), a1.x);
+    EXPECT_GT(card(1).x, h8.x);
+    EXPECT_GT(card(2).yMax(), card(1).yMax());
+
+    t->parts.window->Resize(540, 960);
+    Frames(2);
+    const platform::Vector2 lowest = ScreenPoint("a1"), highest = ScreenPoint("h8");
+    EXPECT_GT(card(2).y, highest.y) << "player 2 above the board";
+    EXPECT_LT(card(1).yMax(), lowest.y) << "player 1 below it";
+    EXPECT_GE(card(1).height, 140 * 0.5f - 1) << "the portrait canvas keeps the card readable";
 }
 
 TEST_F(Hud, BackToTheMenuLoadsSceneZero) {

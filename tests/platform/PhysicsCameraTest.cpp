@@ -3,9 +3,12 @@
 
 #include "platform/object/GameObject.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Layers.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
 #include "platform/render/Primitives.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +128,37 @@ TEST_F(Board, ATurnedAndScaledBoxIsHitWhereItReallyIs) {
     float unitsPerPixel = 10.0f / 720;
     EXPECT_EQ(HitAt({640, 360 + 1.8f / unitsPerPixel}), "Bar");
     EXPECT_EQ(HitAt({640 + 1.8f / unitsPerPixel, 360}), "nothing");
+}
+
+// A mesh collider takes the shape drawn, not its box: a triangle standing in the x-y plane is
+// hit inside it, missed beside it (inside its bounds), from either side, at its distance.
+TEST_F(Board, AMeshColliderIsHitOnlyWhereItsTrianglesAre) {
+    MakeCamera(true).transform().SetPosition({0, 0, -10});
+    auto triangle = std::make_shared<Mesh>();
+    triangle->SetVertices({{-1, -1, 0}, {0, 1, 0}, {1, -1, 0}});
+    triangle->SetTriangles({0, 1, 2});
+    triangle->RecalculateBounds();
+    GameObject& spike = GameObject::Create("Spike");
+    spike.AddComponent<MeshFilter>().mesh = triangle;
+    spike.AddComponent<MeshCollider>();
+    spike.transform().SetPosition({0, 0, 2});
+    spike.transform().SetLocalScale({2, 2, 2});
+    const float pixelsPerUnit = 720 / 10.0f;
+    struct Case {
+        Vector2 world;
+        const char* hit;
+    };
+    const Case cases[] = {{{0, 0}, "Spike"}, {{0, 1.6f}, "Spike"}, {{1.5f, 1.5f}, "nothing"}, {{-1.9f, -1.9f}, "Spike"},
+                          {{-1.9f, 1.9f}, "nothing"}, {{2.5f, 0}, "nothing"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(HitAt({640 + c.world.x * pixelsPerUnit, 360 + c.world.y * pixelsPerUnit}), c.hit) << c.world.x << ", " << c.world.y;
+    }
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(camera->ScreenPointToRay({640, 360}), hit));
+    EXPECT_NEAR(hit.distance, 12 - camera->nearClipPlane, 1e-4f) << "from the near plane, where the ray starts";
+    EXPECT_NEAR(hit.normal.z, -1, 1e-4f) << "the side the ray came from";
+    spike.transform().SetEulerAngles({0, 180, 0});
+    EXPECT_EQ(HitAt({640, 360}), "Spike") << "seen from behind";
 }
 
 }  // namespace

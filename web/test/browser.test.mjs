@@ -1,7 +1,6 @@
 // The browser build played as a person would, in Debian's chromium (headless, WebGL 2 on
 // SwiftShader) driven by playwright-core: on an emulated phone in portrait and landscape and
 // on a tablet. What is drawn is read from the last frame's pixels and the page's test queries.
-// The game scenes' checks run once their scene is in the build list and are skipped until then.
 //
 //   node --test web/test/   (after scripts/web --build; QUILLMATE_WEB_SITE names another site)
 //
@@ -26,8 +25,8 @@ const DEVICES = [
   { name: "tablet", viewport: { width: 820, height: 1180 }, deviceScaleFactor: 2 },
 ];
 
-// The launcher's background, as the stand-in menu paints it.
-const LAUNCHER_BACKGROUND = [28, 33, 41];
+// The menu's backdrop at the corners of the screen (its baize falls off to this colour there).
+const MENU_BACKDROP = [15, 23, 23];
 
 let server;
 let browser;
@@ -81,7 +80,6 @@ const ask = (page, name, returns, types = [], args = []) =>
 
 const frames = (page) => ask(page, "quillmate_frames", "number");
 const sceneOf = (page) => ask(page, "quillmate_scene", "string");
-const sceneBuilt = async (page, name) => (await ask(page, "quillmate_scene_built", "number", ["string"], [name])) === 1;
 
 // Waits for `count` more frames to be drawn.
 async function framesPass(page, count) {
@@ -118,19 +116,20 @@ async function tapObject(page, objectName) {
   return point;
 }
 
+// Until an object of this name is shown (a panel opened).
+async function waitForObject(page, name) {
+  await page.waitForFunction((name) => Module.ccall("quillmate_screen_point", "string", ["string"], [name]) !== "", name,
+                             { timeout: 30000 });
+}
+
 async function waitForScene(page, name) {
   await page.waitForFunction((name) => Module.ccall("quillmate_scene", "string", [], []) === name, name,
                              { timeout: 30000 });
 }
 
 // The scene's own checks on the page opened on it (as the address ?scene=NAME starts it, with
-// the menu's choices a game started directly gets), or a skip that says which scene is still
-// to come.
-async function inBuiltScene(t, page, scene, check) {
-  if (!(await sceneBuilt(page, scene))) {
-    t.skip(`"${scene}" is not built yet (its place in the build list holds a stand-in page)`);
-    return;
-  }
+// the menu's choices a game started directly gets).
+async function inScene(page, scene, check) {
   await page.goto(`${address}?scene=${scene}`);
   delete page.squarePoints;
   await firstFrame(page);
@@ -171,11 +170,11 @@ describe("a first visit", () => {
     const fresh = await newContext(DEVICES[0]);
     try {
       const first = await open(fresh);
-      await tapObject(first, "5   Perft");
-      await waitForScene(first, "Perft");
+      await tapObject(first, "SettingBtn");
+      await waitForObject(first, "SettingClose");
       const [firstFrameAt, answeredAt] = await first.evaluate(() => [window.quillmate.firstFrameAt, performance.now()]);
-      figure(`${DEVICES[0].name}, a first visit, no other page open: first frame ${Math.round(firstFrameAt)} ms, first tap answered ` +
-             `${Math.round(answeredAt)} ms after navigation`);
+      figure(`${DEVICES[0].name}, a first visit, no other page open: first frame ${Math.round(firstFrameAt)} ms, first tap ` +
+             `answered (the menu's settings open) ${Math.round(answeredAt)} ms after navigation`);
     } finally {
       await fresh.close();
     }
@@ -205,7 +204,7 @@ describe("served without cross-origin isolation", () => {
   });
 });
 
-// A page of the launcher on the device for the tests of one describe block.
+// A page of the menu on the device for the tests of one describe block.
 function pageOn(device) {
   const opened = {};
   before(async () => {
@@ -224,7 +223,7 @@ for (const device of DEVICES) {
     let context;
     beforeEach(() => ({ page, context } = opened));
 
-    test("the launcher's first frame fills the canvas at the device's pixel ratio", async () => {
+    test("the menu's first frame fills the canvas at the device's pixel ratio", async () => {
       const size = await page.evaluate(() => {
         const canvas = document.getElementById("canvas");
         return { width: canvas.width, height: canvas.height, cssWidth: canvas.clientWidth, cssHeight: canvas.clientHeight };
@@ -233,11 +232,10 @@ for (const device of DEVICES) {
       assert.equal(size.cssHeight, device.viewport.height);
       assert.equal(size.width, device.viewport.width * device.deviceScaleFactor);
       assert.equal(size.height, device.viewport.height * device.deviceScaleFactor);
-      assert.ok(near(await pixelAt(page, { x: 4, y: device.viewport.height - 4 }), LAUNCHER_BACKGROUND),
-                "the launcher's background is drawn");
+      assert.ok(near(await pixelAt(page, { x: 4, y: 4 }), MENU_BACKDROP), "the menu's backdrop is drawn");
       const firstFrameAt = await page.evaluate(() => window.quillmate.firstFrameAt);
       figure(`${device.name}: first frame ${Math.round(firstFrameAt)} ms after navigation`);
-      await page.screenshot({ path: join(shots, `${device.name}-launcher.png`) });
+      await page.screenshot({ path: join(shots, `${device.name}-menu.png`) });
     });
 
     test("the page never scrolls or zooms itself under a drag or a pinch", async () => {
@@ -254,12 +252,16 @@ for (const device of DEVICES) {
       assert.deepEqual(view, { x: 0, y: 0, scale: 1 });
     });
 
-    test("a tap on a launcher button opens its scene, starts the sound and goes full screen", async () => {
+    test("the menu's developer page opens a tool scene, the first tap starts the sound and goes full screen", async () => {
       // Headless chromium lets pages play at once; a phone keeps the sound suspended until a
       // gesture, as here.
       await page.evaluate(() => AL.currentCtx.audioCtx.suspend());
+      await tapObject(page, "SettingBtn");
+      await framesPass(page, 2);
+      await tapObject(page, "Developer");
+      await framesPass(page, 2);
       const tappedAt = await page.evaluate(() => performance.now());
-      await tapObject(page, "5   Perft");
+      await tapObject(page, "Perft");
       await waitForScene(page, "Perft");
       const answeredAt = await page.evaluate(() => performance.now());
       await page.waitForFunction(() => AL.currentCtx.audioCtx.state === "running", null, { timeout: 10000 });
@@ -282,8 +284,8 @@ for (const device of DEVICES) {
       await waitForScene(page, "MenuScene");
     });
 
-    test("Human2D: a tap on e2, then on e4, moves the pawn", async (t) => {
-      await inBuiltScene(t, page, "Human2D", async () => {
+    test("Human2D: a tap on e2, then on e4, moves the pawn", async () => {
+      await inScene(page, "Human2D", async () => {
         const before = await squareColours(page);
         await tapObject(page, "e2");
         await framesPass(page, 3);
@@ -294,8 +296,8 @@ for (const device of DEVICES) {
       });
     });
 
-    test("Ai2D: after e2-e4 the computer replies", async (t) => {
-      await inBuiltScene(t, page, "Ai2D", async () => {
+    test("Ai2D: after e2-e4 the computer replies", async () => {
+      await inScene(page, "Ai2D", async () => {
         const before = await squareColours(page);
         await tapObject(page, "e2");
         await framesPass(page, 3);
@@ -309,8 +311,8 @@ for (const device of DEVICES) {
       });
     });
 
-    test("Human3D: a pinch zooms the board", async (t) => {
-      await inBuiltScene(t, page, "Human3D", async () => {
+    test("Human3D: a pinch zooms the board", async () => {
+      await inScene(page, "Human3D", async () => {
         const cdp = await context.newCDPSession(page);
         const { width, height } = device.viewport;
         const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points });
@@ -385,7 +387,7 @@ describe("on a phone, between visits", () => {
       return `median ${at(0.5)} ms, 95th percentile ${at(0.95)} ms, worst ${sorted[sorted.length - 1].toFixed(1)} ms`;
     };
     const idle = await intervals("return seen.length >= 40");
-    figure(`${device.name}: 40 frames of the launcher with nothing thinking: ${summary(idle.seen)}`);
+    figure(`${device.name}: 40 frames of the menu with nothing thinking: ${summary(idle.seen)}`);
     const measured = intervals('return Module.ccall("quillmate_thought", "string", [], [])');
     await ask(page, "quillmate_think", null, ["string", "number"], [fen, 1000]);
     const { result: answer, seen, frames: drawn } = await measured;
@@ -418,7 +420,7 @@ describe("on a phone, between visits", () => {
       await page.reload();
       await firstFrame(page);
       assert.equal(await page.evaluate(() => navigator.onLine), false);
-      assert.ok(near(await pixelAt(page, { x: 4, y: device.viewport.height - 4 }), LAUNCHER_BACKGROUND));
+      assert.ok(near(await pixelAt(page, { x: 4, y: 4 }), MENU_BACKDROP));
       await page.screenshot({ path: join(shots, `${device.name}-offline.png`) });
     } finally {
       await context.setOffline(false);

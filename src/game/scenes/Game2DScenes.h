@@ -2,16 +2,11 @@
 // computer). Each holds the framed board, the HUD, the game's sounds and GameManager2D.
 #pragma once
 
-#include <string>
+#include "game/scenes/GameSceneOptions.h"
 
 namespace platform {
 class Scene;
 }
-
-struct GameSceneOptions {
-    // The position the game starts from (a FEN); empty for the usual start.
-    std::string customPosition;
-};
 
 void BuildHuman2DScene(platform::Scene& scene, const GameSceneOptions& options = {});
 void BuildAi2DScene(platform::Scene& scene, const GameSceneOptions& options = {});

@@ -1,10 +1,12 @@
-// Builds the in-game HUD of a game scene: the HUD component with both player panels, the
-// trays, the pause and undo buttons, the result line, the panel that says who moves first,
-// the checkmate banner, the game-over panel, the pause panel and the promotion chooser,
-// placed for the screen's orientation. The scene wires the undo button to its controller.
+// Builds the in-game HUD of a game scene: the HUD component with both player cards, the
+// trays, the pause and undo buttons, the result line, the score sheet, the panel that says who
+// moves first, the checkmate banner, the game-over panel, the pause panel and the promotion
+// chooser, placed for the screen's orientation. The scene wires the undo button to its
+// controller.
 #pragma once
 
-#include <array>
+#include "game/scenes/HudPictures.h"
+
 #include <memory>
 #include <vector>
 
@@ -18,16 +20,7 @@ class Sprite;
 class GameOverScreen;
 class GameUi;
 class PromotionChooser;
-
-// The pictures the HUD shows, made by the board's art.
-struct HudPictures {
-    std::shared_ptr<platform::Sprite> male;
-    std::shared_ptr<platform::Sprite> female;
-    std::shared_ptr<platform::Sprite> crown;
-    // The pieces by theme index (pawn, rook, knight, bishop, queen, king).
-    std::array<std::shared_ptr<platform::Sprite>, 6> whitePieces;
-    std::array<std::shared_ptr<platform::Sprite>, 6> blackPieces;
-};
+class ScoreSheet;
 
 // What was built, for the scene to wire to its controller. Valid within the build function.
 struct GameHud {
@@ -35,6 +28,7 @@ struct GameHud {
     GameOverScreen* gameOver = nullptr;
     PromotionChooser* promotionChooser = nullptr;
     platform::Label* resultLine = nullptr;
+    ScoreSheet* scoreSheet = nullptr;
     platform::GameObject* checkmatePanel = nullptr;
     platform::Button* undoButton = nullptr;
     std::vector<platform::Image*> whiteTray;  // captured white pieces

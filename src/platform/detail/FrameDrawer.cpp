@@ -39,11 +39,13 @@ void SetLight(const platform::Light* light, CameraPass& pass) {
     pass.lightDirection = glm::normalize(Vector3(0.3f, -1.0f, 0.5f));
     pass.lightColor = Color::White();
     pass.ambient = {0.35f, 0.35f, 0.38f, 1};
+    pass.groundAmbient = pass.ambient;
     if (light && light->enabled) {
         pass.lightDirection = glm::normalize(light->transform().forward());
         float i = light->intensity;
         pass.lightColor = {light->color.r * i, light->color.g * i, light->color.b * i, 1};
         pass.ambient = light->ambient;
+        pass.groundAmbient = light->groundAmbient.value_or(light->ambient);
     }
 }
 
@@ -62,6 +64,8 @@ void Collect(const Camera& camera, const World& world, const Matrix4x4& view, Ca
         draw.color = m.color;
         draw.texture = m.mainTexture.get();
         draw.lit = m.shader().lit();
+        draw.specular = m.specular;
+        draw.shininess = m.shininess;
         draw.transparent = m.shader().transparent();
         if (draw.transparent)
             transparent.push_back({draw, m.renderQueue, distance(r->transform())});
@@ -111,6 +115,7 @@ void DrawFrame(World& world, int screenWidth, int screenHeight, DrawList& out) {
         pass.background = camera->backgroundColor;
         pass.view = camera->worldToCameraMatrix();
         pass.projection = camera->projectionMatrix();
+        pass.cameraPosition = camera->transform().position();
         SetLight(light, pass);
         Collect(*camera, world, pass.view, pass);
     }

@@ -22,7 +22,11 @@ WorldRenderer::Program::Program(const std::string& name, const char* fragmentSou
       texture(shader.Uniform("uTexture")),
       lightDirection(shader.Uniform("uLightDirection")),
       lightColor(shader.Uniform("uLightColor")),
-      ambient(shader.Uniform("uAmbient")) {}
+      ambient(shader.Uniform("uAmbient")),
+      groundAmbient(shader.Uniform("uGroundAmbient")),
+      cameraPosition(shader.Uniform("uCameraPosition")),
+      specular(shader.Uniform("uSpecular")),
+      shininess(shader.Uniform("uShininess")) {}
 
 WorldRenderer::WorldRenderer(MeshCache& meshes, TextureCache& textures)
     : meshes_(meshes),
@@ -65,6 +69,8 @@ void WorldRenderer::Draw(const CameraPass& pass, long frame) {
     glUniform3f(lit_.lightDirection, pass.lightDirection.x, pass.lightDirection.y, pass.lightDirection.z);
     glUniform3f(lit_.lightColor, pass.lightColor.r, pass.lightColor.g, pass.lightColor.b);
     glUniform3f(lit_.ambient, pass.ambient.r, pass.ambient.g, pass.ambient.b);
+    glUniform3f(lit_.groundAmbient, pass.groundAmbient.r, pass.groundAmbient.g, pass.groundAmbient.b);
+    glUniform3f(lit_.cameraPosition, pass.cameraPosition.x, pass.cameraPosition.y, pass.cameraPosition.z);
     for (const MeshDraw& draw : pass.draws) DrawMesh(draw, frame);
     glBindVertexArray(0);
 }
@@ -90,6 +96,10 @@ void WorldRenderer::DrawMesh(const MeshDraw& draw, long frame) {
     glUniformMatrix3fv(program.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
     glUniform4f(program.uvRect, draw.uvRect.x, draw.uvRect.y, draw.uvRect.width, draw.uvRect.height);
     glUniform4f(program.color, draw.color.r, draw.color.g, draw.color.b, draw.color.a);
+    if (draw.lit) {
+        glUniform3f(program.specular, draw.specular.r, draw.specular.g, draw.specular.b);
+        glUniform1f(program.shininess, draw.shininess);
+    }
     glBindTexture(GL_TEXTURE_2D, textures_.Get(draw.texture, frame));
     const MeshCache::GpuMesh& gpu = meshes_.Bind(*draw.mesh, frame);
     glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);

@@ -23,7 +23,7 @@ private:
         Program(const std::string& name, const char* fragmentSource);
         ShaderProgram shader;
         GLint viewProjection, model, normalMatrix, uvRect, color, texture;
-        GLint lightDirection, lightColor, ambient;
+        GLint lightDirection, lightColor, ambient, groundAmbient, cameraPosition, specular, shininess;
     };
 
     void DrawMesh(const MeshDraw& draw, long frame);

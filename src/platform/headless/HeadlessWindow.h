@@ -1,4 +1,5 @@
-// A window that is not there: a fixed size, a clipboard in memory, links and shares recorded.
+// A window that is not there: a fixed size, a clipboard in memory, links, shares and saved
+// copies recorded.
 #pragma once
 
 #include "platform/Backend.h"
@@ -18,10 +19,16 @@ public:
     void SetClipboard(const std::string& text) override { clipboard_ = text; }
     std::string GetClipboard() const override { return clipboard_; }
     void OpenURL(const std::string& url) override { openedUrls.push_back(url); }
+    bool HasTouchScreen() const override { return touchScreen; }
     // Records what was shared; answers as a platform with or without a share sheet would.
-    bool Share(const std::string& subject, const std::string& text) override {
-        shared.push_back({subject, text});
+    bool Share(const std::string& subject, const std::string& text, const std::string& filePath) override {
+        shared.push_back({subject, text, filePath});
         return hasShareSheet;
+    }
+    // Records what would be kept, and writes nothing outside the data folder.
+    std::string SaveCopy(const std::filesystem::path& file, const std::string& fileName) override {
+        savedCopies.push_back({file, fileName});
+        return "saved copies/" + fileName;
     }
 
     void Resize(int width, int height) {
@@ -32,9 +39,17 @@ public:
     struct SharedText {
         std::string subject;
         std::string text;
+        std::string filePath;
     };
     std::vector<SharedText> shared;
     bool hasShareSheet = false;
+    // Tests of touch devices set it.
+    bool touchScreen = false;
+    struct SavedCopy {
+        std::filesystem::path file;
+        std::string fileName;
+    };
+    std::vector<SavedCopy> savedCopies;
 
 private:
     int width_;

@@ -37,6 +37,11 @@ float Input::GetAxis(const std::string& name) {
     return 0;
 }
 
+bool Input::touchSupported() {
+    const Window* window = Application::Current().backend().window.get();
+    return window != nullptr && window->HasTouchScreen();
+}
+
 int Input::touchCount() {
     int count = 0;
     for (const Touch& t : State().touches())

@@ -25,6 +25,8 @@ public:
     // logged once as errors and read 0.
     static float GetAxis(const std::string& name);
 
+    // Whether the device reports touches (a phone or tablet) rather than only a mouse.
+    static bool touchSupported();
     // Touches the UI did not take.
     static int touchCount();
     static Touch GetTouch(int index);

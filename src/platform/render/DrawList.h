@@ -23,6 +23,8 @@ struct MeshDraw {
     const Texture* texture = nullptr;  // none: white
     Rect uvRect{0, 0, 1, 1};           // uv' = uvRect.xy + uv * uvRect.size (sprites)
     bool lit = false;                  // the directional light applies
+    Color specular = Color::Black();   // lit only: highlight colour (black: none)
+    float shininess = 32;
     bool transparent = false;          // alpha-blended, drawn without depth writes
 };
 
@@ -35,7 +37,9 @@ struct CameraPass {
     Matrix4x4 projection{1.0f};
     Vector3 lightDirection{0, -1, 0};  // where the light travels, world space, unit length
     Color lightColor = Color::White();
-    Color ambient;
+    Color ambient;        // from above
+    Color groundAmbient;  // from below
+    Vector3 cameraPosition{0, 0, 0};  // world space, for highlights
     // Opaque draws first (any order works with the depth test), then transparent ones farthest
     // first; already sorted.
     std::vector<MeshDraw> draws;

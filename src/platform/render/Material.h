@@ -20,6 +20,11 @@ public:
     std::string name;
     Color color = Color::White();
     std::shared_ptr<Texture> mainTexture;  // none: plain colour
+    // Lit shader only: the colour of the light's highlight (black: a matte surface, no
+    // highlight) and how tight it is (higher: smaller and sharper). Surfaces with a highlight
+    // also take a faint sheen of the sky at grazing angles.
+    Color specular = Color::Black();
+    float shininess = 32;
     // Draw order among transparent draws at the same distance (higher draws later).
     int renderQueue = 0;
 

@@ -7,6 +7,7 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdlib>
+#include <stdexcept>
 
 namespace platform::web {
 namespace {
@@ -37,10 +38,38 @@ EM_JS(char*, KeptClipboard, (), {
     return copy;
 });
 
-EM_JS(int, ShareText, (const char* subject, const char* text), {
+// A file the browser cannot share (or one that does not read) leaves the text alone shared.
+EM_JS(int, ShareText, (const char* subject, const char* text, const char* path), {
     if (!navigator.share) return 0;
-    navigator.share({title : UTF8ToString(subject), text : UTF8ToString(text)}).catch(function() {});
+    var data = {title : UTF8ToString(subject), text : UTF8ToString(text)};
+    var filePath = UTF8ToString(path);
+    if (filePath && navigator.canShare) {
+        try {
+            var name = filePath.split("/").pop();
+            var file = new File([FS.readFile(filePath)], name, {type : name.endsWith(".png") ? "image/png" : ""});
+            if (navigator.canShare({files : [file]})) data.files = [file];
+        } catch (error) {
+        }
+    }
+    navigator.share(data).catch(function() {});
     return 1;
+});
+
+EM_JS(int, DownloadFile, (const char* path, const char* name), {
+    try {
+        var fileName = UTF8ToString(name);
+        var blob = new Blob([FS.readFile(UTF8ToString(path))], {type : fileName.endsWith(".png") ? "image/png" : ""});
+        var link = document.createElement("a");
+        link.href = URL.createObjectURL(blob);
+        link.download = fileName;
+        document.body.appendChild(link);
+        link.click();
+        link.remove();
+        setTimeout(function() { URL.revokeObjectURL(link.href); }, 10000);
+        return 1;
+    } catch (error) {
+        return 0;
+    }
 });
 
 }  // namespace
@@ -63,8 +92,13 @@ std::string BrowserServices::ClipboardText() {
     return result;
 }
 
-bool BrowserServices::Share(const std::string& subject, const std::string& text) {
-    return ShareText(subject.c_str(), text.c_str()) != 0;
+bool BrowserServices::Share(const std::string& subject, const std::string& text, const std::string& filePath) {
+    return ShareText(subject.c_str(), text.c_str(), filePath.c_str()) != 0;
+}
+
+std::string BrowserServices::Download(const std::string& filePath, const std::string& fileName) {
+    if (!DownloadFile(filePath.c_str(), fileName.c_str())) throw std::runtime_error("cannot read " + filePath);
+    return "your downloads, as " + fileName;
 }
 
 }  // namespace platform::web

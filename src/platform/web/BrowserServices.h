@@ -1,5 +1,5 @@
-// The browser's own services behind the platform's seams: links, the clipboard and the share
-// sheet. Each must run in answer to a tap or key (the browser allows popups, clipboard writes
+// The browser's own services behind the platform's seams: links, the clipboard, the share
+// sheet and downloads. Each must run in answer to a tap or key (the browser allows popups, clipboard writes
 // and the share sheet only shortly after one), which the frame that handles the tap is.
 #pragma once
 
@@ -17,8 +17,13 @@ public:
     // What was last copied by the game or pasted into the page (the browser lets a page read
     // the system clipboard only asynchronously and with permission, so it is not read).
     static std::string ClipboardText();
-    // The Web Share API; false where the browser has none (desktop browsers mostly).
-    static bool Share(const std::string& subject, const std::string& text);
+    // The Web Share API, with the file at `filePath` (in the game's file system) attached where
+    // the browser shares files; false where the browser has no share sheet (desktop browsers
+    // mostly).
+    static bool Share(const std::string& subject, const std::string& text, const std::string& filePath);
+    // Offers the file as a download named `fileName`; throws std::runtime_error when it cannot
+    // be read.
+    static std::string Download(const std::string& filePath, const std::string& fileName);
 };
 
 }  // namespace platform::web

@@ -9,6 +9,7 @@
 
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
+#include <emscripten/em_js.h>
 #include <emscripten/html5.h>
 
 #include <cmath>
@@ -18,6 +19,10 @@ namespace platform::web {
 namespace {
 
 CanvasWindow& From(void* user) { return *static_cast<CanvasWindow*>(user); }
+
+// Phones and tablets report touch points; a desktop browser none (or a touch screen beside
+// its mouse, which counts as touch too).
+EM_JS(int, TouchPointCount, (), { return (navigator.maxTouchPoints | 0) || ("ontouchstart" in window ? 1 : 0); });
 
 // Every pointer event is the page's own: it never scrolls, zooms or selects text, and a touch
 // makes no emulated mouse events after it.
@@ -141,6 +146,8 @@ Vector2 CanvasWindow::ToPixels(double pageX, double pageY) const {
     return {static_cast<float>(pageX * pixelRatio_), static_cast<float>(height_ - pageY * pixelRatio_)};
 }
 
+bool CanvasWindow::HasTouchScreen() const { return TouchPointCount() > 0; }
+
 bool CanvasWindow::PollEvents(InputState& input) {
     FitToPage();
     queue_.Deliver(input);
@@ -171,8 +178,12 @@ std::string CanvasWindow::GetClipboard() const { return BrowserServices::Clipboa
 
 void CanvasWindow::OpenURL(const std::string& url) { BrowserServices::OpenLink(url); }
 
-bool CanvasWindow::Share(const std::string& subject, const std::string& text) {
-    return BrowserServices::Share(subject, text);
+bool CanvasWindow::Share(const std::string& subject, const std::string& text, const std::string& filePath) {
+    return BrowserServices::Share(subject, text, filePath);
+}
+
+std::string CanvasWindow::SaveCopy(const std::filesystem::path& file, const std::string& fileName) {
+    return BrowserServices::Download(file.string(), std::filesystem::path(fileName).filename().string());
 }
 
 }  // namespace platform::web

@@ -29,10 +29,12 @@ public:
     int Width() const override { return width_; }
     int Height() const override { return height_; }
     bool IsPaused() const override { return hidden_; }
+    bool HasTouchScreen() const override;
     void SetClipboard(const std::string& text) override;
     std::string GetClipboard() const override;
     void OpenURL(const std::string& url) override;
-    bool Share(const std::string& subject, const std::string& text) override;
+    bool Share(const std::string& subject, const std::string& text, const std::string& filePath) override;
+    std::string SaveCopy(const std::filesystem::path& file, const std::string& fileName) override;
 
     int FramebufferWidth() const override { return width_; }
     int FramebufferHeight() const override { return height_; }

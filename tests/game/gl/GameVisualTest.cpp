@@ -2,14 +2,17 @@
 // portrait: the HUD leaves the board's squares uncovered, the player to move wears the accent
 // frame and the other does not, names are drawn, and the game-over panel shows after a mate.
 // With QUILLMATE_GAME_PREVIEW_DIR set, each frame is also written there as a PNG to look at.
+#include "FramePixels.h"
+
 #include "app/Globals.h"
 #include "game/GameManager2D.h"
 #include "game/GameOverScreen.h"
 #include "game/GameUi.h"
+#include "game/PromotionChooser.h"
 #include "game/scenes/Game2DScenes.h"
 #include "platform/Application.h"
 #include "platform/gl/GlBackend.h"
-#include "platform/gl/PngWriter.h"
+#include "platform/render/PngWriter.h"
 #include "platform/input/InputSimulator.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Camera.h"
@@ -29,11 +32,7 @@ namespace {
 
 using platform::Vector2;
 using platform::Vector3;
-
-struct Rgb {
-    int r, g, b;
-    int Brightness() const { return r + g + b; }
-};
+using testing_support::Rgb;
 
 constexpr Rgb kAccent{242, 178, 61};
 constexpr Rgb kLight{237, 217, 184};
@@ -50,11 +49,7 @@ struct Game {
         const Vector3 screen = platform::Camera::main()->WorldToScreenPoint(world);
         return {screen.x, screen.y};
     }
-    Rgb At(Vector2 screen) const {
-        const int x = static_cast<int>(screen.x), yFromTop = picture.height - 1 - static_cast<int>(screen.y);
-        const std::size_t i = (static_cast<std::size_t>(yFromTop) * picture.width + x) * 4;
-        return {picture.rgba[i], picture.rgba[i + 1], picture.rgba[i + 2]};
-    }
+    Rgb At(Vector2 screen) const { return testing_support::PixelAt(picture, screen); }
     // The brightest pixel inside a UI rectangle.
     int BrightestIn(const platform::RectTransform& rect) const {
         const auto corners = rect.GetScreenCorners();
@@ -87,14 +82,14 @@ struct Game {
         app->Run(2);
         picture = app->backend().renderer->ReadPixels();
         if (const char* dir = std::getenv("QUILLMATE_GAME_PREVIEW_DIR")) {
-            platform::gl::WritePng(picture, (std::filesystem::path(dir) / (name + "-" + std::to_string(picture.width) +
+            platform::WritePng(picture, (std::filesystem::path(dir) / (name + "-" + std::to_string(picture.width) +
                                                                           "x" + std::to_string(picture.height) + ".png"))
                                                 .string());
         }
     }
 };
 
-Game StartHuman2D(int width, int height) {
+Game StartHuman2D(int width, int height, const std::string& fen = "") {
     Globals::AiMode = false;
     Globals::p1Name = "Anna";
     Globals::p2Name = "Boris";
@@ -109,7 +104,7 @@ Game StartHuman2D(int width, int height) {
     gl.height = height;
     gl.surface = platform::gl::Surface::Offscreen;
     platform::ApplicationSettings settings;
-    settings.scenes = {{"Human2D", [](platform::Scene& scene) { BuildHuman2DScene(scene); }}};
+    settings.scenes = {{"Human2D", [fen](platform::Scene& scene) { BuildHuman2DScene(scene, {fen}); }}};
     // Long frames: the waits of the game (the first panel, the checkmate banner) pass in few of them.
     settings.simulatedFrameTime = 0.05f;
     game.app = std::make_unique<platform::Application>(platform::gl::CreateGlBackend(gl), std::move(settings));
@@ -170,6 +165,32 @@ TEST(GameVisual, CapturedPiecesShowInTheTrays) {
             EXPECT_GT(game.PixelsUnlike(*(*tray)[0]->rectTransform(), empty), 20) << "a pawn drawn in the first slot";
             EXPECT_LT(game.PixelsUnlike(second, empty), 3) << "the second slot empty";
         }
+    }
+}
+
+TEST(GameVisual, ThePromotionChooserAndThePausePanel) {
+    for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{540, 960}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Game game = StartHuman2D(w, h, "4k3/1P6/8/8/8/8/8/4K3 w - - 0 1");
+        game.app->Run(45);
+        for (const char* square : {"b7", "b8"}) {
+            const int finger = game.input->BeginTouch(game.ScreenOf(square));
+            game.app->Frame();
+            game.input->EndTouch(finger);
+            game.app->Frame();
+        }
+        game.Shoot("promotion");
+        const PromotionChooser& chooser = *GameManager2D::instance->promotionChooser;
+        ASSERT_TRUE(chooser.isOpen());
+        EXPECT_GT(game.BrightestIn(*chooser.choices[0]->rectTransform()), 600) << "the white queen on its square";
+
+        game.input->BeginTouch(chooser.choices[0]->rectTransform()->LocalToScreenPoint({0, 0}));
+        game.app->Frame();
+        game.input->EndTouch(0);
+        GameUi::instance->pauseButton();
+        game.Shoot("paused");
+        const Rgb shaded = game.At(game.ScreenOf("d4", 0.4f, 0.4f));
+        EXPECT_LT(shaded.Brightness(), kDark.Brightness() - 120) << "the board dimmed behind the pause panel";
     }
 }
 

@@ -6,7 +6,7 @@
 #include "platform/Application.h"
 #include "platform/gl/GlBackend.h"
 #include "platform/gl/OffscreenWindow.h"
-#include "platform/gl/PngWriter.h"
+#include "platform/render/PngWriter.h"
 #include "platform/gl/ShaderProgram.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Camera.h"
@@ -173,7 +173,7 @@ TEST(GlRenderer, DrawsTheSameSceneOffscreen) { ExpectTestScene(Render(gl::Surfac
 TEST(GlRenderer, ScreenshotsReadBackAsDrawn) {
     const Picture frame = Render(gl::Surface::Offscreen);
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "quillmate-visual-test.png";
-    gl::WritePng(frame, file.string());
+    WritePng(frame, file.string());
     const std::shared_ptr<Texture> read = Texture::Load(file.string());
     std::filesystem::remove(file);
     ASSERT_EQ(read->width(), kWidth);
@@ -184,7 +184,7 @@ TEST(GlRenderer, ScreenshotsReadBackAsDrawn) {
 
 TEST(GlRenderer, AnEmptyPictureIsNotWritten) {
     try {
-        gl::WritePng(Picture{}, "/tmp/never-written.png");
+        WritePng(Picture{}, "/tmp/never-written.png");
         FAIL() << "no error";
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("never-written.png"), std::string::npos) << e.what();

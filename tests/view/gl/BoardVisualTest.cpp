@@ -3,11 +3,12 @@
 // side nearest the player. With QUILLMATE_BOARD_PREVIEW_DIR set, each frame is also written
 // there as a PNG to look at.
 #include "ChessHelpers.h"
+#include "FramePixels.h"
 
 #include "core/BoardRepresentation.h"
 #include "platform/Application.h"
 #include "platform/gl/GlBackend.h"
-#include "platform/gl/PngWriter.h"
+#include "platform/render/PngWriter.h"
 #include "platform/input/InputSimulator.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
@@ -28,11 +29,7 @@ namespace {
 
 using platform::Vector3;
 using testing_support::BoardFromFen;
-
-struct Rgb {
-    int r, g, b;
-    int Brightness() const { return r + g + b; }
-};
+using testing_support::Rgb;
 
 Coord Square(const char* name) { return Coord(name[0] - 'a', name[1] - '1'); }
 
@@ -50,9 +47,7 @@ struct Shot {
         const Vector3 right = built.camera->transform().right(), up = built.camera->transform().up();
         world += right * dx + up * dy;
         const Vector3 screen = built.camera->WorldToScreenPoint(world);
-        const int x = static_cast<int>(screen.x), yFromTop = picture.height - 1 - static_cast<int>(screen.y);
-        const std::size_t i = (static_cast<std::size_t>(yFromTop) * picture.width + x) * 4;
-        return {picture.rgba[i], picture.rgba[i + 1], picture.rgba[i + 2]};
+        return testing_support::PixelAt(picture, {screen.x, screen.y});
     }
 };
 
@@ -87,7 +82,7 @@ Shot Render(int width, int height, const std::string& name, const std::function<
     shot.app->Run(3);
     shot.picture = shot.app->backend().renderer->ReadPixels();
     if (const char* dir = std::getenv("QUILLMATE_BOARD_PREVIEW_DIR")) {
-        platform::gl::WritePng(shot.picture, (std::filesystem::path(dir) / (name + "-" + std::to_string(width) + "x" +
+        platform::WritePng(shot.picture, (std::filesystem::path(dir) / (name + "-" + std::to_string(width) + "x" +
                                                                            std::to_string(height) + ".png")).string());
     }
     return shot;

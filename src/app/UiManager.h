@@ -1,0 +1,147 @@
+// The main menu's controller (scene "MenuScene", index 0). The player chooses the clock, then
+// the board, then the opponent, opens the player panel, enters the names, picks colours and
+// pictures (and, against the computer, its level), and starts the game: the choices go into Globals and the menu loads one of the
+// four game scenes. It also runs the settings, rules and shop panels, the loading spinner and
+// the links to the store and to support. Six option groups and the start button are wired
+// here when it starts; every other button of the scene calls OnClickUi or OnClickSettingUi
+// with a fixed name, or PlayButtonSound, RateUs, LinkHelpEMAIL and ContactUs.
+#pragma once
+
+#include "platform/Math.h"
+#include "platform/object/Component.h"
+#include "platform/object/Event.h"
+#include "platform/object/Ref.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+class AudioSource;
+class Button;
+class GameObject;
+class Image;
+class Label;
+class ScrollBar;
+class Sprite;
+class TextField;
+}  // namespace platform
+
+class UiManager : public platform::Component {
+public:
+    // An option's looks: 0 before either option of its pair was chosen, 1 chosen, 2 not chosen.
+    std::vector<platform::Ref<platform::Button>> m_Unlimited;
+    std::vector<platform::Ref<platform::Button>> m_10Min;
+    std::vector<platform::Ref<platform::Button>> m_AiMode;
+    std::vector<platform::Ref<platform::Button>> m_PassNplay;
+    // A board option: 0 its button, 1 its chosen mark.
+    std::vector<platform::Ref<platform::Button>> m_2DBtn;
+    std::vector<platform::Ref<platform::Button>> m_3DBtn;
+    platform::Ref<platform::Button> m_StartBtn;  // opens the player panel
+
+    platform::Ref<platform::GameObject> loadingPanel;
+    platform::Ref<platform::Image> loadingBar;  // the spinner
+    platform::Vector3 rotationEuler{0, 0, 0};
+
+    platform::Ref<platform::TextField> user1;
+    platform::Ref<platform::TextField> user2;
+    platform::Ref<platform::Label> p1userName;
+    platform::Ref<platform::Label> p2UserName;
+    platform::Ref<platform::GameObject> selectPlayerPanel;
+    // Colour marks: 0 the unchosen look, 1 the chosen look.
+    std::vector<platform::Ref<platform::GameObject>> p1whitePawn;
+    std::vector<platform::Ref<platform::GameObject>> p1blackPawn;
+    std::vector<platform::Ref<platform::GameObject>> p2whitePawn;
+    std::vector<platform::Ref<platform::GameObject>> p2blackPawn;
+    platform::Ref<platform::Image> p1Profile;
+    platform::Ref<platform::Image> p2Profile;
+    std::shared_ptr<platform::Sprite> male;
+    std::shared_ptr<platform::Sprite> female;  // its asset name is "girl"
+    platform::Ref<platform::GameObject> warningText;
+    // Against the computer, player 2's block shows the computer's level, with a step down and
+    // up, in place of the name field; the choice is kept as a stored preference.
+    platform::Ref<platform::GameObject> levelRow;
+    platform::Ref<platform::Label> levelText;
+    platform::Ref<platform::Button> levelDown;
+    platform::Ref<platform::Button> levelUp;
+
+    platform::Ref<platform::GameObject> musicOn;
+    platform::Ref<platform::GameObject> musicOff;
+    platform::Ref<platform::GameObject> sfxOn;
+    platform::Ref<platform::GameObject> sfxOff;
+    bool MusicOn = false;  // the music switch shows its "off" look
+    bool SFXOn = false;    // the effects switch shows its "off" look
+
+    platform::Ref<platform::GameObject> settingPanel;
+    platform::Ref<platform::GameObject> rulesPanel;
+    platform::Ref<platform::ScrollBar> rulesScrollBar;
+
+    platform::Ref<platform::Label> rewardText;
+    platform::Ref<platform::Button> rewardBtn;
+    platform::Ref<platform::Button> claimBtn;
+    platform::Ref<platform::GameObject> toastMsg;
+
+    platform::Ref<platform::AudioSource> ButtonSound;
+    // Raised by "StartGame" as the game is about to load, after "Destroy Banner Ad": the scene
+    // has the banner removed here (the ads manager knows the menu, not the other way round).
+    platform::Event<> onDestroyBanner;
+
+    // The menu's controller, set when it is made; the ads manager reaches the shop through it.
+    static inline platform::Ref<UiManager> sinstance;
+
+    static constexpr const char* kSceneName = "MenuScene";
+    static constexpr float kWarningSeconds = 3;
+    static constexpr float kToastSeconds = 2;
+    static constexpr float kSpinnerDegreesPerSecond = 180;
+
+    UiManager() = default;
+    UiManager(const UiManager&) = delete;
+
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+
+    // The option handlers.
+    void UnlimitedU();
+    void TenMinU();
+    void _2D();
+    void _3D();
+    void PassNPlayU();
+    void AiMode();
+    void StartU();
+
+    void OnClickUi(const std::string& name);
+    void OnClickSettingUi(const std::string& name);
+    void PlayButtonSound();
+    void RateUs();
+    void LinkHelpEMAIL();
+    void ContactUs();
+
+    // The shop's counter and buttons for `count` watched ads: the claim button is enabled only
+    // at the full count (and, with `claimNeedsAds`, only while ads are still on).
+    void ShowRewardCount(int count, bool claimNeedsAds);
+    // Shows the toast for two seconds (no rewarded ad was ready).
+    void ShowToast();
+
+    // The build index "StartGame" loads for the shared settings: 4 "Ai2D", 3 "Human2D",
+    // 2 "Ai3D" or 1 "Human3D".
+    static int GameSceneIndex(bool twoD, bool againstComputer);
+
+private:
+    void ApplyStartRule();
+    void ShowBoards();
+    void ChooseBoard(bool twoD);
+    void ChoosePlayerOneColour(bool white);
+    // The stored level moved `step` places along the levels (it stops at either end), then
+    // shown.
+    void StepLevel(int step);
+    void ShowLevel();
+    void ToggleProfile(const platform::Ref<platform::Image>& picture, std::string& setting);
+    void StartGame();
+    void SyncSoundLooks();
+    platform::Routine disableWarningText();
+    platform::Routine AdLoadFailed();
+
+    platform::RoutineHandle warningRoutine_;
+    platform::RoutineHandle toastRoutine_;
+};

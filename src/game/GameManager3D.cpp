@@ -1,0 +1,21 @@
+#include "game/GameManager3D.h"
+
+#include "game/HumanPlayer3D.h"
+#include "platform/render/Camera.h"
+#include "view/Board3D.h"
+#include "view/CameraMovement.h"
+
+void GameManager3D::Awake() { instance = this; }
+
+std::unique_ptr<HumanPlayerBase> GameManager3D::CreateHumanPlayer(Board& board) {
+    return std::make_unique<HumanPlayer3D>(board, dynamic_cast<Board3D&>(*boardUI), platform::Camera::main(),
+                                           cameraMovement.get());
+}
+
+void GameManager3D::ShowTurn() {
+    GameManager3DBase::ShowTurn();
+    if (blackPlayerType != PlayerType::AI) StartCameraTurn();
+}
+
+// The camera faces the player who moves again.
+void GameManager3D::TakenBack() { StartCameraTurn(); }

@@ -1,0 +1,61 @@
+#include "game/GameManager3DAi.h"
+
+#include "app/Globals.h"
+#include "core/DevLog.h"
+#include "game/HumanPlayer3DAi.h"
+#include "platform/render/Camera.h"
+#include "view/Board3DAi.h"
+#include "view/CameraMovement.h"
+
+void GameManager3DAi::Awake() { instance = this; }
+
+void GameManager3DAi::Start() {
+    if (auto* view = dynamic_cast<Board3DAi*>(boardUI.get())) view->onChangingMove.Add([this] { ChangingMove(); }, this);
+    GameManager3DBase::Start();
+}
+
+// Leaving or restarting while a move waits or slides leaves no lock for the next game.
+void GameManager3DAi::OnDestroy() {
+    if (auto* view = dynamic_cast<Board3DAi*>(boardUI.get())) view->onChangingMove.RemoveOwner(this);
+    Globals::inputLock = false;
+    GameManager3DBase::OnDestroy();
+}
+
+std::unique_ptr<HumanPlayerBase> GameManager3DAi::CreateHumanPlayer(Board& board) {
+    return std::make_unique<HumanPlayer3DAi>(board, dynamic_cast<Board3DAi&>(*boardUI), platform::Camera::main(),
+                                             cameraMovement.get());
+}
+
+void GameManager3DAi::SetUpScene() {
+    Globals::inputLock = false;
+    if (Globals::p1Color == "white") {
+        DevLog::Log("White");
+        whitePlayerType = PlayerType::Human;
+        blackPlayerType = PlayerType::AI;
+        return;
+    }
+    DevLog::Log("black");
+    DevLog::Log("Black Player Type");
+    whitePlayerType = PlayerType::AI;
+    blackPlayerType = PlayerType::Human;
+    if (cameraMovement) cameraMovement->tick = true;
+    // A new game stops the controller's routines: the turn starts once the game has.
+    turnCameraAtStart_ = true;
+}
+
+void GameManager3DAi::ShowTurn() {
+    if (!turnCameraAtStart_) return;
+    turnCameraAtStart_ = false;
+    StartCameraTurn();
+}
+
+void GameManager3DAi::ShowMove(Move move) {
+    // The side that moved is the one not to move now.
+    const bool aiTurn = (board().WhiteToMove ? blackPlayerType : whitePlayerType) == PlayerType::AI;
+    DevLog::Log(std::string("Ai Move::") + (aiTurn ? "True" : "False"));
+    Globals::inputLock = true;
+    if (boardUI) boardUI->OnMoveMade(board(), move, aiTurn);
+}
+
+// In both clock modes: with no clock the flags still show whose turn it is.
+void GameManager3DAi::ChangingMove() { SetTurnFlags(false); }

@@ -1,0 +1,87 @@
+#include "game/GameManager3DBase.h"
+
+#include "core/DevLog.h"
+#include "game/InGameSound.h"
+#include "platform/Time.h"
+#include "platform/object/GameObject.h"
+#include "platform/ui/Image.h"
+#include "view/Board3D.h"
+#include "view/Board3DView.h"
+#include "view/CameraMovement.h"
+
+#include <algorithm>
+
+void GameManager3DBase::Start() {
+    if (auto* board3D = dynamic_cast<Board3D*>(boardUI.get())) {
+        board3D->onSlideStarted.Add([] { InGameSound::chipMove(); }, this);
+    }
+    GameManagerBase::Start();
+}
+
+void GameManager3DBase::OnDestroy() {
+    if (auto* board3D = dynamic_cast<Board3D*>(boardUI.get())) board3D->onSlideStarted.RemoveOwner(this);
+    GameManagerBase::OnDestroy();
+}
+
+Board3DView* GameManager3DBase::view3D() const { return dynamic_cast<Board3DView*>(boardUI.get()); }
+
+void GameManager3DBase::SettleView() {
+    if (Board3DView* view = view3D()) view->FinishSlides();
+}
+
+// The view shows the position the move is made from (SettleView), so the model on the square
+// is the captured piece; without one there, its code names it.
+std::string GameManager3DBase::CapturedPieceTag(int square, int piece) const {
+    const Board3DView* view = view3D();
+    const std::string tag = view ? view->PieceNameTagAt(square) : "";
+    return tag.empty() ? GameManagerBase::CapturedPieceTag(square, piece) : tag;
+}
+
+void GameManager3DBase::PieceRestored(int square, int piece, bool /*enPassant*/) {
+    StartRoutine(RemovePieceFromTabel(square, GameManagerBase::CapturedPieceTag(square, piece)));
+}
+
+platform::Routine GameManager3DBase::RemovePieceFromTabel(int square, std::string codeTag) {
+    co_await platform::WaitForSeconds{trayRemoveDelaySeconds};
+    const Board3DView* view = view3D();
+    const std::string shown = view ? view->PieceNameTagAt(square) : "";
+    const std::string tag = shown.empty() ? codeTag : shown;
+    DevLog::Log("Add Pieces::" + tag);
+    cutPieceTrays.tableRemove(tag);
+}
+
+void GameManager3DBase::StartCameraTurn() { StartRoutine(DelayInCameraMove()); }
+
+// A clear overlay is switched off: it would still cost a blend of the whole screen.
+void GameManager3DBase::SetOverlayAlpha(float alpha) {
+    if (!image) return;
+    image->color = image->color.WithAlpha(alpha);
+    image->gameObject().SetActive(alpha > 0);
+}
+
+// Two halves: the overlay fades out (skipped the first time), the camera is sent to the other
+// side, and the overlay fades in while the camera swings round behind it.
+platform::Routine GameManager3DBase::DelayInCameraMove() {
+    for (int half = startNow ? 1 : 0; half < 2; ++half) {
+        if (half == 1) {
+            TurnCamera();
+            startNow = false;
+        }
+        for (float elapsed = 0;;) {
+            const float t = std::clamp(elapsed / FadeRate, 0.0f, 1.0f);
+            SetOverlayAlpha(half == 0 ? t : 1 - t);
+            if (elapsed >= FadeRate) break;
+            co_await platform::NextFrame{};
+            elapsed += platform::Time::deltaTime();
+        }
+    }
+}
+
+// The camera's side flips: white's (0) when tick is set, black's (180) otherwise.
+void GameManager3DBase::TurnCamera() {
+    if (!cameraMovement) return;
+    cameraMovement->tick = !cameraMovement->tick;
+    const float side = cameraMovement->tick ? 0.0f : 180.0f;
+    cameraMovement->rotY = side;
+    cameraMovement->swipeDirection.x = side;
+}

@@ -1,0 +1,54 @@
+// What the two 3D game controllers share: the orbiting camera they turn to the side to move,
+// behind an overlay that fades out and in (FadeRate seconds each way); the trays of model
+// slots, filled from the label on each captured model and emptied half a second after a
+// take-back; the slide's sound; and a slide still under way put down before the next move.
+#pragma once
+
+#include "game/GameManagerBase.h"
+#include "game/ModelPieceTrays.h"
+#include "platform/object/Ref.h"
+
+class Board3DView;
+class CameraMovement;
+
+namespace platform {
+class Image;
+}
+
+class GameManager3DBase : public GameManagerBase {
+public:
+    // How long the tray waits after a take-back before it gives the piece back: by then the
+    // view shows the piece on its square again.
+    static constexpr float trayRemoveDelaySeconds = 0.5f;
+
+    platform::Ref<CameraMovement> cameraMovement;
+    float FadeRate = 0.6f;
+    // The full-screen overlay faded during a camera turn.
+    platform::Ref<platform::Image> image;
+    // True until the first camera turn has run (it fades in from opaque only).
+    bool startNow = true;
+    // p1CutPiece, p2CutPiece and the models they show.
+    ModelPieceTrays cutPieceTrays;
+
+    void Start() override;
+    void OnDestroy() override;
+
+    // The game board's restore report: the tray gives the piece back a moment later.
+    void PieceRestored(int square, int piece, bool enPassant) override;
+
+protected:
+    Board3DView* view3D() const;
+    PieceTrays* trays() override { return &cutPieceTrays; }
+    void SettleView() override;
+    // The text of the label on the model the view shows on the square.
+    std::string CapturedPieceTag(int square, int piece) const override;
+    // The camera turn (DelayInCameraMove): the overlay fades out (not the first time), the
+    // camera is sent to the other side, and the overlay fades in again.
+    void StartCameraTurn();
+
+private:
+    platform::Routine DelayInCameraMove();
+    void TurnCamera();
+    platform::Routine RemovePieceFromTabel(int square, std::string codeTag);
+    void SetOverlayAlpha(float alpha);
+};

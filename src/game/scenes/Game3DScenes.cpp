@@ -1,0 +1,138 @@
+// Scene data of the 3D games: the board from the view layer, the HUD, the trays' own camera
+// and model slots over the HUD's tray pictures, the overlay the camera turns behind, the
+// sound source, and the controller wired to all of them.
+#include "game/scenes/Game3DScenes.h"
+
+#include "game/GameManager3D.h"
+#include "game/GameManager3DAi.h"
+#include "game/GameManagerPlus.h"
+#include "game/TrayStage.h"
+#include "game/scenes/GameHud.h"
+#include "game/scenes/GameSceneParts.h"
+#include "platform/object/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Layers.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiBuilder.h"
+#include "view/Board3DBuilder.h"
+#include "view/Board3DView.h"
+#include "view/CameraMovement.h"
+#include "view/art/Board3DArt.h"
+#include "view/art/PieceArt.h"
+
+#include <string>
+
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using PlayerType = GameManagerBase::PlayerType;
+
+// The trays' models are drawn by their own camera, on a layer the board's camera leaves out.
+constexpr int kTraysLayer = 9;
+constexpr const char* kTraysLayerName = "Trays";
+// How long each half of the camera turn's fade lasts: as long as a move's slide.
+constexpr float kFadeSeconds = 0.6f;
+constexpr int kHudPiecePixels = 144;
+
+// The full-screen overlay, under the HUD: the room's colour, off until a camera turn.
+platform::Image& TurnOverlay() {
+    platform::Canvas& canvas = platform::UiBuilder::CreateCanvas("Turn Overlay", -1);
+    platform::Image& overlay = platform::UiBuilder::CreatePanel(canvas.transform(), "Overlay", Board3DArt::RoomColour().WithAlpha(0));
+    overlay.raycastTarget = false;
+    overlay.gameObject().SetActive(false);
+    return overlay;
+}
+
+// The trays' camera and a model slot on each of the HUD's tray pictures.
+void BuildTrays(const Board3DScene& board, const GameHud& hud, GameManager3DBase& controller) {
+    platform::Layers::Define(kTraysLayer, kTraysLayerName);
+    board.camera->cullingMask.value &= ~(1u << kTraysLayer);
+    GameObject& cameraObject = GameObject::Create("Tray Camera");
+    auto& camera = cameraObject.AddComponent<platform::Camera>();
+    camera.orthographic = true;
+    camera.depth = board.camera->depth + 1;
+    camera.clearFlags = platform::CameraClearFlags::Depth;
+    camera.cullingMask = {1u << kTraysLayer};
+    camera.farClipPlane = 2000;
+    TrayStage& stage = cameraObject.AddComponent<TrayStage>();
+    stage.cam = &camera;
+    stage.boardCamera = board.camera;
+
+    GameObject& trays = GameObject::Create("Trays");
+    auto addSlots = [&](const std::vector<platform::Image*>& pictures, std::vector<platform::Ref<GameObject>>& slots,
+                        const std::string& name) {
+        for (std::size_t i = 0; i < pictures.size(); ++i) {
+            GameObject& slot = GameObject::Create(name + " " + std::to_string(i + 1), &trays.transform());
+            slot.layer = kTraysLayer;
+            slots.push_back(&slot);
+            stage.slots.emplace_back(&slot, pictures[i]->GetComponent<platform::RectTransform>());
+        }
+    };
+    ModelPieceTrays& model = controller.cutPieceTrays;
+    addSlots(hud.whiteTray, model.p1CutPiece, "White Slot");
+    addSlots(hud.blackTray, model.p2CutPiece, "Black Slot");
+    model.pieceTheme = board.view->pieceTheme;
+}
+
+template <class Controller>
+Controller& Build3DGame(platform::Scene& scene, Board3DKind kind, const GameSceneOptions& options) {
+    Board3DOptions boardOptions;
+    boardOptions.kind = kind;
+    boardOptions.trayDepth = 0;  // the trays stand in the HUD
+    const Board3DScene board = BuildBoard3D(scene, boardOptions);
+    // The HUD's pieces (the promotion choice) drawn at the size they are shown.
+    const GameHud hud = BuildGameHud(MakeHudPictures(*PieceArt::Rasterise(kHudPiecePixels, kHudPiecePixels)));
+    BuildGameSound();
+
+    Controller& controller = GameObject::Create("Game Manager").AddComponent<Controller>();
+    controller.boardUI = board.view;
+    controller.cameraMovement = board.cameraMovement;
+    controller.FadeRate = kFadeSeconds;
+    controller.image = &TurnOverlay();
+    WireToHud(controller, hud, options);
+    BuildTrays(board, hud, controller);
+    return controller;
+}
+
+}  // namespace
+
+void BuildHuman3DScene(platform::Scene& scene, const GameSceneOptions& options) {
+    GameManager3D& controller = Build3DGame<GameManager3D>(scene, Board3DKind::PassAndPlay, options);
+    controller.whitePlayerType = PlayerType::Human;
+    controller.blackPlayerType = PlayerType::Human;
+}
+
+void BuildAi3DScene(platform::Scene& scene, const GameSceneOptions& options) {
+    // The player types follow player 1's colour when the game starts.
+    Build3DGame<GameManager3DAi>(scene, Board3DKind::Computer, options);
+}
+
+void BuildBoardPlusScene(platform::Scene& scene, const GameSceneOptions& options) {
+    Board3DOptions boardOptions;
+    boardOptions.kind = Board3DKind::Plus;
+    boardOptions.trayDepth = 0;
+    const Board3DScene board = BuildBoard3D(scene, boardOptions);
+
+    platform::Canvas& canvas = platform::UiBuilder::CreateCanvas("Board Plus");
+    platform::Label& title = platform::UiBuilder::CreateLabel(canvas.transform(), "Title",
+                                                              "BoardPlus: drag a piece, the computer answers", 36,
+                                                              platform::TextAnchor::UpperCenter);
+    // At the top's middle: the way back to the menu stands at its left.
+    title.GetComponent<platform::RectTransform>()->Place({0.5f, 1}, {0.5f, 1}, {0, -40}, {1000, 60}, {0.5f, 1});
+    platform::Label& result = platform::UiBuilder::CreateLabel(canvas.transform(), "Result", "", 44, platform::TextAnchor::LowerLeft);
+    result.GetComponent<platform::RectTransform>()->Place({0, 0}, {0, 0}, {40, 40}, {600, 140}, {0, 0});
+
+    auto& controller = GameObject::Create("Game Manager").AddComponent<Chess::Game::GameManagerPlus>();
+    controller.boardUI = board.view;
+    controller.cameraMovement = board.cameraMovement;
+    controller.resultUI = &result;
+    controller.whitePlayerType = PlayerType::Human;
+    controller.blackPlayerType = PlayerType::AI;
+    controller.loadCustomPosition = !options.customPosition.empty();
+    if (controller.loadCustomPosition) controller.customPosition = options.customPosition;
+    controller.aiSettings = LoadAISettings();
+}

@@ -1,0 +1,79 @@
+#include "game/scenes/GameSceneParts.h"
+
+#include "app/BackgroundMusic.h"
+#include "app/ComputerLevel.h"
+#include "app/audio/SoundLibrary.h"
+#include "engine/AISettings.h"
+#include "game/GameManagerBase.h"
+#include "game/GameOverScreen.h"
+#include "game/InGameSound.h"
+#include "game/PromotionChooser.h"
+#include "game/ScoreSheet.h"
+#include "game/scenes/GameSceneOptions.h"
+#include "game/scenes/HudArt.h"
+#include "platform/Backend.h"  // AudioSource keeps its voice, declared here, by unique_ptr
+#include "platform/audio/AudioSource.h"
+#include "platform/object/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "view/PieceTheme.h"
+#include "view/art/ProfilePictures.h"
+
+#include <string>
+
+namespace {
+
+// Sizes the HUD's own pictures are drawn at: about as large as they are shown on a 1920x1080
+// screen.
+constexpr int kProfilePixels = 192;
+constexpr int kCrownPixels = 160;
+
+}  // namespace
+
+HudPictures MakeHudPictures(const PieceTheme& pieces) {
+    HudPictures art;
+    art.male = ProfilePictures::Male(kProfilePixels);
+    art.female = ProfilePictures::Female(kProfilePixels);
+    art.crown = HudArt::Crown(kCrownPixels);
+    for (int i = 0; i < PieceSprites::count; i++) {
+        art.whitePieces[static_cast<std::size_t>(i)] = pieces.whitePieces[i];
+        art.blackPieces[static_cast<std::size_t>(i)] = pieces.blackPieces[i];
+    }
+    return art;
+}
+
+void BuildGameSound() {
+    using app::audio::SoundEffect;
+    using app::audio::SoundLibrary;
+    platform::GameObject& object = platform::GameObject::Create("Game Sound");
+    InGameSound& sound = object.AddComponent<InGameSound>();
+    sound.gameSound = &object.AddComponent<platform::AudioSource>();
+    sound.chipMoveSound = SoundLibrary::Effect(SoundEffect::PieceMove);
+    sound.killSound = SoundLibrary::Effect(SoundEffect::Capture);
+    sound.checkSound = SoundLibrary::Effect(SoundEffect::Checkmate);
+    sound.gamewin = SoundLibrary::Effect(SoundEffect::Win);
+    sound.wrongBoxTapped = SoundLibrary::Effect(SoundEffect::WrongSquare);
+    sound.buttonClickSound = SoundLibrary::Effect(SoundEffect::ButtonClick);
+    BackgroundMusic::Create();
+}
+
+std::shared_ptr<AISettings> LoadAISettings() {
+    auto settings = std::make_shared<AISettings>();
+    settings->LoadFromFile(app::ComputerLevel::Current().settingsPath);
+    return settings;
+}
+
+void WireToHud(GameManagerBase& controller, const GameHud& hud, const GameSceneOptions& options) {
+    controller.gameOverScreen = hud.gameOver;
+    controller.checkmatePanel = hud.checkmatePanel;
+    controller.resultUI = hud.resultLine;
+    controller.promotionChooser = hud.promotionChooser;
+    controller.scoreSheet = hud.scoreSheet;
+    controller.loadCustomPosition = !options.customPosition.empty();
+    if (controller.loadCustomPosition) controller.customPosition = options.customPosition;
+    controller.aiSettings = LoadAISettings();
+    platform::Ref<GameManagerBase> game = &controller;
+    hud.undoButton->onClick.Add([game] {
+        if (game) game->UndoMoves();
+    });
+}

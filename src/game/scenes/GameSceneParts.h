@@ -1,0 +1,26 @@
+// What every game scene, flat or 3D, holds the same: the pictures of its HUD, the sound
+// source with the game's effects and the music player, and the computer's settings.
+#pragma once
+
+#include "game/scenes/GameHud.h"
+
+#include <memory>
+
+class AISettings;
+struct PieceTheme;
+class GameManagerBase;
+struct GameSceneOptions;
+
+// The HUD's pictures: the profiles, the crown, and `pieces` for the trays and the promotion
+// choice.
+HudPictures MakeHudPictures(const PieceTheme& pieces);
+// The game's effects on a source of their own, and the music player (a copy that removes
+// itself when the music already plays from an earlier scene).
+void BuildGameSound();
+// The computer player's settings: those of the level chosen in the menu (the standard ones
+// when none is chosen).
+std::shared_ptr<AISettings> LoadAISettings();
+// The controller's HUD parts (game-over panel, checkmate banner, result line, promotion
+// chooser, score sheet, the undo button's click), the start position of `options` and the computer's
+// settings.
+void WireToHud(GameManagerBase& controller, const GameHud& hud, const GameSceneOptions& options);

@@ -1,0 +1,142 @@
+// The panels over the board: who moves first, the checkmate banner, the promotion chooser,
+// the game-over panel and the pause panel.
+#include "game/scenes/HudPanels.h"
+
+#include "game/GameOverScreen.h"
+#include "game/GameUi.h"
+#include "game/PromotionChooser.h"
+#include "game/scenes/HudStyle.h"
+#include "platform/object/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiBuilder.h"
+
+#include <array>
+#include <string>
+
+using namespace hud;
+using platform::Button;
+using platform::GameObject;
+using platform::Image;
+using platform::Label;
+using platform::TextAnchor;
+using platform::Transform;
+using platform::UiBuilder;
+
+void BuildInfoPanel(Transform& root, GameUi& ui) {
+    Image& card = UiBuilder::CreateImage(root, "Move First", kCard, {860, 190});
+    card.raycastTarget = false;
+    Centre(card, {0, 0}, {860, 190});
+    Image& picture = Picture(card.transform(), "Picture", nullptr, {140, 140});
+    PlaceOf(picture).Place({0, 0.5f}, {0, 0.5f}, {25, 0}, {140, 140}, {0, 0.5f});
+    Label& line = Text(card.transform(), "Text", "", 44, TextAnchor::MiddleLeft);
+    line.richText = false;
+    PlaceOf(line).Place({0, 0}, {1, 1}, {95, 0}, {-230, 0});
+    ui.infoPanel = &card.gameObject();
+    ui.moveFirstName = &line;
+    ui.profileImage = &picture;
+    card.gameObject().SetActive(false);
+}
+
+GameObject& BuildCheckmatePanel(Transform& root) {
+    Image& banner = UiBuilder::CreateImage(root, "Checkmate", kAccent, {820, 200});
+    banner.raycastTarget = false;
+    Centre(banner, {0, 0}, {820, 200});
+    Text(banner.transform(), "Text", "Checkmate!", 100, TextAnchor::MiddleCenter, kAccentText);
+    banner.gameObject().SetActive(false);
+    return banner.gameObject();
+}
+
+PromotionChooser& BuildPromotionChooser(GameObject& host, Transform& root, const HudPictures& art) {
+    PromotionChooser& chooser = host.AddComponent<PromotionChooser>();
+    Image& card = UiBuilder::CreateImage(root, "Promotion", kCard, {580, 220});
+    card.raycastTarget = false;
+    Centre(card, {0, 0}, {580, 220});
+    Text(card.transform(), "Caption", "Promote to", 36, TextAnchor::MiddleCenter, kQuietText);
+    PlaceOf(*card.gameObject().GetComponentInChildren<Label>()).Place({0, 1}, {1, 1}, {0, -14}, {0, 50}, {0.5f, 1});
+    // Queen, knight, rook, bishop, as the generator lists them.
+    constexpr std::array<int, PromotionChooser::choiceCount> themeIndex = {4, 2, 1, 3};
+    for (int i = 0; i < PromotionChooser::choiceCount; i++) {
+        // Squares as large as the board's, so the pieces are drawn at their own size.
+        const float x = -192.0f + 128.0f * static_cast<float>(i);
+        Image& square = UiBuilder::CreateImage(card.transform(), "Choice", kChoiceSquare, {112, 112});
+        square.raycastTarget = false;
+        Centre(square, {x, -26}, {112, 112});
+        Image& piece = Picture(square.transform(), "Piece", nullptr, {112, 112});
+        PlaceOf(piece).Stretch(4);
+        chooser.choices[static_cast<std::size_t>(i)] = &piece;
+        chooser.whitePieces[static_cast<std::size_t>(i)] = art.whitePieces[static_cast<std::size_t>(themeIndex[static_cast<std::size_t>(i)])];
+        chooser.blackPieces[static_cast<std::size_t>(i)] = art.blackPieces[static_cast<std::size_t>(themeIndex[static_cast<std::size_t>(i)])];
+    }
+    chooser.panel = &card.gameObject();
+    card.gameObject().SetActive(false);
+    return chooser;
+}
+
+// The winner's crown above each player's picture (one shown), the names below, and the way on.
+GameOverScreen& BuildGameOverPanel(GameObject& host, Transform& root, const HudPictures& art, GameUi& ui) {
+    GameOverScreen& screen = host.AddComponent<GameOverScreen>();
+    screen.male = art.male;
+    screen.female = art.female;
+    GameObject* panel = nullptr;
+    Image& card = ModalCard(root, "Game Over", {1000, 660}, panel);
+    Transform& inside = card.transform();
+    Label& title = Text(inside, "Title", "", kTitleSize, TextAnchor::MiddleCenter, kAccent);
+    title.richText = false;
+    Centre(title, {0, 250}, {940, 100});
+    screen.title = &title;
+    for (int player = 0; player < 2; player++) {
+        const float x = player == 0 ? -230.0f : 230.0f;
+        Image& crown = Picture(inside, "Crown", art.crown, {150, 100});
+        Centre(crown, {x, 150}, {150, 100});
+        Image& picture = Picture(inside, "Picture", nullptr, {200, 200});
+        Centre(picture, {x, 10}, {200, 200});
+        Label& name = Text(inside, "Name", "", kNameSize, TextAnchor::MiddleCenter);
+        name.richText = false;
+        Centre(name, {x, -130}, {440, 60});
+        screen.crown[static_cast<std::size_t>(player)] = &crown.gameObject();
+        screen.profile[static_cast<std::size_t>(player)] = &picture;
+        screen.username[static_cast<std::size_t>(player)] = &name;
+    }
+    platform::Ref<GameUi> hud = &ui;
+    Button& again = MakeButton(inside, "Play Again", "Play again", {400, 110}, true);
+    Centre(again, {-215, -250}, {400, 110});
+    again.onClick.Add([hud] {
+        if (hud) hud->Restart();
+    });
+    Button& menu = MakeButton(inside, "Menu", "Menu", {400, 110});
+    Centre(menu, {215, -250}, {400, 110});
+    menu.onClick.Add([hud] {
+        if (hud) hud->BacktoMenu();
+    });
+    ui.gameOverPanel = panel;
+    panel->SetActive(false);
+    return screen;
+}
+
+void BuildPausePanel(Transform& root, GameUi& ui) {
+    GameObject* panel = nullptr;
+    Image& card = ModalCard(root, "Pause Panel", {640, 640}, panel);
+    Transform& inside = card.transform();
+    Centre(Text(inside, "Title", "Paused", kTitleSize, TextAnchor::MiddleCenter), {0, 225}, {600, 100});
+    platform::Ref<GameUi> hud = &ui;
+    struct Choice {
+        const char* caption;
+        float y;
+        bool primary;
+        void (GameUi::*action)();
+    };
+    for (const Choice& choice : {Choice{"Resume", 75, true, &GameUi::ResumeBtn},
+                                 Choice{"Restart", -55, false, &GameUi::Restart},
+                                 Choice{"Back to menu", -185, false, &GameUi::BacktoMenu}}) {
+        Button& button = MakeButton(inside, choice.caption, choice.caption, {500, 110}, choice.primary);
+        Centre(button, {0, choice.y}, {500, 110});
+        button.onClick.Add([hud, action = choice.action] {
+            if (hud) (hud.get()->*action)();
+        });
+    }
+    ui.pausePanel = panel;
+    panel->SetActive(false);
+}

@@ -1,0 +1,25 @@
+// The panels the HUD shows over the board, each hidden until its moment, built under the HUD's
+// root and wired to its components.
+#pragma once
+
+#include "game/scenes/HudPictures.h"
+
+namespace platform {
+class GameObject;
+class Transform;
+}  // namespace platform
+class GameOverScreen;
+class GameUi;
+class PromotionChooser;
+
+// Who moves first: a picture and a line (GameUi::SetInfor shows it for two seconds).
+void BuildInfoPanel(platform::Transform& root, GameUi& ui);
+// The banner shown at a mate, in the accent.
+platform::GameObject& BuildCheckmatePanel(platform::Transform& root);
+// The four pieces a pawn becomes, on `host` (its component) under `root` (its pictures).
+PromotionChooser& BuildPromotionChooser(platform::GameObject& host, platform::Transform& root, const HudPictures& art);
+// The winner crowned, both players, and the way on (again, or the menu).
+GameOverScreen& BuildGameOverPanel(platform::GameObject& host, platform::Transform& root, const HudPictures& art,
+                                   GameUi& ui);
+// Resume, restart, back to the menu.
+void BuildPausePanel(platform::Transform& root, GameUi& ui);

@@ -1,0 +1,50 @@
+#include "game/scenes/SideHud.h"
+
+#include "game/scenes/HudStyle.h"
+#include "platform/object/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiBuilder.h"
+
+using platform::RectTransform;
+using platform::UiBuilder;
+
+OrientedLayout& SideHud::CreateCanvas(const std::string& name) {
+    platform::Canvas& canvas = UiBuilder::CreateCanvas(name);
+    OrientedLayout& layout = canvas.gameObject().AddComponent<OrientedLayout>();
+    layout.canvas = &canvas;
+    return layout;
+}
+
+platform::Image& SideHud::Card(platform::Transform& parent, const std::string& name) {
+    platform::Image& image = UiBuilder::CreateImage(parent, name, hud::kCard, {columnWidth, 200});
+    image.raycastTarget = false;
+    return image;
+}
+
+SideHud::TextCard SideHud::MakeTextCard(platform::Transform& parent, const std::string& name,
+                                        const std::string& heading, bool withBody) {
+    TextCard made;
+    made.card = &Card(parent, name);
+    platform::Transform& inside = made.card->transform();
+    made.heading = &hud::Text(inside, "Heading", heading, headingSize, platform::TextAnchor::UpperLeft);
+    hud::PlaceOf(*made.heading).Place({0, 1}, {1, 1}, {padding, -padding * 0.75f}, {-2 * padding, headingSize * 1.3f},
+                                      {0, 1});
+    if (!withBody) return made;
+    made.body = &hud::Text(inside, "Body", "", bodySize, platform::TextAnchor::UpperLeft, hud::kQuietText);
+    made.body->wrap = true;
+    PlaceAsBody(hud::PlaceOf(*made.body));
+    return made;
+}
+
+void SideHud::PlaceAsBody(RectTransform& rect) {
+    const float top = padding * 0.75f + headingSize * 1.3f + 8;
+    rect.Place({0, 0}, {1, 1}, {0, (padding - top) / 2}, {-2 * padding, -top - padding}, {0.5f, 0.5f});
+}
+
+platform::Button& SideHud::Button(platform::Transform& parent, const std::string& name, const std::string& caption,
+                                  bool primary) {
+    return hud::MakeButton(parent, name, caption, {columnWidth, buttonHeight}, primary);
+}

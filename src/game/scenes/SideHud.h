@@ -1,0 +1,62 @@
+// The panels of the developer boards (the viewers and the analysis board) in the HUD's looks
+// (game/scenes/HudStyle.h): cards with a heading and a body text, and the canvas they stand on,
+// placed by an OrientedLayout for landscape and portrait. The board keeps the middle; the
+// panels keep to the columns beside it in landscape and to the bands above and below it in
+// portrait.
+#pragma once
+
+#include "game/OrientedLayout.h"
+#include "platform/Math.h"
+
+#include <string>
+
+namespace platform {
+class Button;
+class Image;
+class Label;
+class RectTransform;
+class Transform;
+}  // namespace platform
+
+class SideHud {
+public:
+    // Beside the HUD's colours: hints, and what went wrong.
+    static constexpr platform::Color faintText = platform::Color::FromBytes(140, 144, 152);
+    static constexpr platform::Color warning = platform::Color::FromBytes(255, 150, 120);
+
+    static constexpr float headingSize = 44;
+    static constexpr float bodySize = 34;
+    static constexpr float buttonHeight = 104;
+    static constexpr float padding = 24;
+
+    // Landscape: the columns beside the board start this far in from the screen's sides and
+    // are this wide; the top of the left column stays clear of the way back to the menu.
+    static constexpr float margin = 40;
+    static constexpr float columnWidth = 400;
+    static constexpr float belowWayBack = 140;
+    // Portrait (1080 units wide): the margin at the screen's edges, and the top of the top
+    // band below the way back to the menu.
+    static constexpr float portraitMargin = 24;
+    static constexpr float portraitTop = 90;
+
+    // A card with a heading and a body text under it.
+    struct TextCard {
+        platform::Image* card = nullptr;
+        platform::Label* heading = nullptr;
+        platform::Label* body = nullptr;
+    };
+
+    // The canvas over the board and the layout that places its panels.
+    static OrientedLayout& CreateCanvas(const std::string& name);
+    // A plain card, placed by the caller.
+    static platform::Image& Card(platform::Transform& parent, const std::string& name);
+    // A card whose heading line sits at its top and whose body fills the rest (wrapped);
+    // without `withBody` the card has no body label, for something else to take its place.
+    static TextCard MakeTextCard(platform::Transform& parent, const std::string& name, const std::string& heading,
+                                 bool withBody = true);
+    // Places a rectangle of a text card where its body goes.
+    static void PlaceAsBody(platform::RectTransform& rect);
+    // A button of the column's width, the accent for the one thing to do next.
+    static platform::Button& Button(platform::Transform& parent, const std::string& name, const std::string& caption,
+                                    bool primary = false);
+};

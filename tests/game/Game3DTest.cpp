@@ -1,0 +1,290 @@
+// The 3D game scenes played through their camera on the headless backend: "Human3D" by mouse
+// and by finger with the camera turning to the player to move behind its fade, captures into
+// the model trays and their take-back; a drag that turns the camera and selects nothing; "Ai3D"
+// with its input lock, its computer's pause, its clocks and trays, and a restart mid-move that
+// leaves nothing running; "BoardPlus" played by dragging.
+#include "Game3D.h"
+
+#include "core/FenUtility.h"
+#include "core/Piece.h"
+#include "game/FramePacing.h"
+#include "game/GameManagerPlus.h"
+#include "game/HumanPlayerBase.h"
+#include "game/PromotionChooser.h"
+#include "platform/input/InputSimulator.h"
+#include "platform/ui/Button.h"
+
+namespace game_testing {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class Game3DPlay : public Game3D {
+protected:
+    // The labels of the models standing in a tray, from its first slot to the first empty one.
+    Strings Tray(bool black) const {
+        Strings tags;
+        auto& trays = static_cast<GameManager3DBase&>(game()).cutPieceTrays;
+        for (const auto& slot : black ? trays.p2CutPiece : trays.p1CutPiece) {
+            if (slot->transform().childCount() == 0) break;
+            tags.push_back(slot->transform().GetChild(0).gameObject().GetComponent<PieceLabel>()->text);
+        }
+        return tags;
+    }
+    void PressUndo() {
+        ASSERT_TRUE(hud().undoBtn->gameObject().activeInHierarchy()) << "the undo button is offered";
+        hud().undoBtn->onClick.Invoke();
+        Frames(1);
+    }
+    HumanPlayerBase& human() const { return dynamic_cast<HumanPlayerBase&>(*game().playerToMove()); }
+};
+
+TEST_F(Game3DPlay, Human3DTurnsTheCameraToThePlayerToMoveAfterEveryMove) {
+    Start();
+    // The turn at the start fades in from opaque and faces white.
+    EXPECT_GT(OverlayAlpha(), 0.9f);
+    Seconds(1.0f);
+    EXPECT_TRUE(FacesWhite());
+    EXPECT_FLOAT_EQ(OverlayAlpha(), 0);
+
+    Tap("e2");
+    Tap("e4");
+    ASSERT_EQ(PieceOn("e4"), Piece::Pawn | Piece::White);
+    // The overlay fades to opaque, the camera is sent round, and the overlay fades back.
+    float darkest = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        Frames(1);
+        darkest = std::max(darkest, OverlayAlpha());
+        if (frame < 30) {
+            EXPECT_TRUE(FacesWhite()) << "the camera waits for the fade, frame " << frame;
+        }
+    }
+    EXPECT_FLOAT_EQ(darkest, 1);
+    Seconds(1.0f);
+    EXPECT_FALSE(FacesWhite()) << "black's turn: the camera looks from black's side";
+    EXPECT_FLOAT_EQ(OverlayAlpha(), 0);
+    EXPECT_FLOAT_EQ(camera().rotY, 180);
+
+    Play("e7e5");
+    EXPECT_TRUE(FacesWhite());
+    EXPECT_FLOAT_EQ(camera().rotY, 0);
+}
+
+TEST_F(Game3DPlay, Human3DByMouseToMateWithACaptureInTheTray) {
+    Start();
+    Seconds(1.0f);
+    for (const char* move : {"e2e4", "e7e5", "f1c4", "b8c6", "d1h5", "g8f6", "h5f7"}) Play(move);
+    EXPECT_EQ(game().gameResult, Result::BlackIsMated);
+    EXPECT_EQ(game().resultUI->text, "Checkmate!");
+    EXPECT_EQ(Tray(true), Strings{"0_B"}) << "the pawn taken on f7, read from its model's label";
+    EXPECT_TRUE(Tray(false).empty());
+    EXPECT_EQ(Models("f7"), Strings{"4_W"});
+}
+
+TEST_F(Game3DPlay, ACaptureInTheTrayAndItsTakeBack) {
+    Start();
+    Seconds(1.0f);
+    for (const char* move : {"e2e4", "d7d5", "e4d5"}) Play(move);
+    EXPECT_EQ(Tray(true), Strings{"0_B"});
+    ASSERT_FALSE(FacesWhite());
+    PressUndo();
+    EXPECT_EQ(PieceOn("d5"), Piece::Pawn | Piece::Black);
+    EXPECT_EQ(Models("d5"), Strings{"0_B"}) << "the view shows the pawn back";
+    Seconds(0.4f);
+    EXPECT_EQ(Tray(true), Strings{"0_B"}) << "the tray gives it back half a second later";
+    Seconds(0.2f);
+    EXPECT_TRUE(Tray(true).empty());
+    Seconds(1.2f);
+    EXPECT_TRUE(FacesWhite()) << "the camera turned back to white, who moves again";
+    Play("e4d5");
+    EXPECT_EQ(Tray(true), Strings{"0_B"}) << "and the capture can be made again";
+}
+
+TEST_F(Game3DPlay, Human3DByFingerCastlingEnPassantAndPromotion) {
+    Game3DChoices touch;
+    touch.touchScreen = true;
+    touch.fen = "r3k3/6P1/8/3pP3/8/8/8/4K3 w q d6 0 1";
+    Start(touch);
+    ASSERT_EQ(camera().rotateMethod, RotateMethod::Touch);
+    Seconds(1.0f);
+    Play("e5d6");  // en passant
+    EXPECT_EQ(PieceOn("d6"), Piece::Pawn | Piece::White);
+    EXPECT_EQ(PieceOn("d5"), Piece::None);
+    EXPECT_TRUE(Models("d5").empty());
+    EXPECT_EQ(Tray(true), Strings{"0_B"});
+    Play("e8c8");  // black castles long
+    EXPECT_EQ(PieceOn("d8"), Piece::Rook | Piece::Black);
+    EXPECT_EQ(Models("c8"), Strings{"5_B"});
+    // A pawn reaching the last rank by finger: the chooser offers the pieces; a tap beside
+    // them keeps the queen.
+    Tap("g7");
+    Tap("g8");
+    EXPECT_TRUE(game().promotionChooser->isOpen());
+    TapScreen({20, 20});
+    Seconds(1.6f);
+    EXPECT_EQ(PieceOn("g8"), Piece::Queen | Piece::White);
+    EXPECT_EQ(Models("g8"), Strings{"4_W"});
+}
+
+TEST_F(Game3DPlay, ADragThatTurnsTheCameraSelectsNothing) {
+    for (const bool touch : {false, true}) {
+        SCOPED_TRACE(touch ? "finger" : "mouse");
+        Game3DChoices choices;
+        choices.touchScreen = touch;
+        Start(choices);
+        Seconds(1.0f);
+        const platform::Vector2 from = ScreenPoint("e2");
+        int finger = 0;
+        if (touch) {
+            finger = t->input->BeginTouch(from);
+        } else {
+            t->input->MovePointer(from);
+            t->input->PressButton(0);
+        }
+        Frames(1);
+        for (int i = 1; i <= 10; ++i) {
+            const platform::Vector2 at = from + platform::Vector2(25.0f * i, 0);
+            if (touch) {
+                t->input->MoveTouch(finger, at);
+            } else {
+                t->input->MovePointer(at);
+            }
+            Frames(1);
+        }
+        if (touch) {
+            t->input->EndTouch(finger);
+        } else {
+            t->input->ReleaseButton(0);
+        }
+        Frames(30);
+        EXPECT_EQ(human().currentState, HumanPlayerBase::InputState::None) << "nothing selected";
+        EXPECT_GT(std::abs(touch ? camera().swipeDirection.x : camera().rotY), 5) << "the camera turned";
+        // A tap on the pawn now still selects it, and one on its target moves it.
+        Tap("e2");
+        EXPECT_EQ(human().currentState, HumanPlayerBase::InputState::PieceSelected);
+        Tap("e4");
+        EXPECT_EQ(PieceOn("e4"), Piece::Pawn | Piece::White);
+    }
+}
+
+TEST_F(Game3DPlay, Ai3DLocksInputUntilTheComputersMoveHasBeenShown) {
+    Game3DChoices ai;
+    ai.scene = "Ai3D";
+    ai.tenMinutes = true;
+    Start(ai);
+    EXPECT_FALSE(Globals::inputLock);
+    EXPECT_FALSE(hud().startP1Timer) << "no clock runs before the first move";
+    Tap("e2");
+    Tap("e4");
+    EXPECT_TRUE(Globals::inputLock) << "locked from the move";
+    ASSERT_TRUE(game().computerToMove());
+    // The computer answers; its move is shown after the 2-second pause and the slide.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (game().computerToMove() && std::chrono::steady_clock::now() < limit) {
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_FALSE(game().computerToMove());
+    const Move reply = game().moves.back();
+    const std::string from = BoardRepresentation::SquareNameFromIndex(reply.StartSquare());
+    EXPECT_FALSE(Models(from).empty()) << "the reply is not shown yet";
+    EXPECT_TRUE(Globals::inputLock);
+    EXPECT_TRUE(hud().startP2Timer) << "the computer's clock ran while it thought";
+    // Taps while locked select nothing.
+    Tap("d2");
+    EXPECT_EQ(human().currentState, HumanPlayerBase::InputState::None);
+    Seconds(2.8f);
+    EXPECT_TRUE(Models(from).empty()) << "the reply has been shown";
+    EXPECT_FALSE(Globals::inputLock);
+    EXPECT_TRUE(hud().startP1Timer) << "the player's clock runs once the reply is shown";
+    Tap("d2");
+    EXPECT_EQ(human().currentState, HumanPlayerBase::InputState::PieceSelected);
+}
+
+TEST_F(Game3DPlay, Ai3DWithPlayerOneBlackTurnsToBlacksSideAndTheComputerOpens) {
+    Game3DChoices ai;
+    ai.scene = "Ai3D";
+    ai.p1Color = "black";
+    Start(ai);
+    EXPECT_EQ(game().whitePlayerType, GameManagerBase::PlayerType::AI);
+    EXPECT_EQ(game().blackPlayerType, GameManagerBase::PlayerType::Human);
+    ASSERT_TRUE(WaitForComputer());
+    EXPECT_FALSE(FacesWhite());
+    EXPECT_EQ(game().moves.size(), 1u);
+    EXPECT_FALSE(board().WhiteToMove);
+}
+
+TEST_F(Game3DPlay, Ai3DCapturesGoIntoTheTraysToo) {
+    Game3DChoices ai;
+    ai.scene = "Ai3D";
+    ai.fen = "4k3/8/8/3q4/4P3/8/8/4K3 w - - 0 1";
+    Start(ai);
+    Tap("e4");
+    Tap("d5");
+    EXPECT_EQ(Tray(true), Strings{"4_B"});
+    ASSERT_TRUE(WaitForComputer());
+}
+
+TEST_F(Game3DPlay, LeavingOrRestartingMidPauseOrMidSlideLeavesNothingRunning) {
+    for (const bool backToMenu : {false, true}) {
+        for (const float after : {0.5f, 2.3f}) {  // during the computer's pause, during its slide
+            SCOPED_TRACE(std::string(backToMenu ? "back to the menu" : "restart") + " after " + std::to_string(after) + " s");
+            Game3DChoices ai;
+            ai.scene = "Ai3D";
+            Start(ai);
+            Tap("e2");
+            Tap("e4");
+            // The computer's reply arrives; then the player leaves while it is being shown.
+            const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (game().computerToMove() && std::chrono::steady_clock::now() < limit) {
+                Frames(1);
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+            Seconds(after);
+            ASSERT_TRUE(Globals::inputLock);
+            if (backToMenu) {
+                hud().BacktoMenu();
+            } else {
+                hud().Restart();
+            }
+            Frames(2);
+            EXPECT_FALSE(Globals::inputLock) << "the next game starts unlocked";
+            EXPECT_FALSE(FramePacing::computerThinking) << "no search left running";
+            if (!backToMenu) {
+                EXPECT_EQ(FenUtility::CurrentFen(board()), FenUtility::startFen);
+                Tap("d2");
+                EXPECT_EQ(human().currentState, HumanPlayerBase::InputState::PieceSelected);
+            }
+        }
+    }
+}
+
+TEST_F(Game3DPlay, BoardPlusIsPlayedByDraggingAgainstTheComputer) {
+    Game3DChoices plus;
+    plus.scene = "BoardPlus";
+    Start(plus);
+    Seconds(0.5f);
+    // Press on the pawn, carry it over e4, let go.
+    const platform::Vector2 from = ScreenPoint("e2"), to = ScreenPoint("e4");
+    t->input->MovePointer(from);
+    t->input->PressButton(0);
+    Frames(1);
+    EXPECT_EQ(human().currentState, HumanPlayerBase::InputState::DraggingPiece);
+    for (int i = 1; i <= 10; ++i) {
+        t->input->MovePointer(from + (to - from) * (static_cast<float>(i) / 10));
+        Frames(1);
+    }
+    EXPECT_FLOAT_EQ(camera().rotY, 0) << "carrying a piece turns no camera";
+    t->input->ReleaseButton(0);
+    Frames(1);
+    EXPECT_EQ(PieceOn("e4"), Piece::Pawn | Piece::White);
+    EXPECT_EQ(Models("e4"), Strings{"0_W"});
+    ASSERT_TRUE(WaitForComputer());
+    EXPECT_EQ(game().moves.size(), 2u);
+    Seconds(0.3f);
+    const Move reply = game().moves.back();
+    EXPECT_EQ(Models(BoardRepresentation::SquareNameFromIndex(reply.TargetSquare())).size(), 1u) << "the reply's model moved";
+}
+
+}  // namespace
+}  // namespace game_testing
