@@ -16,7 +16,9 @@
 #include <vector>
 
 using namespace Chess::Testing;
+using CommandLine::NameAndValue;
 using CommandLine::UsageError;
+using CommandLine::Words;
 
 namespace {
 
@@ -36,19 +38,6 @@ constexpr const char* usage =
     "--resign-moves moves (4) that a side is CP centipawns behind.\n"
     "ratings: the Elo ratings of the players of the games, with the anchors held at their\n"
     "ratings, and the 95% margins.\n";
-
-std::pair<std::string, std::string> NameAndValue(const std::string& option, const std::string& text) {
-    const std::size_t equals = text.find('=');
-    if (equals == std::string::npos || equals == 0) throw UsageError(option + " needs NAME=VALUE, not '" + text + "'");
-    return {text.substr(0, equals), text.substr(equals + 1)};
-}
-
-std::vector<std::string> Words(const std::string& text) {
-    std::istringstream words(text);
-    std::vector<std::string> list;
-    for (std::string word; words >> word;) list.push_back(word);
-    return list;
-}
 
 int Match(int argc, char** argv) {
     ArenaMatchPlan plan;

@@ -13,7 +13,9 @@
 #include <vector>
 
 using namespace Chess::Testing;
+using CommandLine::NameAndValue;
 using CommandLine::UsageError;
+using CommandLine::Words;
 
 namespace {
 
@@ -28,19 +30,6 @@ constexpr const char* usage =
     "Stops after --count positions (200); --concurrency copies of the engine (1) share the work.\n"
     "solve: runs the engine on every position for --movetime ms (500) and prints the share it\n"
     "solves and the positions it misses.\n";
-
-std::pair<std::string, std::string> NameAndValue(const std::string& option, const std::string& text) {
-    const std::size_t equals = text.find('=');
-    if (equals == std::string::npos || equals == 0) throw UsageError(option + " needs NAME=VALUE, not '" + text + "'");
-    return {text.substr(0, equals), text.substr(equals + 1)};
-}
-
-std::vector<std::string> Words(const std::string& text) {
-    std::istringstream words(text);
-    std::vector<std::string> list;
-    for (std::string word; words >> word;) list.push_back(word);
-    return list;
-}
 
 int Make(int argc, char** argv) {
     TacticsSearch search;

@@ -119,4 +119,6 @@ private:
 
     void Initialise();
     void LinkPieceLists();
+    // After a move or a null move: the new state kept, the other side to move, a ply more.
+    void PassTheMove(std::uint32_t newState);
 };
