@@ -4,6 +4,7 @@
 #include "platform/Screen.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 
 namespace {
@@ -39,6 +40,13 @@ void PlaceSlots(const std::vector<platform::Ref<RectTransform>>& slots, int perR
     }
 }
 
+void PlaceLevelLine(const platform::Ref<platform::Label>& line, Vector2 anchor, Vector2 position, Vector2 size,
+                    Vector2 pivot, platform::TextAnchor alignment) {
+    if (!line) return;
+    line->GetComponent<RectTransform>()->Place(anchor, anchor, position, size, pivot);
+    line->alignment = alignment;
+}
+
 }  // namespace
 
 void HudLayout::Start() { Apply(IsPortrait(platform::Screen::width(), platform::Screen::height())); }
@@ -69,6 +77,7 @@ void HudLayout::Apply(bool upright) {
         if (scoreSheet) scoreSheet->gameObject().SetActive(true);
         PlaceSlots(topTraySlots, 8, kSlot);
         PlaceSlots(bottomTraySlots, 8, kSlot);
+        PlaceLevelLine(levelLine, {0, 1}, {4, 4}, {392, 44}, {0, 0}, platform::TextAnchor::MiddleLeft);
         return;
     }
     // Each band, from the screen's edge toward the board: the card with its button beside
@@ -86,5 +95,6 @@ void HudLayout::Apply(bool upright) {
           {0, 0});
     PlaceSlots(topTraySlots, 16, kSlot);
     PlaceSlots(bottomTraySlots, 16, kSlot);
+    PlaceLevelLine(levelLine, {1, 1}, {-18, -8}, {380, 44}, {1, 1}, platform::TextAnchor::MiddleRight);
     if (scoreSheet) scoreSheet->gameObject().SetActive(false);
 }

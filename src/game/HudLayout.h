@@ -12,6 +12,7 @@
 
 namespace platform {
 class Canvas;
+class Label;
 class RectTransform;
 }  // namespace platform
 
@@ -28,6 +29,9 @@ public:
     platform::Ref<platform::RectTransform> pauseButton;
     platform::Ref<platform::RectTransform> undoButton;
     platform::Ref<platform::RectTransform> resultLine;
+    // The computer's level with player 2's card: just above the card in landscape (its middle
+    // holds the clock), at the right of the name in portrait.
+    platform::Ref<platform::Label> levelLine;
     // Landscape only: the column beside the board has room for it.
     platform::Ref<platform::RectTransform> scoreSheet;
 
