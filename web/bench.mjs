@@ -1,15 +1,17 @@
 // The browser build's frame costs: each scene opened alone on each emulated device in headless
 // chromium (SwiftShader, so drawing is the CPU's work), left to settle, then timed over its
-// animation frames. Prints one line a scene and device: the processor time the browser spent a
-// frame (all its processes and threads; what a frame costs, little swayed by the machine's other
-// work), and the intervals between frames (what a player would see, swayed by it).
+// animation frames, idle and then while a finger keeps the picture changing. Prints two lines a
+// scene and device: the processor time the browser spent a frame (all its processes and
+// threads; what a frame costs, little swayed by the machine's other work), and the intervals
+// between frames (what a player would see, swayed by it).
 //   node web/bench.mjs [SITE_FOLDER] [--frames N] [--scene NAME]... [--device NAME]...
 //     SITE_FOLDER   the built site (build/web)
 //     --frames N    frames timed a scene (60)
 //     --scene NAME  only these scenes (MenuScene, Human2D, Ai2D, Human3D, Ai3D)
 //     --device NAME only these devices (phone-portrait, phone-landscape, tablet)
 import { resolve } from "node:path";
-import { addressOf, browserCpuMillis, DEVICES, framesPass, frameIntervals, launchBrowser, newContext, open, summary } from "./driver.mjs";
+import { addressOf, browserCpuMillis, DEVICES, framesPass, frameIntervals, launchBrowser, newContext, open, pointOf, summary,
+         tapObject } from "./driver.mjs";
 import { serve } from "./serve.mjs";
 
 let site = "build/web";
@@ -44,6 +46,56 @@ if (chosen.length !== (devices.length || DEVICES.length)) {
   process.exit(2);
 }
 
+// Where a finger goes down in each scene to keep the picture changing, and what is opened first:
+// the menu's rules text scrolls, a flat board's pawn follows the finger, a 3D camera turns.
+const MOVING = {
+  MenuScene: { open: "RulesBtn", at: null },
+  Human2D: { at: "e2" },
+  Ai2D: { at: "e2" },
+  Human3D: { at: "e4" },
+  Ai3D: { at: "e4" },
+};
+
+// The frames timed from now until `timed` have passed: processor time a frame and intervals.
+async function timeFrames(page) {
+  const cpuBefore = browserCpuMillis();
+  const { seen } = await frameIntervals(page, `return seen.length >= ${timed}`);
+  return `processor ${((browserCpuMillis() - cpuBefore) / seen.length).toFixed(0)} ms a frame; frame intervals ${summary(seen)}`;
+}
+
+// The same while a finger goes round a small circle, so every frame is drawn anew.
+async function timeFramesMoving(page, device, scene) {
+  const moving = MOVING[scene];
+  if (!moving) return "(no way to keep it moving)";
+  if (moving.open) {
+    await tapObject(page, moving.open);
+    await framesPass(page, 30);
+  }
+  const centre = moving.at ? await pointOf(page, moving.at)
+                           : { x: device.viewport.width / 2, y: device.viewport.height / 2 };
+  const radius = Math.min(device.viewport.width, device.viewport.height) / 8;
+  const cdp = await page.context().newCDPSession(page);
+  const touch = (type, x, y) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: type === "touchEnd" ? [] : [{ x, y, id: 1 }] });
+  await touch("touchStart", centre.x, centre.y);
+  let going = true;
+  const circling = (async () => {
+    for (let step = 0; going; step++) {
+      const angle = step / 10;
+      await touch("touchMove", centre.x + radius * Math.sin(angle), centre.y + radius * (1 - Math.cos(angle)));
+      await new Promise((done) => setTimeout(done, 16));
+    }
+  })();
+  try {
+    await framesPass(page, 10);
+    return await timeFrames(page);
+  } finally {
+    going = false;
+    await circling;
+    await touch("touchEnd");
+    await cdp.detach();
+  }
+}
+
 const server = await serve(resolve(site), { port: 0 });
 const address = `http://127.0.0.1:${server.address().port}/`;
 const browser = await launchBrowser();
@@ -57,11 +109,9 @@ try {
         const page = await open(context, addressOf(address, scene));
         // Slides, fades and the first camera turn are over by then.
         await framesPass(page, 90);
-        const cpuBefore = browserCpuMillis();
-        const { seen } = await frameIntervals(page, `return seen.length >= ${timed}`);
-        const cpu = (browserCpuMillis() - cpuBefore) / seen.length;
-        console.log(`${device.name.padEnd(16)} ${pixels.padEnd(10)} ${scene.padEnd(10)} processor ${cpu.toFixed(0)} ms a frame; ` +
-                    `frame intervals ${summary(seen)}`);
+        const name = `${device.name.padEnd(16)} ${pixels.padEnd(10)} ${scene.padEnd(10)}`;
+        console.log(`${name} idle    ${await timeFrames(page)}`);
+        console.log(`${name} moving  ${await timeFramesMoving(page, device, scene)}`);
       } finally {
         await context.close();
       }
