@@ -340,15 +340,21 @@ for (const device of DEVICES) {
 
       // A drag that starts on the e2 pawn turns the camera round the board.
       await withTouches(page, async (touch) => {
-        await touch("touchStart", [{ x: e2.x, y: e2.y, id: 1 }]);
+        // Another finger than the pinch's, which are lifted by now.
+        await touch("touchStart", [{ x: e2.x, y: e2.y, id: 3 }]);
+        await framesPass(page, 2);
         for (let step = 1; step <= 10; step++) {
-          await touch("touchMove", [{ x: e2.x + 12 * step, y: e2.y, id: 1 }]);
+          await touch("touchMove", [{ x: e2.x + 12 * step, y: e2.y, id: 3 }]);
           await framesPass(page, 1);
         }
         await touch("touchEnd", []);
       });
       const [turnedE2] = await cameraSettled(page);
-      assert.ok(distance(turnedE2, e2) > 10, `the drag did not turn the camera (e2 at ${JSON.stringify(e2)}, then ${JSON.stringify(turnedE2)})`);
+      if (distance(turnedE2, e2) <= 10) {
+        const log = await page.evaluate(() => window.quillmate.log.slice(-10));
+        assert.fail(`the drag did not turn the camera (e2 at ${JSON.stringify(e2)}, then ${JSON.stringify(turnedE2)}; ` +
+                    `the log's last lines: ${log.join(" | ")})`);
+      }
       assert.equal((await gameOf(page)).selected, "-", "the drag selected a piece");
       await page.screenshot({ path: join(shots, `${device.name}-human3d-turned.png`) });
 
