@@ -217,6 +217,7 @@ protected:
 
     // One frame and every check after it.
     void Step() {
+        if (HasFatalFailure()) return;  // the gesture under way ends without more frames
         ASSERT_NO_THROW(application->Frame()) << Where();
         ++frame;
         Adjust();
@@ -583,8 +584,8 @@ protected:
             return;
         }
         const int roll = Roll(100);
-        if (roll < 34) return PlayLegalMove(game);
-        if (roll < 44) return TapAt(SquarePoint(game, Roll(64)));
+        if (roll < 44) return PlayLegalMove(game);
+        if (roll < 50) return TapAt(SquarePoint(game, Roll(64)));
         if (roll < 56) return TapButton();
         if (roll < 60) return TapAt(AnyPoint());
         if (roll < 66) return DragBetween(SquarePoint(game, Roll(64)), SquarePoint(game, Roll(64)), Chance(50) ? 1 : 0);
