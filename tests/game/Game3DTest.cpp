@@ -13,6 +13,7 @@
 #include "game/PromotionChooser.h"
 #include "platform/input/InputSimulator.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 
 namespace game_testing {
 namespace {
@@ -64,10 +65,17 @@ TEST_F(Game3DPlay, Human3DTurnsTheCameraToThePlayerToMoveAfterEveryMove) {
     EXPECT_FALSE(FacesWhite()) << "black's turn: the camera looks from black's side";
     EXPECT_FLOAT_EQ(OverlayAlpha(), 0);
     EXPECT_FLOAT_EQ(camera().rotY, 180);
+    // Each player's card stays on the side of the board nearest them.
+    auto cardBottom = [&](int player) {
+        const auto& mark = player == 1 ? hud().p1TurnMark : hud().p2TurnMark;
+        return mark->transform().parent()->gameObject().GetComponent<platform::RectTransform>()->GetScreenCorners()[0].y;
+    };
+    EXPECT_LT(cardBottom(2), cardBottom(1)) << "black's player at the bottom";
 
     Play("e7e5");
     EXPECT_TRUE(FacesWhite());
     EXPECT_FLOAT_EQ(camera().rotY, 0);
+    EXPECT_LT(cardBottom(1), cardBottom(2)) << "white's player at the bottom again";
 }
 
 TEST_F(Game3DPlay, Human3DByMouseToMateWithACaptureInTheTray) {
@@ -212,6 +220,23 @@ TEST_F(Game3DPlay, Ai3DWithPlayerOneBlackTurnsToBlacksSideAndTheComputerOpens) {
     EXPECT_FALSE(FacesWhite());
     EXPECT_EQ(game().moves.size(), 1u);
     EXPECT_FALSE(board().WhiteToMove);
+}
+
+// The first turn has no slide before it to pass the turn on: the clock runs from the start.
+TEST_F(Game3DPlay, Ai3DRunsTheFirstPlayersClockAndFramesTheirCardFromTheStart) {
+    for (const char* colour : {"white", "black"}) {
+        SCOPED_TRACE(colour);
+        Game3DChoices choices;
+        choices.scene = "Ai3D";
+        choices.p1Color = colour;
+        choices.tenMinutes = true;
+        Start(choices);
+        Seconds(1.5f);
+        const bool youFirst = std::string(colour) == "white";
+        EXPECT_EQ(hud().p1timerR < 600, youFirst) << "your clock runs when you open";
+        EXPECT_EQ(hud().p2timerR < 600, !youFirst) << "the computer's when it opens";
+        EXPECT_EQ(hud().p1TurnMark->activeInHierarchy(), youFirst);
+    }
 }
 
 TEST_F(Game3DPlay, Ai3DCapturesGoIntoTheTraysToo) {
