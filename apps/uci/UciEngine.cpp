@@ -70,6 +70,14 @@ UciEngine::UciEngine(std::ostream& out)
     settings.useTranspositionTable = true;
     // The search runs on its own thread, and the statistics go to the info lines, not the log.
     settings.useThreading = true;
+    ownSettings = settings;
+    // Without the level files (a copy of the program elsewhere) there are no strength options.
+    try {
+        levels = DifficultyLevels::Load();
+    } catch (const std::exception&) {
+        levels.clear();
+    }
+    if (!levels.empty()) elo = levels.front().rating;
     engine.onIteration = [this](const EngineService::Report& report) { SendInfo(report); };
     engine.onBestMove = [this](const EngineService::Report& report) { SendBestMove(report); };
     engine.onError = [this](const std::string& what) { SendError(what); };
@@ -78,6 +86,58 @@ UciEngine::UciEngine(std::ostream& out)
 UciEngine::~UciEngine() {
     engine.Stop();
     engine.Wait();
+}
+
+void UciEngine::LoadSettings(const std::string& path) {
+    settings.LoadFromFile(path);
+    // Whatever the file says, the search thinks on its own thread and deepens until the clock
+    // or the file's depth stops it.
+    settings.useIterativeDeepening = true;
+    settings.useThreading = true;
+    ownSettings = settings;
+}
+
+bool UciEngine::SetStrengthOption(const std::string& name, const std::string& value) {
+    if (name == "Skill Level") {
+        const auto level = ParseInteger(value);
+        if (!level || *level < 0 || *level > static_cast<long long>(levels.size())) {
+            SendError("Skill Level must be a whole number from 0 to " + std::to_string(levels.size()));
+            return true;
+        }
+        skillLevel = static_cast<int>(*level);
+    } else if (name == "UCI_LimitStrength") {
+        if (value != "true" && value != "false") {
+            SendError("UCI_LimitStrength must be true or false");
+            return true;
+        }
+        limitStrength = value == "true";
+    } else if (name == "UCI_Elo") {
+        const auto rating = ParseInteger(value);
+        const int lowest = levels.front().rating, highest = levels.back().rating;
+        if (!rating || *rating < lowest || *rating > highest) {
+            SendError("UCI_Elo must be a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest));
+            return true;
+        }
+        elo = static_cast<int>(*rating);
+    } else {
+        return false;
+    }
+    ApplyStrength();
+    return true;
+}
+
+void UciEngine::ApplyStrength() {
+    const DifficultyLevels::Level* level = limitStrength   ? &DifficultyLevels::Nearest(levels, elo)
+                                           : skillLevel > 0 ? &levels[skillLevel - 1]
+                                                            : nullptr;
+    settings.AssignValues(ownSettings);
+    if (level == nullptr) return;
+    settings.LoadFromFile(level->path);
+    // The GUI's clock, not the level's own time per move, decides how long a move takes; the
+    // level keeps its depth, its search and evaluation, and its choice among near-best moves.
+    settings.useIterativeDeepening = true;
+    settings.useThreading = true;
+    Send("info string playing as " + level->name + " (rated " + std::to_string(level->rating) + ")");
 }
 
 void UciEngine::Send(const std::string& line) {
@@ -149,6 +209,12 @@ void UciEngine::Uci() {
     Send("option name Ponder type check default false");
     Send("option name OwnBook type check default false");
     Send("option name BookFile type string default " + bookFile);
+    if (!levels.empty()) {
+        Send("option name Skill Level type spin default 0 min 0 max " + std::to_string(levels.size()));
+        Send("option name UCI_LimitStrength type check default false");
+        Send("option name UCI_Elo type spin default " + std::to_string(levels.front().rating) + " min " +
+             std::to_string(levels.front().rating) + " max " + std::to_string(levels.back().rating));
+    }
     Send("uciok");
 }
 
@@ -194,6 +260,8 @@ void UciEngine::SetOption(const Tokens& tokens) {
     } else if (name == "Ponder") {
         // The GUI says whether it will send go ponder; every go ponder is served either way.
         if (value != "true" && value != "false") SendError("Ponder must be true or false");
+    } else if (!levels.empty() && SetStrengthOption(name, value)) {
+        return;
     } else if (name == "BookFile") {
         if (value.empty()) {
             SendError("BookFile needs a file name");

@@ -7,6 +7,7 @@
 #include "core/Board.h"
 #include "engine/AISettings.h"
 #include "engine/Book.h"
+#include "engine/DifficultyLevels.h"
 #include "engine/EngineService.h"
 #include "engine/SearchLimits.h"
 
@@ -30,6 +31,9 @@ public:
     bool Handle(const std::string& line);
     // Waits until no search runs (a finished search has written its best move).
     void WaitForSearch();
+    // Applies a settings file (as the game's AISettings.json) to the search, before the first
+    // command. Throws std::invalid_argument as AISettings::LoadFromFile does.
+    void LoadSettings(const std::string& path);
 
 private:
     using Tokens = std::vector<std::string>;
@@ -46,6 +50,13 @@ private:
     std::string bookFile;
     Book book;
 
+    // The game's levels, offered as Skill Level 1 to N and, by their ratings, as UCI_Elo.
+    std::vector<DifficultyLevels::Level> levels;
+    AISettingsValues ownSettings;  // what the search plays with at Skill Level 0
+    int skillLevel = 0;
+    bool limitStrength = false;
+    int elo = 0;
+
     bool Dispatch(const std::string& line);
     void Send(const std::string& line);
     void SendError(const std::string& what);
@@ -53,6 +64,10 @@ private:
     void Uci();
     void NewGame();
     void SetOption(const Tokens& tokens);
+    // Skill Level, UCI_LimitStrength or UCI_Elo; false when it is none of them.
+    bool SetStrengthOption(const std::string& name, const std::string& value);
+    // The settings of the level the strength options choose, or the engine's own.
+    void ApplyStrength();
     void Position(const Tokens& tokens);
     void Go(const Tokens& tokens);
     void Bench(const Tokens& tokens);

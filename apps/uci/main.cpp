@@ -1,5 +1,6 @@
 // The engine as a program speaking the Universal Chess Interface on standard input and
-// output, for chess GUIs and match runners. "uci bench [depth]" runs the benchmark and exits.
+// output, for chess GUIs and match runners. "uci bench [depth]" runs the benchmark and exits;
+// "uci --settings FILE" searches with a settings file of the game's (a level, say).
 #include "EngineBench.h"
 #include "UciEngine.h"
 
@@ -20,13 +21,15 @@ int main(int argc, char** argv) {
             EngineBench::Print(EngineBench::Run(depth, &std::cerr), std::cout);
             return 0;
         }
-        if (argc >= 2) {
-            std::cerr << "usage: uci [bench [depth]]\n";
+        const bool withSettings = argc == 3 && std::string(argv[1]) == "--settings";
+        if (argc >= 2 && !withSettings) {
+            std::cerr << "usage: uci [bench [depth] | --settings FILE]\n";
             return 2;
         }
         // Standard output carries the protocol; the developer log stays out of it.
         DevLog::Silence();
         UciEngine engine(std::cout);
+        if (withSettings) engine.LoadSettings(argv[2]);
         std::string line;
         while (std::getline(std::cin, line)) {
             if (!engine.Handle(line)) break;

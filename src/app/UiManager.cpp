@@ -3,6 +3,7 @@
 
 #include "app/AppSettings.h"
 #include "app/BackgroundMusic.h"
+#include "app/ComputerLevel.h"
 #include "app/Globals.h"
 #include "app/SoundManager.h"
 #include "app/StoredReward.h"
@@ -19,6 +20,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/TextField.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -179,6 +182,9 @@ void UiManager::StartU() {
         if (user1) user1->SetText("You");
         if (user2) user2->SetText("Computer");
     }
+    SetShown(user2, !Globals::AiMode);
+    SetShown(levelRow, Globals::AiMode);
+    if (Globals::AiMode) ShowLevel();
     SetShown(selectPlayerPanel, true);
     ChoosePlayerOneColour(true);
     // The pictures stay as the player last left them, and the settings follow them, so the
@@ -196,6 +202,26 @@ void UiManager::ChoosePlayerOneColour(bool white) {
     Globals::p2Color = white ? "black" : "white";
 }
 
+void UiManager::StepLevel(int step) {
+    const std::vector<app::ComputerLevel::Choice> choices = app::ComputerLevel::Choices();
+    const std::string current = app::ComputerLevel::Current().name;
+    int index = 0;
+    for (std::size_t i = 0; i < choices.size(); i++) {
+        if (choices[i].name == current) index = static_cast<int>(i);
+    }
+    index = std::clamp(index + step, 0, static_cast<int>(choices.size()) - 1);
+    app::ComputerLevel::Choose(choices[static_cast<std::size_t>(index)].name);
+    ShowLevel();
+}
+
+void UiManager::ShowLevel() {
+    const std::vector<app::ComputerLevel::Choice> choices = app::ComputerLevel::Choices();
+    const std::string current = app::ComputerLevel::Current().name;
+    if (levelText) levelText->text = current;
+    SetInteractable(levelDown, choices.front().name != current);
+    SetInteractable(levelUp, choices.back().name != current);
+}
+
 void UiManager::ToggleProfile(const Ref<platform::Image>& picture, std::string& setting) {
     const bool showingGirl = picture && picture->sprite && picture->sprite->name == "girl";
     if (picture) picture->sprite = showingGirl ? male : female;
@@ -211,6 +237,8 @@ void UiManager::OnClickUi(const std::string& name) {
         ChoosePlayerOneColour(true);
     } else if (name == "p1black" || name == "p2white") {
         ChoosePlayerOneColour(false);
+    } else if (name == "levelDown" || name == "levelUp") {
+        StepLevel(name == "levelUp" ? 1 : -1);
     } else if (name == "backBtn") {
         SetShown(selectPlayerPanel, false);
     } else if (name == "shopBtn") {

@@ -1,6 +1,6 @@
 // The main menu's controller (scene "MenuScene", index 0). The player chooses the clock, then
 // the board, then the opponent, opens the player panel, enters the names, picks colours and
-// pictures, and starts the game: the choices go into Globals and the menu loads one of the
+// pictures (and, against the computer, its level), and starts the game: the choices go into Globals and the menu loads one of the
 // four game scenes. It also runs the settings, rules and shop panels, the loading spinner and
 // the links to the store and to support. Six option groups and the start button are wired
 // here when it starts; every other button of the scene calls OnClickUi or OnClickSettingUi
@@ -58,6 +58,12 @@ public:
     std::shared_ptr<platform::Sprite> male;
     std::shared_ptr<platform::Sprite> female;  // its asset name is "girl"
     platform::Ref<platform::GameObject> warningText;
+    // Against the computer, player 2's block shows the computer's level, with a step down and
+    // up, in place of the name field; the choice is kept as a stored preference.
+    platform::Ref<platform::GameObject> levelRow;
+    platform::Ref<platform::Label> levelText;
+    platform::Ref<platform::Button> levelDown;
+    platform::Ref<platform::Button> levelUp;
 
     platform::Ref<platform::GameObject> musicOn;
     platform::Ref<platform::GameObject> musicOff;
@@ -126,6 +132,10 @@ private:
     void ShowBoards();
     void ChooseBoard(bool twoD);
     void ChoosePlayerOneColour(bool white);
+    // The stored level moved `step` places along the levels (it stops at either end), then
+    // shown.
+    void StepLevel(int step);
+    void ShowLevel();
     void ToggleProfile(const platform::Ref<platform::Image>& picture, std::string& setting);
     void StartGame();
     void SyncSoundLooks();

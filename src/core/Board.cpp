@@ -215,15 +215,7 @@ void Board::MakeMove(Move move, bool inSearch) {
 
     newState |= newRights;
     newState |= static_cast<std::uint32_t>(fiftyMoveCounter) << 14;
-    gameStateHistory.push_back(newState);
-    currentGameState = newState;
-
-    WhiteToMove = !WhiteToMove;
-    ColourToMove = WhiteToMove ? Piece::White : Piece::Black;
-    OpponentColour = WhiteToMove ? Piece::Black : Piece::White;
-    ColourToMoveIndex = 1 - ColourToMoveIndex;
-    plyCount++;
-    fiftyMoveCounter += fiftyMoveCounter < largestFiftyMoveCounter ? 1 : 0;
+    PassTheMove(newState);
 
     if (!inSearch) {
         // An irreversible move starts a new history, which begins with the position it reached.
@@ -324,4 +316,45 @@ void Board::UnmakeMove(Move move, bool inSearch) {
 
     plyCount--;
     if (!inSearch && !RepetitionPositionHistory.empty()) RepetitionPositionHistory.pop_back();
+}
+
+void Board::PassTheMove(std::uint32_t newState) {
+    gameStateHistory.push_back(newState);
+    currentGameState = newState;
+
+    WhiteToMove = !WhiteToMove;
+    ColourToMove = WhiteToMove ? Piece::White : Piece::Black;
+    OpponentColour = WhiteToMove ? Piece::Black : Piece::White;
+    ColourToMoveIndex = 1 - ColourToMoveIndex;
+    plyCount++;
+    fiftyMoveCounter += fiftyMoveCounter < largestFiftyMoveCounter ? 1 : 0;
+}
+
+void Board::MakeNullMove() {
+    const Zobrist::Numbers& numbers = *zobrist;
+    const std::uint32_t oldEnPassantFile = (currentGameState >> 4) & 15;
+    if (oldEnPassantFile != 0) ZobristKey ^= numbers.enPassantFile[oldEnPassantFile];
+    ZobristKey ^= numbers.sideToMove;
+
+    // Nothing captured, no en-passant file, the same rights; the counter as MakeMove keeps it.
+    const std::uint32_t newState = (currentGameState & 15) | static_cast<std::uint32_t>(fiftyMoveCounter) << 14;
+    PassTheMove(newState);
+}
+
+void Board::UnmakeNullMove() {
+    const Zobrist::Numbers& numbers = *zobrist;
+    WhiteToMove = !WhiteToMove;
+    ColourToMove = WhiteToMove ? Piece::White : Piece::Black;
+    OpponentColour = WhiteToMove ? Piece::Black : Piece::White;
+    ColourToMoveIndex = 1 - ColourToMoveIndex;
+
+    const std::uint32_t undoneState = gameStateHistory.back();
+    gameStateHistory.pop_back();
+    fiftyMoveCounter = static_cast<int>(undoneState >> 14);
+    currentGameState = gameStateHistory.back();
+
+    ZobristKey ^= numbers.sideToMove;
+    const std::uint32_t restoredEnPassantFile = (currentGameState >> 4) & 15;
+    if (restoredEnPassantFile != 0) ZobristKey ^= numbers.enPassantFile[restoredEnPassantFile];
+    plyCount--;
 }

@@ -100,6 +100,11 @@ public:
 
     void MakeMove(Move move, bool inSearch = false);
     void UnmakeMove(Move move, bool inSearch = false);
+    // Passes the turn without moving (the search's null move): the other side is to move and
+    // an en-passant chance lapses; castling rights and pieces stay. Only inside a search, and
+    // never for a side in check. UnmakeNullMove restores the position exactly.
+    void MakeNullMove();
+    void UnmakeNullMove();
 
     void LoadStartPosition();
     // Throws std::invalid_argument (naming the field and character) on a malformed FEN or a
@@ -114,4 +119,6 @@ private:
 
     void Initialise();
     void LinkPieceLists();
+    // After a move or a null move: the new state kept, the other side to move, a ply more.
+    void PassTheMove(std::uint32_t newState);
 };

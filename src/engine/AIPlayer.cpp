@@ -4,6 +4,9 @@
 
 #include "core/DevLog.h"
 #include "engine/BookReader.h"
+#include "engine/TimeManagement.h"
+
+#include <algorithm>
 
 #include <chrono>
 #include <utility>
@@ -19,7 +22,7 @@ Book LoadBook(const AISettings& settings) {
 }  // namespace
 
 AIPlayer::AIPlayer(Board& board, AISettings& settings, Search::NotationWriter notationWriter)
-    : settings(settings), board(board), engine(board, settings), book(LoadBook(settings)) {
+    : settings(settings), board(board), engine(board, settings, settings.TranspositionTableEntries()), book(LoadBook(settings)) {
     abortSubscription = settings.requestAbortSearch.Add([this] { TimeOutThreadedSearch(); });
     Search& search = engine.GetSearch();
     search.notationWriter = std::move(notationWriter);
@@ -82,9 +85,23 @@ void AIPlayer::StartSearch() {
 // The service arms the time-out before its thread begins, so one that fires first still
 // stops the search; in endless mode only an abort request ends it.
 void AIPlayer::StartThreadedSearch() {
+    const auto clockLeft = gameClock ? gameClock() : std::nullopt;
+    engine.Start(LimitsFor(settings, clockLeft, board.ColourToMoveIndex));
+}
+
+SearchLimits AIPlayer::LimitsFor(const AISettings& settings, const std::optional<std::array<Milliseconds, 2>>& clockLeft,
+                                 int colourToMove) {
     SearchLimits limits;
-    if (!settings.endlessSearchMode) limits.moveTime = std::chrono::milliseconds(settings.searchTimeMillis);
-    engine.Start(limits);
+    if (settings.endlessSearchMode) return limits;
+    Milliseconds moveTime(settings.searchTimeMillis);
+    if (settings.followGameClock && clockLeft) {
+        SearchLimits clock;
+        clock.time = {(*clockLeft)[0], (*clockLeft)[1]};
+        clock.moveOverhead = clockMoveOverhead;
+        moveTime = std::min(moveTime, *TimeManagement::Budget(clock, colourToMove));
+    }
+    limits.moveTime = moveTime;
+    return limits;
 }
 
 // A search that already finished has nothing left to stop.

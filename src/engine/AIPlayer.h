@@ -13,12 +13,23 @@
 #include "engine/Player.h"
 #include "engine/Search.h"
 
+#include <array>
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class AIPlayer : public Player {
 public:
+    using Milliseconds = std::chrono::milliseconds;
+    // The time left on each side's clock (white's, black's), while the game runs one.
+    using GameClock = std::function<std::optional<std::array<Milliseconds, 2>>()>;
+
     static constexpr int bookMoveDelayMillis = 250;
+    // Kept back from the clock's share of a move for the stopped depth to unwind and for the
+    // frame that hands the move over.
+    static constexpr Milliseconds clockMoveOverhead{150};
 
     // The board is the controller's search board: the player's search owns it while it runs.
     // The notation writer fills the diagnostics' moveVal (of book moves too); without one it
@@ -31,6 +42,15 @@ public:
 
     void Update() override;
     void NotifyTurnToMove() override;
+
+    // With followGameClock, the threaded search's time comes from this clock while it runs
+    // (the game controller gives it in a game with clocks). Main thread, between turns.
+    void FollowClock(GameClock clock) { gameClock = std::move(clock); }
+    // A threaded search's limits: the settings' time per move, and with followGameClock and a
+    // clock's reading, no more than the clock's share for the side to move (TimeManagement),
+    // so that the computer never runs out of time; none in endless mode.
+    static SearchLimits LimitsFor(const AISettings& settings, const std::optional<std::array<Milliseconds, 2>>& clockLeft,
+                                  int colourToMove);
 
 private:
     AISettings& settings;
@@ -45,6 +65,7 @@ private:
     std::atomic<bool> moveFound{false};
 
     std::unique_ptr<CancellableDelay> bookMoveDelay;
+    GameClock gameClock;
 
     void StartSearch();
     void StartThreadedSearch();

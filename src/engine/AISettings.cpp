@@ -16,6 +16,13 @@ void AISettings::RequestAbortSearch() {
     if (requestAbortSearch.HasHandlers()) requestAbortSearch.Invoke();
 }
 
+std::uint64_t AISettings::TranspositionTableEntries() const {
+    constexpr std::uint64_t fixedEntries = 64000;
+    constexpr std::uint64_t bytesPerEntry = 16;
+    if (transpositionTableMegabytes <= 0) return fixedEntries;
+    return static_cast<std::uint64_t>(transpositionTableMegabytes) * 1024 * 1024 / bytesPerEntry;
+}
+
 void AISettings::LoadFromFile(const std::string& path) {
     const std::optional<std::string> text = TextUtility::ReadFile(path);
     if (!text) throw std::invalid_argument("cannot read settings file " + path);
@@ -39,14 +46,20 @@ struct Reader {
     }
 
     // Numbers too large for a long long come as unsigned ones; read as signed they would wrap.
-    int Int(const std::string& key, const Json& value, int minimum = INT_MIN) const {
-        const bool fits = value.is_number_unsigned()  ? value.get<unsigned long long>() <= INT_MAX
-                          : value.is_number_integer() ? value.get<long long>() >= minimum && value.get<long long>() <= INT_MAX
+    int Int(const std::string& key, const Json& value, int minimum = INT_MIN, int maximum = INT_MAX) const {
+        const bool fits = value.is_number_unsigned()  ? value.get<unsigned long long>() <= static_cast<unsigned long long>(maximum) &&
+                                                            (minimum <= 0 || value.get<unsigned long long>() >= static_cast<unsigned long long>(minimum))
+                          : value.is_number_integer() ? value.get<long long>() >= minimum && value.get<long long>() <= maximum
                                                       : false;
         if (!fits) {
-            Fail(key, "must be a whole number from " + std::to_string(minimum) + " to " + std::to_string(INT_MAX));
+            Fail(key, "must be a whole number from " + std::to_string(minimum) + " to " + std::to_string(maximum));
         }
         return static_cast<int>(value.get<long long>());
+    }
+
+    std::string Text(const std::string& key, const Json& value) const {
+        if (!value.is_string()) Fail(key, "must be a text");
+        return value.get<std::string>();
     }
 
     MoveGenerator::PromotionMode Promotions(const std::string& key, const Json& value) const {
@@ -104,6 +117,25 @@ void AISettings::LoadFromJson(const std::string& json, const std::string& folder
         else if (key == "book") assign(book, reader.BookText(key, value, folder));
         else if (key == "maxBookPly") assign(maxBookPly, reader.Int(key, value));
         else if (key == "promotionsToSearch") assign(promotionsToSearch, reader.Promotions(key, value));
+        else if (key == "usePrincipalVariationSearch") assign(usePrincipalVariationSearch, reader.Bool(key, value));
+        else if (key == "useAspirationWindows") assign(useAspirationWindows, reader.Bool(key, value));
+        else if (key == "useNullMovePruning") assign(useNullMovePruning, reader.Bool(key, value));
+        else if (key == "useLateMoveReductions") assign(useLateMoveReductions, reader.Bool(key, value));
+        else if (key == "useKillerMoves") assign(useKillerMoves, reader.Bool(key, value));
+        else if (key == "useHistoryHeuristic") assign(useHistoryHeuristic, reader.Bool(key, value));
+        else if (key == "useCheckExtensions") assign(useCheckExtensions, reader.Bool(key, value));
+        else if (key == "useStaticExchange") assign(useStaticExchange, reader.Bool(key, value));
+        else if (key == "detectRepetitionsInSearch") assign(detectRepetitionsInSearch, reader.Bool(key, value));
+        else if (key == "useFutilityPruning") assign(useFutilityPruning, reader.Bool(key, value));
+        // Up to 4 GB, as uci's Hash option.
+        else if (key == "transpositionTableMegabytes") assign(transpositionTableMegabytes, reader.Int(key, value, 0, 4096));
+        else if (key == "useTaperedEvaluation") assign(useTaperedEvaluation, reader.Bool(key, value));
+        else if (key == "moveChoiceMargin") assign(moveChoiceMargin, reader.Int(key, value, 0, 2000));
+        else if (key == "moveChoiceSpread") assign(moveChoiceSpread, reader.Int(key, value, 0, 2000));
+        else if (key == "searchNodes") assign(searchNodes, reader.Int(key, value, 0));
+        else if (key == "followGameClock") assign(followGameClock, reader.Bool(key, value));
+        else if (key == "name") assign(name, reader.Text(key, value));
+        else if (key == "rating") assign(rating, reader.Int(key, value, 0, 4000));
         else reader.Fail(key, "is not a setting");
     }
     for (const auto& assignment : assignments) assignment();

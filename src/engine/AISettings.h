@@ -1,34 +1,20 @@
 // The engine's settings asset: how deep and how long to search, which aids to use, the
 // opening book, and the diagnostics record of the search the game screens show. Read from a
-// JSON file; keys left out keep the defaults below.
+// JSON file; keys left out keep the defaults of AISettingsValues.
 #pragma once
 
-#include "core/MoveGenerator.h"
+#include "engine/AISettingsValues.h"
 #include "engine/Notification.h"
 #include "engine/PublishedRecord.h"
 #include "engine/SearchDiagnostics.h"
-#include "engine/TextAsset.h"
 
-#include <optional>
+#include <cstdint>
 #include <string>
 
-class AISettings {
+class AISettings : public AISettingsValues {
 public:
     // Every computer player made with these settings listens; raising it stops its search.
     Notification<> requestAbortSearch;
-
-    int depth = 0;
-    bool useIterativeDeepening = false;
-    bool useTranspositionTable = false;
-    bool useThreading = false;
-    bool useFixedDepthSearch = false;
-    int searchTimeMillis = 1000;
-    bool endlessSearchMode = false;
-    bool clearTTEachMove = false;
-    bool useBook = false;
-    std::optional<TextAsset> book;
-    int maxBookPly = 10;
-    MoveGenerator::PromotionMode promotionsToSearch = MoveGenerator::PromotionMode::All;
 
     // Kept pointing at the current search record of the computer player that is playing.
     PublishedRecord<SearchDiagnostics> diagnostics;
@@ -38,6 +24,12 @@ public:
     AISettings& operator=(const AISettings&) = delete;
 
     void RequestAbortSearch();
+
+    // Every value at once (another level's, say); the notification and the diagnostics stay.
+    void AssignValues(const AISettingsValues& values) { static_cast<AISettingsValues&>(*this) = values; }
+
+    // The number of table slots the settings ask for (64000 unless given in megabytes).
+    std::uint64_t TranspositionTableEntries() const;
 
     // Applies a settings file. "book" names the book text, relative to the settings file's
     // folder. Throws std::invalid_argument naming the file and the key on an unknown key, a

@@ -9,8 +9,17 @@
 #include <array>
 
 class Board;
+class HistoryTable;
 class MoveGenerator;
 class TranspositionTable;
+
+// What the fuller ordering of the stronger settings knows beyond the position.
+struct OrderingHints {
+    Move hashMove;                          // the table's move for the position, or none
+    Move killers[2];                        // the killer moves of the ply, or none
+    const HistoryTable* history = nullptr;  // quiet moves by their history, when given
+    bool rankCapturesByExchange = false;    // captures that lose material go after the quiet moves
+};
 
 class MoveOrdering {
 public:
@@ -25,6 +34,18 @@ public:
     // The moves must have been generated for the board's position by this ordering's
     // generator just before the call: the opponent's pawn attacks are taken from it.
     void OrderMoves(const Board& board, MoveList& moves, bool useTT);
+    // The fuller ordering: the hint's table move, then captures and queen promotions (the
+    // most valuable victim first, the cheapest attacker first), the killers, the quiet moves
+    // by history (and the pawn-attack penalty), captures that lose material, and last the
+    // under-promotions. Same precondition as above.
+    void OrderMoves(const Board& board, MoveList& moves, const OrderingHints& hints);
+    // The fuller ordering's scores, for picking the moves one at a time (PickMove); a capture
+    // is scored as good until it is picked. Same precondition as above.
+    void ScoreMoves(const Board& board, const MoveList& moves, const OrderingHints& hints, int* scores) const;
+    // Moves the best-scored of the moves from `index` on to `index` and returns it; with
+    // rankCapturesByExchange a capture that loses material is passed over for the quiet
+    // moves first.
+    static Move PickMove(const Board& board, MoveList& moves, int* scores, int index, bool rankCapturesByExchange);
 
     static int GetPieceValue(int pieceType);
 
@@ -37,5 +58,8 @@ private:
     const TranspositionTable& transpositionTable;
     Move invalidMove;
 
+    static int CaptureScore(int movePieceType, int capturePieceType);
+    // A capture or queen promotion scored as winning or even, not (yet) as losing material.
+    static bool IsGoodCaptureScore(int score);
     void Sort(MoveList& moves);
 };

@@ -1,20 +1,59 @@
 // The search: iterative deepening over a fail-hard negamax with alpha-beta, the table, mate
-// and repetition scores, and a captures-only quiescence search at the leaves.
+// and repetition scores, and a captures-only quiescence search at the leaves; the extras of
+// the stronger settings sit in the same nodes, each behind its setting.
 #include "engine/Search.h"
 
 #include "core/DevLog.h"
+#include "core/Piece.h"
 #include "engine/AISettings.h"
+#include "engine/Attacks.h"
+#include "engine/StaticExchange.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <limits>
 #include <sstream>
 
+namespace {
+
+// Late moves are searched less deep the later they come and the deeper the node.
+int LateMoveReduction(int depth, int moveIndex) {
+    static const auto table = [] {
+        std::array<std::array<int, 64>, 64> reductions{};
+        for (int d = 1; d < 64; d++) {
+            for (int m = 1; m < 64; m++) reductions[d][m] = static_cast<int>(0.75 + std::log(d) * std::log(m) / 2.25);
+        }
+        return reductions;
+    }();
+    return table[std::min(depth, 63)][std::min(moveIndex, 63)];
+}
+
+bool HasPiecesBesidesPawns(const Board& board, int colourIndex) {
+    return board.knights[colourIndex].Count() + board.bishops[colourIndex].Count() + board.rooks[colourIndex].Count() +
+               board.queens[colourIndex].Count() >
+           0;
+}
+
+// Futility pruning: how near the horizon, and the margins per ply of depth left.
+constexpr int futilityDepth = 4;
+constexpr int reverseFutilityMargin = 90;
+constexpr int futilityMargin = 110;
+constexpr int lateMoveCount = 4;  // quiet moves tried at depth d before the rest are left: 4 + d * d
+constexpr int deltaMargin = 200;
+
+bool IsCaptureOrPromotion(const Board& board, Move move) {
+    return board.Square[move.TargetSquare()] != Piece::None || move.IsPromotion() ||
+           move.MoveFlag() == Move::Flag::EnPassantCapture;
+}
+
+}  // namespace
+
 Search::Search(Board& board, const AISettings& settings, std::uint64_t tableSize)
     : board(board),
       settings(settings),
-      tt(tableSize),
+      tt(tableSize != 0 ? tableSize : settings.TranspositionTableEntries()),
       moveOrdering(moveGenerator, tt),
       searchDiagnostics(std::make_shared<const SearchDiagnostics>()) {}
 
@@ -29,6 +68,18 @@ void Search::StartSearch(PendingAbort pendingAbort, const SearchLimits& searchLi
     if (settings.clearTTEachMove) tt.Clear();
     moveGenerator.promotionsToGenerate = settings.promotionsToSearch;
 
+    extras = settings.usePrincipalVariationSearch || settings.useAspirationWindows || settings.useNullMovePruning ||
+             settings.useLateMoveReductions || settings.useKillerMoves || settings.useHistoryHeuristic ||
+             settings.useCheckExtensions || settings.useStaticExchange || settings.detectRepetitionsInSearch ||
+             settings.useFutilityPruning || settings.moveChoiceMargin > 0;
+    fullerOrdering = settings.useKillerMoves || settings.useHistoryHeuristic || settings.useStaticExchange;
+    if (fullerOrdering && scoresByPly.empty()) scoresByPly.resize(SearchPath::maxPly + 1);
+    killers.Clear();
+    history.Age();
+    path.Enter(0, board.ZobristKey, true);
+    rootScores.clear();
+    completedRootScores.clear();
+
     currentIterativeSearchDepth = 0;
     if (pendingAbort == PendingAbort::Clear) ClearAbortRequest();
     draftDiagnostics = SearchDiagnostics();
@@ -36,19 +87,20 @@ void Search::StartSearch(PendingAbort pendingAbort, const SearchLimits& searchLi
     PublishDiagnostics();
 
     if (!settings.useIterativeDeepening) {
-        const int depth = searchLimits.depth > 0 ? std::min(settings.depth, searchLimits.depth) : settings.depth;
-        SearchMoves(depth, 0, Score::negativeInfinity, Score::positiveInfinity);
+        SearchIteration(searchLimits.depth > 0 ? std::min(settings.depth, searchLimits.depth) : settings.depth);
         bestMove = bestMoveThisIteration;
         bestEval = bestEvalThisIteration;
+        completedRootScores = rootScores;
     } else {
         const int targetDepth = TargetDepth(searchLimits);
         for (int searchDepth = 1; searchDepth <= targetDepth; searchDepth++) {
-            SearchMoves(searchDepth, 0, Score::negativeInfinity, Score::positiveInfinity);
+            SearchIteration(searchDepth);
             // An interrupted iteration is thrown away: the last completed one stands.
             if (Aborted()) break;
             bestEval = bestEvalThisIteration;
             currentIterativeSearchDepth = searchDepth;
             bestMove = bestMoveThisIteration;
+            completedRootScores = rootScores;
             RecordCompletedIteration(searchDepth);
             onIterationComplete.Invoke(searchDepth);
             // A forced mate was found; searching deeper cannot change the verdict once the
@@ -60,6 +112,7 @@ void Search::StartSearch(PendingAbort pendingAbort, const SearchLimits& searchLi
             if (searchDepth == INT_MAX) break;
         }
     }
+    if (settings.moveChoiceMargin > 0) ChooseAmongNearBestMoves();
     PublishDiagnostics();
 
     if (onSearchComplete.HasHandlers()) onSearchComplete.Invoke(bestMove);
@@ -91,9 +144,84 @@ void Search::PublishDiagnostics() {
     searchDiagnostics.Store(std::move(record));
 }
 
-int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta) {
+void Search::ChooseAmongNearBestMoves() {
+    const Move chosen = MoveChoice::Pick(completedRootScores, settings.moveChoiceMargin, settings.moveChoiceSpread, random);
+    if (chosen.IsInvalid() || chosen == bestMove) return;
+    for (const ScoredMove& scored : completedRootScores) {
+        if (scored.move == chosen) bestEval = scored.score;
+    }
+    bestMove = chosen;
+    draftDiagnostics.move = bestMove.Name();
+    draftDiagnostics.eval = bestEval;
+    draftDiagnostics.moveVal = notationWriter ? notationWriter(board, bestMove) : "";
+}
+
+int Search::SearchIteration(int depth) {
+    if (settings.moveChoiceMargin > 0) return SearchRootForMoveChoice(depth);
+    if (settings.useAspirationWindows) return SearchWithAspiration(depth);
+    return SearchMoves(depth, 0, Score::negativeInfinity, Score::positiveInfinity);
+}
+
+// A window round the last depth's score cuts off more; a score outside it is searched again
+// in a window widened on that side, until it falls inside or the window is the full one.
+int Search::SearchWithAspiration(int depth) {
+    constexpr int firstDepth = 4;
+    constexpr int initialWidth = 35;
+    constexpr int widestWidth = 1000;
+    if (depth < firstDepth || Score::IsMateScore(bestEval)) {
+        return SearchMoves(depth, 0, Score::negativeInfinity, Score::positiveInfinity);
+    }
+    int width = initialWidth;
+    int alpha = bestEval - width;
+    int beta = bestEval + width;
+    for (;;) {
+        const int score = SearchMoves(depth, 0, alpha, beta);
+        if (Aborted()) return score;
+        const bool failedLow = score <= alpha && alpha > Score::negativeInfinity;
+        const bool failedHigh = score >= beta && beta < Score::positiveInfinity;
+        if (!failedLow && !failedHigh) return score;
+        width *= 2;
+        if (failedLow) alpha = width > widestWidth ? Score::negativeInfinity : std::max(score - width, Score::negativeInfinity);
+        if (failedHigh) beta = width > widestWidth ? Score::positiveInfinity : std::min(score + width, Score::positiveInfinity);
+    }
+}
+
+// Every root move is searched with a window that reaches the margin below the best score so
+// far, so that each move within the margin of the best gets its exact score.
+int Search::SearchRootForMoveChoice(int depth) {
+    rootScores.clear();
+    MoveList moves = moveGenerator.GenerateMoves(board, true);
+    OrderMoves(moves, 0);
+    KeepRootMoves(moves);
+    if (moves.empty()) return moveGenerator.InCheck() ? Score::MatedIn(0) : 0;
+
+    int best = Score::negativeInfinity;
+    Move bestMoveHere = invalidMove;
+    for (const Move move : moves) {
+        const int floor = best == Score::negativeInfinity ? Score::negativeInfinity : best - settings.moveChoiceMargin;
+        MakeSearchMove(move, 0);
+        const int eval = -SearchMoves(depth - 1, 1, Score::negativeInfinity, -floor);
+        board.UnmakeMove(move, true);
+        stats.numNodes++;
+        if (Aborted()) return 0;
+        rootScores.push_back({move, eval});
+        if (eval > best) {
+            best = eval;
+            bestMoveHere = move;
+            bestMoveThisIteration = move;
+            bestEvalThisIteration = eval;
+        }
+    }
+    // Searching only some root moves, the root's entry would not stand for the position.
+    if (rootMoves.empty()) tt.StoreEvaluation(board.ZobristKey, depth, 0, best, TranspositionTable::Exact, bestMoveHere);
+    return best;
+}
+
+int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta, bool nullMoveAllowed) {
     if (Aborted()) return 0;
-    if (stats.numNodes + stats.numQNodes >= nodeLimit) {
+    // A level's own budget of moves searched counts only once a first depth stands.
+    const std::int64_t searched = stats.numNodes + stats.numQNodes;
+    if (searched >= nodeLimit || (settings.searchNodes > 0 && searched >= settings.searchNodes && currentIterativeSearchDepth > 0)) {
         EndSearch();
         return 0;
     }
@@ -105,12 +233,15 @@ int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta) {
         // made with inSearch set and never added.
         const auto& history = board.RepetitionPositionHistory;
         if (std::find(history.begin(), history.end(), board.ZobristKey) != history.end()) return 0;
+        if (settings.detectRepetitionsInSearch && path.Repeats(plyFromRoot)) return 0;
 
         // A mate found nearer the root already beats anything this node could return.
         alpha = std::max(alpha, Score::MatedIn(plyFromRoot));
         beta = std::min(beta, Score::immediateMateScore - plyFromRoot);
         if (alpha >= beta) return alpha;
     }
+    // The extras keep the line by ply; a line this long is only ever checks and recaptures.
+    if (extras && plyFromRoot >= SearchPath::maxPly) return Evaluate();
 
     const int ttValue = restrictedRoot ? TranspositionTable::lookupFailed
                                        : tt.LookupEvaluation(board.ZobristKey, depth, plyFromRoot, alpha, beta);
@@ -124,11 +255,29 @@ int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta) {
         return ttValue;
     }
 
-    if (depth <= 0) return QuiescenceSearch(alpha, beta);
+    if (depth <= 0) return QuiescenceSearch(alpha, beta, plyFromRoot);
+
+    const bool inCheck = extras && Attacks::SideToMoveInCheck(board);
+    if (inCheck && settings.useCheckExtensions) depth++;
+    // Without a table move to try first, a deep node is searched a ply less.
+    if (settings.useLateMoveReductions && depth >= 4 && tt.Probe(board.ZobristKey) == nullptr) depth--;
+    if (settings.useNullMovePruning && nullMoveAllowed && plyFromRoot > 0 && !inCheck && depth >= 3 &&
+        NullMoveCutsOff(depth, plyFromRoot, beta)) {
+        return beta;
+    }
+    // Near the horizon, in a node expected to fail one way or the other (a null window), a
+    // static score far above beta stands for the node, and quiet moves that could not bring
+    // it up to alpha, or that come late, are not searched.
+    const bool futility = settings.useFutilityPruning && plyFromRoot > 0 && !inCheck && beta - alpha == 1 &&
+                          !Score::IsMateScore(alpha) && !Score::IsMateScore(beta) && depth <= futilityDepth;
+    const int staticEval = futility ? Evaluate() : 0;
+    if (futility && staticEval - reverseFutilityMargin * depth >= beta) return beta;
 
     MoveList moves = moveGenerator.GenerateMoves(board, true);
-    moveOrdering.OrderMoves(board, moves, settings.useTranspositionTable);
     if (restrictedRoot) KeepRootMoves(moves);
+    int* scores = fullerOrdering ? scoresByPly[plyFromRoot].data() : nullptr;
+    if (scores) moveOrdering.ScoreMoves(board, moves, Hints(plyFromRoot), scores);
+    else OrderMoves(moves, plyFromRoot);
     if (moves.empty()) {
         // Checkmate (the nearer the worse) or stalemate.
         return moveGenerator.InCheck() ? Score::MatedIn(plyFromRoot) : 0;
@@ -136,10 +285,27 @@ int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta) {
 
     int evalType = TranspositionTable::UpperBound;
     Move bestMoveInThisPosition = invalidMove;
+    std::array<Move, 64> quietsTried;
+    int numQuietsTried = 0;
 
-    for (const Move move : moves) {
-        board.MakeMove(move, true);
-        const int eval = -SearchMoves(depth - 1, plyFromRoot + 1, -beta, -alpha);
+    for (int moveIndex = 0; moveIndex < moves.size(); moveIndex++) {
+        const Move move = scores ? MoveOrdering::PickMove(board, moves, scores, moveIndex, settings.useStaticExchange)
+                                 : moves[moveIndex];
+        const bool quiet = fullerOrdering && !IsCaptureOrPromotion(board, move);
+        int eval;
+        if (!extras) {
+            board.MakeMove(move, true);
+            eval = -SearchMoves(depth - 1, plyFromRoot + 1, -beta, -alpha);
+        } else {
+            const bool captureOrPromotion = IsCaptureOrPromotion(board, move);
+            const bool reducible = !inCheck && !captureOrPromotion && !killers.Contains(plyFromRoot, move);
+            const bool prunable = futility && !captureOrPromotion && moveIndex > 0 &&
+                                  (moveIndex >= lateMoveCount + depth * depth ||
+                                   staticEval + futilityMargin * (depth + 1) <= alpha);
+            if (prunable && !Attacks::GivesCheck(board, move)) continue;
+            MakeSearchMove(move, plyFromRoot);
+            eval = SearchAfterMove(depth, plyFromRoot, alpha, beta, moveIndex, reducible, move);
+        }
         board.UnmakeMove(move, true);
         stats.numNodes++;
 
@@ -147,8 +313,10 @@ int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta) {
             // The scores of an abandoned search are not real scores: keep them out of the table.
             if (!Aborted() && !restrictedRoot) tt.StoreEvaluation(board.ZobristKey, depth, plyFromRoot, beta, TranspositionTable::LowerBound, move);
             stats.numCutoffs++;
+            if (quiet && !Aborted()) RememberCutoff(move, plyFromRoot, depth, quietsTried.data(), numQuietsTried);
             return beta;
         }
+        if (quiet && numQuietsTried < static_cast<int>(quietsTried.size())) quietsTried[numQuietsTried++] = move;
         if (eval > alpha) {
             // Of equally scored moves the first (best ordered) one stays.
             evalType = TranspositionTable::Exact;
@@ -165,18 +333,67 @@ int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta) {
     return alpha;
 }
 
-int Search::QuiescenceSearch(int alpha, int beta) {
-    // Standing pat: the side to move may decline every capture.
-    int eval = evaluation.Evaluate(board);
-    numPositionsEvaluated++;
-    if (eval >= beta) return beta;
-    if (eval > alpha) alpha = eval;
+// The score of a move just made at a node of `depth`: the first move in the full window;
+// later ones, with principal-variation search, in a null window first (they are expected not
+// to beat alpha) and again in the full one when they do; late quiet moves shallower first,
+// and again at full depth when they beat alpha.
+int Search::SearchAfterMove(int depth, int plyFromRoot, int alpha, int beta, int moveIndex, bool reducible, Move lastMove) {
+    const int childPly = plyFromRoot + 1;
+    int reduction = 0;
+    if (settings.useLateMoveReductions && reducible && depth >= 3 && moveIndex >= 3 && !Attacks::SideToMoveInCheck(board)) {
+        reduction = LateMoveReduction(depth, moveIndex) - (beta - alpha > 1 ? 1 : 0);
+        if (settings.useHistoryHeuristic) reduction -= history.Score(1 - board.ColourToMoveIndex, lastMove) / (HistoryTable::maximum / 2);
+        reduction = std::clamp(reduction, 0, depth - 2);
+    }
+    if (moveIndex == 0 || (!settings.usePrincipalVariationSearch && reduction == 0)) {
+        return -SearchMoves(depth - 1, childPly, -beta, -alpha);
+    }
+    const int windowBeta = settings.usePrincipalVariationSearch ? alpha + 1 : beta;
+    int eval = -SearchMoves(depth - 1 - reduction, childPly, -windowBeta, -alpha);
+    if (reduction > 0 && eval > alpha) eval = -SearchMoves(depth - 1, childPly, -windowBeta, -alpha);
+    if (windowBeta != beta && eval > alpha && eval < beta) eval = -SearchMoves(depth - 1, childPly, -beta, -alpha);
+    return eval;
+}
 
-    MoveList moves = moveGenerator.GenerateMoves(board, false);
-    moveOrdering.OrderMoves(board, moves, false);
+// If the side to move could pass and a shallower search still held beta, a real move will
+// too. Not when the side has only pawns (zugzwang is common there) or beta is a mate.
+bool Search::NullMoveCutsOff(int depth, int plyFromRoot, int beta) {
+    if (Score::IsMateScore(beta) || !HasPiecesBesidesPawns(board, board.ColourToMoveIndex)) return false;
+    if (Evaluate() < beta) return false;
+    const int reduction = depth >= 7 ? 3 : 2;
+    board.MakeNullMove();
+    path.Enter(plyFromRoot + 1, board.ZobristKey, true);
+    const int eval = -SearchMoves(depth - 1 - reduction, plyFromRoot + 1, -beta, -beta + 1, false);
+    board.UnmakeNullMove();
+    return eval >= beta && !Aborted();
+}
+
+int Search::QuiescenceSearch(int alpha, int beta, int plyFromRoot) {
+    // A side in check may not stand pat: it must answer the check, and may be mated.
+    const bool evading = settings.useCheckExtensions && plyFromRoot < SearchPath::maxPly && Attacks::SideToMoveInCheck(board);
+    int standPat = 0;
+    if (!evading) {
+        // Standing pat: the side to move may decline every capture.
+        standPat = Evaluate();
+        if (standPat >= beta) return beta;
+        if (standPat > alpha) alpha = standPat;
+        if (extras && plyFromRoot >= SearchPath::maxPly) return alpha;
+    }
+
+    MoveList moves = moveGenerator.GenerateMoves(board, evading);
+    if (evading && moves.empty()) return Score::MatedIn(plyFromRoot);
+    if (evading) OrderMoves(moves, plyFromRoot);
+    else moveOrdering.OrderMoves(board, moves, false);
     for (const Move move : moves) {
+        if (settings.useStaticExchange && !evading && StaticExchange::LosesMaterial(board, move)) continue;
+        // Delta pruning: even the captured piece and a margin would not reach alpha.
+        if (settings.useFutilityPruning && !evading && !move.IsPromotion() &&
+            standPat + MoveOrdering::GetPieceValue(Piece::PieceType(board.Square[move.TargetSquare()])) + deltaMargin <= alpha &&
+            move.MoveFlag() != Move::Flag::EnPassantCapture) {
+            continue;
+        }
         board.MakeMove(move, true);
-        eval = -QuiescenceSearch(-beta, -alpha);
+        const int eval = -QuiescenceSearch(-beta, -alpha, plyFromRoot + 1);
         board.UnmakeMove(move, true);
         stats.numQNodes++;
 
@@ -187,6 +404,52 @@ int Search::QuiescenceSearch(int alpha, int beta) {
         if (eval > alpha) alpha = eval;
     }
     return alpha;
+}
+
+int Search::Evaluate() {
+    numPositionsEvaluated++;
+    if (!settings.useTaperedEvaluation) return evaluation.Evaluate(board);
+    int score = 0;
+    if (evaluationCache.Probe(board.ZobristKey, score)) return score;
+    score = taperedEvaluation.Evaluate(board);
+    evaluationCache.Store(board.ZobristKey, score);
+    return score;
+}
+
+void Search::OrderMoves(MoveList& moves, int plyFromRoot) {
+    if (!fullerOrdering) {
+        moveOrdering.OrderMoves(board, moves, settings.useTranspositionTable);
+        return;
+    }
+    moveOrdering.OrderMoves(board, moves, Hints(plyFromRoot));
+}
+
+OrderingHints Search::Hints(int plyFromRoot) const {
+    OrderingHints hints;
+    if (settings.useTranspositionTable) hints.hashMove = tt.GetStoredMove(board.ZobristKey);
+    if (settings.useKillerMoves && plyFromRoot < KillerMoves::maxPly) {
+        hints.killers[0] = killers.First(plyFromRoot);
+        hints.killers[1] = killers.Second(plyFromRoot);
+    }
+    if (settings.useHistoryHeuristic) hints.history = &history;
+    hints.rankCapturesByExchange = settings.useStaticExchange;
+    return hints;
+}
+
+void Search::MakeSearchMove(Move move, int plyFromRoot) {
+    const bool irreversible = IsCaptureOrPromotion(board, move) ||
+                              Piece::PieceType(board.Square[move.StartSquare()]) == Piece::Pawn ||
+                              move.MoveFlag() == Move::Flag::Castling;
+    board.MakeMove(move, true);
+    if (plyFromRoot + 1 <= SearchPath::maxPly) path.Enter(plyFromRoot + 1, board.ZobristKey, irreversible);
+}
+
+void Search::RememberCutoff(Move move, int plyFromRoot, int depth, const Move* quietsTried, int numQuietsTried) {
+    if (settings.useKillerMoves && plyFromRoot < KillerMoves::maxPly) killers.Add(plyFromRoot, move);
+    if (!settings.useHistoryHeuristic) return;
+    const int colourIndex = board.ColourToMoveIndex;
+    history.Reward(colourIndex, move, depth);
+    for (int i = 0; i < numQuietsTried; i++) history.Penalise(colourIndex, quietsTried[i], depth);
 }
 
 Move Search::BestOrderedRootMove() {

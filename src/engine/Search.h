@@ -1,7 +1,11 @@
 // Iterative-deepening negamax alpha-beta search with a transposition table, move ordering,
 // mate-distance pruning, a draw score for repeated game positions and a captures-only
 // quiescence search at the horizon. It has no clock: it stops at a fixed depth, on a found
-// mate, or when EndSearch is called from another thread.
+// mate, or when EndSearch is called from another thread. The stronger settings add, each on
+// its own switch: principal-variation search, aspiration windows, null moves, late-move
+// reductions, killer moves and a history table, check extensions, static exchange in the
+// quiescence search, repetitions on the searched line, the tapered evaluation, and the
+// weaker levels' choice among near-best moves.
 #pragma once
 
 #include "core/Board.h"
@@ -9,18 +13,26 @@
 #include "core/MoveGenerator.h"
 #include "core/Stopwatch.h"
 #include "engine/Evaluation.h"
+#include "engine/EvaluationCache.h"
+#include "engine/HistoryTable.h"
+#include "engine/KillerMoves.h"
+#include "engine/MoveChoice.h"
 #include "engine/MoveOrdering.h"
 #include "engine/Notification.h"
 #include "engine/PublishedRecord.h"
 #include "engine/Score.h"
 #include "engine/SearchDiagnostics.h"
 #include "engine/SearchLimits.h"
+#include "engine/SearchPath.h"
+#include "engine/TaperedEvaluation.h"
 #include "engine/TranspositionTable.h"
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,7 +69,8 @@ public:
     // empty. Set it while no search runs.
     NotationWriter notationWriter;
 
-    Search(Board& board, const AISettings& settings, std::uint64_t tableSize = transpositionTableSize);
+    // A table size of 0 takes the settings' (AISettings::TranspositionTableEntries).
+    Search(Board& board, const AISettings& settings, std::uint64_t tableSize = 0);
 
     // Runs the whole search on the calling thread. A caller that arms a time-out before the
     // search thread starts uses PendingAbort::Keep (after ClearAbortRequest) so that an early
@@ -93,14 +106,36 @@ public:
     TranspositionTable& Table() { return tt; }
     const TranspositionTable& Table() const { return tt; }
 
+    // With a move choice margin: the root moves of the last completed depth with their
+    // scores (exact within the margin of the best, bounds below it). Same threading rule as
+    // BestOrderedRootMove.
+    const std::vector<ScoredMove>& RootScores() const { return completedRootScores; }
+    // The choice among near-best moves draws from this generator; it starts from a random
+    // seed. While no search runs.
+    void SeedMoveChoice(std::uint32_t seed) { random.seed(seed); }
+
 private:
     Board& board;
     const AISettings& settings;
     Evaluation evaluation;
+    TaperedEvaluation taperedEvaluation;
+    EvaluationCache evaluationCache;  // of the tapered evaluation
     MoveGenerator moveGenerator;
     TranspositionTable tt;
     MoveOrdering moveOrdering;
     Move invalidMove;
+
+    // The extras in use in the current search.
+    bool extras = false;          // any of them: the searched line is kept, by ply
+    bool fullerOrdering = false;  // killers, history or static exchange in the ordering
+    KillerMoves killers;
+    HistoryTable history;
+    SearchPath path;
+    std::vector<ScoredMove> rootScores;           // of the depth being searched
+    std::vector<ScoredMove> completedRootScores;  // of the last completed depth
+    // The fuller ordering's move scores, by ply: each node picks its moves one at a time.
+    std::vector<std::array<int, MoveList::capacity>> scoresByPly;
+    std::mt19937 random{std::random_device{}()};
 
     Move bestMoveThisIteration;
     int bestEvalThisIteration = 0;
@@ -118,8 +153,19 @@ private:
     Statistics stats;
     Stopwatch searchStopwatch;  // for the log only
 
-    int SearchMoves(int depth, int plyFromRoot, int alpha, int beta);
-    int QuiescenceSearch(int alpha, int beta);
+    int SearchIteration(int depth);
+    int SearchWithAspiration(int depth);
+    int SearchRootForMoveChoice(int depth);
+    int SearchMoves(int depth, int plyFromRoot, int alpha, int beta, bool nullMoveAllowed = true);
+    int SearchAfterMove(int depth, int plyFromRoot, int alpha, int beta, int moveIndex, bool reducible, Move lastMove);
+    bool NullMoveCutsOff(int depth, int plyFromRoot, int beta);
+    int QuiescenceSearch(int alpha, int beta, int plyFromRoot);
+    int Evaluate();
+    void OrderMoves(MoveList& moves, int plyFromRoot);
+    OrderingHints Hints(int plyFromRoot) const;
+    void MakeSearchMove(Move move, int plyFromRoot);
+    void RememberCutoff(Move move, int plyFromRoot, int depth, const Move* quietsTried, int numQuietsTried);
+    void ChooseAmongNearBestMoves();
     bool Aborted() const { return abortSearch.load(std::memory_order_relaxed); }
     int TargetDepth(const SearchLimits& limits) const;
     void KeepRootMoves(MoveList& moves) const;

@@ -16,6 +16,8 @@ public:
     static constexpr const char* defaultSiteAddress = "https://lichess.org";
     static constexpr const char* pastePath = "/paste";
     static constexpr const char* pgnQueryKey = "pgn";
+    // What a board tells the player once a game has been exported.
+    static constexpr const char* exportedNote = "The game is open on the paste page, and its PGN is on the clipboard.";
 
     // The PGN text of the game that reached `board` through `moves` (made in that order): its
     // movetext, numbered from where the game began, after SetUp and FEN tags when it did not

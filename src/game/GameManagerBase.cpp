@@ -130,6 +130,16 @@ void GameManagerBase::NewGame(PlayerType whiteType, PlayerType blackType) {
     NotifyPlayerToMove();
 }
 
+// The time left on white's and black's clocks, in ten-minute mode.
+std::optional<std::array<AIPlayer::Milliseconds, 2>> GameManagerBase::ClocksLeft() {
+    const GameUi* hud = GameUi::instance.get();
+    if (!Globals::TenMintimerMode || hud == nullptr) return std::nullopt;
+    const auto left = [](float seconds) { return AIPlayer::Milliseconds(static_cast<long long>(seconds * 1000)); };
+    const bool playerOneWhite = Globals::p1Color == "white";
+    return std::array<AIPlayer::Milliseconds, 2>{left(playerOneWhite ? hud->p1timerR : hud->p2timerR),
+                                                  left(playerOneWhite ? hud->p2timerR : hud->p1timerR)};
+}
+
 void GameManagerBase::NewGame(bool humanPlaysWhite) {
     PutAtTheBottom(humanPlaysWhite);
     NewGame(humanPlaysWhite ? PlayerType::Human : PlayerType::AI, humanPlaysWhite ? PlayerType::AI : PlayerType::Human);
@@ -159,9 +169,11 @@ void GameManagerBase::CreatePlayer(std::unique_ptr<Player>& slot, Notification<M
                                    PlayerType type) {
     DropPlayer(slot, subscription);
     if (type == PlayerType::AI) {
-        slot = std::make_unique<AIPlayer>(searchBoard, *aiSettings, [](const Board& position, Move move) {
+        auto computer = std::make_unique<AIPlayer>(searchBoard, *aiSettings, [](const Board& position, Move move) {
             return PGNCreator::NotationFromMove(position, move);
         });
+        computer->FollowClock([] { return ClocksLeft(); });
+        slot = std::move(computer);
     } else {
         std::unique_ptr<HumanPlayerBase> human = CreateHumanPlayer(gameBoard);
         human->promotionChooser = promotionChooser;

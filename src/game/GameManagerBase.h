@@ -18,7 +18,10 @@
 #include "platform/object/Event.h"
 #include "platform/object/Ref.h"
 
+#include <array>
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -155,6 +158,7 @@ private:
     Notification<Move>::Token whiteSubscription = 0;
     Notification<Move>::Token blackSubscription = 0;
 
+    static std::optional<std::array<std::chrono::milliseconds, 2>> ClocksLeft();
     void TurnLog(const std::string& line) const;
     void PutAtTheBottom(bool white);
     void DropPlayer(std::unique_ptr<Player>& slot, Notification<Move>::Token subscription);

@@ -1,6 +1,7 @@
 // The HUD's set-up, its clocks and highlighting per fixed step, and its buttons.
 #include "game/GameUi.h"
 
+#include "app/ComputerLevel.h"
 #include "app/GameScenes.h"
 #include "app/Globals.h"
 #include "game/ClockText.h"
@@ -41,6 +42,10 @@ void GameUi::Start() {
     SetText(p2Name, Globals::p2Name);
     SetSprite(p1Profile, Globals::p1Profile == "male" ? male : female);
     SetSprite(p2Profile, Globals::p2Profile == "female" ? female : male);
+    if (levelLine) {
+        SetShown(&levelLine->gameObject(), Globals::AiMode);
+        if (Globals::AiMode) SetText(levelLine, "Level: " + app::ComputerLevel::Current().name);
+    }
 
     const bool tenMinutes = Globals::TenMintimerMode;
     SetShown(p1Timer, tenMinutes);

@@ -63,6 +63,8 @@ public:
     // The accent frame around the panel of the player to move.
     platform::Ref<platform::GameObject> p1TurnMark;
     platform::Ref<platform::GameObject> p2TurnMark;
+    // Against the computer (player 2), its level: "Level: Master".
+    platform::Ref<platform::Label> levelLine;
 
     // Player 1 or 2 whose clock reached zero. The game controller ends the game on it; the
     // HUD then shows the game-over panel.

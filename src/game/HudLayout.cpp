@@ -5,6 +5,7 @@
 #include "platform/Screen.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 
 namespace {
@@ -42,6 +43,13 @@ void PlaceSlots(const std::vector<platform::Ref<RectTransform>>& slots, int perR
         const int row = static_cast<int>(i) / perRow;
         Place(slots[i], {0, 1}, {column * size, -row * size}, {size, size}, {0, 1});
     }
+}
+
+void PlaceLevelLine(const platform::Ref<platform::Label>& line, Vector2 anchor, Vector2 position, Vector2 size,
+                    Vector2 pivot, platform::TextAnchor alignment) {
+    if (!line) return;
+    line->GetComponent<RectTransform>()->Place(anchor, anchor, position, size, pivot);
+    line->alignment = alignment;
 }
 
 }  // namespace
@@ -87,6 +95,7 @@ void HudLayout::Apply(bool upright) {
         if (sheet) sheet->SetMaxRows(kLandscapeRows);
         PlaceSlots(topTraySlots, 8, kSlot);
         PlaceSlots(bottomTraySlots, 8, kSlot);
+        PlaceLevelLine(levelLine, {0, 1}, {4, 4}, {392, 44}, {0, 0}, platform::TextAnchor::MiddleLeft);
         return;
     }
     // Each band, from the screen's edge toward the board: the card with its button beside
@@ -106,4 +115,5 @@ void HudLayout::Apply(bool upright) {
     if (sheet) sheet->SetMaxRows(kPortraitRows);
     PlaceSlots(topTraySlots, 16, kSlot);
     PlaceSlots(bottomTraySlots, 16, kSlot);
+    PlaceLevelLine(levelLine, {1, 1}, {-18, -8}, {380, 44}, {1, 1}, platform::TextAnchor::MiddleRight);
 }

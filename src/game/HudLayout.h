@@ -16,6 +16,7 @@
 
 namespace platform {
 class Canvas;
+class Label;
 class RectTransform;
 }  // namespace platform
 
@@ -32,6 +33,9 @@ public:
     platform::Ref<platform::RectTransform> pauseButton;
     platform::Ref<platform::RectTransform> undoButton;
     platform::Ref<platform::RectTransform> resultLine;
+    // The computer's level with player 2's card: just above the card in landscape (its middle
+    // holds the clock), at the right of the name in portrait.
+    platform::Ref<platform::Label> levelLine;
     // Its rows: ten in landscape's column, three in portrait's band.
     platform::Ref<platform::RectTransform> scoreSheet;
     // The cards have a row for the clock.

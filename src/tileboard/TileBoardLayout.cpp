@@ -2,6 +2,7 @@
 // falls on the centre of the region left free by the HUD.
 #include "tileboard/TileBoardLayout.h"
 
+#include "app/scenes/DeveloperPanel.h"
 #include "platform/Screen.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
@@ -16,7 +17,10 @@ namespace tileboard {
 
 namespace {
 constexpr float kBoardCentre = 3.5f;
-}
+// The corner the way back to the menu takes, with a gap, in canvas units.
+constexpr float kWayBackRight = DeveloperPanel::kWayBackInset.x + DeveloperPanel::kWayBackSize.x + TileBoardLayout::kWayBackGap;
+constexpr float kWayBackBottom = DeveloperPanel::kWayBackInset.y + DeveloperPanel::kWayBackSize.y + TileBoardLayout::kWayBackGap;
+}  // namespace
 
 void TileBoardLayout::Update() {
     if (platform::Screen::width() != fittedWidth_ || platform::Screen::height() != fittedHeight_) Fit();
@@ -41,9 +45,16 @@ void TileBoardLayout::FitLandscape(float width, float height, float scale) {
     controls->transform().SetLocalScale({1, 1, 1});
     status->Place({1, 1}, {1, 1}, {-kMargin, -kMargin}, {panelWidth, kStatusHeight}, {1, 1});
     controls->Place({1, 0}, {1, 0}, {-kMargin, kMargin}, {panelWidth, kControlsHeight}, {1, 0});
+    // The board stands right of the way back or below it, whichever leaves it larger.
     const float freeWidth = width - kPanelWidth * scale;
-    const float pixelsPerUnit = std::min(height, freeWidth) / kBoardUnits;
-    Frame(pixelsPerUnit, freeWidth / 2, height / 2, width, height);
+    const float clearRight = kWayBackRight * scale, clearBottom = kWayBackBottom * scale;
+    const float besideSide = std::min(freeWidth - clearRight, height);
+    const float belowSide = std::min(freeWidth, height - clearBottom);
+    if (besideSide >= belowSide) {
+        Frame(std::max(besideSide, 1.0f) / kBoardUnits, (clearRight + freeWidth) / 2, height / 2, width, height);
+    } else {
+        Frame(std::max(belowSide, 1.0f) / kBoardUnits, freeWidth / 2, (height - clearBottom) / 2, width, height);
+    }
 }
 
 void TileBoardLayout::FitPortrait(float width, float height, float scale) {
@@ -51,9 +62,9 @@ void TileBoardLayout::FitPortrait(float width, float height, float scale) {
     const float groupWidth = (canvasWidth - 2 * kMargin) / kPortraitScale;
     status->transform().SetLocalScale({kPortraitScale, kPortraitScale, 1});
     controls->transform().SetLocalScale({kPortraitScale, kPortraitScale, 1});
-    status->Place({0.5f, 1}, {0.5f, 1}, {0, -kMargin}, {groupWidth, kStatusHeight}, {0.5f, 1});
+    status->Place({0.5f, 1}, {0.5f, 1}, {0, -kWayBackBottom}, {groupWidth, kStatusHeight}, {0.5f, 1});
     controls->Place({0.5f, 0}, {0.5f, 0}, {0, kMargin}, {groupWidth, kControlsHeight}, {0.5f, 0});
-    const float above = (kStatusHeight * kPortraitScale + kMargin) * scale;
+    const float above = (kStatusHeight * kPortraitScale + kWayBackBottom) * scale;
     const float below = (kControlsHeight * kPortraitScale + kMargin) * scale;
     const float freeHeight = std::max(height - above - below, 1.0f);
     const float pixelsPerUnit = std::min(width, freeHeight) / kBoardUnits;

@@ -1,7 +1,8 @@
 // Fits the tile board and its HUD to the screen whenever its size changes: in landscape the
 // board fills the height left of a side panel holding the status and the controls; in portrait
 // the board fills the width between the status above and the controls below, both drawn larger.
-// The backdrop is stretched over the whole view.
+// Both keep clear of the way back to the menu in the top left corner. The backdrop is stretched
+// over the whole view.
 #pragma once
 
 #include "platform/object/Component.h"
@@ -25,6 +26,8 @@ public:
     static constexpr float kStatusHeight = 400;
     static constexpr float kControlsHeight = 440;
     static constexpr float kMargin = 48;
+    // The gap kept between the way back to the menu and the board or the status below it.
+    static constexpr float kWayBackGap = 24;
     // How much larger the groups are drawn in portrait, where the screen is narrow.
     static constexpr float kPortraitScale = 1.5f;
 

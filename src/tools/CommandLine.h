@@ -1,6 +1,6 @@
-// What the developer commands share: "--help", whole-number options, and the error form
-// (a line "error: ..." on standard error and exit status 2; the usage too when the command
-// line itself was wrong).
+// What the developer commands share: "--help", whole-number and NAME=VALUE options, and the
+// error form (a line "error: ..." on standard error and exit status 2; the usage too when the
+// command line itself was wrong).
 #pragma once
 
 #include <charconv>
@@ -8,8 +8,11 @@
 #include <cstring>
 #include <exception>
 #include <functional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Chess::Testing::CommandLine {
 
@@ -26,6 +29,21 @@ inline int WholeNumber(const std::string& option, const std::string& text, int m
         throw UsageError(option + " needs a whole number of " + std::to_string(minimum) + " or more, not '" + text + "'");
     }
     return value;
+}
+
+// "NAME=VALUE" split at its first "=" (an engine's name and command, an option and its value).
+inline std::pair<std::string, std::string> NameAndValue(const std::string& option, const std::string& text) {
+    const std::size_t equals = text.find('=');
+    if (equals == std::string::npos || equals == 0) throw UsageError(option + " needs NAME=VALUE, not '" + text + "'");
+    return {text.substr(0, equals), text.substr(equals + 1)};
+}
+
+// The words of `text`, split at blanks (a command line given as one value).
+inline std::vector<std::string> Words(const std::string& text) {
+    std::istringstream words(text);
+    std::vector<std::string> list;
+    for (std::string word; words >> word;) list.push_back(word);
+    return list;
 }
 
 // Hands every "--option value" pair of the command line to `take`, which throws UsageError

@@ -3,12 +3,14 @@
 // loads, the settings and rules panels, the links and the spinner.
 #include "MenuTestScenes.h"
 
+#include "app/ComputerLevel.h"
 #include "app/Globals.h"
 #include "app/scenes/PlayerPanel.h"
 
 #include "platform/object/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/TextField.h"
 
@@ -204,6 +206,41 @@ TEST_F(Menu, AgainstTheComputerTheNamesAreFixedAndTheGameStarts) {
     EXPECT_EQ(Globals::p1Name, "You");
     EXPECT_EQ(Globals::p2Name, "Computer");
     EXPECT_TRUE(Globals::TenMintimerMode);
+}
+
+TEST_F(Menu, AgainstTheComputerItsLevelIsChosenInThePanelAndKept) {
+    Choose(false, true, true);
+    Tap("StartBtn");
+    EXPECT_TRUE(Shown("Level name"));
+    EXPECT_FALSE(Shown("user2")) << "the computer's level stands where its name would";
+    EXPECT_EQ(Ui().levelText->text, "Standard");
+    EXPECT_FALSE(Ui().levelDown->interactable);
+    Tap("levelUp");
+    Tap("levelUp");
+    EXPECT_EQ(Ui().levelText->text, "Novice");
+    EXPECT_EQ(platform::Preferences::GetString(app::ComputerLevel::preferenceKey, ""), "Novice");
+    Tap("levelDown");
+    EXPECT_EQ(app::ComputerLevel::Current().name, "Beginner");
+    for (int i = 0; i < 12; i++) Tap("levelUp");
+    EXPECT_EQ(Ui().levelText->text, "Master") << "the steps stop at the strongest level";
+    EXPECT_FALSE(Ui().levelUp->interactable);
+    Tap("StartGame");
+    Frames(1);
+    EXPECT_EQ(SceneName(), "Ai2D");
+    EXPECT_EQ(Globals::p2Name, "Computer");
+
+    // Back in the menu, the stored level is the one shown; two players have no level row.
+    platform::Preferences::Reload();
+    platform::SceneManager::LoadScene(0);
+    Frames(2);
+    Choose(false, true, true);
+    Tap("StartBtn");
+    EXPECT_EQ(Ui().levelText->text, "Master");
+    Tap("backBtn");
+    Tap("Two players not chosen");
+    Tap("StartBtn");
+    EXPECT_FALSE(Shown("Level name"));
+    EXPECT_TRUE(Shown("user2"));
 }
 
 TEST_F(Menu, EachPairOfBoardAndOpponentLoadsItsScene) {

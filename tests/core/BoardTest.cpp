@@ -440,3 +440,40 @@ TEST(Board, OnlyTheMarkedBoardReportsCapturesToItsTrays) {
 }
 
 }  // namespace
+
+// A null move hands the turn over: the key is the one of the same placement with the other
+// side to move, no en-passant square and one more reversible half-move, the generator sees the other side's moves, and the
+// undo gives the position back exactly, also after moves made on top of it.
+TEST(Board, ANullMovePassesTheTurnAndIsUndoneExactly) {
+    struct Case {
+        const char* fen;
+        const char* afterNullMove;
+    };
+    const Case cases[] = {
+        {FenUtility::startFen, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR b KQkq - 1 1"},
+        {"rnbqkbnr/pp1ppppp/8/2pP4/8/8/PPP1PPPP/RNBQKBNR w KQkq c6 0 3",
+         "rnbqkbnr/pp1ppppp/8/2pP4/8/8/PPP1PPPP/RNBQKBNR b KQkq - 1 3"},
+        {kiwipete, "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R b KQkq - 1 1"},
+    };
+    for (const Case& c : cases) {
+        Board board;
+        board.LoadPosition(c.fen);
+        const Snapshot before(board);
+        board.MakeNullMove();
+
+        Board expected;
+        expected.LoadPosition(c.afterNullMove);
+        EXPECT_EQ(FenUtility::CurrentFen(board), c.afterNullMove);
+        EXPECT_EQ(board.ZobristKey, ExpectedIncrementalKey(board, std::string(c.fen).find(" c6 ") != std::string::npos)) << c.fen;
+        EXPECT_EQ(board.EnPassantSquare(), -1) << c.fen;
+        MoveGenerator generator;
+        EXPECT_EQ(generator.GenerateMoves(board).size(), MoveGenerator().GenerateMoves(expected).size()) << c.fen;
+
+        const MoveList replies = MoveGenerator().GenerateMoves(board);
+        board.MakeMove(replies[0], true);
+        board.UnmakeMove(replies[0], true);
+        board.UnmakeNullMove();
+        EXPECT_TRUE(Snapshot(board) == before) << c.fen;
+        ExpectListsMatchSquares(board);
+    }
+}

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <random>
+
 namespace {
 
 struct MoveCase {
@@ -104,6 +107,16 @@ TEST(BitBoardUtility, UsesAllSixtyFourBits) {
     EXPECT_TRUE(BitBoardUtility::ContainsSquare(std::uint64_t{1} << 63, 63));
     EXPECT_FALSE(BitBoardUtility::ContainsSquare(std::uint64_t{1} << 63, 31));
     EXPECT_TRUE(BitBoardUtility::ContainsSquare(1, 0));
+}
+
+TEST(BitBoardUtility, CountsTheSquaresOfASet) {
+    std::mt19937_64 random(11);
+    for (int i = 0; i < 1000; i++) {
+        const std::uint64_t set = random() & random();
+        EXPECT_EQ(BitBoardUtility::Count(set), std::popcount(set)) << set;
+    }
+    EXPECT_EQ(BitBoardUtility::Count(0), 0);
+    EXPECT_EQ(BitBoardUtility::Count(~std::uint64_t{0}), 64);
 }
 
 }  // namespace

@@ -2,15 +2,17 @@
 // and by finger with the camera turning to the player to move behind its fade, captures into
 // the model trays and their take-back; a drag that turns the camera and selects nothing; "Ai3D"
 // with its input lock, its computer's pause, its clocks and trays, and a restart mid-move that
-// leaves nothing running; "BoardPlus" played by dragging.
+// leaves nothing running; "BoardPlus" played by dragging and exported with the E key.
 #include "Game3D.h"
 
 #include "core/FenUtility.h"
 #include "core/Piece.h"
 #include "game/FramePacing.h"
+#include "game/GameExport.h"
 #include "game/GameManagerPlus.h"
 #include "game/HumanPlayerBase.h"
 #include "game/PromotionChooser.h"
+#include "platform/Application.h"
 #include "platform/input/InputSimulator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -309,6 +311,26 @@ TEST_F(Game3DPlay, BoardPlusIsPlayedByDraggingAgainstTheComputer) {
     Seconds(0.3f);
     const Move reply = game().moves.back();
     EXPECT_EQ(Models(BoardRepresentation::SquareNameFromIndex(reply.TargetSquare())).size(), 1u) << "the reply's model moved";
+
+    // The E key exports the game so far: the paste page opened with it, and the clipboard.
+    t->input->Stroke(platform::KeyCode::E);
+    const std::string pgn = GameExport::PgnText(board(), game().moves);
+    EXPECT_EQ(pgn.rfind("1. e4 ", 0), 0u) << pgn;
+    ASSERT_EQ(t->parts.window->openedUrls.size(), 1u);
+    EXPECT_EQ(t->parts.window->openedUrls[0], GameExport::PasteUrl(GameExport::defaultSiteAddress, pgn));
+    EXPECT_EQ(platform::Application::GetClipboard(), pgn);
+    const platform::GameObject* note = platform::GameObject::Find("Export Note");
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->GetComponent<platform::Label>()->text, GameExport::exportedNote) << "the board says where the game went";
+}
+
+// The players' 3D games have no export key.
+TEST_F(Game3DPlay, TheEKeyExportsNothingInAGameOfThePlayers) {
+    Start();
+    Seconds(0.5f);
+    Play("e2e4");
+    t->input->Stroke(platform::KeyCode::E);
+    EXPECT_TRUE(t->parts.window->openedUrls.empty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // reply a second later, promotion, captures, undo taking a move back whole, the end of the game
 // by a taken king or by the engine finding no move, passing the turn and the difficulty slider.
 // Frames advance game time by a 60th of a second.
+#include "app/scenes/DeveloperPanel.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -10,6 +11,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
@@ -17,6 +19,7 @@
 #include "tileboard/ChessPiece.h"
 #include "tileboard/GameManagerNew.h"
 #include "tileboard/OverlayCheck.h"
+#include "tileboard/TileBoardLayout.h"
 #include "tileboard/TileBoardScene.h"
 #include "tileboard/UIManager.h"
 
@@ -129,6 +132,34 @@ TEST_F(TileBoardScene, AfterAResizeThePiecesAreDrawnAgainAtTheNewSizeOfATile) {
     EXPECT_EQ(king->sRend->sprite->name, "5_W");
     EXPECT_NEAR(taken->GetComponent<platform::SpriteRenderer>()->sprite->rect().width, after, 0.5f);
     EXPECT_NEAR(game().queen_White->rect().width, after, 0.5f);
+}
+
+// The way back to the menu that the build list adds to this scene stands in the top left
+// corner; neither the board with its frame nor the status may reach under it, held either way.
+TEST_F(TileBoardScene, TheBoardAndTheStatusKeepClearOfTheWayBackToTheMenu) {
+    using platform::Vector2;
+    const auto apart = [](Vector2 lowA, Vector2 highA, Vector2 lowB, Vector2 highB) {
+        return highA.x <= lowB.x || highB.x <= lowA.x || highA.y <= lowB.y || highB.y <= lowA.y;
+    };
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{540, 960}, std::pair{768, 1024}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        window->Resize(width, height);
+        Frames(2);
+        const float scale = GameObject::Find("HUD")->GetComponent<platform::Canvas>()->scaleFactor();
+        const Vector2 inset = DeveloperPanel::kWayBackInset * scale, size = DeveloperPanel::kWayBackSize * scale;
+        const Vector2 wayBackLow{inset.x, static_cast<float>(height) - inset.y - size.y};
+        const Vector2 wayBackHigh{inset.x + size.x, static_cast<float>(height) - inset.y};
+
+        const float half = TileBoardLayout::kBoardUnits / 2;
+        const platform::Vector3 low = platform::Camera::main()->WorldToScreenPoint({3.5f - half, 3.5f - half, 0});
+        const platform::Vector3 high = platform::Camera::main()->WorldToScreenPoint({3.5f + half, 3.5f + half, 0});
+        EXPECT_TRUE(apart({low.x, low.y}, {high.x, high.y}, wayBackLow, wayBackHigh)) << "the board";
+        EXPECT_GE(low.y, -0.5f) << "the whole board on screen";
+        EXPECT_LE(high.y, static_cast<float>(height) + 0.5f);
+
+        const auto title = GameObject::Find("Title")->GetComponent<platform::RectTransform>()->GetScreenCorners();
+        EXPECT_TRUE(apart(title[0], title[2], wayBackLow, wayBackHigh)) << "the title";
+    }
 }
 
 TEST_F(TileBoardScene, TappingAWhitePieceShowsItsMovesAndNothingElseDoes) {

@@ -29,7 +29,6 @@ constexpr Vector2 kTool{420, ShellStyle::buttonHeight};
 // The tools stand in two columns, rows of them from below the line about the page.
 constexpr float kFirstRow = 230;
 constexpr float kRowStep = 140;
-constexpr Vector2 kWayBack{230, 96};
 constexpr int kWayBackSorting = 800;
 
 }  // namespace
@@ -64,7 +63,7 @@ platform::GameObject& DeveloperPanel::Build(Transform& canvas, UiManager& menu) 
 
 void DeveloperPanel::AddWayBackToMenu() {
     platform::Canvas& canvas = platform::UiBuilder::CreateCanvas("WayBack", kWayBackSorting);
-    Button& back = ShellWidgets::Button(canvas.transform(), "Menu", "\u2190 Menu", kWayBack, ButtonWeight::Quiet);
-    ShellWidgets::Place(back, {0, 1}, {0, 1}, {20, -20}, kWayBack, {0, 1});
+    Button& back = ShellWidgets::Button(canvas.transform(), "Menu", "\u2190 Menu", kWayBackSize, ButtonWeight::Quiet);
+    ShellWidgets::Place(back, {0, 1}, {0, 1}, {kWayBackInset.x, -kWayBackInset.y}, kWayBackSize, {0, 1});
     back.onClick.Add([] { platform::SceneManager::LoadScene(0); });
 }

@@ -3,6 +3,8 @@
 // small way back to the menu that a tool scene gets.
 #pragma once
 
+#include "platform/Math.h"
+
 namespace platform {
 class GameObject;
 class Transform;
@@ -13,6 +15,11 @@ class DeveloperPanel {
 public:
     // The first build index that is a tool scene.
     static constexpr int kFirstToolScene = 5;
+    // Where the way back stands: this far in from the screen's top left corner and this big,
+    // in the units of a 1920x1080 canvas fitted to the screen. A tool scene keeps its own
+    // panels and board out of that corner.
+    static constexpr platform::Vector2 kWayBackInset{20, 20};
+    static constexpr platform::Vector2 kWayBackSize{230, 96};
 
     // Builds the panel (hidden) on the menu's canvas; returns it.
     static platform::GameObject& Build(platform::Transform& canvas, UiManager& menu);

@@ -37,6 +37,7 @@ constexpr Vector2 kField{610, ShellStyle::buttonHeight};
 constexpr Vector2 kColour{295, ShellStyle::buttonHeight};
 constexpr Vector2 kBack{300, ShellStyle::buttonHeight};
 constexpr Vector2 kStart{460, 120};
+constexpr Vector2 kStep{110, ShellStyle::buttonHeight};
 
 // A colour button with its two marks: 0 the unchosen look, 1 the chosen look.
 std::vector<Ref<GameObject>> ColourButton(Transform& block, const std::string& name, const std::string& caption,
@@ -60,7 +61,31 @@ std::vector<Ref<GameObject>> ColourButton(Transform& block, const std::string& n
     return marks;
 }
 
+// The computer's level where player 2's name field stands: a step down, the level's name and
+// a step up (shown by the menu only against the computer).
+void LevelRow(Transform& block, UiManager& menu, const Ref<UiManager>& self) {
+    GameObject& row = platform::UiBuilder::CreateRect(block, "Level");
+    ShellWidgets::Place(*row.GetComponent<platform::RectTransform>(), {0, 1}, {0, 1}, {kControls, -80}, kField, {0, 1});
+    Button& down = ShellWidgets::Button(row.transform(), "levelDown", "\u25C0", kStep);
+    ShellWidgets::Place(down, {0, 0.5f}, {0, 0.5f}, {0, 0}, kStep, {0, 0.5f});
+    MenuButtons::WireUi(down, self, "levelDown");
+    Button& up = ShellWidgets::Button(row.transform(), "levelUp", "\u25B6", kStep);
+    ShellWidgets::Place(up, {1, 0.5f}, {1, 0.5f}, {0, 0}, kStep, {1, 0.5f});
+    MenuButtons::WireUi(up, self, "levelUp");
+    platform::Label& caption = ShellWidgets::Text(row.transform(), "Level caption", "Computer's level", 28,
+                                                  TextAnchor::UpperCenter, ShellStyle::faintText);
+    ShellWidgets::Place(caption, {0.5f, 1}, {0.5f, 1}, {0, -4}, {kField.x - 2 * kStep.x, 40}, {0.5f, 1});
+    platform::Label& name = ShellWidgets::Text(row.transform(), "Level name", "", 40, TextAnchor::LowerCenter);
+    ShellWidgets::Place(name, {0.5f, 0}, {0.5f, 0}, {0, 6}, {kField.x - 2 * kStep.x, 56}, {0.5f, 0});
+    row.SetActive(false);
+    menu.levelRow = &row;
+    menu.levelText = &name;
+    menu.levelDown = &down;
+    menu.levelUp = &up;
+}
+
 struct Block {
+    Transform* block = nullptr;
     Ref<platform::TextField> field;
     Ref<platform::Label> name;
     Ref<platform::Image> picture;
@@ -75,6 +100,7 @@ Block PlayerBlock(Transform& card, const Ref<UiManager>& menu, int player, const
     OrientedRect::Add(*object.GetComponent<platform::RectTransform>(), landscape, portrait);
     Transform& block = object.transform();
     Block made;
+    made.block = &block;
 
     platform::Label& heading = ShellWidgets::Text(block, "Heading", "Player " + number, 44);
     ShellWidgets::Place(heading, {0, 1}, {1, 1}, {0, 0}, {0, 60}, {0, 1});
@@ -129,6 +155,7 @@ void PlayerPanel::Build(Transform& canvas, UiManager& menu, const MenuArt& art) 
                                   RectPlacement::At({0, 1}, {60, -150}, kBlock, {0, 1}));
     const Block two = PlayerBlock(inside, self, 2, art.male, RectPlacement::At({0, 1}, {920, -140}, kBlock, {0, 1}),
                                   RectPlacement::At({0, 1}, {60, -570}, kBlock, {0, 1}));
+    LevelRow(*two.block, menu, self);
     menu.user1 = one.field;
     menu.user2 = two.field;
     menu.p1userName = one.name;

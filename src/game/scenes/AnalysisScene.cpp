@@ -48,7 +48,6 @@ constexpr float kPortraitHalf = (kPortraitWidth - kGap) / 2;
 constexpr float kPortraitTop = SideHud::portraitTop;
 constexpr float kLandscapeEdge = 54;
 constexpr const char* kKeysNote = "Keys: U takes the last turn back, E exports the game.";
-constexpr const char* kExportedNote = "The game is open on the paste page, and its PGN is on the clipboard.";
 
 // The diagnostics' four colours: the depth, the evaluation (the accent), the move and the
 // version line.
@@ -187,9 +186,9 @@ void BuildAnalysisScene(platform::Scene& scene) {
     // an export the note says where the game went.
     const Ref<Label> exportNote(note);
     layout.onArranged.Add([exportNote](bool portrait) {
-        if (exportNote && exportNote->text.rfind(kExportedNote, 0) != 0) exportNote->text = portrait ? "" : kKeysNote;
+        if (exportNote && exportNote->text.rfind(GameExport::exportedNote, 0) != 0) exportNote->text = portrait ? "" : kKeysNote;
     });
     game.onGameExported.Add([exportNote](const std::string&) {
-        if (exportNote) exportNote->text = kExportedNote;
+        if (exportNote) exportNote->text = GameExport::exportedNote;
     });
 }

@@ -3,6 +3,8 @@
 // sound source, and the controller wired to all of them.
 #include "game/scenes/Game3DScenes.h"
 
+#include "app/widgets/OrientedCanvas.h"
+#include "game/GameExport.h"
 #include "game/GameManager3D.h"
 #include "game/GameManager3DAi.h"
 #include "game/GameManagerPlus.h"
@@ -10,7 +12,9 @@
 #include "game/TrayStage.h"
 #include "game/scenes/GameHud.h"
 #include "game/scenes/GameSceneParts.h"
+#include "game/scenes/HudStyle.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/Ref.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Layers.h"
 #include "platform/render/Sprite.h"
@@ -137,11 +141,17 @@ void BuildBoardPlusScene(platform::Scene& scene, const GameSceneOptions& options
     const Board3DScene board = BuildBoard3D(scene, boardOptions);
 
     platform::Canvas& canvas = platform::UiBuilder::CreateCanvas("Board Plus");
+    canvas.gameObject().AddComponent<OrientedCanvas>();  // text of the same size held upright
     platform::Label& title = platform::UiBuilder::CreateLabel(canvas.transform(), "Title",
                                                               "BoardPlus: drag a piece, the computer answers", 36,
                                                               platform::TextAnchor::UpperCenter);
-    // At the top's middle: the way back to the menu stands at its left.
-    title.GetComponent<platform::RectTransform>()->Place({0.5f, 1}, {0.5f, 1}, {0, -40}, {1000, 60}, {0.5f, 1});
+    // At the top's middle, below the way back to the menu (which stands at its left on a wide
+    // screen). Under it, the export key, and where the game went once it has been exported.
+    title.GetComponent<platform::RectTransform>()->Place({0.5f, 1}, {0.5f, 1}, {0, -90}, {1000, 60}, {0.5f, 1});
+    platform::Label& exportNote = platform::UiBuilder::CreateLabel(canvas.transform(), "Export Note", "E exports the game.",
+                                                                   30, platform::TextAnchor::UpperCenter);
+    exportNote.color = hud::kQuietText;
+    exportNote.GetComponent<platform::RectTransform>()->Place({0.5f, 1}, {0.5f, 1}, {0, -150}, {1000, 90}, {0.5f, 1});
     platform::Label& result = platform::UiBuilder::CreateLabel(canvas.transform(), "Result", "", 44, platform::TextAnchor::LowerLeft);
     result.GetComponent<platform::RectTransform>()->Place({0, 0}, {0, 0}, {40, 40}, {600, 140}, {0, 0});
 
@@ -154,4 +164,8 @@ void BuildBoardPlusScene(platform::Scene& scene, const GameSceneOptions& options
     controller.loadCustomPosition = !options.customPosition.empty();
     if (controller.loadCustomPosition) controller.customPosition = options.customPosition;
     controller.aiSettings = LoadAISettings();
+    const platform::Ref<platform::Label> note(exportNote);
+    controller.onGameExported.Add([note](const std::string&) {
+        if (note) note->text = GameExport::exportedNote;
+    });
 }

@@ -134,6 +134,12 @@ GameHud BuildGameHud(const HudPictures& art) {
     ui.p1TimeText = one.timeLabel;
     ui.p2TimeText = two.timeLabel;
 
+    // Against the computer, player 2's card names the computer's level (HudLayout places it).
+    Label& level = Text(*two.card, "Level", "", kLevelSize, TextAnchor::MiddleLeft, kQuietText);
+    level.gameObject().SetActive(false);
+    ui.levelLine = &level;
+    layout.levelLine = &level;
+
     platform::Ref<GameUi> hud = &ui;
     Button& pause = PauseButton(root);
     pause.onClick.Add([hud] {

@@ -1,6 +1,7 @@
 #include "game/scenes/GameSceneParts.h"
 
 #include "app/BackgroundMusic.h"
+#include "app/ComputerLevel.h"
 #include "app/audio/SoundLibrary.h"
 #include "engine/AISettings.h"
 #include "game/GameManagerBase.h"
@@ -21,8 +22,6 @@
 #include <string>
 
 namespace {
-
-const std::string kAISettings = std::string(QUILLMATE_ASSET_DIR) + "/settings/AISettings.json";
 
 // Sizes the HUD's own pictures are drawn at: about as large as they are shown on a 1920x1080
 // screen.
@@ -60,7 +59,7 @@ void BuildGameSound() {
 
 std::shared_ptr<AISettings> LoadAISettings() {
     auto settings = std::make_shared<AISettings>();
-    settings->LoadFromFile(kAISettings);
+    settings->LoadFromFile(app::ComputerLevel::Current().settingsPath);
     return settings;
 }
 

@@ -17,7 +17,8 @@ HudPictures MakeHudPictures(const PieceTheme& pieces);
 // The game's effects on a source of their own, and the music player (a copy that removes
 // itself when the music already plays from an earlier scene).
 void BuildGameSound();
-// The computer player's settings, from the assets.
+// The computer player's settings: those of the level chosen in the menu (the standard ones
+// when none is chosen).
 std::shared_ptr<AISettings> LoadAISettings();
 // The controller's HUD parts (game-over panel, checkmate banner, result line, promotion
 // chooser, score sheet, the undo button's click), the start position of `options` and the computer's

@@ -36,6 +36,7 @@ inline constexpr platform::Color kLightTrayStrip = kChoiceSquare.WithAlpha(0.9f)
 inline constexpr float kNameSize = 42;
 inline constexpr float kClockSize = 60;
 inline constexpr float kSmallText = 30;
+inline constexpr float kLevelSize = 32;
 inline constexpr float kButtonText = 40;
 inline constexpr float kTitleSize = 72;
 inline constexpr float kScoreSheetText = 32;

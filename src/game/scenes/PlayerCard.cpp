@@ -44,6 +44,7 @@ PlayerCard BuildPlayerCard(Transform& root, int player, const HudPictures& art) 
     Image& card = UiBuilder::CreatePanel(panel.root->transform(), "Card", kCard);
     card.raycastTarget = false;
     Transform& inside = card.transform();
+    panel.card = &inside;
 
     panel.picture = &Picture(inside, "Picture", nullptr, {0, 0});
     PlaceOf(*panel.picture).Place({0, 0}, {0, 1}, {16, 0}, {130, -28}, {0, 0.5f});

@@ -14,6 +14,7 @@ class Transform;
 // What was built, for the HUD component's fields. Valid within the build function.
 struct PlayerCard {
     platform::GameObject* root = nullptr;
+    platform::Transform* card = nullptr;  // the card's inside, for what is added to it
     platform::GameObject* turnMark = nullptr;
     platform::Image* picture = nullptr;
     platform::Label* name = nullptr;

@@ -49,6 +49,9 @@ constexpr float kPortraitWidth = 1080 - 2 * kPm;
 constexpr float kPortraitTop = SideHud::portraitTop;
 constexpr float kGap = 16;
 constexpr float kH = SideHud::buttonHeight;
+// Landscape: the left card, as tall as a game's names, event, move and ending need when they
+// wrap in its column.
+constexpr float kLeftCardHeight = 640;
 // Plies of the line played that the book viewer lists.
 constexpr int kRecentPlies = 12;
 
@@ -84,7 +87,7 @@ void BuildBookViewerPanels(BookViewerBase& viewer, const std::string& title, con
     OrientedLayout& layout = SideHud::CreateCanvas("Viewer HUD");
     platform::Transform& root = layout.transform();
     const SideHud::TextCard info = SideHud::MakeTextCard(root, "Position", title);
-    layout.Add(*info.card->GetComponent<RectTransform>(), LeftColumn(SideHud::belowWayBack, 440),
+    layout.Add(*info.card->GetComponent<RectTransform>(), LeftColumn(SideHud::belowWayBack, kLeftCardHeight),
                TopBand(kPortraitTop, 320));
     const SideHud::TextCard moves = SideHud::MakeTextCard(root, "Book Moves", "Book moves");
     moves.body->richText = false;
@@ -161,7 +164,7 @@ void BuildGameViewerScene(platform::Scene& scene) {
     OrientedLayout& layout = SideHud::CreateCanvas("Viewer HUD");
     platform::Transform& root = layout.transform();
     const SideHud::TextCard info = SideHud::MakeTextCard(root, "Game", "Game viewer");
-    layout.Add(*info.card->GetComponent<RectTransform>(), LeftColumn(SideHud::belowWayBack, 440),
+    layout.Add(*info.card->GetComponent<RectTransform>(), LeftColumn(SideHud::belowWayBack, kLeftCardHeight),
                TopBand(kPortraitTop, 320));
     const SideHud::TextCard sheet = SideHud::MakeTextCard(root, "Score Sheet", "Moves", false);
     layout.Add(*sheet.card->GetComponent<RectTransform>(), RightColumn(54, 640),

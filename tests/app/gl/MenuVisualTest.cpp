@@ -149,6 +149,17 @@ TEST_P(MenuVisual, ThePlayerPanelCoversTheMenu) {
     ASSERT_TRUE(Ui().warningText->activeSelf());
 }
 
+TEST_P(MenuVisual, AgainstTheComputerThePanelShowsItsLevel) {
+    Ui().UnlimitedU();
+    Ui()._2D();
+    Ui().AiMode();
+    Ui().StartU();
+    Ui().OnClickUi("levelUp");
+    Shoot("players-computer");
+    ASSERT_TRUE(Ui().levelRow->activeSelf());
+    ASSERT_FALSE(Ui().user2->gameObject().activeSelf());
+}
+
 TEST_P(MenuVisual, TheShopSettingsRulesAndLoadingPanels) {
     StoredReward::Write(3);
     Ui().OnClickUi("shopBtn");

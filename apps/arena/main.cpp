@@ -1,0 +1,145 @@
+// arena: plays matches between engine programs over the Universal Chess Interface (ours and
+// stockfish, say), and fits ratings to the games of such matches.
+#include "core/DevLog.h"
+#include "engine/BookReader.h"
+#include "engine/TextAsset.h"
+#include "tools/ArenaMatch.h"
+#include "tools/ArenaOpenings.h"
+#include "tools/CommandLine.h"
+#include "tools/RatingFit.h"
+
+#include <cstdio>
+#include <iomanip>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace Chess::Testing;
+using CommandLine::NameAndValue;
+using CommandLine::UsageError;
+using CommandLine::Words;
+
+namespace {
+
+constexpr const char* usage =
+    "usage: arena match --engine NAME=COMMAND [--option NAME=VALUE]... --engine NAME=COMMAND [--option ...]...\n"
+    "                   [--games N] [--concurrency N] [--movetime MS | --nodes N | --depth D |\n"
+    "                    --clock MS [--increment MS]] [--openings FILE [--opening-plies N] |\n"
+    "                    --book FILE [--opening-plies N] [--seed N]] [--max-plies N]\n"
+    "                   [--resign CP [--resign-moves N]] [--pgn OUT.pgn] [--event NAME]\n"
+    "       arena ratings --anchor NAME=ELO [--anchor ...]... GAMES.pgn...\n"
+    "match: plays N games (2) between the two engines, each opening twice with the colours\n"
+    "swapped, N at once (--concurrency, 1), and prints a line per game and the score. An\n"
+    "--option goes to the engine named before it. Openings come from FILE (a PGN collection,\n"
+    "or one FEN or line of moves a line) or from walks of the opening book (the game's own\n"
+    "when no --book is given), 8 plies long unless --opening-plies says otherwise. A game is\n"
+    "drawn after --max-plies plies (400), and given up once both engines agree for\n"
+    "--resign-moves moves (4) that a side is CP centipawns behind.\n"
+    "ratings: the Elo ratings of the players of the games, with the anchors held at their\n"
+    "ratings, and the 95% margins.\n";
+
+int Match(int argc, char** argv) {
+    ArenaMatchPlan plan;
+    std::vector<ArenaEngine> engines;
+    std::string openingsPath, bookPath = QUILLMATE_ASSET_DIR "/book/book.txt";
+    int openingPlies = 8;
+    int seed = 1;
+    for (int i = 2; i < argc; i++) {
+        const std::string option = argv[i];
+        if (i + 1 >= argc) throw UsageError(option + " needs a value");
+        const std::string value = argv[++i];
+        if (option == "--engine") {
+            const auto [name, command] = NameAndValue(option, value);
+            engines.push_back({name, Words(command), {}});
+        } else if (option == "--option") {
+            if (engines.empty()) throw UsageError("--option before any --engine");
+            engines.back().options.push_back(NameAndValue(option, value));
+        } else if (option == "--games") plan.games = CommandLine::WholeNumber(option, value, 1);
+        else if (option == "--concurrency") plan.concurrency = CommandLine::WholeNumber(option, value, 1);
+        else if (option == "--movetime") plan.rules.limits.moveTimeMillis = CommandLine::WholeNumber(option, value, 1);
+        else if (option == "--nodes") plan.rules.limits.nodes = CommandLine::WholeNumber(option, value, 1);
+        else if (option == "--depth") plan.rules.limits.depth = CommandLine::WholeNumber(option, value, 1);
+        else if (option == "--clock") plan.rules.limits.clockMillis = CommandLine::WholeNumber(option, value, 1);
+        else if (option == "--increment") plan.rules.limits.incrementMillis = CommandLine::WholeNumber(option, value, 0);
+        else if (option == "--openings") openingsPath = value;
+        else if (option == "--book") bookPath = value;
+        else if (option == "--opening-plies") openingPlies = CommandLine::WholeNumber(option, value, 0);
+        else if (option == "--seed") seed = CommandLine::WholeNumber(option, value, 0);
+        else if (option == "--max-plies") plan.rules.maxPlies = CommandLine::WholeNumber(option, value, 1);
+        else if (option == "--resign") plan.rules.resignScore = CommandLine::WholeNumber(option, value, 1);
+        else if (option == "--resign-moves") plan.rules.resignMoves = CommandLine::WholeNumber(option, value, 1);
+        else if (option == "--pgn") plan.pgnPath = value;
+        else if (option == "--event") plan.event = value;
+        else throw UsageError("unknown option '" + option + "'");
+    }
+    if (engines.size() != 2) throw UsageError("a match needs two --engine");
+    for (const ArenaEngine& engine : engines) {
+        if (engine.command.empty()) throw UsageError("--engine " + engine.name + " has no command");
+    }
+    const ArenaLimits& limits = plan.rules.limits;
+    if (limits.moveTimeMillis == 0 && limits.nodes == 0 && limits.depth == 0 && !limits.HasClock()) {
+        throw UsageError("give --movetime, --nodes, --depth or --clock");
+    }
+    plan.first = engines[0];
+    plan.second = engines[1];
+    if (!openingsPath.empty()) {
+        plan.openings = ArenaOpenings::FromFile(openingsPath, openingPlies);
+        if (plan.openings.empty()) throw std::runtime_error(openingsPath + " holds no openings");
+    } else {
+        Book book = BookReader::LoadBookFromFile(TextAsset::Load(bookPath));
+        Book seeded(static_cast<std::uint32_t>(seed));
+        seeded.bookPositions = book.bookPositions;
+        plan.openings = ArenaOpenings::FromBook(seeded, (plan.games + 1) / 2, openingPlies);
+    }
+
+    const ArenaMatchResult result = ArenaMatch::Play(plan, CommandLine::PrintLine);
+    std::ostringstream summary;
+    summary << "Match over: " << plan.first.name << " vs " << plan.second.name << ": " << result.score.Summary()
+            << "; time forfeits " << result.timeForfeits << ", longest move " << result.longestMoveMillis
+            << " ms, average " << std::fixed << std::setprecision(0) << result.averageMoveMillis << " ms";
+    CommandLine::PrintLine(summary.str());
+    return 0;
+}
+
+int Ratings(int argc, char** argv) {
+    std::map<std::string, double> anchors;
+    std::vector<std::string> files;
+    for (int i = 2; i < argc; i++) {
+        const std::string argument = argv[i];
+        if (argument == "--anchor") {
+            if (i + 1 >= argc) throw UsageError("--anchor needs NAME=ELO");
+            const auto [name, elo] = NameAndValue(argument, argv[++i]);
+            anchors[name] = CommandLine::WholeNumber("--anchor " + name, elo, 0);
+        } else if (argument.rfind("--", 0) == 0) {
+            throw UsageError("unknown option '" + argument + "'");
+        } else {
+            files.push_back(argument);
+        }
+    }
+    if (anchors.empty() || files.empty()) throw UsageError("ratings needs an --anchor and games");
+    const std::vector<PlayerRating> ratings = RatingFit::Fit(RatingFit::GamesOfPgnFiles(files), anchors);
+    CommandLine::PrintLine("| player | rating | 95% margin | games | score |");
+    CommandLine::PrintLine("|---|---|---|---|---|");
+    for (const PlayerRating& player : ratings) {
+        std::ostringstream line;
+        line << std::fixed << std::setprecision(0) << "| " << player.name << " | " << player.rating << " | "
+             << (player.anchored ? "(anchor)" : player.margin > 0 ? "+/- " + std::to_string(static_cast<int>(player.margin + 0.5)) : "none")
+             << " | " << player.games << " | " << std::setprecision(1) << 100.0 * player.points / player.games << "% |";
+        CommandLine::PrintLine(line.str());
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The boards of the games may log (a promotion undone); the games' lines are the output.
+    DevLog::Silence();
+    return CommandLine::Run(argc, argv, usage, [&] {
+        const std::string command = argc >= 2 ? argv[1] : "";
+        if (command == "match") return Match(argc, argv);
+        if (command == "ratings") return Ratings(argc, argv);
+        throw UsageError("expected match or ratings");
+    });
+}
