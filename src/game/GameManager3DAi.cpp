@@ -43,10 +43,7 @@ void GameManager3DAi::SetUpScene() {
     turnCameraAtStart_ = true;
 }
 
-// The end of each slide passes the turn flags on; a game's first turn has no slide before it,
-// so its flags are set here (else the first player's clock would not run, nor the frame show).
 void GameManager3DAi::ShowTurn() {
-    if (moves.empty()) SetTurnFlags(false);
     if (!turnCameraAtStart_) return;
     turnCameraAtStart_ = false;
     StartCameraTurn();

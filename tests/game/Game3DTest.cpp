@@ -224,23 +224,6 @@ TEST_F(Game3DPlay, Ai3DWithPlayerOneBlackTurnsToBlacksSideAndTheComputerOpens) {
     EXPECT_FALSE(board().WhiteToMove);
 }
 
-// The first turn has no slide before it to pass the turn on: the clock runs from the start.
-TEST_F(Game3DPlay, Ai3DRunsTheFirstPlayersClockAndFramesTheirCardFromTheStart) {
-    for (const char* colour : {"white", "black"}) {
-        SCOPED_TRACE(colour);
-        Game3DChoices choices;
-        choices.scene = "Ai3D";
-        choices.p1Color = colour;
-        choices.tenMinutes = true;
-        Start(choices);
-        Seconds(1.5f);
-        const bool youFirst = std::string(colour) == "white";
-        EXPECT_EQ(hud().p1timerR < 600, youFirst) << "your clock runs when you open";
-        EXPECT_EQ(hud().p2timerR < 600, !youFirst) << "the computer's when it opens";
-        EXPECT_EQ(hud().p1TurnMark->activeInHierarchy(), youFirst);
-    }
-}
-
 TEST_F(Game3DPlay, Ai3DCapturesGoIntoTheTraysToo) {
     Game3DChoices ai;
     ai.scene = "Ai3D";
