@@ -5,6 +5,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
+#include <algorithm>
+
 namespace {
 
 bool ScreenIsPortrait() { return HudLayout::IsPortrait(platform::Screen::width(), platform::Screen::height()); }
@@ -28,18 +30,24 @@ void OrientedLayout::Move(const platform::RectTransform& rect, const Placement& 
 void OrientedLayout::Start() { Apply(ScreenIsPortrait()); }
 
 void OrientedLayout::Update() {
-    const bool upright = ScreenIsPortrait();
-    if (!placed || upright != placedPortrait) Apply(upright);
+    if (!placed || platform::Screen::width() != placedWidth || platform::Screen::height() != placedHeight) {
+        Apply(ScreenIsPortrait());
+    }
 }
 
 void OrientedLayout::Apply(bool upright) {
     placed = true;
     placedPortrait = upright;
+    placedWidth = platform::Screen::width();
+    placedHeight = platform::Screen::height();
     if (canvas) canvas->referenceResolution = upright ? platform::Vector2{1080, 1920} : platform::Vector2{1920, 1080};
+    // How far the middle column's sides stand in from the canvas's.
+    const float inset = upright && canvas ? std::max(0.0f, (canvas->size().x - portraitColumnWidth) / 2) : 0.0f;
     for (const Entry& entry : entries) {
         if (!entry.rect) continue;
         const Placement& p = upright ? entry.portrait : entry.landscape;
-        entry.rect->Place(p.anchor, p.anchor, p.position, p.size, p.pivot);
+        const platform::Vector2 position{p.position.x + inset * (1 - 2 * p.anchor.x), p.position.y};
+        entry.rect->Place(p.anchor, p.anchor, position, p.size, p.pivot);
     }
     onArranged.Invoke(upright);
 }

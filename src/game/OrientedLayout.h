@@ -1,7 +1,8 @@
 // Places a canvas's rectangles in one of two arrangements, by the screen's orientation: the
 // landscape one on a 1920x1080 reference, the portrait one on 1080x1920 (so text keeps its
-// size on a phone held upright), and again whenever the orientation changes. The developer
-// boards lay out their panels with it.
+// size on a phone held upright), and again whenever the screen's size changes. On an upright
+// screen wider than 9:16 (a tablet) the portrait arrangement keeps to a column 1080 units wide
+// in the canvas's middle. The developer boards lay out their panels with it.
 #pragma once
 
 #include "platform/Math.h"
@@ -19,7 +20,8 @@ class RectTransform;
 class OrientedLayout : public platform::Component {
 public:
     // A rectangle in its parent: anchored at `anchor` (both corners), `position` from it,
-    // `size` big, turning about `pivot`.
+    // `size` big, turning about `pivot`. Portrait placements anchored at a side count from
+    // that side of the middle column.
     struct Placement {
         platform::Vector2 anchor;
         platform::Vector2 position;
@@ -51,7 +53,12 @@ public:
     void Apply(bool portrait);
     bool portrait() const { return placedPortrait; }
 
+    // The width of the portrait arrangement's column, in canvas units.
+    static constexpr float portraitColumnWidth = 1080;
+
 private:
     bool placed = false;
     bool placedPortrait = false;
+    int placedWidth = 0;
+    int placedHeight = 0;
 };

@@ -1,9 +1,12 @@
 // The analysis board, scene "Analysis", on the headless backend: the clock pair following the
 // side to move and stopping at the end, the engine's diagnostics (a book reply, a searched one
-// seen from white's side), the E key's export, a new game as black, and the take-back.
+// seen from white's side), the E key's export, a new game as black, the take-back, and the
+// panels beside the board on phones and tablets held either way.
 #include "BoardGestures.h"
 #include "DevLogCapture.h"
 #include "FramesUntil.h"
+#include "PanelsBesideTheBoard.h"
+#include "ScreenShapes.h"
 #include "TestApp.h"
 
 #include "core/FenUtility.h"
@@ -176,6 +179,15 @@ TEST_F(AnalysisBoard, TakeBackUndoesTheComputersReplyAndTheMoveBefore) {
     EXPECT_EQ(FenUtility::CurrentFen(game().searchPosition()), FenUtility::startFen);
     Drag("e2e4");
     EXPECT_EQ(game().gameMoves.size(), 1u) << "the human moves again";
+}
+
+TEST_F(AnalysisBoard, ThePanelsStandBesideTheBoardOnEveryScreen) {
+    for (const auto& [width, height] : testing_support::kScreenShapes) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        t->parts.window->Resize(width, height);
+        t->Frames(2);
+        testing_support::ExpectPanelsBesideTheBoard(*game().boardUI, platform::GameObject::Find("Analysis HUD")->transform());
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // reply a second later, promotion, captures, undo taking a move back whole, the end of the game
 // by a taken king or by the engine finding no move, passing the turn and the difficulty slider.
 // Frames advance game time by a 60th of a second.
+#include "ScreenShapes.h"
+
 #include "app/scenes/DeveloperPanel.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
@@ -141,7 +143,7 @@ TEST_F(TileBoardScene, TheBoardAndTheStatusKeepClearOfTheWayBackToTheMenu) {
     const auto apart = [](Vector2 lowA, Vector2 highA, Vector2 lowB, Vector2 highB) {
         return highA.x <= lowB.x || highB.x <= lowA.x || highA.y <= lowB.y || highB.y <= lowA.y;
     };
-    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{540, 960}, std::pair{768, 1024}}) {
+    for (const auto& [width, height] : testing_support::kScreenShapes) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         window->Resize(width, height);
         Frames(2);

@@ -100,7 +100,7 @@ Placement BottomCardPortrait() { return {{0, 0}, {kPm, kPm + kH + kGap}, {kPortr
 }  // namespace
 
 void BuildAnalysisScene(platform::Scene& scene) {
-    const Board2D board = BuildBoard2D(scene);
+    const Board2D board = BuildBoard2D(scene, SideHud::BoardOptions());
 
     platform::GameObject& object = platform::GameObject::Create("Game Manager");
     GameManager& game = object.AddComponent<GameManager>();

@@ -18,6 +18,16 @@ OrientedLayout& SideHud::CreateCanvas(const std::string& name) {
     return layout;
 }
 
+Board2DOptions SideHud::BoardOptions() {
+    Board2DOptions options;
+    // Shares of the reference's 1920-unit side: a screen squarer than 16:9 keeps that side of
+    // the canvas whole, so the panels take just these shares of it; a longer one keeps the
+    // other side, and the panels take less.
+    options.layout.landscapeSideColumn = (margin + columnWidth + padding) / 1920;
+    options.layout.portraitBand = portraitBandHeight / 1920;
+    return options;
+}
+
 platform::Image& SideHud::Card(platform::Transform& parent, const std::string& name) {
     platform::Image& image = UiBuilder::CreateImage(parent, name, hud::kCard, {columnWidth, 200});
     image.raycastTarget = false;

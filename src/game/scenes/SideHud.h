@@ -8,6 +8,7 @@
 #include "app/scenes/DeveloperPanel.h"
 #include "game/OrientedLayout.h"
 #include "platform/Math.h"
+#include "view/Board2DBuilder.h"
 
 #include <string>
 
@@ -39,6 +40,13 @@ public:
     // band below the way back to the menu.
     static constexpr float portraitMargin = 24;
     static constexpr float portraitTop = 90;
+    // Portrait: the bands above and below the board are at most this tall (the analysis board's
+    // clock and engine cards under the way back, the viewers' cards and buttons).
+    static constexpr float portraitBandHeight = 430;
+
+    // The flat board framed with room for the panels, on any screen's shape: the columns beside
+    // it in landscape, the bands above and below it in portrait.
+    static Board2DOptions BoardOptions();
 
     // A card with a heading and a body text under it.
     struct TextCard {

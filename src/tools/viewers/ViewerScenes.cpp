@@ -125,7 +125,7 @@ void BuildBookViewerPanels(BookViewerBase& viewer, const std::string& title, con
 }  // namespace
 
 void BuildBookViewerScene(platform::Scene& scene) {
-    const Board2D board = BuildBoard2D(scene);
+    const Board2D board = BuildBoard2D(scene, SideHud::BoardOptions());
     BookViewer& viewer = platform::GameObject::Create("Book Viewer").AddComponent<BookViewer>();
     viewer.boardUI = board.boardUI;
     viewer.book = LoadShippedBook(viewer.bookProblem);
@@ -151,7 +151,7 @@ void BuildBookViewer3DScene(platform::Scene& scene) {
 }
 
 void BuildGameViewerScene(platform::Scene& scene) {
-    const Board2D board = BuildBoard2D(scene);
+    const Board2D board = BuildBoard2D(scene, SideHud::BoardOptions());
     platform::GameObject& object = platform::GameObject::Create("Game Viewer");
     GameViewer& viewer = object.AddComponent<GameViewer>();
     viewer.boardUI = board.boardUI;

@@ -1,10 +1,13 @@
 // The viewer scenes on the headless backend: the book viewers played for both sides (by drags
 // on the flat board, by taps on the 3D one) and taken back with U and their button, the book's
-// moves beside them, the 3D viewer's timed book load, and the game viewer stepping through
-// games with Space and the arrows, a game from a FEN tag among them.
+// moves beside them, the 3D viewer's timed book load, the game viewer stepping through games
+// with Space and the arrows, a game from a FEN tag among them, and the flat viewers' panels
+// beside the board on phones and tablets held either way.
 #include "BoardGestures.h"
 #include "ChessHelpers.h"
 #include "DevLogCapture.h"
+#include "PanelsBesideTheBoard.h"
+#include "ScreenShapes.h"
 #include "TestApp.h"
 
 #include "core/BoardRepresentation.h"
@@ -116,6 +119,18 @@ TEST_F(BookViewerScene, TheBooksMovesForThePositionStandBesideTheBoard) {
     for (const char* move : {"a7a6", "h2h4", "a6a5", "h4h5", "a5a4"}) Drag(move);
     EXPECT_EQ(LabelText("Book Moves"), "Out of book");
     EXPECT_NE(LabelText("Position").find("1. e4 a6 2. h4 a5 3. h5 a4"), std::string::npos) << LabelText("Position");
+}
+
+TEST_F(ViewerScene, TheFlatViewersPanelsStandBesideTheBoardOnEveryScreen) {
+    for (void (*build)(platform::Scene&) : {Chess::BuildBookViewerScene, Chess::BuildGameViewerScene}) {
+        Load(build);
+        for (const auto& [width, height] : testing_support::kScreenShapes) {
+            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+            t->parts.window->Resize(width, height);
+            t->Frames(2);
+            testing_support::ExpectPanelsBesideTheBoard(View(), platform::GameObject::Find("Viewer HUD")->transform());
+        }
+    }
 }
 
 class BookViewer3DScene : public ViewerScene {
