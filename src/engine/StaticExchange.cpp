@@ -6,7 +6,7 @@
 #include "core/Board.h"
 #include "core/Piece.h"
 #include "engine/Attacks.h"
-#include "engine/Evaluation.h"
+#include "engine/MoveOrdering.h"
 #include "engine/PieceSets.h"
 
 #include <algorithm>
@@ -14,15 +14,7 @@
 #include <bit>
 
 int StaticExchange::Value(int pieceType) {
-    switch (pieceType) {
-        case Piece::Pawn: return Evaluation::pawnValue;
-        case Piece::Knight: return Evaluation::knightValue;
-        case Piece::Bishop: return Evaluation::bishopValue;
-        case Piece::Rook: return Evaluation::rookValue;
-        case Piece::Queen: return Evaluation::queenValue;
-        case Piece::King: return 20000;
-        default: return 0;
-    }
+    return pieceType == Piece::King ? 20000 : MoveOrdering::GetPieceValue(pieceType);
 }
 
 bool StaticExchange::LosesMaterial(const Board& board, Move move) {
