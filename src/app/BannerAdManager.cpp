@@ -202,7 +202,10 @@ platform::Routine BannerAdManager::ClearRewardAdClose() {
 
 void BannerAdManager::ShowRewardedAd() {
     if (Globals::ads && _rewardedAd && _rewardedAd->CanShowAd()) {
+        // Up while this ad is on screen: the countdown of an earlier ad's close ends here.
         rewardAdClose = true;
+        StopRoutine(rewardCloseRoutine_);
+        rewardCloseRoutine_ = {};
         Ref<BannerAdManager> self(this);
         _rewardedAd->Show([self](const platform::AdReward& reward) {
             if (self) self->OnRewardEarned(reward.type, reward.amount);

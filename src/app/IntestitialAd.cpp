@@ -46,7 +46,10 @@ void IntestitialAd::ShowInterstitialAd() {
         return;
     }
     platform::Log("Showing interstitial ad.");
+    // Up while this ad is on screen: the countdown of an earlier ad's close ends here.
     interstialAdClose = true;
+    StopRoutine(closingRoutine_);
+    closingRoutine_ = {};
     _interstitialAd->Show();
 }
 

@@ -1,6 +1,9 @@
 #include "game/GameManager3DBase.h"
 
 #include "core/DevLog.h"
+#include "app/Globals.h"
+#include "game/GameUi.h"
+#include "game/HudLayout.h"
 #include "game/InGameSound.h"
 #include "platform/Time.h"
 #include "platform/object/GameObject.h"
@@ -78,10 +81,13 @@ platform::Routine GameManager3DBase::DelayInCameraMove() {
 }
 
 // The camera's side flips: white's (0) when tick is set, black's (180) otherwise.
+// The HUD's cards follow: the card of the side now nearest the camera goes to the bottom.
 void GameManager3DBase::TurnCamera() {
     if (!cameraMovement) return;
     cameraMovement->tick = !cameraMovement->tick;
     const float side = cameraMovement->tick ? 0.0f : 180.0f;
     cameraMovement->rotY = side;
     cameraMovement->swipeDirection.x = side;
+    HudLayout* layout = GameUi::instance ? GameUi::instance->GetComponent<HudLayout>() : nullptr;
+    if (layout) layout->SetSwapped(cameraMovement->tick != (Globals::p1Color != "black"));
 }

@@ -1,8 +1,12 @@
 // Places the in-game HUD for the screen's orientation: in landscape (1920x1080 reference)
 // the player panels stand in the columns left and right of the board, player 2 at the top
 // left and player 1 at the bottom right; in portrait (1080x1920 reference, so text keeps its
-// size on a phone held upright) they stand in the bands above and below the board. Placed
-// again whenever the orientation changes.
+// size on a phone held upright) they stand in the bands above and below the board, with the
+// latest rows of the score sheet under the top tray. A card is as tall as what it shows (the
+// clock's row makes it taller). When the board is seen from player 2's side (the 3D board
+// turned round between two people), the two players' cards and trays change places, so each
+// player's card stays at the side of the board nearest them. Placed again whenever the
+// orientation changes or the cards change places.
 #pragma once
 
 #include "platform/object/Component.h"
@@ -32,8 +36,10 @@ public:
     // The computer's level with player 2's card: just above the card in landscape (its middle
     // holds the clock), at the right of the name in portrait.
     platform::Ref<platform::Label> levelLine;
-    // Landscape only: the column beside the board has room for it.
+    // Its rows: ten in landscape's column, three in portrait's band.
     platform::Ref<platform::RectTransform> scoreSheet;
+    // The cards have a row for the clock.
+    bool clockShown = false;
 
     HudLayout() = default;
     HudLayout(const HudLayout&) = delete;
@@ -43,6 +49,9 @@ public:
     // Places everything for portrait or landscape now.
     void Apply(bool portrait);
     bool portrait() const { return placedPortrait; }
+    // Player 1's card and tray at the top and player 2's at the bottom, or back.
+    void SetSwapped(bool swapped);
+    bool swapped() const { return swapped_; }
 
     // Whether a screen of this size is held upright.
     static bool IsPortrait(int width, int height) { return height > width; }
@@ -50,4 +59,5 @@ public:
 private:
     bool placed = false;
     bool placedPortrait = false;
+    bool swapped_ = false;
 };

@@ -31,6 +31,7 @@ void PieceTrays::PieceCaptured(const std::string& tag) {
         InspectSlot(black, slot);
         if (IsSlotEmpty(black, slot)) {
             SpawnPieceOnTabel(slot, index, black);
+            ShowBacking(black);
             return;
         }
     }
@@ -43,6 +44,7 @@ void PieceTrays::tableRemove(const std::string& tag) {
     for (int slot = SlotCount(black) - 1; slot >= 0; slot--) {
         if (!IsSlotEmpty(black, slot)) {
             EmptySlot(black, slot);
+            ShowBacking(black);
             return;
         }
     }
@@ -51,5 +53,15 @@ void PieceTrays::tableRemove(const std::string& tag) {
 void PieceTrays::Clear() {
     for (const bool black : {false, true}) {
         for (int slot = 0; slot < SlotCount(black); slot++) EmptySlot(black, slot);
+        ShowBacking(black);
     }
+}
+
+// The pieces stand in one run from the first slot.
+void PieceTrays::ShowBacking(bool black) {
+    TrayBacking* backing = backings[black ? 1 : 0].get();
+    if (!backing) return;
+    int filled = 0;
+    while (filled < SlotCount(black) && !IsSlotEmpty(black, filled)) filled++;
+    backing->Show(filled);
 }

@@ -2,13 +2,21 @@
 // that were taken, player 2's the black ones. A tray fills from its first empty slot and
 // empties from its last filled one, so its pieces always stand in one run, in the order they
 // were taken. A full tray shows no more pieces; the game goes on. The slots themselves (flat
-// pictures or 3D models) belong to the members of the family.
+// pictures or 3D models) belong to the members of the family. Each tray's backing covers the
+// run of its pieces.
 #pragma once
 
+#include "game/TrayBacking.h"
+#include "platform/object/Ref.h"
+
+#include <array>
 #include <string>
 
 class PieceTrays {
 public:
+    // The backings of the trays, the white pieces' tray first, or none.
+    std::array<platform::Ref<TrayBacking>, 2> backings;
+
     virtual ~PieceTrays() = default;
 
     // A piece with the name tag `tag` ("4_B": theme index, "_", "B" for black, anything else
@@ -33,5 +41,6 @@ protected:
     virtual void InspectSlot(bool /*black*/, int /*slot*/) const {}
 
 private:
+    void ShowBacking(bool black);
     static bool ReadAndLog(const std::string& tag, int& index, bool& black);
 };

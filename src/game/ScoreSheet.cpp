@@ -75,10 +75,24 @@ ScoreSheet::Rows ScoreSheet::Write(const Board& start, const std::vector<Move>& 
     return written;
 }
 
-void ScoreSheet::Show(const Board& start, const std::vector<Move>& moves) { Show(Write(start, moves, maxRows)); }
+void ScoreSheet::Show(const Board& start, const std::vector<Move>& moves) {
+    shownStart = start;
+    shownMoves = moves;
+    shownMark.reset();
+    Show(Write(start, moves, maxRows));
+}
 
 void ScoreSheet::Show(const Board& start, const std::vector<Move>& moves, const Mark& mark) {
+    shownStart = start;
+    shownMoves = moves;
+    shownMark = mark;
     Show(Write(start, moves, maxRows, &mark));
+}
+
+void ScoreSheet::SetMaxRows(int rows) {
+    if (rows == maxRows) return;
+    maxRows = rows;
+    Show(Write(shownStart, shownMoves, maxRows, shownMark ? &*shownMark : nullptr));
 }
 
 void ScoreSheet::Show(const Rows& rows) {

@@ -8,6 +8,7 @@
 #include "platform/Math.h"
 #include "platform/object/Ref.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ public:
     void Show(const Board& start, const std::vector<Move>& moves);
     // The whole game from `start`, around the move `mark` picks out.
     void Show(const Board& start, const std::vector<Move>& moves, const Mark& mark);
+    // Shows at most `rows` rows from now on, the game shown last written again to fit.
+    void SetMaxRows(int rows);
 
     struct Rows {
         std::string numbers, white, black;  // one line a row
@@ -51,5 +54,10 @@ public:
     static Rows Write(const Board& start, const std::vector<Move>& moves, int maxRows, const Mark* mark = nullptr);
 
 private:
+    // The game shown last, to write again when the number of rows changes.
+    Board shownStart;
+    std::vector<Move> shownMoves;
+    std::optional<Mark> shownMark;
+
     void Show(const Rows& rows);
 };

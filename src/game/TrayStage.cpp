@@ -11,8 +11,9 @@
 
 namespace {
 
-// In front of the trays' camera, in world units (a pixel each).
+// In front of the trays' camera, in world units (a pixel each); the backdrops behind the pieces.
 constexpr float kDepth = 500;
+constexpr float kBackdropDepth = 1500;
 
 // The height of the model standing in a slot, in its own units; 1 for an empty slot.
 float PieceHeight(const platform::GameObject& slot) {
@@ -41,6 +42,18 @@ void TrayStage::Place() {
         slot->transform().SetPosition(cam->ScreenToWorldPoint({x, y, kDepth}));
         slot->transform().SetRotation(platform::Identity());
         slot->transform().SetLocalScale(platform::Vector3(height * pieceHeight / PieceHeight(*slot)));
+    }
+    for (const auto& [backdrop, backing] : backdrops) {
+        if (!backdrop || !backing) continue;
+        const bool shown = backing->gameObject().activeInHierarchy();
+        backdrop->SetActive(shown);
+        if (!shown) continue;
+        const auto corners = backing->GetScreenCorners();
+        const platform::Vector2 middle = (corners[0] + corners[2]) * 0.5f;
+        backdrop->transform().SetPosition(cam->ScreenToWorldPoint({middle.x, middle.y, kBackdropDepth}));
+        backdrop->transform().SetRotation(cam->transform().rotation());
+        // The sprite is one pixel at a hundred to the unit.
+        backdrop->transform().SetLocalScale({(corners[2].x - corners[0].x) * 100, (corners[2].y - corners[0].y) * 100, 1});
     }
     cam->enabled = anyPiece;
 }

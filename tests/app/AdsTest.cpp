@@ -221,6 +221,24 @@ TEST_F(Ads, AfterARewardedAdTheAppOpenAdWaitsToo) {
     EXPECT_EQ(AdOnScreen(), nullptr);
 }
 
+// A rewarded ad watched again within three seconds of the last one's close is on screen past
+// that close's countdown; a return from the background then shows no app-open ad over it.
+TEST_F(Ads, ARewardedAdWatchedAgainSoonStillHoldsTheAppOpenAdBackWhileOnScreen) {
+    OpenMenu();
+    OpenShop();
+    WatchOne();
+    Tap("rewardBtn");
+    Seconds(3.5f);  // the first ad closed 4.3 s ago; the second counts down its five seconds
+    ASSERT_NE(AdOnScreen(), nullptr);
+    platform::LogCapture log;
+    application->SetPaused(true);
+    application->SetPaused(false);
+    Seconds(1);
+    ASSERT_NE(AdOnScreen(), nullptr);
+    EXPECT_EQ(AdOnScreen()->gameObject().name, "FullScreenAd rewarded");
+    EXPECT_FALSE(log.Contains("Showing app open ad."));
+}
+
 TEST_F(Ads, AGameSceneShowsABannerOnlyWithItsPauseAndTheInterstitialOnTheWayBack) {
     OpenMenu();
     platform::SceneManager::LoadScene(3);

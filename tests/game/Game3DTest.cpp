@@ -15,6 +15,7 @@
 #include "platform/Application.h"
 #include "platform/input/InputSimulator.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 
 namespace game_testing {
 namespace {
@@ -66,10 +67,17 @@ TEST_F(Game3DPlay, Human3DTurnsTheCameraToThePlayerToMoveAfterEveryMove) {
     EXPECT_FALSE(FacesWhite()) << "black's turn: the camera looks from black's side";
     EXPECT_FLOAT_EQ(OverlayAlpha(), 0);
     EXPECT_FLOAT_EQ(camera().rotY, 180);
+    // Each player's card stays on the side of the board nearest them.
+    auto cardBottom = [&](int player) {
+        const auto& mark = player == 1 ? hud().p1TurnMark : hud().p2TurnMark;
+        return mark->transform().parent()->gameObject().GetComponent<platform::RectTransform>()->GetScreenCorners()[0].y;
+    };
+    EXPECT_LT(cardBottom(2), cardBottom(1)) << "black's player at the bottom";
 
     Play("e7e5");
     EXPECT_TRUE(FacesWhite());
     EXPECT_FLOAT_EQ(camera().rotY, 0);
+    EXPECT_LT(cardBottom(1), cardBottom(2)) << "white's player at the bottom again";
 }
 
 TEST_F(Game3DPlay, Human3DByMouseToMateWithACaptureInTheTray) {

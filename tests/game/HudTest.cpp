@@ -5,6 +5,8 @@
 
 #include "core/Piece.h"
 #include "game/GameOverScreen.h"
+#include "game/ScoreSheet.h"
+#include "game/TrayBacking.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -156,6 +158,48 @@ TEST_F(Hud, TurningTheScreenPlacesTheCardsBesideOrAboveAndBelowTheBoard) {
     EXPECT_GT(card(2).y, highest.y) << "player 2 above the board";
     EXPECT_LT(card(1).yMax(), lowest.y) << "player 1 below it";
     EXPECT_GE(card(1).height, 140 * 0.5f - 1) << "the portrait canvas keeps the card readable";
+}
+
+TEST_F(Hud, PortraitShowsTheLatestThreeRowsOfTheScoreSheetAndLandscapeTheWholeOfAShortGame) {
+    Start();
+    for (const char* move : {"e2e4", "e7e5", "g1f3", "b8c6", "f1c4", "f8c5", "d2d3"}) Play(move);
+    const ScoreSheet& sheet = *game().scoreSheet;
+    EXPECT_EQ(sheet.numbers->text, "1.\n2.\n3.\n4.");
+    t->parts.window->Resize(540, 960);
+    Frames(2);
+    EXPECT_TRUE(sheet.gameObject().activeInHierarchy());
+    EXPECT_EQ(sheet.numbers->text, "2.\n3.\n4.") << "the rows shown when the screen turned, written again";
+    EXPECT_EQ(sheet.blackMoves->text, "Nc6\nBc5\n");
+    const auto corners = sheet.GetComponent<platform::RectTransform>()->GetScreenCorners();
+    EXPECT_GT(corners[0].y, ScreenPoint("h8").y) << "above the board";
+    Play("d7d6");
+    EXPECT_EQ(sheet.blackMoves->text, "Nc6\nBc5\nd6");
+    t->parts.window->Resize(1280, 720);
+    Frames(2);
+    EXPECT_EQ(sheet.numbers->text, "1.\n2.\n3.\n4.");
+}
+
+// A tray's backing covers the run of its pieces (a capture each side, then one taken back)
+// and nothing while the tray is empty.
+TEST_F(Hud, ATraysBackingCoversItsPiecesAndIsHiddenWhileTheTrayIsEmpty) {
+    Start();
+    const auto& backings = game().cutPieceTrays.backings;
+    auto rect = [](const platform::Component& c) { return c.GetComponent<platform::RectTransform>()->GetScreenCorners(); };
+    for (const auto& backing : backings) EXPECT_FALSE(backing->gameObject().activeInHierarchy());
+    Play("e2e4");
+    Play("d7d5");
+    Play("e4d5");
+    const TrayBacking& black = *backings[1];
+    ASSERT_TRUE(black.gameObject().activeInHierarchy()) << "a black pawn taken";
+    EXPECT_EQ(black.shown(), 1);
+    EXPECT_EQ(rect(black), rect(*game().cutPieceTrays.p2CutPiece[0])) << "just the first slot";
+    EXPECT_FALSE(backings[0]->gameObject().activeInHierarchy());
+    Play("d8d5");
+    EXPECT_TRUE(backings[0]->gameObject().activeInHierarchy()) << "a white pawn taken";
+    t->input->Stroke(platform::KeyCode::U);
+    Frames(2);
+    EXPECT_FALSE(backings[0]->gameObject().activeInHierarchy()) << "taken back: that tray is empty again";
+    EXPECT_TRUE(black.gameObject().activeInHierarchy());
 }
 
 TEST_F(Hud, BackToTheMenuLoadsSceneZero) {

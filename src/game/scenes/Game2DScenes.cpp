@@ -37,6 +37,7 @@ void BuildFlatGame(platform::Scene& scene, const GameSceneOptions& options, Play
     for (platform::Image* slot : hud.whiteTray) trays.p1CutPiece.push_back(slot);
     for (platform::Image* slot : hud.blackTray) trays.p2CutPiece.push_back(slot);
     trays.blankImage = hud.blankSlot;
+    trays.backings = {hud.whiteBacking, hud.blackBacking};
     trays.whitePieces = art.whitePieces;
     trays.blackPieces = art.blackPieces;
 }

@@ -8,6 +8,7 @@
 #include "game/GameManager3D.h"
 #include "game/GameManager3DAi.h"
 #include "game/GameManagerPlus.h"
+#include "game/TrayBacking.h"
 #include "game/TrayStage.h"
 #include "game/scenes/GameHud.h"
 #include "game/scenes/GameSceneParts.h"
@@ -16,6 +17,9 @@
 #include "platform/object/Ref.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Layers.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -27,6 +31,7 @@
 #include "view/art/Board3DArt.h"
 #include "view/art/PieceArt.h"
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -79,6 +84,20 @@ void BuildTrays(const Board3DScene& board, const GameHud& hud, GameManager3DBase
     ModelPieceTrays& model = controller.cutPieceTrays;
     addSlots(hud.whiteTray, model.p1CutPiece, "White Slot");
     addSlots(hud.blackTray, model.p2CutPiece, "Black Slot");
+
+    // The backings drawn behind the models, in the HUD's colours; the HUD's own go clear.
+    auto pixel = platform::Sprite::Create(std::make_shared<platform::Texture>(1, 1, Color::White()));
+    for (TrayBacking* backing : {hud.whiteBacking, hud.blackBacking}) {
+        GameObject& backdrop = GameObject::Create("Tray Backdrop", &trays.transform());
+        backdrop.layer = kTraysLayer;
+        auto& sprite = backdrop.AddComponent<platform::SpriteRenderer>();
+        sprite.sprite = pixel;
+        auto* picture = backing->GetComponent<platform::Image>();
+        sprite.color = picture->color;
+        picture->color = Color::Clear();
+        stage.backdrops.emplace_back(&backdrop, backing->GetComponent<platform::RectTransform>());
+    }
+    model.backings = {hud.whiteBacking, hud.blackBacking};
     model.pieceTheme = board.view->pieceTheme;
 }
 

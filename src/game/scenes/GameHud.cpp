@@ -8,6 +8,7 @@
 #include "game/HudLayout.h"
 #include "game/PromotionChooser.h"
 #include "game/ScoreSheet.h"
+#include "game/TrayBacking.h"
 #include "game/scenes/HudPanels.h"
 #include "game/scenes/HudStyle.h"
 #include "game/scenes/PlayerCard.h"
@@ -42,18 +43,24 @@ std::shared_ptr<platform::Sprite> BlankSlot() {
     return sprite;
 }
 
-// A tray: a faint strip with slot pictures, placed by the layout.
-GameObject& BuildTray(Transform& root, const std::string& name, const std::shared_ptr<platform::Sprite>& blank,
-                      std::vector<Image*>& slots, std::vector<platform::Ref<RectTransform>>& placed) {
-    Image& strip = UiBuilder::CreatePanel(root, name, kTrayStrip);
+// A tray: slot pictures placed by the layout, and behind them the backing that covers the
+// run of pieces in the colour that sets them off.
+TrayBacking& BuildTray(Transform& root, const std::string& name, bool holdsBlack,
+                       const std::shared_ptr<platform::Sprite>& blank, std::vector<Image*>& slots,
+                       std::vector<platform::Ref<RectTransform>>& placed, RectTransform*& trayPlace) {
+    GameObject& tray = UiBuilder::CreateRect(root, name);
+    trayPlace = &PlaceOf(tray);
+    Image& strip = UiBuilder::CreatePanel(tray.transform(), "Backing", holdsBlack ? kLightTrayStrip : kDarkTrayStrip);
     strip.raycastTarget = false;
-    GameObject& tray = strip.gameObject();
+    TrayBacking& backing = strip.gameObject().AddComponent<TrayBacking>();
     for (int i = 0; i < kTraySlots; i++) {
         Image& slot = Picture(tray.transform(), "Slot " + std::to_string(i + 1), blank, {48, 48});
         slots.push_back(&slot);
         placed.push_back(&PlaceOf(slot));
+        backing.slots.push_back(&PlaceOf(slot));
     }
-    return tray;
+    backing.Show(0);
+    return backing;
 }
 
 Button& PauseButton(Transform& root) {
@@ -81,6 +88,7 @@ GameHud BuildGameHud(const HudPictures& art) {
 
     HudLayout& layout = host.AddComponent<HudLayout>();
     layout.canvas = &canvas;
+    layout.clockShown = Globals::TenMintimerMode;
 
     // Player 2 sits at the top of the board, player 1 at the bottom; each tray beside a
     // player holds the pieces that player took, of the other player's colour.
@@ -88,10 +96,16 @@ GameHud BuildGameHud(const HudPictures& art) {
     const PlayerCard two = BuildPlayerCard(root, 2, art);
     const bool playerOneWhite = Globals::p1Color != "black";
     std::vector<Image*> topSlots, bottomSlots;
-    GameObject& topTray = BuildTray(root, "Tray 2", built.blankSlot, topSlots, layout.topTraySlots);
-    GameObject& bottomTray = BuildTray(root, "Tray 1", built.blankSlot, bottomSlots, layout.bottomTraySlots);
+    RectTransform* topTray = nullptr;
+    RectTransform* bottomTray = nullptr;
+    TrayBacking& topBacking =
+        BuildTray(root, "Tray 2", !playerOneWhite, built.blankSlot, topSlots, layout.topTraySlots, topTray);
+    TrayBacking& bottomBacking =
+        BuildTray(root, "Tray 1", playerOneWhite, built.blankSlot, bottomSlots, layout.bottomTraySlots, bottomTray);
     built.whiteTray = playerOneWhite ? topSlots : bottomSlots;
     built.blackTray = playerOneWhite ? bottomSlots : topSlots;
+    built.whiteBacking = playerOneWhite ? &topBacking : &bottomBacking;
+    built.blackBacking = playerOneWhite ? &bottomBacking : &topBacking;
 
     ui.p1Profile = one.picture;
     ui.p2Profile = two.picture;
@@ -145,8 +159,8 @@ GameHud BuildGameHud(const HudPictures& art) {
 
     layout.topCard = &PlaceOf(*two.root);
     layout.bottomCard = &PlaceOf(*one.root);
-    layout.topTray = &PlaceOf(topTray);
-    layout.bottomTray = &PlaceOf(bottomTray);
+    layout.topTray = topTray;
+    layout.bottomTray = bottomTray;
     layout.pauseButton = &PlaceOf(pause);
     layout.undoButton = &PlaceOf(undo);
     layout.resultLine = &PlaceOf(result);

@@ -21,6 +21,7 @@ class GameOverScreen;
 class GameUi;
 class PromotionChooser;
 class ScoreSheet;
+class TrayBacking;
 
 // What was built, for the scene to wire to its controller. Valid within the build function.
 struct GameHud {
@@ -33,6 +34,9 @@ struct GameHud {
     platform::Button* undoButton = nullptr;
     std::vector<platform::Image*> whiteTray;  // captured white pieces
     std::vector<platform::Image*> blackTray;  // captured black pieces
+    // The backings of the two trays: dark under the white pieces, light under the black ones.
+    TrayBacking* whiteBacking = nullptr;
+    TrayBacking* blackBacking = nullptr;
     std::shared_ptr<platform::Sprite> blankSlot;
 };
 

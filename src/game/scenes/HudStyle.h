@@ -28,8 +28,10 @@ inline constexpr platform::Color kButton = platform::Color::FromBytes(46, 49, 57
 inline constexpr platform::Color kText = platform::Color::White();
 inline constexpr platform::Color kQuietText = platform::Color::FromBytes(196, 200, 208);
 inline constexpr platform::Color kShade = platform::Color::FromBytes(0, 0, 0, 150);
-inline constexpr platform::Color kTrayStrip = platform::Color::FromBytes(255, 255, 255, 20);
 inline constexpr platform::Color kChoiceSquare = platform::Color::FromBytes(236, 217, 185);
+// Under captured white pieces the cards' dark, under black ones the board's light square.
+inline constexpr platform::Color kDarkTrayStrip = kCard.WithAlpha(0.85f);
+inline constexpr platform::Color kLightTrayStrip = kChoiceSquare.WithAlpha(0.9f);
 
 inline constexpr float kNameSize = 42;
 inline constexpr float kClockSize = 60;
