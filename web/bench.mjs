@@ -47,11 +47,10 @@ if (chosen.length !== (devices.length || DEVICES.length)) {
 }
 
 // Where a finger goes down in each scene to keep the picture changing, and what is opened first:
-// the menu's rules text scrolls, a flat board's pawn follows the finger, a 3D camera turns.
+// the menu's rules text scrolls, a 3D camera turns. (On the flat board a held finger selects a
+// piece and nothing more moves.)
 const MOVING = {
   MenuScene: { open: "RulesBtn", at: null },
-  Human2D: { at: "e2" },
-  Ai2D: { at: "e2" },
   Human3D: { at: "e4" },
   Ai3D: { at: "e4" },
 };
@@ -66,7 +65,7 @@ async function timeFrames(page) {
 // The same while a finger goes round a small circle, so every frame is drawn anew.
 async function timeFramesMoving(page, device, scene) {
   const moving = MOVING[scene];
-  if (!moving) return "(no way to keep it moving)";
+  if (!moving) return "(nothing a finger does keeps it moving)";
   if (moving.open) {
     await tapObject(page, moving.open);
     await framesPass(page, 30);
