@@ -161,6 +161,9 @@ bool Application::quitRequested() { return gApplication && gApplication->impl_->
 void Application::OpenURL(const std::string& url) { Current().backend_.window->OpenURL(url); }
 std::string Application::GetClipboard() { return Current().backend_.window->GetClipboard(); }
 void Application::SetClipboard(const std::string& text) { Current().backend_.window->SetClipboard(text); }
+void Application::ShowKeyboard(bool shown) {
+    if (HasCurrent()) Current().backend_.window->ShowKeyboard(shown);
+}
 bool Application::Share(const std::string& subject, const std::string& text, const std::string& filePath) {
     return Current().backend_.window->Share(subject, text, filePath);
 }

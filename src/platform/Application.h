@@ -80,6 +80,8 @@ public:
     static void OpenURL(const std::string& url);
     static std::string GetClipboard();
     static void SetClipboard(const std::string& text);
+    // The on-screen keyboard (see Window::ShowKeyboard); nothing without a running application.
+    static void ShowKeyboard(bool shown);
     // The system share sheet with a subject, a text and, when given, a file; false where the
     // platform has none.
     static bool Share(const std::string& subject, const std::string& text, const std::string& filePath = "");

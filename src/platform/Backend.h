@@ -40,6 +40,9 @@ public:
     virtual bool HasTouchScreen() const { return false; }
     virtual void SetClipboard(const std::string& text) = 0;
     virtual std::string GetClipboard() const = 0;
+    // The on-screen keyboard, where the platform has one: shown while a text field is being
+    // edited, its keys then arriving as typed text and key presses.
+    virtual void ShowKeyboard(bool /*shown*/) {}
     // Opens a link with the desktop's handler (a window without a desktop records it).
     virtual void OpenURL(const std::string& url);
     // Offers the text, and the file at `filePath` when it is not empty, to the system's share

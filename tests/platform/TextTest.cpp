@@ -228,6 +228,22 @@ TEST_F(Fields, ATapElsewhereEndsEditingAndAFieldThatIsNotInteractableCannotBeEdi
     EXPECT_EQ(changes.back(), "You");
 }
 
+TEST_F(Fields, TheOnScreenKeyboardShowsWhileAFieldIsEditedAndGoesWithTheField) {
+    const HeadlessWindow& window = *t.parts.window;
+    EXPECT_FALSE(window.keyboardShown);
+    t.input->Tap({960, 540});
+    EXPECT_TRUE(window.keyboardShown);
+    Key(KeyCode::Return);
+    EXPECT_FALSE(window.keyboardShown);
+    t.input->Tap({960, 540});
+    t.input->Tap({100, 100});
+    EXPECT_FALSE(window.keyboardShown) << "a tap elsewhere";
+    t.input->Tap({960, 540});
+    GameObject::Destroy(field->gameObject());
+    t.Frames(1);
+    EXPECT_FALSE(window.keyboardShown) << "the field gone while it was edited";
+}
+
 TEST_F(Fields, TypingControlCharactersOrPastTheLimitChangesNothing) {
     field->characterLimit = 4;
     t.input->Tap({960, 540});

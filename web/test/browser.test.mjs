@@ -251,7 +251,8 @@ for (const device of DEVICES) {
       assert.deepEqual(view, { x: 0, y: 0, scale: 1 });
     });
 
-    test("a game started with the menu's buttons: the first tap starts the sound, e2 then e4 moves the pawn", async () => {
+    test("a game started with the menu's buttons (names typed on the on-screen and a hardware keyboard): the first tap " +
+         "starts the sound, e2 then e4 moves the pawn", async () => {
       // Headless chromium lets pages play at once; a phone keeps the sound suspended until a
       // gesture, as here.
       await page.evaluate(() => AL.currentCtx.audioCtx.suspend());
@@ -264,20 +265,35 @@ for (const device of DEVICES) {
       await page.waitForFunction(() => document.fullscreenElement === document.documentElement, null, { timeout: 10000 });
       await tapObject(page, "StartBtn");
       await waitForObject(page, "StartGame");
-      for (const [field, name] of [["user1", "Ann"], ["user2", "Bob"]]) {
-        await tapObject(page, field);
-        await framesPass(page, 2);
-        await page.keyboard.type(name);
-        // A key a frame: a press and its release that come between two frames are split.
-        await page.waitForFunction(([field, name]) => Module.ccall("quillmate_text", "string", ["string"], [field]) === name,
-                                   [field, name], { timeout: 10000 })
+      const nameIs = (field, name) =>
+        page.waitForFunction(([field, name]) => Module.ccall("quillmate_text", "string", ["string"], [field]) === name,
+                             [field, name], { timeout: 10000 })
           .catch(async () => assert.equal(await textOf(page, field), name, `the name typed into ${field}`));
-      }
+      // The first name on the phone's on-screen keyboard: the field's tap gives the page's
+      // hidden input the focus (a phone shows its keyboard then), whose changes are typed;
+      // like most phones' keyboards, this one writes "Am", then corrects the word to "Ann".
+      await tapObject(page, "user1");
+      await page.waitForFunction(() => document.activeElement && document.activeElement.tagName === "INPUT", null,
+                                 { timeout: 10000 });
+      await page.keyboard.insertText("Am");
+      await nameIs("user1", "Am");
+      await page.evaluate(() => {
+        document.activeElement.value = "Ann";
+        document.activeElement.dispatchEvent(new InputEvent("input", { inputType: "insertReplacementText", data: "Ann" }));
+      });
+      await nameIs("user1", "Ann");
+      // The second on keys, as a hardware keyboard types (a key a frame: a press and its
+      // release that come between two frames are split).
+      await tapObject(page, "user2");
+      await framesPass(page, 2);
+      await page.keyboard.type("Bob");
+      await nameIs("user2", "Bob");
       await page.screenshot({ path: join(shots, `${device.name}-players.png`) });
       const tappedAt = await page.evaluate(() => performance.now());
       await tapObject(page, "StartGame");
       await waitForScene(page, "Human2D");
       const answeredAt = await page.evaluate(() => performance.now());
+      assert.notEqual(await page.evaluate(() => document.activeElement.tagName), "INPUT", "the keyboard stayed up in the game");
       figure(`${device.name}: "Start the game" answered (the game shown) ${Math.round(answeredAt - tappedAt)} ms after the tap`);
       delete page.squarePoints;
       await framesPass(page, 10);

@@ -18,6 +18,7 @@ public:
     int Height() const override { return height_; }
     void SetClipboard(const std::string& text) override { clipboard_ = text; }
     std::string GetClipboard() const override { return clipboard_; }
+    void ShowKeyboard(bool shown) override { keyboardShown = shown; }
     void OpenURL(const std::string& url) override { openedUrls.push_back(url); }
     bool HasTouchScreen() const override { return touchScreen; }
     // Records what was shared; answers as a platform with or without a share sheet would.
@@ -43,6 +44,7 @@ public:
     };
     std::vector<SharedText> shared;
     bool hasShareSheet = false;
+    bool keyboardShown = false;
     // Tests of touch devices set it.
     bool touchScreen = false;
     struct SavedCopy {

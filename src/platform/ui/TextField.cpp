@@ -64,7 +64,10 @@ void TextField::Apply(std::u32string chars, std::size_t caret) {
 
 void TextField::ActivateInputField() {
     if (!Editable()) return;
-    if (!focused_) caret_ = DecodeUtf8(text_).size();
+    if (!focused_) {
+        caret_ = DecodeUtf8(text_).size();
+        Application::ShowKeyboard(true);
+    }
     focused_ = true;
     caretBlink_ = 0;
     Show();
@@ -73,6 +76,7 @@ void TextField::ActivateInputField() {
 void TextField::DeactivateInputField() {
     if (!focused_) return;
     focused_ = false;
+    Application::ShowKeyboard(false);
     Show();
     onEndEdit.Invoke(text_);
 }
@@ -102,6 +106,11 @@ void TextField::OnUiPointerDown(const PointerEvent& e) {
 }
 
 void TextField::OnDeselect() { DeactivateInputField(); }
+
+void TextField::OnDestroy() {
+    // Gone while being edited (its scene left): the keyboard goes with it.
+    if (focused_) Application::ShowKeyboard(false);
+}
 
 void TextField::Start() {
     caret_ = DecodeUtf8(text_).size();

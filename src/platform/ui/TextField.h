@@ -1,6 +1,7 @@
 // A one-line text input. A click focuses it (the caret goes to the click); typed text is
 // inserted at the caret; Backspace, Delete, Left, Right, Home and End edit and move; Ctrl+V
-// pastes, Ctrl+C copies all; Return or a click elsewhere ends editing (onEndEdit).
+// pastes, Ctrl+C copies all; Return or a click elsewhere ends editing (onEndEdit). The
+// on-screen keyboard, where there is one, shows while it is being edited.
 // `textComponent` shows the text, `placeholder` shows while it is empty.
 #pragma once
 
@@ -40,6 +41,7 @@ public:
     void LateUpdate() override;
     void OnUiPointerDown(const PointerEvent& e) override;
     void OnDeselect() override;
+    void OnDestroy() override;
     void OnCloned(const CloneMap& map) override;
 
 private:

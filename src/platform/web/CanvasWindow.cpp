@@ -2,6 +2,7 @@
 // arrive between frames, from the browser's event handlers, and wait in the queue.
 #include "CanvasWindow.h"
 
+#include "BrowserKeyboard.h"
 #include "BrowserServices.h"
 #include "platform/input/InputState.h"
 #include "platform/Utf8.h"
@@ -150,6 +151,12 @@ bool CanvasWindow::HasTouchScreen() const { return TouchPointCount() > 0; }
 
 bool CanvasWindow::PollEvents(InputState& input) {
     FitToPage();
+    const BrowserKeyboard::Edits edits = BrowserKeyboard::Take();
+    for (int i = 0; i < edits.backspaces; ++i) {
+        queue_.KeyDown(KeyCode::Backspace);
+        queue_.KeyUp(KeyCode::Backspace);
+    }
+    if (!edits.typed.empty()) queue_.Text(edits.typed);
     queue_.Deliver(input);
     return true;
 }
@@ -173,6 +180,8 @@ void CanvasWindow::TypeCharacter(unsigned int codepoint) {
 }
 
 void CanvasWindow::SetClipboard(const std::string& text) { BrowserServices::WriteClipboard(text); }
+
+void CanvasWindow::ShowKeyboard(bool shown) { BrowserKeyboard::Show(shown); }
 
 std::string CanvasWindow::GetClipboard() const { return BrowserServices::ClipboardText(); }
 

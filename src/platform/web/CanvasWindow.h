@@ -38,6 +38,7 @@ public:
 
     int FramebufferWidth() const override { return width_; }
     int FramebufferHeight() const override { return height_; }
+    void ShowKeyboard(bool shown) override;
     void SwapBuffers() override {}  // the browser shows the frame when the frame callback returns
 
     // Called at once when the page is hidden or shown (the browser stops frames while hidden,
