@@ -3,6 +3,7 @@
 // and a mop-up bonus that drives a lone king to the edge in a won endgame.
 #pragma once
 
+#include "core/Piece.h"
 #include "engine/PieceSquareTable.h"
 
 class Board;
@@ -15,6 +16,18 @@ public:
     static constexpr int bishopValue = 320;
     static constexpr int rookValue = 500;
     static constexpr int queenValue = 900;
+
+    // The value above of a piece type; 0 for a king and for no piece.
+    static constexpr int PieceValue(int pieceType) {
+        switch (pieceType) {
+            case Piece::Pawn: return pawnValue;
+            case Piece::Knight: return knightValue;
+            case Piece::Bishop: return bishopValue;
+            case Piece::Rook: return rookValue;
+            case Piece::Queen: return queenValue;
+            default: return 0;
+        }
+    }
 
     // Non-pawn material at and above which a side still counts as being in the middle game.
     static constexpr float endgameMaterialStart = rookValue * 2 + bishopValue + knightValue;

@@ -121,16 +121,7 @@ int MoveOrdering::CaptureScore(int movePieceType, int capturePieceType) {
     return capturedPieceValueMultiplier * GetPieceValue(capturePieceType) - GetPieceValue(movePieceType);
 }
 
-int MoveOrdering::GetPieceValue(int pieceType) {
-    switch (pieceType) {
-        case Piece::Pawn: return Evaluation::pawnValue;
-        case Piece::Knight: return Evaluation::knightValue;
-        case Piece::Bishop: return Evaluation::bishopValue;
-        case Piece::Rook: return Evaluation::rookValue;
-        case Piece::Queen: return Evaluation::queenValue;
-        default: return 0;
-    }
-}
+int MoveOrdering::GetPieceValue(int pieceType) { return Evaluation::PieceValue(pieceType); }
 
 // Descending by score; moves of equal score keep the generator's order, which the search's
 // tie-breaks rely on. Most moves score 0, so the few scored above and below are sorted on their

@@ -6,7 +6,7 @@
 #include "core/Board.h"
 #include "core/Piece.h"
 #include "engine/Attacks.h"
-#include "engine/MoveOrdering.h"
+#include "engine/Evaluation.h"
 #include "engine/PieceSets.h"
 
 #include <algorithm>
@@ -14,7 +14,7 @@
 #include <bit>
 
 int StaticExchange::Value(int pieceType) {
-    return pieceType == Piece::King ? 20000 : MoveOrdering::GetPieceValue(pieceType);
+    return pieceType == Piece::King ? 20000 : Evaluation::PieceValue(pieceType);
 }
 
 bool StaticExchange::LosesMaterial(const Board& board, Move move) {
