@@ -1,15 +1,20 @@
 // What the browser test asks the running game (page.evaluate through Module.ccall): the scene
-// shown, frames drawn, whether the game is paused, the colour of a pixel of the last frame, where an object is on screen,
-// preferences, and the computer player thinking. Nothing in the game calls these.
-#include "ThinkingProbe.h"
+// shown, frames drawn, whether the game is paused, the colour of a pixel of the last frame,
+// where an object is on screen, the text it shows, and the game's position, selection and turn.
+// Nothing in the game calls these.
 #include "SceneList.h"
+#include "core/BoardRepresentation.h"
+#include "core/FenUtility.h"
+#include "game/GameManagerBase.h"
+#include "game/HumanPlayerBase.h"
 #include "platform/Application.h"
 #include "platform/render/Camera.h"
 #include "platform/object/GameObject.h"
-#include "platform/storage/Preferences.h"
 #include "platform/object/SceneManager.h"
 #include "platform/Time.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/TextField.h"
 
 #include <emscripten/emscripten.h>
 
@@ -19,18 +24,11 @@
 
 namespace {
 
-using quillmate::web::ThinkingProbe;
-
 // The text a query returns lives until the next query.
 const char* Answer(std::string text) {
     static std::string answer;
     answer = std::move(text);
     return answer.c_str();
-}
-
-ThinkingProbe* Probe() {
-    platform::GameObject* holder = platform::GameObject::Find("Thinking probe");
-    return holder ? holder->GetComponent<ThinkingProbe>() : nullptr;
 }
 
 }  // namespace
@@ -85,23 +83,28 @@ EMSCRIPTEN_KEEPALIVE const char* quillmate_screen_point(const char* objectName) 
     return Answer(std::to_string(at.x) + " " + std::to_string(static_cast<float>(height) - at.y));
 }
 
-EMSCRIPTEN_KEEPALIVE void quillmate_set_preference(const char* key, const char* value) {
-    platform::Preferences::SetString(key, value);
+// The text typed into the named text field, or that of the label on the named object (or the
+// first among its children); "" for none.
+EMSCRIPTEN_KEEPALIVE const char* quillmate_text(const char* objectName) {
+    platform::GameObject* object = platform::GameObject::Find(objectName);
+    if (!object) return Answer("");
+    if (const auto* field = object->GetComponent<platform::TextField>()) return Answer(field->text());
+    const auto* label = object->GetComponentInChildren<platform::Label>();
+    return Answer(label ? label->text : "");
 }
 
-EMSCRIPTEN_KEEPALIVE const char* quillmate_preference(const char* key) {
-    return Answer(platform::Preferences::GetString(key, ""));
-}
-
-EMSCRIPTEN_KEEPALIVE void quillmate_think(const char* fen, int millis) {
-    ThinkingProbe* probe = Probe();
-    if (!probe) probe = &platform::GameObject::Create("Thinking probe").AddComponent<ThinkingProbe>();
-    probe->Think(fen, millis);
-}
-
-EMSCRIPTEN_KEEPALIVE const char* quillmate_thought() {
-    ThinkingProbe* probe = Probe();
-    return Answer(probe ? probe->answer() : "");
+// The game on the screen, one line each: its position (FEN), the square of the piece the
+// player to move has selected ("-" for none), and "computer" while the computer is to move
+// (it is thinking or handing its move over), else "player"; "" outside a game.
+EMSCRIPTEN_KEEPALIVE const char* quillmate_game() {
+    const auto* game = platform::GameObject::FindObjectOfType<GameManagerBase>();
+    if (!game) return Answer("");
+    std::string selected = "-";
+    const auto* human = dynamic_cast<const HumanPlayerBase*>(game->playerToMove());
+    if (human && human->currentState != HumanPlayerBase::InputState::None)
+        selected = BoardRepresentation::SquareNameFromCoordinate(human->selectedPieceSquare);
+    return Answer(FenUtility::CurrentFen(game->board()) + "\n" + selected + "\n" +
+                  (game->computerToMove() ? "computer" : "player"));
 }
 
 }  // extern "C"

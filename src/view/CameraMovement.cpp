@@ -3,7 +3,6 @@
 #include "view/CameraMovement.h"
 
 #include "core/DevLog.h"
-#include "platform/Time.h"
 #include "platform/input/Input.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Camera.h"
@@ -57,7 +56,8 @@ void CameraMovement::TouchRotate(bool turning) {
         if (touch.phase == platform::TouchPhase::Began) {
             DevLog::Log("Touch Began");
         } else if (touch.phase == platform::TouchPhase::Moved && turning) {
-            swipeDirection -= touch.deltaPosition * platform::Time::deltaTime() * touchRotateSpeed;
+            // The drag's length turns the camera, however many frames it took.
+            swipeDirection -= touch.deltaPosition * (touchRotateSpeed / speedFrameRate);
         } else if (touch.phase == platform::TouchPhase::Ended) {
             DevLog::Log("Touch Ended");
         }

@@ -26,12 +26,15 @@ class CameraMovement : public platform::Component {
 public:
     // The start tilt, in degrees.
     static constexpr float startTilt = 40;
+    // The touch speed is given as the turn a pixel's move makes at this frame rate; a drag turns
+    // the camera by its length alone, at any frame rate.
+    static constexpr float speedFrameRate = 60;
 
     bool tick = false;
     platform::Ref<platform::GameObject> target;
     platform::Ref<platform::Camera> mainCamera;
     float mouseRotateSpeed = 0.8f;   // degrees per unit of the mouse axes
-    float touchRotateSpeed = 17.5f;  // degrees = pixels moved x frame time x this
+    float touchRotateSpeed = 17.5f;  // degrees = pixels moved x this / speedFrameRate
     float slerpValue = 0.25f;        // share of the remaining turn made each frame
     // Touch on devices that report touches (set in the scene from Input::touchSupported()).
     RotateMethod rotateMethod = RotateMethod::Mouse;

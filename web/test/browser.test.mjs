@@ -1,6 +1,7 @@
 // The browser build played as a person would, in Debian's chromium (headless, WebGL 2 on
 // SwiftShader) driven by playwright-core: on an emulated phone in portrait and landscape and
-// on a tablet. What is drawn is read from the last frame's pixels and the page's test queries.
+// on a tablet. What is drawn is read from the last frame's pixels, and what the game did from
+// the page's test queries (the scene, the position, the selected square, whose turn it is).
 //
 //   node --test web/test/   (after scripts/web --build; QUILLMATE_WEB_SITE names another site)
 //
@@ -11,7 +12,8 @@ import { mkdirSync, writeFileSync } from "node:fs";
 import { after, before, beforeEach, describe, test } from "node:test";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
-import { chromium } from "playwright-core";
+import { addressOf, ask, DEVICES, firstFrame, framesPass, frameIntervals, launchBrowser, newContext, open, pointOf,
+         sceneOf, summary, tapObject, waitForScene } from "../driver.mjs";
 import { serve } from "../serve.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -19,14 +21,13 @@ const site = resolve(process.env.QUILLMATE_WEB_SITE || join(here, "../../build/w
 const shots = resolve(join(site, "../web-test"));
 mkdirSync(shots, { recursive: true });
 
-const DEVICES = [
-  { name: "phone-portrait", viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 },
-  { name: "phone-landscape", viewport: { width: 844, height: 390 }, deviceScaleFactor: 3 },
-  { name: "tablet", viewport: { width: 820, height: 1180 }, deviceScaleFactor: 2 },
-];
+const [PHONE, , TABLET] = DEVICES;
 
 // The menu's backdrop at the corners of the screen (its baize falls off to this colour there).
 const MENU_BACKDROP = [15, 23, 23];
+
+// A middle game that no book knows, white to move: the computer's reply is a real search.
+const MIDDLE_GAME = "r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N2N2/PP2BPPP/R2QKB1R w KQ - 0 9";
 
 let server;
 let browser;
@@ -41,10 +42,7 @@ function figure(line) {
 before(async () => {
   server = await serve(site, { port: 0 });
   address = `http://127.0.0.1:${server.address().port}/`;
-  browser = await chromium.launch({
-    executablePath: process.env.QUILLMATE_CHROMIUM || "/usr/bin/chromium",
-    args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader"],
-  });
+  browser = await launchBrowser();
 });
 
 after(async () => {
@@ -52,50 +50,6 @@ after(async () => {
   await new Promise((done) => (server ? server.close(done) : done()));
   writeFileSync(join(shots, "figures.txt"), figures.join("\n") + "\n");
 });
-
-function newContext(device) {
-  return browser.newContext({ viewport: device.viewport, deviceScaleFactor: device.deviceScaleFactor,
-                              isMobile: true, hasTouch: true });
-}
-
-// Loads the page on a scene and waits for its first frame; a failure shown on the page fails.
-async function open(context, scene = "0") {
-  const page = await context.newPage();
-  const errors = [];
-  page.on("pageerror", (error) => errors.push(error.message));
-  await page.goto(`${address}?scene=${encodeURIComponent(scene)}`);
-  await firstFrame(page, errors);
-  return page;
-}
-
-async function firstFrame(page, errors = []) {
-  await page.waitForFunction(() => window.quillmate && (window.quillmate.firstFrameAt !== null || window.quillmate.failure),
-                             null, { timeout: 60000 });
-  const failure = await page.evaluate(() => window.quillmate.failure);
-  assert.equal(failure, null, `the page failed: ${failure}\n${errors.join("\n")}`);
-}
-
-const ask = (page, name, returns, types = [], args = []) =>
-  page.evaluate(([name, returns, types, args]) => Module.ccall(name, returns, types, args), [name, returns, types, args]);
-
-const frames = (page) => ask(page, "quillmate_frames", "number");
-const sceneOf = (page) => ask(page, "quillmate_scene", "string");
-
-// Waits for `count` more frames to be drawn.
-async function framesPass(page, count) {
-  const target = (await frames(page)) + count;
-  await page.waitForFunction((target) => Module.ccall("quillmate_frames", "number", [], []) >= target, target,
-                             { timeout: 60000 });
-}
-
-// Where an object is on the page, in CSS pixels; null when the scene has no such object.
-async function pointOf(page, objectName) {
-  const answer = await ask(page, "quillmate_screen_point", "string", ["string"], [objectName]);
-  if (!answer) return null;
-  const ratio = await page.evaluate(() => window.devicePixelRatio);
-  const [x, y] = answer.split(" ").map(Number);
-  return { x: x / ratio, y: y / ratio };
-}
 
 // The last frame's colours at points given in CSS pixels, as [r, g, b] (null outside it).
 async function pixelsAt(page, points) {
@@ -109,33 +63,51 @@ const pixelAt = async (page, point) => (await pixelsAt(page, [point]))[0];
 
 const near = (a, b, tolerance = 6) => a.every((v, i) => Math.abs(v - b[i]) <= tolerance);
 
-async function tapObject(page, objectName) {
-  const point = await pointOf(page, objectName);
-  assert.ok(point, `"${objectName}" is not in scene ${await sceneOf(page)}`);
-  await page.touchscreen.tap(point.x, point.y);
-  return point;
+// The game on the screen: its position, the selected square ("-" for none) and whose turn it
+// is ("player" or "computer").
+async function gameOf(page) {
+  const [fen, selected, turn] = (await ask(page, "quillmate_game", "string")).split("\n");
+  return { fen, placement: fen.split(" ")[0], selected, turn };
 }
 
-// Until an object of this name is shown (a panel opened).
+// The piece on a square of a FEN's placement ("" for an empty square).
+function pieceOn(placement, square) {
+  const rank = placement.split("/")[8 - Number(square[1])];
+  let file = 0;
+  for (const c of rank) {
+    if (/\d/.test(c)) file += Number(c);
+    else if (file++ === square.charCodeAt(0) - 97) return c;
+    if (file > square.charCodeAt(0) - 97) return "";
+  }
+  return "";
+}
+
+// Until the game's state passes the test (polled once a frame).
+async function waitForGame(page, test, what) {
+  const body = `const [fen, selected, turn] = Module.ccall("quillmate_game", "string", [], []).split("\\n");
+                return fen !== undefined && (${test})`;
+  try {
+    await page.waitForFunction(new Function(body), null, { timeout: 60000 });
+  } catch (error) {
+    assert.fail(`${what} (the game: ${JSON.stringify(await gameOf(page))})`);
+  }
+}
+
 async function waitForObject(page, name) {
   await page.waitForFunction((name) => Module.ccall("quillmate_screen_point", "string", ["string"], [name]) !== "", name,
                              { timeout: 30000 });
 }
 
-async function waitForScene(page, name) {
-  await page.waitForFunction((name) => Module.ccall("quillmate_scene", "string", [], []) === name, name,
-                             { timeout: 30000 });
-}
+const textOf = (page, name) => ask(page, "quillmate_text", "string", ["string"], [name]);
 
-// The scene's own checks on the page opened on it (as the address ?scene=NAME starts it, with
-// the menu's choices a game started directly gets).
-async function inScene(page, scene, check) {
-  await page.goto(`${address}?scene=${scene}`);
+// The page opened on another scene (as ?scene=NAME starts it, with the menu's choices that a
+// game started directly gets), after its first frames.
+async function goToScene(page, scene, options = {}) {
+  await page.goto(addressOf(address, scene, options));
   delete page.squarePoints;
   await firstFrame(page);
   assert.equal(await sceneOf(page), scene);
   await framesPass(page, 10);
-  await check();
 }
 
 const SQUARES = [..."abcdefgh"].flatMap((file) => [1, 2, 3, 4, 5, 6, 7, 8].map((rank) => `${file}${rank}`));
@@ -164,26 +136,61 @@ async function waitForSquareChange(page, squares, before, what) {
   assert.fail(`no square of ${squares.join(" ")} changed: ${what}`);
 }
 
+// Taps one square, then the other, as a player moves a piece on the flat board: the first
+// tap selects the piece, the second moves it.
+async function tapMove(page, from, to) {
+  await tapObject(page, from);
+  await waitForGame(page, `selected === "${from}"`, `the tap on ${from} did not select its piece`);
+  await tapObject(page, to);
+  await waitForGame(page, `selected === "-"`, `the tap on ${to} did not make the move`);
+}
+
+// Runs `fingers(touch)`, where touch(type, points) sends CDP touch points (in CSS pixels). The
+// session is let go after: one left open keeps the page from seeing the network go offline.
+async function withTouches(page, fingers) {
+  const cdp = await page.context().newCDPSession(page);
+  try {
+    await fingers((type, points) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points }));
+  } finally {
+    await cdp.detach();
+  }
+}
+
+const distance = (a, b) => Math.hypot(a.x - b.x, a.y - b.y);
+
+// Until the 3D camera stands still (e2 and h8 where they were a few frames before).
+async function cameraSettled(page) {
+  for (let attempt = 0; attempt < 100; attempt++) {
+    const before = [await pointOf(page, "e2"), await pointOf(page, "h8")];
+    await framesPass(page, 4);
+    const now = [await pointOf(page, "e2"), await pointOf(page, "h8")];
+    if (now.every((point, i) => distance(point, before[i]) < 0.5)) return now;
+  }
+  assert.fail("the 3D camera never stood still");
+}
+
 // Timed alone, before any other page draws beside it (every open page renders on the same CPUs).
 describe("a first visit", () => {
-  test("a first visit's first frame and first tap", async () => {
-    const fresh = await newContext(DEVICES[0]);
-    try {
-      const first = await open(fresh);
-      await tapObject(first, "SettingBtn");
-      await waitForObject(first, "SettingClose");
-      const [firstFrameAt, answeredAt] = await first.evaluate(() => [window.quillmate.firstFrameAt, performance.now()]);
-      figure(`${DEVICES[0].name}, a first visit, no other page open: first frame ${Math.round(firstFrameAt)} ms, first tap ` +
-             `answered (the menu's settings open) ${Math.round(answeredAt)} ms after navigation`);
-    } finally {
-      await fresh.close();
-    }
-  });
+  for (const device of [PHONE, TABLET]) {
+    test(`a first visit's first frame and first tap on a ${device.name}`, async () => {
+      const fresh = await newContext(browser, device);
+      try {
+        const first = await open(fresh, address);
+        await tapObject(first, "SettingBtn");
+        await waitForObject(first, "SettingClose");
+        const [firstFrameAt, answeredAt] = await first.evaluate(() => [window.quillmate.firstFrameAt, performance.now()]);
+        figure(`${device.name}, a first visit, no other page open: first frame ${Math.round(firstFrameAt)} ms, first tap ` +
+               `answered (the menu's settings open) ${Math.round(answeredAt)} ms after navigation`);
+      } finally {
+        await fresh.close();
+      }
+    });
+  }
 });
 
 describe("served without cross-origin isolation", () => {
   test("the page says what it needs instead of failing while it starts", async () => {
-    const context = await newContext(DEVICES[0]);
+    const context = await newContext(browser, PHONE);
     try {
       const page = await context.newPage();
       // The same files, without the headers that make the page cross-origin isolated.
@@ -204,24 +211,16 @@ describe("served without cross-origin isolation", () => {
   });
 });
 
-// A page of the menu on the device for the tests of one describe block.
-function pageOn(device) {
-  const opened = {};
-  before(async () => {
-    opened.context = await newContext(device);
-    opened.page = await open(opened.context);
-  });
-  after(async () => opened.context?.close());
-  return opened;
-}
-
 for (const device of DEVICES) {
   describe(`on a ${device.name.replace("-", " in ")} (${device.viewport.width}x${device.viewport.height}, ` +
            `${device.deviceScaleFactor}x)`, () => {
-    const opened = pageOn(device);
-    let page;
     let context;
-    beforeEach(() => ({ page, context } = opened));
+    let page;
+    before(async () => {
+      context = await newContext(browser, device);
+      page = await open(context, address);
+    });
+    after(async () => context?.close());
 
     test("the menu's first frame fills the canvas at the device's pixel ratio", async () => {
       const size = await page.evaluate(() => {
@@ -239,112 +238,140 @@ for (const device of DEVICES) {
     });
 
     test("the page never scrolls or zooms itself under a drag or a pinch", async () => {
-      const cdp = await context.newCDPSession(page);
       const { width, height } = device.viewport;
-      const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points });
-      await touch("touchStart", [{ x: width / 2 - 20, y: height / 2, id: 1 }, { x: width / 2 + 20, y: height / 2, id: 2 }]);
-      for (let step = 1; step <= 5; step++)
-        await touch("touchMove", [{ x: width / 2 - 20 - 15 * step, y: height / 2 - 20 * step, id: 1 },
-                                  { x: width / 2 + 20 + 15 * step, y: height / 2 - 20 * step, id: 2 }]);
-      await touch("touchEnd", []);
+      await withTouches(page, async (touch) => {
+        await touch("touchStart", [{ x: width / 2 - 20, y: height / 2, id: 1 }, { x: width / 2 + 20, y: height / 2, id: 2 }]);
+        for (let step = 1; step <= 5; step++)
+          await touch("touchMove", [{ x: width / 2 - 20 - 15 * step, y: height / 2 - 20 * step, id: 1 },
+                                    { x: width / 2 + 20 + 15 * step, y: height / 2 - 20 * step, id: 2 }]);
+        await touch("touchEnd", []);
+      });
       await framesPass(page, 2);
       const view = await page.evaluate(() => ({ x: scrollX, y: scrollY, scale: visualViewport.scale }));
       assert.deepEqual(view, { x: 0, y: 0, scale: 1 });
     });
 
-    test("the menu's developer page opens a tool scene, the first tap starts the sound and goes full screen", async () => {
+    test("a game started with the menu's buttons: the first tap starts the sound, e2 then e4 moves the pawn", async () => {
       // Headless chromium lets pages play at once; a phone keeps the sound suspended until a
       // gesture, as here.
       await page.evaluate(() => AL.currentCtx.audioCtx.suspend());
-      await tapObject(page, "SettingBtn");
-      await framesPass(page, 2);
-      await tapObject(page, "Developer");
-      await framesPass(page, 2);
-      const tappedAt = await page.evaluate(() => performance.now());
-      await tapObject(page, "Perft");
-      await waitForScene(page, "Perft");
-      const answeredAt = await page.evaluate(() => performance.now());
+      for (const choice of ["Unlimited first", "2D", "Two players not chosen"]) {
+        await tapObject(page, choice);
+        await framesPass(page, 2);
+      }
       await page.waitForFunction(() => AL.currentCtx.audioCtx.state === "running", null, { timeout: 10000 });
       // The first gesture also took the page full screen.
       await page.waitForFunction(() => document.fullscreenElement === document.documentElement, null, { timeout: 10000 });
-      figure(`${device.name}: a tap answered (its scene shown) ${Math.round(answeredAt - tappedAt)} ms after it`);
-      await framesPass(page, 3);
-      await page.screenshot({ path: join(shots, `${device.name}-perft.png`) });
-      if (device.name === "phone-portrait") {
-        // Keys reach the game, and the rules core counts right in WebAssembly too.
-        const logged = (pattern) => page.waitForFunction((pattern) => window.quillmate.log.some((line) => new RegExp(pattern).test(line)),
-                                                         pattern, { timeout: 120000 });
-        await page.keyboard.press("Space");
-        await logged("^Num nodes: 197281 at depth: 4");
-        await tapObject(page, "Fast suite");
-        await logged("^Suite passed");
-        assert.ok(!(await page.evaluate(() => window.quillmate.log.some((line) => /Failed/.test(line)))));
+      await tapObject(page, "StartBtn");
+      await waitForObject(page, "StartGame");
+      for (const [field, name] of [["user1", "Ann"], ["user2", "Bob"]]) {
+        await tapObject(page, field);
+        await framesPass(page, 2);
+        await page.keyboard.type(name);
+        // A key a frame: a press and its release that come between two frames are split.
+        await page.waitForFunction(([field, name]) => Module.ccall("quillmate_text", "string", ["string"], [field]) === name,
+                                   [field, name], { timeout: 10000 })
+          .catch(async () => assert.equal(await textOf(page, field), name, `the name typed into ${field}`));
       }
-      await ask(page, "quillmate_load_scene", null, ["string"], ["MenuScene"]);
-      await waitForScene(page, "MenuScene");
-    });
+      await page.screenshot({ path: join(shots, `${device.name}-players.png`) });
+      const tappedAt = await page.evaluate(() => performance.now());
+      await tapObject(page, "StartGame");
+      await waitForScene(page, "Human2D");
+      const answeredAt = await page.evaluate(() => performance.now());
+      figure(`${device.name}: "Start the game" answered (the game shown) ${Math.round(answeredAt - tappedAt)} ms after the tap`);
+      delete page.squarePoints;
+      await framesPass(page, 10);
+      assert.equal(await textOf(page, "Player 1"), "Ann", "the HUD shows the name typed in the menu");
 
-    test("Human2D: a tap on e2, then on e4, moves the pawn", async () => {
-      await inScene(page, "Human2D", async () => {
-        const before = await squareColours(page);
-        await tapObject(page, "e2");
-        await framesPass(page, 3);
-        await tapObject(page, "e4");
-        await waitForSquareChange(page, ["e4"], before, "the pawn did not arrive on e4");
-        await waitForSquareChange(page, ["e2"], before, "the pawn did not leave e2");
-        await page.screenshot({ path: join(shots, `${device.name}-human2d.png`) });
-      });
+      const before = await squareColours(page);
+      await tapMove(page, "e2", "e4");
+      const { placement } = await gameOf(page);
+      assert.equal(pieceOn(placement, "e4"), "P");
+      assert.equal(pieceOn(placement, "e2"), "");
+      await waitForSquareChange(page, ["e4"], before, "the pawn is not drawn on e4");
+      await waitForSquareChange(page, ["e2"], before, "the pawn is still drawn on e2");
+      await page.screenshot({ path: join(shots, `${device.name}-human2d.png`) });
     });
 
     test("Ai2D: after e2-e4 the computer replies", async () => {
-      await inScene(page, "Ai2D", async () => {
-        const before = await squareColours(page);
-        await tapObject(page, "e2");
-        await framesPass(page, 3);
-        await tapObject(page, "e4");
-        await waitForSquareChange(page, ["e4"], before, "the pawn did not arrive on e4");
-        // Our move leaves black's half as it was; the reply (a book move may come within a
-        // quarter of a second, before any later look) changes it.
-        const blackSide = SQUARES.filter((square) => Number(square[1]) >= 5);
-        await waitForSquareChange(page, blackSide, before, "the computer did not reply");
-        await page.screenshot({ path: join(shots, `${device.name}-ai2d.png`) });
-      });
+      await goToScene(page, "Ai2D");
+      const before = await squareColours(page);
+      await tapMove(page, "e2", "e4");
+      await waitForGame(page, `fen.split(" ")[1] === "w"`, "the computer did not reply");
+      // Our move left black's half as it was; the reply changed it.
+      const blackSide = SQUARES.filter((square) => Number(square[1]) >= 5);
+      await waitForSquareChange(page, blackSide, before, "the computer's reply is not drawn");
+      await framesPass(page, 20);
+      await page.screenshot({ path: join(shots, `${device.name}-ai2d.png`) });
     });
 
-    test("Human3D: a pinch zooms the board", async () => {
-      await inScene(page, "Human3D", async () => {
-        const cdp = await context.newCDPSession(page);
-        const { width, height } = device.viewport;
-        const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points });
-        const before = await page.screenshot();
+    test("Ai2D: out of the book the computer searches on a worker while the page keeps drawing", async () => {
+      await goToScene(page, "Ai2D", { fen: MIDDLE_GAME });
+      await tapMove(page, "a2", "a3");
+      await waitForGame(page, `turn === "computer"`, "the computer was not asked to move");
+      const { seen, frames: drawn } = await frameIntervals(page,
+        `return Module.ccall("quillmate_game", "string", [], []).endsWith("player")`);
+      const { fen } = await gameOf(page);
+      assert.equal(fen.split(" ")[1], "w", "the computer did not move");
+      // A search on the page's own thread would hold every frame until it ended.
+      assert.ok(drawn >= 3, `only ${drawn} frames were drawn while the computer thought`);
+      figure(`${device.name}: frames while the computer thought (Ai2D, a middle game, ${seen.length} frames): ${summary(seen)}`);
+    });
+
+    test("Human3D: a pinch zooms, a one-finger drag turns the camera and selects nothing, a tap selects a piece", async () => {
+      await goToScene(page, "Human3D");
+      const { width, height } = device.viewport;
+      let [e2, h8] = await cameraSettled(page);
+      await page.screenshot({ path: join(shots, `${device.name}-human3d.png`) });
+
+      const spanBefore = distance(await pointOf(page, "a1"), h8);
+      await withTouches(page, async (touch) => {
         await touch("touchStart", [{ x: width / 2 - 30, y: height / 2, id: 1 }, { x: width / 2 + 30, y: height / 2, id: 2 }]);
         for (let step = 1; step <= 10; step++) {
-          await touch("touchMove", [{ x: width / 2 - 30 - 10 * step, y: height / 2, id: 1 },
-                                    { x: width / 2 + 30 + 10 * step, y: height / 2, id: 2 }]);
+          await touch("touchMove", [{ x: width / 2 - 30 - 8 * step, y: height / 2, id: 1 },
+                                    { x: width / 2 + 30 + 8 * step, y: height / 2, id: 2 }]);
           await framesPass(page, 1);
         }
         await touch("touchEnd", []);
-        await framesPass(page, 10);
-        const afterPinch = await page.screenshot({ path: join(shots, `${device.name}-human3d-pinched.png`) });
-        assert.notDeepEqual(afterPinch, before, "the view did not change under the pinch");
       });
+      [e2, h8] = await cameraSettled(page);
+      const spanAfter = distance(await pointOf(page, "a1"), h8);
+      assert.ok(spanAfter > spanBefore * 1.05, `the board did not grow under the pinch (a1 to h8: ${spanBefore} → ${spanAfter})`);
+
+      // A drag that starts on the e2 pawn turns the camera round the board.
+      await withTouches(page, async (touch) => {
+        // Another finger than the pinch's, which are lifted by now.
+        await touch("touchStart", [{ x: e2.x, y: e2.y, id: 3 }]);
+        await framesPass(page, 2);
+        for (let step = 1; step <= 10; step++) {
+          await touch("touchMove", [{ x: e2.x + 12 * step, y: e2.y, id: 3 }]);
+          await framesPass(page, 1);
+        }
+        await touch("touchEnd", []);
+      });
+      const [turnedE2] = await cameraSettled(page);
+      if (distance(turnedE2, e2) <= 10) {
+        const log = await page.evaluate(() => window.quillmate.log.slice(-10));
+        assert.fail(`the drag did not turn the camera (e2 at ${JSON.stringify(e2)}, then ${JSON.stringify(turnedE2)}; ` +
+                    `the log's last lines: ${log.join(" | ")})`);
+      }
+      assert.equal((await gameOf(page)).selected, "-", "the drag selected a piece");
+      await page.screenshot({ path: join(shots, `${device.name}-human3d-turned.png`) });
+
+      await page.touchscreen.tap(turnedE2.x, turnedE2.y);
+      await waitForGame(page, `selected === "e2"`, "the tap on the e2 pawn did not select it");
     });
+
+    if (device === PHONE) phoneBetweenVisits(() => ({ context, page }));
   });
 }
 
-describe("on a phone, between visits", () => {
-  const device = DEVICES[0];
-  const opened = pageOn(device);
-  let page;
-  let context;
-  beforeEach(() => ({ page, context } = opened));
-
-  const saved = (page) =>
-    page.waitForFunction(() => Module.quillmateStorage && !Module.quillmateStorage.busy(), null, { timeout: 30000 });
-
-  test("a hidden page pauses the game and its sound, and showing it again resumes them", async () => {
+// On the phone, after its games: pause and resume, what is kept over a reload, and offline.
+function phoneBetweenVisits(opened) {
+  test("a hidden page pauses the game and its sound; back on it, the sound resumes and the app-open ad shows", async () => {
+    const { page } = opened();
+    await goToScene(page, "MenuScene");
     const paused = () => ask(page, "quillmate_paused", "number");
-    const sound = () => page.evaluate(() => AL.currentCtx.audioCtx.state);
     const setHidden = (hidden) => page.evaluate((hidden) => {
       Object.defineProperty(document, "hidden", { value: hidden, configurable: true });
       Object.defineProperty(document, "visibilityState", { value: hidden ? "hidden" : "visible", configurable: true });
@@ -352,6 +379,8 @@ describe("on a phone, between visits", () => {
     }, hidden);
     await page.touchscreen.tap(2, 2);  // a gesture, so the sound may run
     await page.waitForFunction(() => AL.currentCtx.audioCtx.state === "running", null, { timeout: 10000 });
+    await page.waitForFunction(() => window.quillmate.log.some((line) => line.startsWith("App open ad loaded")), null,
+                               { timeout: 30000 });
     assert.equal(await paused(), 0);
     await setHidden(true);
     assert.equal(await paused(), 1, "the game was not told at once that the page is hidden");
@@ -360,58 +389,45 @@ describe("on a phone, between visits", () => {
     await framesPass(page, 2);
     assert.equal(await paused(), 0);
     await page.waitForFunction(() => AL.currentCtx.audioCtx.state === "running", null, { timeout: 10000 });
-    assert.equal(await sound(), "running");
+    // Coming back to the app shows its app-open ad, which closes at once.
+    await waitForObject(page, "FullScreenAd app-open");
+    await page.screenshot({ path: join(shots, `${PHONE.name}-app-open-ad.png`) });
+    await tapObject(page, "Close");
+    await page.waitForFunction(() => Module.ccall("quillmate_screen_point", "string", ["string"], ["FullScreenAd app-open"]) === "",
+                               null, { timeout: 10000 });
   });
 
-  test("the computer thinks on a worker while the page keeps drawing", async () => {
-    // A middle game without book moves: the game's settings think for a second.
-    const fen = "r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N2N2/PP2BPPP/R2QKB1R w KQ - 0 9";
-    // Frame intervals, from the page's own animation frames, until `stop()` says so.
-    const intervals = (stop) => page.evaluate((stop) => new Promise((done) => {
-      const seen = [];
-      let last = performance.now();
-      const startFrames = Module.ccall("quillmate_frames", "number", [], []);
-      const tick = () => {
-        const now = performance.now();
-        seen.push(now - last);
-        last = now;
-        const result = new Function("seen", stop)(seen);
-        if (result) done({ result, seen, frames: Module.ccall("quillmate_frames", "number", [], []) - startFrames });
-        else requestAnimationFrame(tick);
-      };
-      requestAnimationFrame(tick);
-    }), stop);
-    const summary = (seen) => {
-      const sorted = [...seen].sort((a, b) => a - b);
-      const at = (q) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))].toFixed(1);
-      return `median ${at(0.5)} ms, 95th percentile ${at(0.95)} ms, worst ${sorted[sorted.length - 1].toFixed(1)} ms`;
-    };
-    const idle = await intervals("return seen.length >= 40");
-    figure(`${device.name}: 40 frames of the menu with nothing thinking: ${summary(idle.seen)}`);
-    const measured = intervals('return Module.ccall("quillmate_thought", "string", [], [])');
-    await ask(page, "quillmate_think", null, ["string", "number"], [fen, 1000]);
-    const { result: answer, seen, frames: drawn } = await measured;
-    const [move, depth, positions] = answer.split(" ");
-    assert.match(move, /^[a-h][1-8][a-h][1-8][qrbn]?$/);
-    // A search on the page's own thread would hold every frame until it ended.
-    assert.ok(drawn >= 3, `only ${drawn} frames were drawn while the computer thought`);
-    figure(`${device.name}: while the computer thought for 1000 ms: ${drawn} frames, ${summary(seen)} ` +
-           `(answer ${move}, depth ${depth}, ${positions} positions evaluated)`);
-  });
-
-  test("a changed preference and RandomNumbers.txt are kept over a reload", async () => {
+  test("an ad watched in the shop is still counted after a reload, and RandomNumbers.txt is kept", async () => {
+    const { page } = opened();
     assert.deepEqual(await page.evaluate(() => window.quillmate.log.filter((line) => /could not be/.test(line))), []);
-    const stamp = `kept ${Date.now()}`;
-    await ask(page, "quillmate_set_preference", null, ["string", "string"], ["browserTest", stamp]);
-    await saved(page);
+    await tapObject(page, "shopBtn");
+    await waitForObject(page, "rewardBtn");
+    const [count, needed] = (await textOf(page, "rewardText")).split("/").map(Number);
+    const watched = `${count + 1}/${needed}`;
+    // The menu asks for its rewarded ad as it starts; a tap before it is ready shows a toast.
+    for (let attempt = 0; !(await pointOf(page, "FullScreenAd rewarded")); attempt++) {
+      assert.ok(attempt < 20, "the shop never showed a rewarded ad");
+      await tapObject(page, "rewardBtn");
+      await framesPass(page, 15);
+    }
+    // It can be closed once its countdown is over.
+    await waitForObject(page, "Close");
+    await page.screenshot({ path: join(shots, `${PHONE.name}-rewarded-ad.png`) });
+    await tapObject(page, "Close");
+    await page.waitForFunction((watched) => Module.ccall("quillmate_text", "string", ["string"], ["rewardText"]) === watched,
+                               watched, { timeout: 30000 });
+    await page.waitForFunction(() => Module.quillmateStorage && !Module.quillmateStorage.busy(), null, { timeout: 30000 });
     await page.reload();
     await firstFrame(page);
-    assert.equal(await ask(page, "quillmate_preference", "string", ["string"], ["browserTest"]), stamp);
+    await tapObject(page, "shopBtn");
+    await waitForObject(page, "rewardBtn");
+    assert.equal(await textOf(page, "rewardText"), watched, "the count was lost over the reload");
     const numbers = await page.evaluate(() => Module.FS.analyzePath("/data/RandomNumbers.txt").exists);
     assert.ok(numbers, "RandomNumbers.txt, written when the computer first thought, is still there");
   });
 
   test("a second visit works offline from the service worker's copy", async () => {
+    const { context, page } = opened();
     await page.evaluate(() => navigator.serviceWorker.ready);
     // The worker claims the page it was installed from.
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 30000 });
@@ -421,9 +437,27 @@ describe("on a phone, between visits", () => {
       await firstFrame(page);
       assert.equal(await page.evaluate(() => navigator.onLine), false);
       assert.ok(near(await pixelAt(page, { x: 4, y: 4 }), MENU_BACKDROP));
-      await page.screenshot({ path: join(shots, `${device.name}-offline.png`) });
+      await page.screenshot({ path: join(shots, `${PHONE.name}-offline.png`) });
     } finally {
       await context.setOffline(false);
     }
   });
-});
+
+  test("the rules core counts right in WebAssembly (the developer page's Perft)", async () => {
+    const { page } = opened();
+    await goToScene(page, "MenuScene");
+    await tapObject(page, "SettingBtn");
+    await framesPass(page, 2);
+    await tapObject(page, "Developer");
+    await framesPass(page, 2);
+    await tapObject(page, "Perft");
+    await waitForScene(page, "Perft");
+    const logged = (pattern) => page.waitForFunction((pattern) => window.quillmate.log.some((line) => new RegExp(pattern).test(line)),
+                                                     pattern, { timeout: 120000 });
+    await page.keyboard.press("Space");
+    await logged("^Num nodes: 197281 at depth: 4");
+    await tapObject(page, "Fast suite");
+    await logged("^Suite passed");
+    assert.ok(!(await page.evaluate(() => window.quillmate.log.some((line) => /Failed/.test(line)))));
+  });
+}

@@ -10,17 +10,26 @@ namespace {
 constexpr long kKeepFrames = 600;
 constexpr long kEvictEvery = 60;
 
+bool DrawsLitMeshes(const DrawList& frame) {
+    for (const CameraPass& pass : frame.cameras)
+        for (const MeshDraw& draw : pass.draws)
+            if (draw.lit) return true;
+    return false;
+}
+
 }  // namespace
 
-GlRenderer::GlRenderer(GlSurface& surface)
-    : surface_(surface), world_(meshes_, textures_), ui_(textures_, glyphs_) {}
+GlRenderer::GlRenderer(GlSurface& surface, DrawingEconomy economy)
+    : surface_(surface), economy_(economy), world_(meshes_, textures_), ui_(textures_, glyphs_) {}
 
 void GlRenderer::Render(const DrawList& frame) {
     ++frame_;
     const int width = frame.screenWidth > 0 ? frame.screenWidth : surface_.FramebufferWidth();
     const int height = frame.screenHeight > 0 ? frame.screenHeight : surface_.FramebufferHeight();
+    const bool sameSize = width == target_.width() && height == target_.height();
+    if (economy_.skipUnchangedFrames && !drawn_.Changed(frame) && sameSize) return;
     glyphs_.Trim();
-    target_.Bind(width, height);
+    target_.Bind(width, height, !economy_.multisampleOnlyLitFrames || DrawsLitMeshes(frame));
 
     glViewport(0, 0, target_.width(), target_.height());
     glDisable(GL_SCISSOR_TEST);

@@ -20,11 +20,12 @@ RenderTarget::RenderTarget() {
 
 RenderTarget::~RenderTarget() { Release(); }
 
-void RenderTarget::Bind(int width, int height) {
+void RenderTarget::Bind(int width, int height, bool multisampled) {
     width = std::max(width, 1);
     height = std::max(height, 1);
     if (width != width_ || height != height_) Allocate(width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, drawFramebuffer_);
+    multisampled_ = multisampled;
+    glBindFramebuffer(GL_FRAMEBUFFER, multisampled ? drawFramebuffer_ : resolveFramebuffer_);
 }
 
 void RenderTarget::Allocate(int width, int height) {
@@ -47,9 +48,13 @@ void RenderTarget::Allocate(int width, int height) {
     glGenRenderbuffers(1, &resolveColour_);
     glBindRenderbuffer(GL_RENDERBUFFER, resolveColour_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glGenRenderbuffers(1, &resolveDepth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, resolveDepth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
     glGenFramebuffers(1, &resolveFramebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, resolveFramebuffer_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColour_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, resolveDepth_);
     if (status == GL_FRAMEBUFFER_COMPLETE) status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
 
     if (status != GL_FRAMEBUFFER_COMPLETE) {
@@ -64,11 +69,13 @@ void RenderTarget::Release() {
     glDeleteRenderbuffers(1, &colour_);
     glDeleteRenderbuffers(1, &depth_);
     glDeleteRenderbuffers(1, &resolveColour_);
-    drawFramebuffer_ = resolveFramebuffer_ = colour_ = depth_ = resolveColour_ = 0;
+    glDeleteRenderbuffers(1, &resolveDepth_);
+    drawFramebuffer_ = resolveFramebuffer_ = colour_ = depth_ = resolveColour_ = resolveDepth_ = 0;
     width_ = height_ = 0;
 }
 
 void RenderTarget::Resolve() {
+    if (!multisampled_) return;  // drawn into the plain one already
     glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFramebuffer_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFramebuffer_);
     glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);

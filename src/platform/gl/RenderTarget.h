@@ -1,6 +1,7 @@
 // The framebuffer every frame is drawn into: multisampled colour and depth, resolved into a
-// plain one for reading back, and copied to the window to show it. Drawing offscreen this
-// way makes screenshots independent of whether a window exists.
+// plain one for reading back, and copied to the window to show it; or, for a frame that needs
+// no multisampling, the plain one with a depth buffer of its own, drawn into directly. Drawing
+// offscreen this way makes screenshots independent of whether a window exists.
 #pragma once
 
 #include "platform/Backend.h"
@@ -16,8 +17,8 @@ public:
     RenderTarget(const RenderTarget&) = delete;
     RenderTarget& operator=(const RenderTarget&) = delete;
 
-    // Binds it for drawing, (re)making the buffers when the size changed.
-    void Bind(int width, int height);
+    // Binds it for drawing, multisampled or not, (re)making the buffers when the size changed.
+    void Bind(int width, int height, bool multisampled = true);
     // Copies the frame to framebuffer 0.
     void BlitToDefault();
     // The frame, rows from the top.
@@ -32,6 +33,7 @@ private:
     void Resolve();
 
     int samples_ = 0;
+    bool multisampled_ = true;  // the frame drawn last
     int width_ = 0;
     int height_ = 0;
     GLuint drawFramebuffer_ = 0;
@@ -39,6 +41,7 @@ private:
     GLuint depth_ = 0;
     GLuint resolveFramebuffer_ = 0;
     GLuint resolveColour_ = 0;
+    GLuint resolveDepth_ = 0;
 };
 
 }  // namespace platform::gl

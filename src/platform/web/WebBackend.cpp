@@ -13,7 +13,9 @@ WebBackend CreateWebBackend(const std::string& canvasSelector) {
     WebBackend made;
     auto window = std::make_unique<CanvasWindow>(canvasSelector);
     made.window = window.get();
-    made.backend.renderer = std::make_unique<gl::GlRenderer>(*window);
+    // The page may be drawn by the processor (browsers without a usable GPU, and the headless
+    // test): a frame that looks as the one before costs nothing, a flat one is drawn once a pixel.
+    made.backend.renderer = std::make_unique<gl::GlRenderer>(*window, gl::DrawingEconomy{true, true});
     made.backend.window = std::move(window);
     if (auto device = gl::OpenAlDevice::Open()) {
         made.backend.audio = std::move(device);
