@@ -49,6 +49,7 @@ std::shared_ptr<BoardTheme> WarmBoardTheme() {
     theme->Squares.legalCapture = &MarkTemplate("Legal Capture", MarkArt::CaptureRing(), BoardColours::captureMark);
     theme->Squares.selected = &MarkTemplate("Selected", MarkArt::SquareTint(), BoardColours::selectedMark);
     theme->Squares.moveFromHighlight = &MarkTemplate("Last Move", MarkArt::SquareTint(), BoardColours::lastMoveMark);
+    theme->Squares.check = &MarkTemplate("Check", MarkArt::CheckGlow(), BoardColours::checkMark);
     return theme;
 }
 

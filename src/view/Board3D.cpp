@@ -33,6 +33,7 @@ GameObject& Board3D::MakeTile(int, int) {
 
 void Board3D::UpdatePosition(const Board& board) {
     if (logsUpdatePosition()) DevLog::Log("Update Position");
+    checkSquare = CheckedKing(board);
     RebuildModels(board);
 }
 
@@ -70,6 +71,8 @@ void Board3D::ResetSquareColours(bool highlight) {
         }
     }
     if (highlight && !lastMadeMove.IsInvalid()) HighlightMove(lastMadeMove);
+    if (checkSquare >= 0 && boardTheme && boardTheme->Squares.check)
+        PlaceMarker(BoardRepresentation::CoordFromIndex(checkSquare), boardTheme->Squares.check, true);
 }
 
 void Board3D::HighlightMove(Move move) {

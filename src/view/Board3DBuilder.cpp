@@ -101,6 +101,7 @@ std::shared_ptr<BoardTheme3D> WarmTheme(bool texturedTiles) {
     theme->Squares.legalCapture = &MarkerTemplate("Legal Capture", MarkArt::CaptureRing(), BoardColours::captureMark);
     theme->Squares.selected = &MarkerTemplate("Selected", MarkArt::SquareTint(), BoardColours::selectedMark);
     theme->Squares.moveFromHighlight = &MarkerTemplate("Last Move", MarkArt::SquareTint(), BoardColours::lastMoveMark);
+    theme->Squares.check = &MarkerTemplate("Check", MarkArt::CheckGlow(), BoardColours::checkMark);
     return theme;
 }
 

@@ -14,6 +14,7 @@ struct BoardColours {
     static constexpr platform::Color captureMark{0.16f, 0.24f, 0.10f, 0.42f};
     static constexpr platform::Color selectedMark{0.56f, 0.72f, 0.28f, 0.55f};
     static constexpr platform::Color lastMoveMark{0.93f, 0.80f, 0.28f, 0.45f};
+    static constexpr platform::Color checkMark{0.92f, 0.14f, 0.10f, 0.95f};
 
     // A square's plain colour and, as tints of it, the marks' colours laid over it.
     static SquareColours ColoursFor(platform::Color normal);

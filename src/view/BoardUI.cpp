@@ -47,6 +47,7 @@ GameObject& BoardUI::Tile(Coord square) const {
 }
 
 void BoardUI::UpdatePosition(const Board& board) {
+    checkSquare = CheckedKing(board);
     for (int rank = 0; rank < 8; ++rank) {
         for (int file = 0; file < 8; ++file) {
             const auto& holder = squarePieceRenderers[file][rank];
@@ -125,6 +126,8 @@ void BoardUI::ResetSquareColours(bool highlight) {
         }
     }
     if (highlight && !lastMadeMove.IsInvalid()) HighlightMove(lastMadeMove);
+    if (checkSquare >= 0 && boardTheme->Squares.check)
+        PlaceMark(BoardRepresentation::CoordFromIndex(checkSquare), boardTheme->Squares.check, true);
 }
 
 void BoardUI::HighlightMove(Move move) {

@@ -26,6 +26,15 @@ void BoardView::OnMoveMade(const Board& board, Move move, bool animate) {
     ResetSquareColours(true);
 }
 
+// A position without both kings (a tool's) has no check to mark.
+int BoardView::CheckedKing(const Board& board) {
+    if (!board.HasKing(Board::WhiteIndex) || !board.HasKing(Board::BlackIndex)) return -1;
+    Board copy = board;  // the generator works on the board it is given
+    MoveGenerator generator;
+    generator.GenerateMoves(copy, false);
+    return generator.InCheck() ? copy.KingSquare[copy.ColourToMoveIndex] : -1;
+}
+
 std::vector<std::pair<Coord, bool>> BoardView::LegalTargets(Board& board, Coord fromSquare) {
     std::vector<std::pair<Coord, bool>> targets;
     const int from = BoardRepresentation::IndexFromCoord(fromSquare);

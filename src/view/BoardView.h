@@ -33,6 +33,9 @@ public:
     // The last move told to the view, marked again by ResetSquareColours(true); the invalid
     // move until the first one. After a take-back the caller sets it to the move now last.
     Move lastMadeMove = Move::InvalidMove();
+    // The square of the king in check in the position drawn last (UpdatePosition), or -1;
+    // ResetSquareColours marks it whatever else it clears, since it belongs to the position.
+    int checkSquare = -1;
     // The view's own generator, for the legal targets it marks.
     MoveGenerator moveGenerator;
 
@@ -88,6 +91,9 @@ public:
 protected:
     BoardView() = default;
     BoardView(const BoardView&) = default;
+
+    // The square of the side to move's king when it is in check, or -1.
+    static int CheckedKing(const Board& board);
 
     // The targets of the legal moves of the piece on `fromSquare`, each once (the four
     // promotions share one), with whether the move takes a piece (en passant included).

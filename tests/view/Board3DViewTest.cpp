@@ -190,6 +190,24 @@ TEST(Board3DViews, MarkersOnTargetsSelectionAndLastMove) {
     }
 }
 
+TEST(Board3DViews, AKingInCheckIsMarkedAfterTheSlideThatGivesIt) {
+    for (const Board3DKind kind : {Board3DKind::PassAndPlay, Board3DKind::Computer}) {
+        SCOPED_TRACE(kind == Board3DKind::PassAndPlay ? "Board3D" : "Board3DAi");
+        Board3DTestScene s(Kind(kind), 0.1f);
+        Board board = BoardFromFen("4k3/8/8/8/8/8/8/R3K3 w - - 0 1");
+        s.view().UpdatePosition(board);
+        s.view().ResetSquareColours(true);
+        EXPECT_EQ(s.Markers("e8"), Strings{});
+        const Move move = FindMove(board, "a1a8");
+        board.MakeMove(move);
+        s.view().OnMoveMade(board, move, true);
+        s.t.Frames(40);  // the computer's pause and the slide
+        EXPECT_EQ(s.Markers("e8"), Strings{"Check"});
+        s.view().DeselectSquare(Square("e8"));
+        EXPECT_EQ(s.Markers("e8"), Strings{"Check"}) << "the check stays through a deselection";
+    }
+}
+
 TEST(Board3DViews, ASlideEndsWithTheModelsOfTheBoardAfterSixTenths) {
     Board3DTestScene s({}, 0.1f);
     Board board = BoardFromFen(kStart);

@@ -186,6 +186,24 @@ TEST(BoardUI, TheLastMoveIsMarkedOnItsTwoSquares) {
     EXPECT_TRUE(s.AllMarks().empty());
 }
 
+TEST(BoardUI, AKingInCheckIsMarkedThroughEveryResetUntilThePositionHasNone) {
+    BoardScene s;
+    Board board = BoardFromFen("4k3/8/8/8/8/8/4q3/4K3 w - - 0 1");
+    s.view->UpdatePosition(board);
+    s.view->ResetSquareColours(false);
+    EXPECT_EQ(s.AllMarks(), Strings{"e1:Check"}) << "the white king, in check";
+    const Move move = FindMove(board, "e1e2");
+    board.MakeMove(move);
+    s.view->OnMoveMade(board, move, false);
+    EXPECT_EQ(s.AllMarks(), (Strings{"e1:LastMove", "e2:LastMove"})) << "the queen taken: no check";
+    s.view->UpdatePosition(BoardFromFen("4k3/8/8/8/8/8/8/4K2r w - - 0 1"));
+    s.view->DeselectSquare(Square("e1"));
+    EXPECT_EQ(s.Marks("e1"), (Strings{"LastMove", "Check"})) << "the last move's square, now a king in check";
+    s.view->UpdatePosition(BoardFromFen("8/8/8/8/8/8/8/4K2r w - - 0 1"));
+    s.view->ResetSquareColours(false);
+    EXPECT_TRUE(s.AllMarks().empty()) << "a position without both kings has no check";
+}
+
 TEST(BoardUI, SelectionAndLegalTargets) {
     // White: knight b1, pawn e5 beside black's d5 pawn (en passant), pawn g7 before h8's rook.
     const char* fen = "4k2r/6P1/8/3pP3/8/8/8/1N2K3 w - d6 0 2";

@@ -46,6 +46,7 @@ inline std::shared_ptr<BoardTheme> PlainBoardTheme() {
     theme->Squares.legalCapture = &MarkTemplate("Capture");
     theme->Squares.selected = &MarkTemplate("Selected");
     theme->Squares.moveFromHighlight = &MarkTemplate("LastMove");
+    theme->Squares.check = &MarkTemplate("Check");
     return theme;
 }
 

@@ -12,6 +12,9 @@ namespace {
 constexpr float kDotRadius = 0.16f;
 constexpr float kRingRadius = 0.44f;
 constexpr float kRingWidth = 0.085f;
+// The glow: full inside the inner radius, fading out to the square's edge.
+constexpr float kGlowRadius = 0.3f;
+constexpr float kGlowFade = 0.4f;
 
 // White pictures: the mark templates tint them.
 std::shared_ptr<platform::Sprite> Shape(const char* name, float (*distance)(float, float)) {
@@ -33,6 +36,14 @@ std::shared_ptr<platform::Sprite> MarkArt::LegalDot() {
 std::shared_ptr<platform::Sprite> MarkArt::CaptureRing() {
     return Shape("capture ring", [](float x, float y) {
         return ShapeDistance::Ring({x / pixels, y / pixels}, {0.5f, 0.5f}, kRingRadius, kRingWidth);
+    });
+}
+
+// The distance spread over the fade, so the one-pixel smoothing of the edge becomes the fade.
+std::shared_ptr<platform::Sprite> MarkArt::CheckGlow() {
+    return Shape("check glow", [](float x, float y) {
+        const float outside = ShapeDistance::Circle({x / pixels, y / pixels}, {0.5f, 0.5f}, kGlowRadius + kGlowFade / 2);
+        return outside / (kGlowFade * pixels);
     });
 }
 
