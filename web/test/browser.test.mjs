@@ -98,6 +98,11 @@ async function waitForObject(page, name) {
                              { timeout: 30000 });
 }
 
+// Until the game's opening line ("… will move first.") has gone, so a picture shows the board.
+const openingLineGone = (page) =>
+  page.waitForFunction(() => Module.ccall("quillmate_screen_point", "string", ["string"], ["Move First"]) === "", null,
+                       { timeout: 30000 });
+
 const textOf = (page, name) => ask(page, "quillmate_text", "string", ["string"], [name]);
 
 // The page opened on another scene (as ?scene=NAME starts it, with the menu's choices that a
@@ -306,6 +311,7 @@ for (const device of DEVICES) {
       assert.equal(pieceOn(placement, "e2"), "");
       await waitForSquareChange(page, ["e4"], before, "the pawn is not drawn on e4");
       await waitForSquareChange(page, ["e2"], before, "the pawn is still drawn on e2");
+      await openingLineGone(page);
       await page.screenshot({ path: join(shots, `${device.name}-human2d.png`) });
     });
 
@@ -318,6 +324,7 @@ for (const device of DEVICES) {
       const blackSide = SQUARES.filter((square) => Number(square[1]) >= 5);
       await waitForSquareChange(page, blackSide, before, "the computer's reply is not drawn");
       await framesPass(page, 20);
+      await openingLineGone(page);
       await page.screenshot({ path: join(shots, `${device.name}-ai2d.png`) });
     });
 
@@ -338,6 +345,7 @@ for (const device of DEVICES) {
       await goToScene(page, "Human3D");
       const { width, height } = device.viewport;
       let [e2, h8] = await cameraSettled(page);
+      await openingLineGone(page);
       await page.screenshot({ path: join(shots, `${device.name}-human3d.png`) });
 
       const spanBefore = distance(await pointOf(page, "a1"), h8);
