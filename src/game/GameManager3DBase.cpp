@@ -1,7 +1,7 @@
 #include "game/GameManager3DBase.h"
 
-#include "core/DevLog.h"
 #include "app/Globals.h"
+#include "core/DevLog.h"
 #include "game/GameUi.h"
 #include "game/HudLayout.h"
 #include "game/InGameSound.h"
@@ -13,11 +13,14 @@
 #include "view/CameraMovement.h"
 
 #include <algorithm>
+#include <utility>
 
 void GameManager3DBase::Start() {
     if (auto* board3D = dynamic_cast<Board3D*>(boardUI.get())) {
         board3D->onSlideStarted.Add([] { InGameSound::chipMove(); }, this);
     }
+    // A new game's trays start empty, with nothing waiting to leave them.
+    onPositionLoaded.Add([this] { trayRemovals_.clear(); }, this);
     GameManagerBase::Start();
 }
 
@@ -40,17 +43,32 @@ std::string GameManager3DBase::CapturedPieceTag(int square, int piece) const {
     return tag.empty() ? GameManagerBase::CapturedPieceTag(square, piece) : tag;
 }
 
+// The tag is the restored piece's own (the view still shows the capturing piece there, and by
+// the time the tray gives the piece back another move may have changed the square).
 void GameManager3DBase::PieceRestored(int square, int piece, bool /*enPassant*/) {
-    StartRoutine(RemovePieceFromTabel(square, GameManagerBase::CapturedPieceTag(square, piece)));
+    trayRemovals_.push_back(GameManagerBase::CapturedPieceTag(square, piece));
+    StartRoutine(RemovePieceFromTabel());
 }
 
-platform::Routine GameManager3DBase::RemovePieceFromTabel(int square, std::string codeTag) {
+void GameManager3DBase::PieceCaptured(int square, int piece, bool enPassant) {
+    RemoveWaitingPieces();
+    GameManagerBase::PieceCaptured(square, piece, enPassant);
+}
+
+platform::Routine GameManager3DBase::RemovePieceFromTabel() {
     co_await platform::WaitForSeconds{trayRemoveDelaySeconds};
-    const Board3DView* view = view3D();
-    const std::string shown = view ? view->PieceNameTagAt(square) : "";
-    const std::string tag = shown.empty() ? codeTag : shown;
+    if (trayRemovals_.empty()) co_return;  // a capture gave it back already
+    const std::string tag = trayRemovals_.front();
+    trayRemovals_.erase(trayRemovals_.begin());
     DevLog::Log("Add Pieces::" + tag);
     cutPieceTrays.tableRemove(tag);
+}
+
+void GameManager3DBase::RemoveWaitingPieces() {
+    for (const std::string& tag : std::exchange(trayRemovals_, {})) {
+        DevLog::Log("Add Pieces::" + tag);
+        cutPieceTrays.tableRemove(tag);
+    }
 }
 
 void GameManager3DBase::StartCameraTurn() { StartRoutine(DelayInCameraMove()); }

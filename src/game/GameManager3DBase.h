@@ -1,12 +1,16 @@
 // What the two 3D game controllers share: the orbiting camera they turn to the side to move,
 // behind an overlay that fades out and in (FadeRate seconds each way); the trays of model
 // slots, filled from the label on each captured model and emptied half a second after a
-// take-back; the slide's sound; and a slide still under way put down before the next move.
+// take-back (at once when a capture comes first, so it never takes the slot of a piece on its
+// way back); the slide's sound; and a slide still under way put down before the next move.
 #pragma once
 
 #include "game/GameManagerBase.h"
 #include "game/ModelPieceTrays.h"
 #include "platform/object/Ref.h"
+
+#include <string>
+#include <vector>
 
 class Board3DView;
 class CameraMovement;
@@ -35,6 +39,8 @@ public:
 
     // The game board's restore report: the tray gives the piece back a moment later.
     void PieceRestored(int square, int piece, bool enPassant) override;
+    // A capture: the pieces still waiting to leave the trays leave first.
+    void PieceCaptured(int square, int piece, bool enPassant) override;
 
 protected:
     Board3DView* view3D() const;
@@ -47,8 +53,12 @@ protected:
     void StartCameraTurn();
 
 private:
+    // The tags of the pieces taken back whose tray slots still wait, oldest first.
+    std::vector<std::string> trayRemovals_;
+
     platform::Routine DelayInCameraMove();
     void TurnCamera();
-    platform::Routine RemovePieceFromTabel(int square, std::string codeTag);
+    platform::Routine RemovePieceFromTabel();
+    void RemoveWaitingPieces();
     void SetOverlayAlpha(float alpha);
 };

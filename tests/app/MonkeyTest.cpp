@@ -42,6 +42,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <mutex>
@@ -66,6 +67,13 @@ struct MonkeyRun {
 };
 
 std::ostream& operator<<(std::ostream& out, const MonkeyRun& run) { return out << run.name; }
+
+// QUILLMATE_MONKEY_SEED_OFFSET=N plays every run with its seed plus N: other games, for a
+// longer hunt by hand. The failure names the seed it played.
+unsigned SeedOffset() {
+    const char* offset = std::getenv("QUILLMATE_MONKEY_SEED_OFFSET");
+    return offset ? static_cast<unsigned>(std::strtoul(offset, nullptr, 10)) : 0u;
+}
 
 constexpr float kFrame = 1.0f / 60;
 // How long the view, the trays and the input lock may lag behind the game: the computer's
@@ -144,7 +152,7 @@ std::string Describe(const std::vector<std::string>& tags) {
 
 class Monkey : public ::testing::TestWithParam<MonkeyRun> {
 protected:
-    Monkey() : random(GetParam().seed) {
+    Monkey() : random(GetParam().seed + SeedOffset()) {
         const MonkeyRun& run = GetParam();
         menu_testing::ResetGlobals();
         platform::Preferences::Reload();
@@ -230,10 +238,14 @@ protected:
 
     std::string Where() const {
         std::ostringstream out;
-        out << "seed " << GetParam().seed << ", frame " << frame << ", scene " << Scene();
-        if (const GameManagerBase* game = Game()) out << ", position " << FenOf(game->board());
+        out << "seed " << GetParam().seed + SeedOffset() << ", frame " << frame << ", scene " << Scene();
+        if (const GameManagerBase* game = Game()) {
+            out << ", position " << FenOf(game->board()) << ", moves";
+            for (const Move move : game->moves) out << " " << SquareName(move.StartSquare()) << SquareName(move.TargetSquare());
+        }
         return out.str();
     }
+    static std::string SquareName(int square) { return {char('a' + square % 8), char('1' + square / 8)}; }
     static std::string FenOf(const Board& board) {
         std::string squares;
         for (int rank = 7; rank >= 0; --rank) {

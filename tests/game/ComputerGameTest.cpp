@@ -53,7 +53,11 @@ TEST_F(ComputerGame, WithPlayerOneBlackTheComputerOpensAndTheBoardIsSeenFromBlac
 
     const std::string black = board().Square[BoardRepresentation::IndexFromCoord(4, 6)] ? "e7e5" : "d7d5";
     Play(black);
-    EXPECT_EQ(game().moves.size(), 2u);
+    // Our move is recorded; the computer may have answered it already (its book move comes on
+    // the wall clock, a quarter of a second later, and a slow machine takes that long for the
+    // frames of our move's slide).
+    ASSERT_GE(game().moves.size(), 2u);
+    EXPECT_EQ(BoardRepresentation::SquareNameFromIndex(game().moves[1].TargetSquare()), black.substr(2, 2));
     ASSERT_TRUE(WaitForComputer());
     EXPECT_EQ(game().moves.size(), 3u);
     ExpectBoardsAgree();

@@ -110,6 +110,24 @@ TEST_F(Game3DPlay, ACaptureInTheTrayAndItsTakeBack) {
     EXPECT_EQ(Tray(true), Strings{"0_B"}) << "and the capture can be made again";
 }
 
+// A capture within the half second a taken-back piece waits to leave its tray: the piece
+// leaves first, and the new capture takes its own slot.
+TEST_F(Game3DPlay, ACaptureSoonAfterATakeBackLeavesTheTrayHoldingOnlyTheNewCapture) {
+    Game3DChoices choices;
+    choices.fen = "4k3/8/8/3p1n2/4P3/8/8/4K3 w - - 0 1";
+    Start(choices);
+    Seconds(1.0f);
+    Play("e4d5");
+    EXPECT_EQ(Tray(true), Strings{"0_B"});
+    PressUndo();
+    Tap("e4");
+    Tap("f5");
+    ASSERT_EQ(PieceOn("f5"), Piece::Pawn | Piece::White) << "the knight taken";
+    EXPECT_EQ(Tray(true), Strings{"2_B"}) << "the pawn left the tray before the knight came";
+    Seconds(1.0f);
+    EXPECT_EQ(Tray(true), Strings{"2_B"}) << "the knight stays; the pawn has gone back to the board";
+}
+
 TEST_F(Game3DPlay, Human3DByFingerCastlingEnPassantAndPromotion) {
     Game3DChoices touch;
     touch.touchScreen = true;
