@@ -2,46 +2,22 @@
 #include "engine/Evaluation.h"
 
 #include "ChessHelpers.h"
+#include "MirroredFen.h"
 #include "core/Board.h"
 #include "core/FenUtility.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
-#include <sstream>
+#include <string>
 
 using testing_support::BoardFromFen;
+using testing_support::MirrorColours;
 
 namespace {
 
 int Score(const std::string& fen) {
     Board board = BoardFromFen(fen);
     return Evaluation().Evaluate(board);
-}
-
-// The same position seen from the other side: ranks reversed, colours and side to move
-// swapped, castling rights and the en-passant square mirrored.
-std::string MirrorColours(const std::string& fen) {
-    std::istringstream fields(fen);
-    std::string placement, side, castling, enPassant, rest;
-    fields >> placement >> side >> castling >> enPassant;
-    std::getline(fields, rest);
-
-    std::vector<std::string> ranks;
-    std::istringstream rankText(placement);
-    for (std::string rank; std::getline(rankText, rank, '/');) ranks.push_back(rank);
-    std::reverse(ranks.begin(), ranks.end());
-    std::string mirrored;
-    for (const auto& rank : ranks) {
-        if (!mirrored.empty()) mirrored += '/';
-        for (const char c : rank) mirrored += std::isupper(c) ? std::tolower(c) : std::toupper(c);
-    }
-    std::string rights;
-    for (const char c : castling) rights += c == '-' ? c : (std::isupper(c) ? std::tolower(c) : std::toupper(c));
-    std::sort(rights.begin(), rights.end(), [](char a, char b) { return std::isupper(a) && std::islower(b); });
-    if (enPassant != "-") enPassant[1] = enPassant[1] == '3' ? '6' : '3';
-    return mirrored + (side == "w" ? " b " : " w ") + rights + " " + enPassant + rest;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/TaperedEvaluation.h"
 
 #include "ChessHelpers.h"
+#include "MirroredFen.h"
 #include "core/Board.h"
 #include "core/FenUtility.h"
 #include "core/MoveGenerator.h"
@@ -18,6 +19,7 @@
 #include <sstream>
 
 using testing_support::BoardFromFen;
+using testing_support::MirrorColours;
 
 namespace {
 
@@ -50,24 +52,6 @@ int CountOf(const std::string& fen, int term) {
         if (t == term) return count;
     }
     return 0;
-}
-
-// Ranks reversed, colours and the side to move swapped.
-std::string MirrorColours(const std::string& fen) {
-    std::istringstream fields(fen);
-    std::string placement, side, castling, enPassant, rest;
-    fields >> placement >> side >> castling >> enPassant;
-    std::getline(fields, rest);
-    std::vector<std::string> ranks;
-    std::istringstream rankText(placement);
-    for (std::string rank; std::getline(rankText, rank, '/');) ranks.push_back(rank);
-    std::reverse(ranks.begin(), ranks.end());
-    std::string mirrored;
-    for (const auto& rank : ranks) {
-        if (!mirrored.empty()) mirrored += '/';
-        for (const char c : rank) mirrored += std::isupper(c) ? std::tolower(c) : std::toupper(c);
-    }
-    return mirrored + (side == "w" ? " b - - " : " w - - ") + "0 1";
 }
 
 // Files reversed (no castling or en-passant rights, which would not survive it).
