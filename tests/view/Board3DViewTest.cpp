@@ -16,6 +16,9 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 
+#include "ExpectPoint.h"
+#include "core/FenUtility.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,17 +28,10 @@ namespace {
 using platform::Vector3;
 using testing_support::BoardFromFen;
 using testing_support::FindMove;
+using view_testing::ExpectPoint;
 using view_testing::Board3DTestScene;
 using view_testing::Square;
 using Strings = std::vector<std::string>;
-
-constexpr const char* kStart = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
-
-void ExpectPoint(Vector3 actual, Vector3 expected, const std::string& what) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what;
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f) << what;
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f) << what;
-}
 
 Board3DOptions Kind(Board3DKind kind, int scaleFactor = 1) {
     Board3DOptions options;
@@ -108,7 +104,7 @@ TEST(Board3DViews, TapsPickTilesAndModelsOfBothColoursFromBothSides) {
     for (const bool whiteSide : {true, false}) {
         SCOPED_TRACE(whiteSide ? "seen from white's side" : "seen from black's side");
         Board3DTestScene s;
-        Board board = BoardFromFen(kStart);
+        Board board = BoardFromFen(FenUtility::startFen);
         s.view().UpdatePosition(board);
         s.Face(whiteSide);
         // Aim at a model's head (what shows of a piece behind a taller one) or at an empty
@@ -210,7 +206,7 @@ TEST(Board3DViews, AKingInCheckIsMarkedAfterTheSlideThatGivesIt) {
 
 TEST(Board3DViews, ASlideEndsWithTheModelsOfTheBoardAfterSixTenths) {
     Board3DTestScene s({}, 0.1f);
-    Board board = BoardFromFen(kStart);
+    Board board = BoardFromFen(FenUtility::startFen);
     s.view().UpdatePosition(board);
     const Move move = FindMove(board, "g1f3");
     board.MakeMove(move);
@@ -230,7 +226,7 @@ TEST(Board3DViews, ASlideEndsWithTheModelsOfTheBoardAfterSixTenths) {
 
 TEST(Board3DViews, AMoveMadeDuringASlidePutsThatSlideDownFirst) {
     Board3DTestScene s;
-    Board board = BoardFromFen(kStart);
+    Board board = BoardFromFen(FenUtility::startFen);
     s.view().UpdatePosition(board);
     const Move e4 = FindMove(board, "e2e4");
     board.MakeMove(e4);
@@ -252,7 +248,7 @@ TEST(Board3DViews, TheComputersMoveIsShownAfterItsPauseAndUnlocksInput) {
     auto& view = static_cast<Board3DAi&>(s.view());
     int clockSwitches = 0;
     view.onChangingMove.Add([&] { ++clockSwitches; });
-    Board board = BoardFromFen(kStart);
+    Board board = BoardFromFen(FenUtility::startFen);
     view.UpdatePosition(board);
     const Move move = FindMove(board, "e2e4");
     board.MakeMove(move);
@@ -273,7 +269,7 @@ TEST(Board3DViews, TheComputersMoveIsShownAfterItsPauseAndUnlocksInput) {
 
 TEST(Board3DViews, LeavingDuringTheComputersPauseLeavesNoLock) {
     Board3DTestScene s(Kind(Board3DKind::Computer));
-    Board board = BoardFromFen(kStart);
+    Board board = BoardFromFen(FenUtility::startFen);
     const Move move = FindMove(board, "e2e4");
     board.MakeMove(move);
     Globals::inputLock = true;
@@ -348,7 +344,7 @@ TEST(BoardPlus, TheRookSlidesBesideTheKing) {
 TEST(BoardPlus, SquaresAreTintedNotMarked) {
     Board3DTestScene s(Kind(Board3DKind::Plus));
     auto& view = static_cast<Chess::Game::BoardPlus&>(s.view());
-    Board board = BoardFromFen(kStart);
+    Board board = BoardFromFen(FenUtility::startFen);
     view.UpdatePosition(board, true);
     const BoardTheme3D& theme = *view.boardTheme;
     view.HighlightLegalMoves(board, Square("g1"));

@@ -9,6 +9,9 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 
+#include "ExpectPoint.h"
+#include "core/FenUtility.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -18,16 +21,9 @@ namespace {
 using platform::Vector3;
 using testing_support::BoardFromFen;
 using testing_support::FindMove;
+using view_testing::ExpectPoint;
 using view_testing::BoardScene;
 using Strings = std::vector<std::string>;
-
-constexpr const char* kStart = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
-
-void ExpectPoint(Vector3 actual, Vector3 expected, const std::string& what) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what;
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f) << what;
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f) << what;
-}
 
 Coord Square(const char* name) { return Coord(name[0] - 'a', name[1] - '1'); }
 
@@ -131,7 +127,7 @@ TEST(BoardUI, ARayFromTheCameraHitsTheTileWhosePositionNamesTheSquare) {
 
 TEST(BoardUI, PicturesFollowTheBoardAndNameTheirPieces) {
     BoardScene s;
-    Board board = BoardFromFen(kStart);
+    Board board = BoardFromFen(FenUtility::startFen);
     s.view->UpdatePosition(board);
     const std::pair<const char*, const char*> cases[] = {
         {"a1", "1_W"}, {"b1", "2_W"}, {"c1", "3_W"}, {"d1", "4_W"}, {"e1", "5_W"}, {"e2", "0_W"},
@@ -173,7 +169,7 @@ TEST(BoardUI, TheLastMoveIsMarkedOnItsTwoSquares) {
     s.view->ResetSquareColours(true);
     EXPECT_TRUE(s.AllMarks().empty()) << "no move yet, no marks";
 
-    Board board = BoardFromFen(kStart);
+    Board board = BoardFromFen(FenUtility::startFen);
     const Move move = FindMove(board, "e2e4");
     board.MakeMove(move);
     s.view->OnMoveMade(board, move, false);
@@ -237,7 +233,7 @@ TEST(BoardUI, SelectionAndLegalTargets) {
 
 TEST(BoardUI, DeselectingKeepsOnlyTheLastMove) {
     BoardScene s;
-    Board board = BoardFromFen(kStart);
+    Board board = BoardFromFen(FenUtility::startFen);
     const Move move = FindMove(board, "g1f3");
     board.MakeMove(move);
     s.view->OnMoveMade(board, move, false);
@@ -250,7 +246,7 @@ TEST(BoardUI, DeselectingKeepsOnlyTheLastMove) {
 
 TEST(BoardUI, TurningTheBoardMovesEverythingAndMarksTheLastMoveOnce) {
     BoardScene s;
-    Board board = BoardFromFen(kStart);
+    Board board = BoardFromFen(FenUtility::startFen);
     const Move move = FindMove(board, "d2d4");
     board.MakeMove(move);
     s.view->OnMoveMade(board, move, false);
@@ -300,7 +296,7 @@ TEST(BoardUI, AMoveSlidesForAFewFramesThenTheBoardIsRedrawn) {
 
 TEST(BoardUI, OneLongFrameEndsTheSlide) {
     BoardScene s(0.2f);
-    Board board = BoardFromFen(kStart);
+    Board board = BoardFromFen(FenUtility::startFen);
     s.view->UpdatePosition(board);
     const Move move = FindMove(board, "e2e4");
     board.MakeMove(move);
