@@ -61,7 +61,8 @@ int Match(int argc, char** argv) {
         else if (option == "--nodes") plan.rules.limits.nodes = CommandLine::WholeNumber(option, value, 1);
         else if (option == "--depth") plan.rules.limits.depth = CommandLine::WholeNumber(option, value, 1);
         else if (option == "--clock") plan.rules.limits.clockMillis = CommandLine::WholeNumber(option, value, 1);
-        else if (option == "--increment") plan.rules.limits.incrementMillis = CommandLine::WholeNumber(option, value, 0);
+        else if (option == "--increment")
+            plan.rules.limits.incrementMillis = CommandLine::WholeNumber(option, value, 0);
         else if (option == "--openings") openingsPath = value;
         else if (option == "--book") bookPath = value;
         else if (option == "--opening-plies") openingPlies = CommandLine::WholeNumber(option, value, 0);
@@ -124,7 +125,9 @@ int Ratings(int argc, char** argv) {
     for (const PlayerRating& player : ratings) {
         std::ostringstream line;
         line << std::fixed << std::setprecision(0) << "| " << player.name << " | " << player.rating << " | "
-             << (player.anchored ? "(anchor)" : player.margin > 0 ? "+/- " + std::to_string(static_cast<int>(player.margin + 0.5)) : "none")
+             << (player.anchored     ? "(anchor)"
+                 : player.margin > 0 ? "+/- " + std::to_string(static_cast<int>(player.margin + 0.5))
+                                     : "none")
              << " | " << player.games << " | " << std::setprecision(1) << 100.0 * player.points / player.games << "% |";
         CommandLine::PrintLine(line.str());
     }

@@ -122,10 +122,11 @@ void WriteBook(const Arguments& arguments) {
     creator.CreateBook();
     progress.Finish(creator.gamesRead);
     const long long milliseconds = stopwatch.ElapsedMilliseconds();
-    std::printf("games read: %d, moves counted: %lld, positions written: %d, moves written: %lld, %lld ms"
-                " (%.0f games/s)\n",
-                creator.gamesRead, creator.movesCounted, creator.positionsWritten, creator.movesWritten, milliseconds,
-                PerSecond(creator.gamesRead, milliseconds));
+    std::printf(
+        "games read: %d, moves counted: %lld, positions written: %d, moves written: %lld, %lld ms"
+        " (%.0f games/s)\n",
+        creator.gamesRead, creator.movesCounted, creator.positionsWritten, creator.movesWritten, milliseconds,
+        PerSecond(creator.gamesRead, milliseconds));
 }
 
 }  // namespace

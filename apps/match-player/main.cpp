@@ -57,8 +57,9 @@ int main(int argc, char** argv) {
         VersusCommunication communication(arguments.dir);
         VersusPlayer player(arguments.name, settings, communication);
         player.Start();
-        CommandLine::PrintLine("Player " + player.playerInfo.playerName + " (id " + std::to_string(player.playerInfo.id) +
-                               ") is waiting in " + communication.CommunicationPath());
+        CommandLine::PrintLine("Player " + player.playerInfo.playerName + " (id " +
+                               std::to_string(player.playerInfo.id) + ") is waiting in " +
+                               communication.CommunicationPath());
         std::size_t shown = 0;  // how much of the on-screen log has been printed
         HeadlessFrameLoop(60).Run([&] {
             communication.Update();

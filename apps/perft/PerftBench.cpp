@@ -113,14 +113,16 @@ int RunBench() {
     int status = 0;
     for (const BenchPosition& position : positions) {
         std::cout << position.name << ", depth " << position.depth << ", " << position.nodes << " nodes (best of "
-                  << runs << ")\n" << std::flush;
+                  << runs << ")\n"
+                  << std::flush;
         const std::optional<double> ours = TimeOurs(position);
         if (!ours) {
             status = 1;
             continue;
         }
         std::cout << "  quillmate: " << std::fixed << std::setprecision(3) << *ours << " s, "
-                  << Mnps(position.nodes, *ours) << "\n" << std::flush;
+                  << Mnps(position.nodes, *ours) << "\n"
+                  << std::flush;
         if (!stockfish) continue;
         const std::optional<double> theirs = TimeStockfish(*stockfish, position);
         if (!theirs) {

@@ -1,7 +1,6 @@
 // perft: counts the legal move tree of a position, compares a per-move breakdown, runs perft
 // suites and measures speed against stockfish. Bad input: "error: ..." and exit status 2.
 #include "PerftBench.h"
-
 #include "core/DevLog.h"
 #include "core/FenUtility.h"
 #include "core/TextUtility.h"

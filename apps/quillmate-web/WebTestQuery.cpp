@@ -8,17 +8,16 @@
 #include "game/GameManagerBase.h"
 #include "game/HumanPlayerBase.h"
 #include "platform/Application.h"
-#include "platform/render/Camera.h"
+#include "platform/Time.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/SceneManager.h"
-#include "platform/Time.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextField.h"
 
-#include <emscripten/emscripten.h>
-
 #include <cstdio>
+#include <emscripten/emscripten.h>
 #include <sstream>
 #include <string>
 
@@ -43,7 +42,9 @@ EMSCRIPTEN_KEEPALIVE int quillmate_paused() { return platform::Application::isPa
 
 EMSCRIPTEN_KEEPALIVE int quillmate_frames() { return static_cast<int>(platform::Time::frameCount()); }
 
-EMSCRIPTEN_KEEPALIVE void quillmate_load_scene(const char* name) { platform::SceneManager::LoadScene(std::string(name)); }
+EMSCRIPTEN_KEEPALIVE void quillmate_load_scene(const char* name) {
+    platform::SceneManager::LoadScene(std::string(name));
+}
 
 // The last frame's colours at points given as "x y" pairs, one a line (framebuffer pixels from
 // the top left), as hexadecimal RRGGBB words, one a line ("-" outside the frame). One read of
@@ -57,7 +58,8 @@ EMSCRIPTEN_KEEPALIVE const char* quillmate_pixels(const char* points) {
             colours += "-\n";
             continue;
         }
-        const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) + static_cast<std::size_t>(x)) * 4;
+        const std::size_t at =
+            (static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) + static_cast<std::size_t>(x)) * 4;
         char word[8];
         std::snprintf(word, sizeof word, "%02x%02x%02x", picture.rgba[at], picture.rgba[at + 1], picture.rgba[at + 2]);
         colours += std::string(word) + "\n";

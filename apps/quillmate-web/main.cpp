@@ -13,9 +13,8 @@
 #include "platform/web/BrowserStorage.h"
 #include "platform/web/WebBackend.h"
 
-#include <emscripten/emscripten.h>
-
 #include <cstdlib>
+#include <emscripten/emscripten.h>
 #include <exception>
 #include <memory>
 #include <sstream>
@@ -28,6 +27,7 @@ constexpr const char* kDataFolder = "/data";
 constexpr const char* kCanvas = "#canvas";
 
 // The query as command-line words, one a line: "--name" and, when given, its value.
+// clang-format off
 EM_JS(char*, OptionsInAddress, (), {
     var words = [];
     new URLSearchParams(location.search).forEach(function(value, name) {
@@ -45,6 +45,7 @@ EM_JS(void, TellPage, (const char* what, const char* detail), {
     var handler = Module[UTF8ToString(what)];
     if (handler) handler(UTF8ToString(detail));
 });
+// clang-format on
 
 struct Game {
     std::unique_ptr<platform::Application> application;

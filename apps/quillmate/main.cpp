@@ -1,11 +1,11 @@
 // quillmate: the game. Opens a window on the scene asked for (the menu by default), or runs
 // without one (--headless), or renders a few frames to a PNG file (--screenshot), which works
 // on machines without a display. Failures: one "error: ..." line and exit status 2.
+#include "SceneList.h"
+#include "ShellServices.h"
 #include "app/DevLogRouting.h"
 #include "app/LaunchChoices.h"
 #include "app/LaunchOptions.h"
-#include "SceneList.h"
-#include "ShellServices.h"
 #include "game/FramePacing.h"
 #include "platform/Application.h"
 #include "platform/headless/HeadlessBackend.h"

@@ -76,8 +76,7 @@ int main(int argc, char** argv) {
                         levels.seconds, levels.peakDbfs, levels.rmsDbfs, levels.centroidHz);
         }
         const auto seam = app::audio::MeasureLoopSeam(*made.back().clip);
-        std::printf("music loop seam: bend %.5f, largest inside %.5f (of full scale)\n", seam.seam,
-                    seam.largestInside);
+        std::printf("music loop seam: bend %.5f, largest inside %.5f (of full scale)\n", seam.seam, seam.largestInside);
 
         if (!out.empty()) {
             std::filesystem::create_directories(out);

@@ -51,14 +51,16 @@ int Make(int argc, char** argv) {
         else if (argument == "--count") search.count = CommandLine::WholeNumber(argument, value, 1);
         else if (argument == "--skip-plies") search.skipPlies = CommandLine::WholeNumber(argument, value, 0);
         else if (argument == "--concurrency") search.concurrency = CommandLine::WholeNumber(argument, value, 1);
-        else if (argument == "--seed") search.seed = static_cast<unsigned>(CommandLine::WholeNumber(argument, value, 0));
+        else if (argument == "--seed")
+            search.seed = static_cast<unsigned>(CommandLine::WholeNumber(argument, value, 0));
         else throw UsageError("unknown option '" + argument + "'");
     }
     if (search.games.empty() || out.empty()) throw UsageError("make needs games and --out");
     if (search.reference.command.empty()) throw UsageError("--reference needs a command");
     const std::vector<TacticsPosition> found = TacticsFinder::Find(search, CommandLine::PrintLine);
-    std::string text = "# Tactical positions from games played here: in each, stockfish at depth " + std::to_string(search.depth) +
-                       " finds one move at least " + std::to_string(search.gap) + " centipawns better than any other.\n";
+    std::string text = "# Tactical positions from games played here: in each, stockfish at depth " +
+                       std::to_string(search.depth) + " finds one move at least " + std::to_string(search.gap) +
+                       " centipawns better than any other.\n";
     for (const TacticsPosition& position : found) text += TacticsSuite::Line(position) + "\n";
     TextAsset file{out, ""};
     FileWriter::WriteToTextAsset_EditorOnly(file, text, false);
@@ -98,8 +100,9 @@ int Solve(int argc, char** argv) {
     const TacticsScore score = TacticsSolver::Solve(suite, engine, moveTime, concurrency, [](const std::string&) {});
     for (const std::string& line : score.missed) CommandLine::PrintLine("missed " + line);
     std::ostringstream summary;
-    summary << engine.name << " solves " << score.solved << " of " << score.total << " (" << std::fixed << std::setprecision(1)
-            << (score.total == 0 ? 0.0 : 100.0 * score.solved / score.total) << "%) at " << moveTime << " ms a position";
+    summary << engine.name << " solves " << score.solved << " of " << score.total << " (" << std::fixed
+            << std::setprecision(1) << (score.total == 0 ? 0.0 : 100.0 * score.solved / score.total) << "%) at "
+            << moveTime << " ms a position";
     CommandLine::PrintLine(summary.str());
     return 0;
 }

@@ -40,7 +40,8 @@ double Number(const std::string& option, const std::string& text) {
     } catch (const std::exception&) {
         used = 0;
     }
-    if (used != text.size() || !(value >= 0)) throw UsageError(option + " needs a number of 0 or more, not '" + text + "'");
+    if (used != text.size() || !(value >= 0))
+        throw UsageError(option + " needs a number of 0 or more, not '" + text + "'");
     return value;
 }
 

@@ -25,8 +25,8 @@ constexpr int maxBookPly = 10;
 constexpr std::chrono::milliseconds moveOverhead(20);
 
 // The go parameters that take a number, and the words that end a list of search moves.
-const std::set<std::string> numberParameters = {"depth", "movetime", "wtime", "btime", "winc",
-                                                "binc", "movestogo", "nodes", "mate"};
+const std::set<std::string> numberParameters = {"depth", "movetime",  "wtime", "btime", "winc",
+                                                "binc",  "movestogo", "nodes", "mate"};
 const std::set<std::string> flagParameters = {"infinite", "ponder", "searchmoves"};
 
 std::uint64_t TableEntries(int megabytes) {
@@ -56,14 +56,16 @@ std::string Join(std::vector<std::string>::const_iterator first, std::vector<std
 // What makes a position one the search can work on, beyond what the FEN reader checks (it
 // refuses pawns on the back ranks, a side with two kings and impossible checks).
 std::string PositionProblem(const Board& board) {
-    if (!board.HasKing(Board::WhiteIndex) || !board.HasKing(Board::BlackIndex)) return "each side needs exactly one king";
+    if (!board.HasKing(Board::WhiteIndex) || !board.HasKing(Board::BlackIndex))
+        return "each side needs exactly one king";
     return "";
 }
 
 }  // namespace
 
 UciEngine::UciEngine(std::ostream& out)
-    : out(out), engine(searchBoard, settings, TableEntries(hashMegabytes)), bookFile(QUILLMATE_ASSET_DIR "/book/book.txt") {
+    : out(out), engine(searchBoard, settings, TableEntries(hashMegabytes)),
+      bookFile(QUILLMATE_ASSET_DIR "/book/book.txt") {
     board.LoadStartPosition();
     searchBoard = board;
     settings.useIterativeDeepening = true;
@@ -115,7 +117,8 @@ bool UciEngine::SetStrengthOption(const std::string& name, const std::string& va
         const auto rating = ParseInteger(value);
         const int lowest = levels.front().rating, highest = levels.back().rating;
         if (!rating || *rating < lowest || *rating > highest) {
-            SendError("UCI_Elo must be a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest));
+            SendError("UCI_Elo must be a whole number from " + std::to_string(lowest) + " to " +
+                      std::to_string(highest));
             return true;
         }
         elo = static_cast<int>(*rating);
@@ -127,7 +130,7 @@ bool UciEngine::SetStrengthOption(const std::string& name, const std::string& va
 }
 
 void UciEngine::ApplyStrength() {
-    const DifficultyLevels::Level* level = limitStrength   ? &DifficultyLevels::Nearest(levels, elo)
+    const DifficultyLevels::Level* level = limitStrength    ? &DifficultyLevels::Nearest(levels, elo)
                                            : skillLevel > 0 ? &levels[skillLevel - 1]
                                                             : nullptr;
     settings.AssignValues(ownSettings);
@@ -145,9 +148,7 @@ void UciEngine::Send(const std::string& line) {
     out << line << '\n' << std::flush;
 }
 
-void UciEngine::SendError(const std::string& what) {
-    Send("info string error: " + what);
-}
+void UciEngine::SendError(const std::string& what) { Send("info string error: " + what); }
 
 bool UciEngine::Handle(const std::string& line) {
     // A command that fails on the way (a table too large for the memory, say) is reported
@@ -327,7 +328,8 @@ void UciEngine::Go(const Tokens& tokens) {
     }
     limits.moveOverhead = moveOverhead;
     // Without any limit a search runs until stop, as with infinite.
-    const bool limited = limits.depth > 0 || limits.moveTime || limits.HasTimeControl() || limits.nodes > 0 || limits.mate > 0;
+    const bool limited =
+        limits.depth > 0 || limits.moveTime || limits.HasTimeControl() || limits.nodes > 0 || limits.mate > 0;
     if (!limited) limits.infinite = true;
     searchBoard = board;
     engine.Start(limits);
@@ -342,7 +344,8 @@ std::optional<std::string> UciEngine::ReadLimits(const Tokens& tokens, SearchLim
             limits.ponder = true;
         } else if (key == "searchmoves") {
             // Moves up to the next parameter.
-            while (i + 1 < tokens.size() && numberParameters.count(tokens[i + 1]) == 0 && flagParameters.count(tokens[i + 1]) == 0) {
+            while (i + 1 < tokens.size() && numberParameters.count(tokens[i + 1]) == 0 &&
+                   flagParameters.count(tokens[i + 1]) == 0) {
                 const Move move = LongAlgebraicNotation::ToMove(board, tokens[++i]);
                 if (move.IsInvalid()) return "go searchmoves: '" + tokens[i] + "' is not a legal move here";
                 limits.searchMoves.push_back(move);
@@ -383,7 +386,8 @@ void UciEngine::SendInfo(const EngineService::Report& report) {
         line << "cp " << report.score;
     }
     const std::int64_t elapsed = report.time.count();
-    line << " nodes " << report.nodes << " nps " << report.nodes * 1000 / std::max<std::int64_t>(1, elapsed) << " time " << elapsed;
+    line << " nodes " << report.nodes << " nps " << report.nodes * 1000 / std::max<std::int64_t>(1, elapsed) << " time "
+         << elapsed;
     if (!report.principalVariation.empty()) {
         line << " pv";
         for (const Move move : report.principalVariation) line << ' ' << LongAlgebraicNotation::FromMove(move);

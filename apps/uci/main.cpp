@@ -3,7 +3,6 @@
 // "uci --settings FILE" searches with a settings file of the game's (a level, say).
 #include "EngineBench.h"
 #include "UciEngine.h"
-
 #include "core/DevLog.h"
 
 #include <cstdlib>

@@ -6,16 +6,14 @@
 #include "app/HouseAds.h"
 #include "app/UiManager.h"
 #include "app/scenes/MenuScene.h"
-#include "view/art/MenuPictures.h"
-
 #include "platform/Application.h"
 #include "platform/ads/AdsService.h"
 #include "platform/ads/house/HouseAdsService.h"
 #include "platform/gl/GlBackend.h"
 #include "platform/render/DrawList.h"
+#include "view/art/MenuPictures.h"
 
 #include <GLES3/gl3.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -53,10 +51,11 @@ void Measure(platform::Application& app, int width, int height, const char* what
         frames.push_back(Milliseconds(Clock::now() - begin));
     }
     std::sort(frames.begin(), frames.end());
-    std::printf("%dx%d, %s: ms per frame: median %.2f, 95th percentile %.2f, worst %.2f (%d frames, %zu UI quads a "
-                "frame)\n",
-                width, height, what, frames[frames.size() / 2], frames[frames.size() * 95 / 100], frames.back(),
-                kMeasuredFrames, app.lastDrawList().ui.size());
+    std::printf(
+        "%dx%d, %s: ms per frame: median %.2f, 95th percentile %.2f, worst %.2f (%d frames, %zu UI quads a "
+        "frame)\n",
+        width, height, what, frames[frames.size() / 2], frames[frames.size() * 95 / 100], frames.back(),
+        kMeasuredFrames, app.lastDrawList().ui.size());
 }
 
 void BenchFrames(int width, int height) {

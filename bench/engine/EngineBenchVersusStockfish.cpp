@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     std::cout << "Nodes/second   : " << reference << "\n"
-              << "Ratio (Quillmate / stockfish): " << static_cast<double>(ours.NodesPerSecond()) / static_cast<double>(reference)
-              << "\n";
+              << "Ratio (Quillmate / stockfish): "
+              << static_cast<double>(ours.NodesPerSecond()) / static_cast<double>(reference) << "\n";
     return 0;
 }

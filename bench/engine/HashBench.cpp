@@ -4,7 +4,6 @@
 // the same search with the 1 MB table.
 //   hash_bench [MB]    (4096 when not given)
 #include "UciEngine.h"
-
 #include "core/DevLog.h"
 
 #include <algorithm>

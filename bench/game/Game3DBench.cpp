@@ -19,7 +19,6 @@
 #include "view/models/PieceShapes.h"
 
 #include <GLES3/gl3.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -74,7 +73,8 @@ void BenchScene(const std::string& scene) {
 
     CameraMovement& camera = *platform::GameObject::FindObjectOfType<CameraMovement>();
     std::vector<double> frames;
-    const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kOrbitSeconds));
+    const auto end =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kOrbitSeconds));
     while (Clock::now() < end) {
         camera.rotY += kDegreesPerFrame;
         camera.swipeDirection.x -= kDegreesPerFrame;
@@ -91,15 +91,18 @@ void BenchScene(const std::string& scene) {
     const std::size_t uiQuads = app.lastDrawList().ui.size();
     std::sort(frames.begin(), frames.end());
     const auto* game = platform::GameObject::FindObjectOfType<GameManagerBase>();
-    std::printf("%s %dx%d on %s\n", scene.c_str(), kWidth, kHeight, reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-    std::printf("%s: first frame %.1f ms (context, shaders, the scene with its models, art, HUD and settings, the frame)\n",
-                scene.c_str(), firstFrame);
-    std::printf("%s: ms per frame while the camera orbits: median %.2f, 95th percentile %.2f, worst %.2f (%zu frames "
-                "in %.0f s)\n",
-                scene.c_str(), frames[frames.size() / 2], frames[frames.size() * 95 / 100], frames.back(), frames.size(),
-                kOrbitSeconds);
-    std::printf("%s: a frame draws %zu triangles in %zu mesh draws, and %zu UI quads (%zu moves played)\n", scene.c_str(),
-                triangles, draws, uiQuads, game ? game->moves.size() : 0);
+    std::printf("%s %dx%d on %s\n", scene.c_str(), kWidth, kHeight,
+                reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    std::printf(
+        "%s: first frame %.1f ms (context, shaders, the scene with its models, art, HUD and settings, the frame)\n",
+        scene.c_str(), firstFrame);
+    std::printf(
+        "%s: ms per frame while the camera orbits: median %.2f, 95th percentile %.2f, worst %.2f (%zu frames "
+        "in %.0f s)\n",
+        scene.c_str(), frames[frames.size() / 2], frames[frames.size() * 95 / 100], frames.back(), frames.size(),
+        kOrbitSeconds);
+    std::printf("%s: a frame draws %zu triangles in %zu mesh draws, and %zu UI quads (%zu moves played)\n",
+                scene.c_str(), triangles, draws, uiQuads, game ? game->moves.size() : 0);
 }
 
 void BenchMaking() {
@@ -117,9 +120,10 @@ void BenchMaking() {
         Board3DArt::ShadowDisc();
         bestArt = std::min(bestArt, Milliseconds(Clock::now() - begin));
     }
-    std::printf("making the six piece models (%zu triangles in all): %.1f ms; the board's pictures (tile, frame with its "
-                "coordinates, floor, shadow): %.1f ms (best of five)\n",
-                triangles, best, bestArt);
+    std::printf(
+        "making the six piece models (%zu triangles in all): %.1f ms; the board's pictures (tile, frame with its "
+        "coordinates, floor, shadow): %.1f ms (best of five)\n",
+        triangles, best, bestArt);
 }
 
 }  // namespace

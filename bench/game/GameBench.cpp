@@ -20,7 +20,6 @@
 #include "view/BoardView.h"
 
 #include <GLES3/gl3.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -100,7 +99,8 @@ Play PlayTenSeconds(platform::Backend backend, bool finishGl) {
     std::vector<platform::Vector2> taps;  // the next taps, last first
     bool wasThinking = false;
     bool pressed = false;
-    const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kPlaySeconds));
+    const auto end =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kPlaySeconds));
     while (Clock::now() < end) {
         GameManager2D& game = *GameManager2D::instance;
         // The scripted player's random moves lose quickly: a new game follows at once.

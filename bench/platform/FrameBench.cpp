@@ -73,13 +73,15 @@ void BuildBoardScene(Scene& scene) {
     Transform& root = canvas.transform();
     for (int side = 0; side < 2; ++side) {
         Image& bar = UiBuilder::CreateImage(root, "Name Bar", Color(0.1f, 0.1f, 0.12f, 0.85f), {1920, 110});
-        bar.GetComponent<RectTransform>()->Place({0, float(side)}, {1, float(side)}, {0, 0}, {0, 110}, {0.5f, float(side)});
+        bar.GetComponent<RectTransform>()->Place({0, float(side)}, {1, float(side)}, {0, 0}, {0, 110},
+                                                 {0.5f, float(side)});
         UiBuilder::CreateLabel(bar.transform(), "Name", side ? "Black" : "White", 56, TextAnchor::MiddleLeft);
         UiBuilder::CreateLabel(bar.transform(), "Clock", "10:00", 56, TextAnchor::MiddleRight);
     }
     UiBuilder::CreateButton(root, "Pause", "Pause", {200, 96});
     Image& pause = UiBuilder::CreatePanel(root, "Pause Panel", Color(0, 0, 0, 0.6f));
-    for (const char* caption : {"Resume", "Restart", "Menu"}) UiBuilder::CreateButton(pause.transform(), caption, caption);
+    for (const char* caption : {"Resume", "Restart", "Menu"})
+        UiBuilder::CreateButton(pause.transform(), caption, caption);
     pause.gameObject().SetActive(false);
     // Tray slots fill the scene up to its size; those of pieces not taken yet are hidden.
     for (int slot = 0; scene.objects().size() < kObjects; ++slot) {
@@ -126,7 +128,8 @@ long Number(const std::string& text, const char* what) {
     } catch (const std::exception&) {
         used = 0;
     }
-    if (used != text.size() || value <= 0) throw std::invalid_argument(std::string(what) + " needs a positive whole number, not \"" + text + "\"");
+    if (used != text.size() || value <= 0)
+        throw std::invalid_argument(std::string(what) + " needs a positive whole number, not \"" + text + "\"");
     return value;
 }
 
@@ -142,7 +145,8 @@ int main(int argc, char** argv) {
                 (option == "--frames" ? frames : repetitions) = Number(argv[i + 1], argv[i]);
                 ++i;
             } else {
-                throw std::invalid_argument("unknown option \"" + option + "\" (frame_bench [--frames N] [--repetitions R])");
+                throw std::invalid_argument("unknown option \"" + option +
+                                            "\" (frame_bench [--frames N] [--repetitions R])");
             }
         }
         std::printf("headless frames, %ld per run, %ld runs; microseconds per frame (median, min, max)\n", frames,

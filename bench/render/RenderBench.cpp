@@ -19,7 +19,6 @@
 #include "platform/ui/UiBuilder.h"
 
 #include <GLES3/gl3.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -113,11 +112,12 @@ void BuildUi() {
     UiBuilder::CreatePanel(root, "Backdrop", Color(0, 0, 0, 0.15f));
     for (int side = 0; side < 2; ++side) {
         Image& bar = UiBuilder::CreateImage(root, "Name Bar", Color(0.1f, 0.1f, 0.12f, 0.85f), {1920, 110});
-        bar.GetComponent<RectTransform>()->Place({0, static_cast<float>(side)}, {1, static_cast<float>(side)},
-                                                  {0, 0}, {0, 110}, {0.5f, static_cast<float>(side)});
-        Label& name = UiBuilder::CreateLabel(bar.transform(), "Name",
-                                             side ? "Black  <color=#ffd24a>09:41</color>" : "White  <color=#ffd24a>10:00</color>",
-                                             56, TextAnchor::MiddleLeft);
+        bar.GetComponent<RectTransform>()->Place({0, static_cast<float>(side)}, {1, static_cast<float>(side)}, {0, 0},
+                                                 {0, 110}, {0.5f, static_cast<float>(side)});
+        Label& name =
+            UiBuilder::CreateLabel(bar.transform(), "Name",
+                                   side ? "Black  <color=#ffd24a>09:41</color>" : "White  <color=#ffd24a>10:00</color>",
+                                   56, TextAnchor::MiddleLeft);
         name.GetComponent<RectTransform>()->Stretch(40);
     }
     std::string moves;
@@ -185,9 +185,8 @@ int main(int argc, char** argv) {
                     reinterpret_cast<const char*>(glGetString(GL_RENDERER)), window ? "window" : "offscreen");
         std::printf("scene: 64 tiles, 32 lit models of 2000 triangles, full-screen UI\n");
         std::printf("time to first frame: %.1f ms (context, shaders, scene, first frame)\n", firstFrame);
-        std::printf("ms per frame: mean %.2f, median %.2f, 95th percentile %.2f (%d frames)\n",
-                    total / frames.size(), frames[frames.size() / 2], frames[frames.size() * 95 / 100],
-                    kMeasuredFrames);
+        std::printf("ms per frame: mean %.2f, median %.2f, 95th percentile %.2f (%d frames)\n", total / frames.size(),
+                    frames[frames.size() / 2], frames[frames.size() * 95 / 100], kMeasuredFrames);
         return 0;
     } catch (const std::exception& error) {
         std::cerr << "error: " << error.what() << "\n";

@@ -65,8 +65,8 @@ void BuildPage() {
         .GetComponent<RectTransform>()
         ->Place({0, 1}, {1, 1}, {0, -110}, {-200, 130});
     for (int i = 0; i < 6; ++i) {
-        Button& button = UiBuilder::CreateButton(canvas.transform(), "Button", "Option " + std::to_string(i + 1),
-                                                 {760, 84});
+        Button& button =
+            UiBuilder::CreateButton(canvas.transform(), "Button", "Option " + std::to_string(i + 1), {760, 84});
         button.GetComponent<RectTransform>()->Place({0.5f, 1}, {0.5f, 1}, {0, -330.0f - 104.0f * i}, {760, 84});
     }
 }
@@ -166,9 +166,10 @@ int main(int argc, char** argv) {
                 done = job.Step(std::chrono::milliseconds(3));
                 longest = std::max(longest, Milliseconds(Clock::now() - begin));
             }
-            std::printf("  music in 3 ms slices (a build without threads): %d slices (frames), %.0f ms in all, "
-                        "longest slice %.1f ms\n",
-                        slices, Milliseconds(Clock::now() - start), longest);
+            std::printf(
+                "  music in 3 ms slices (a build without threads): %d slices (frames), %.0f ms in all, "
+                "longest slice %.1f ms\n",
+                slices, Milliseconds(Clock::now() - start), longest);
         }
 
         Bench bench(headless);
@@ -190,9 +191,10 @@ int main(int argc, char** argv) {
             }
             untilMusicMs = Milliseconds(Clock::now() - start);
         });
-        std::printf("  music made on the background thread:    %7.2f ms (then %d frames, %.0f ms, until it "
-                    "plays; slowest of them %.1f ms)\n",
-                    threaded, framesUntilMusic, untilMusicMs, slowestFrame);
+        std::printf(
+            "  music made on the background thread:    %7.2f ms (then %d frames, %.0f ms, until it "
+            "plays; slowest of them %.1f ms)\n",
+            threaded, framesUntilMusic, untilMusicMs, slowestFrame);
 
         for (int i = 0; i < kRuns; ++i) inBuild = std::min(inBuild, bench.FirstFrame(BuildWithMusicMadeInTheBuild));
         std::printf("  music made in the build (first frame):  %7.2f ms\n", inBuild);

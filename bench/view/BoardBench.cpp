@@ -14,7 +14,6 @@
 #include "view/art/PieceArt.h"
 
 #include <GLES3/gl3.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -87,9 +86,10 @@ void BenchFrames(int width, int height) {
     for (const platform::CameraPass& pass : app.lastDrawList().cameras) draws += pass.draws.size();
     std::sort(frames.begin(), frames.end());
     std::printf("%dx%d on %s\n", width, height, reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-    std::printf("%dx%d: first frame %.1f ms (context, shaders, scene, first frame); of it, building the board and its "
-                "art %.1f ms\n",
-                width, height, firstFrame, buildMilliseconds);
+    std::printf(
+        "%dx%d: first frame %.1f ms (context, shaders, scene, first frame); of it, building the board and its "
+        "art %.1f ms\n",
+        width, height, firstFrame, buildMilliseconds);
     std::printf("%dx%d: ms per frame: median %.2f, 95th percentile %.2f, worst %.2f (%d frames, %zu draws a frame)\n",
                 width, height, frames[frames.size() / 2], frames[frames.size() * 95 / 100], frames.back(),
                 kMeasuredFrames, draws);

@@ -3,7 +3,6 @@
 
 #include "app/audio/MusicMaker.h"
 #include "app/audio/SoundLibrary.h"
-
 #include "platform/audio/AudioSource.h"
 #include "platform/object/GameObject.h"
 

@@ -8,7 +8,6 @@
 #include "app/IntestitialAd.h"
 #include "app/StoredReward.h"
 #include "app/UiManager.h"
-
 #include "platform/Log.h"
 #include "platform/ads/AdsService.h"
 #include "platform/object/GameObject.h"
@@ -113,7 +112,8 @@ void BannerAdManager::LoadAppOpenAd() {
     platform::Log("Loading the app open ad.");
     Ref<BannerAdManager> self(this);
     FullScreenAds::Load(
-        {platform::AdFormat::AppOpen, _appOpenAdUnitId, "App open ad", "app open ad failed to load an ad with error : "},
+        {platform::AdFormat::AppOpen, _appOpenAdUnitId, "App open ad",
+         "app open ad failed to load an ad with error : "},
         [self](std::shared_ptr<platform::FullScreenAd> ad) {
             if (self) self->appOpenAd = std::move(ad);
             return static_cast<bool>(self);

@@ -14,7 +14,8 @@ std::vector<ComputerLevel::Choice> ComputerLevel::Choices() {
     try {
         for (const auto& level : DifficultyLevels::Load()) choices.push_back({level.name, level.path});
     } catch (const std::exception& error) {
-        DevLog::LogError(std::string("The computer's levels cannot be read, so only the standard one is offered: ") + error.what());
+        DevLog::LogError(std::string("The computer's levels cannot be read, so only the standard one is offered: ") +
+                         error.what());
     }
     return choices;
 }

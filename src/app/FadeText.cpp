@@ -2,8 +2,8 @@
 // (overshooting them by at most one frame's step).
 #include "app/FadeText.h"
 
-#include "platform/object/GameObject.h"
 #include "platform/Time.h"
+#include "platform/object/GameObject.h"
 #include "platform/ui/Label.h"
 
 #include <algorithm>

@@ -12,8 +12,8 @@ class Label;
 class FadeText : public platform::Component {
 public:
     platform::Ref<platform::Label> text;  // the label on the same object, found when it starts
-    float alpha = 0;                  // the opacity now
-    bool isIncrease = false;          // rising
+    float alpha = 0;                      // the opacity now
+    bool isIncrease = false;              // rising
 
     void Start() override;
     void Update() override;

@@ -10,8 +10,8 @@ void FullScreenAds::Load(const FullScreenAdRequest& request,
     platform::AdsService* service = platform::AdsService::Current();
     if (!service) return;
     service->Load(request.format, request.unitId,
-                  [request, keep = std::move(keep), after = std::move(after)](std::shared_ptr<platform::FullScreenAd> ad,
-                                                                               const platform::AdError* error) {
+                  [request, keep = std::move(keep), after = std::move(after)](
+                      std::shared_ptr<platform::FullScreenAd> ad, const platform::AdError* error) {
                       if (error || !ad) {
                           platform::LogError(request.failedLine + (error ? error->ToString() : std::string("no ad")));
                           return;

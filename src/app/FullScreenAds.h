@@ -25,7 +25,8 @@ struct FullScreenAdRequest {
 class FullScreenAds {
 public:
     // `keep` takes the loaded ad and says whether its owner is still there to hear it.
-    static void Load(const FullScreenAdRequest& request, std::function<bool(std::shared_ptr<platform::FullScreenAd>)> keep,
+    static void Load(const FullScreenAdRequest& request,
+                     std::function<bool(std::shared_ptr<platform::FullScreenAd>)> keep,
                      std::function<void(bool last)> after);
     static void Attach(platform::FullScreenAd& ad, const std::string& name, std::function<void(bool last)> after);
 };

@@ -2,14 +2,13 @@
 #include "app/HouseAds.h"
 
 #include "app/AppSettings.h"
-
 #include "platform/ads/house/HouseAdsService.h"
 
 std::vector<platform::HousePromotion> HouseAds::Promotions() {
     using platform::Color;
     return {
-        {"Play on a 3D board", "Orbit and zoom round a carved board. Choose 3D in the menu.", "Got it", "",
-         "\u265E", Color::FromBytes(36, 62, 58)},
+        {"Play on a 3D board", "Orbit and zoom round a carved board. Choose 3D in the menu.", "Got it", "", "\u265E",
+         Color::FromBytes(36, 62, 58)},
         {"Ten minutes a side", "Play against the clock, as at the club. Pick 10 minutes in the menu.", "Got it", "",
          "\u265B", Color::FromBytes(58, 44, 32)},
         {"Enjoying Quillmate?", "A few words on the store page help other players find it.", "Rate it",

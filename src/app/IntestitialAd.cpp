@@ -4,7 +4,6 @@
 #include "app/AppSettings.h"
 #include "app/FullScreenAds.h"
 #include "app/Globals.h"
-
 #include "platform/Log.h"
 #include "platform/ads/AdsService.h"
 #include "platform/object/GameObject.h"

@@ -1,8 +1,8 @@
 // The menu's defaults for a game scene started directly.
 #include "app/LaunchChoices.h"
 
-#include "app/Globals.h"
 #include "app/GameScenes.h"
+#include "app/Globals.h"
 
 namespace app {
 

@@ -42,8 +42,8 @@ long PositiveCount(const std::string& option, const std::string& text) {
 void ParseWindowSize(const std::string& text, LaunchOptions& options) {
     const auto x = text.find('x');
     int width = 0, height = 0;
-    if (x == std::string::npos || !ParseWhole(text.substr(0, x), width) ||
-        !ParseWhole(text.substr(x + 1), height) || width < 1 || height < 1 || width > 16384 || height > 16384) {
+    if (x == std::string::npos || !ParseWhole(text.substr(0, x), width) || !ParseWhole(text.substr(x + 1), height) ||
+        width < 1 || height < 1 || width > 16384 || height > 16384) {
         throw std::invalid_argument("--window needs a size like 1280x720, not \"" + text + "\"");
     }
     options.width = width;

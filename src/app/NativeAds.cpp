@@ -3,7 +3,6 @@
 
 #include "app/BannerAdManager.h"
 #include "app/Globals.h"
-
 #include "platform/Log.h"
 #include "platform/ads/AdsService.h"
 #include "platform/object/GameObject.h"
@@ -20,14 +19,15 @@ void NativeAds::Start() {
     service->Initialize([self] {
         platform::AdsService* ready = platform::AdsService::Current();
         if (!self || !ready) return;
-        ready->LoadNative(self->NativeAdUnitId, [self](std::shared_ptr<platform::NativeAd> ad, const platform::AdError* error) {
-            if (!self) return;
-            if (error || !ad) {
-                platform::Log("Native ad failed to load: " + (error ? error->message : std::string("no ad")));
-                return;
-            }
-            self->Loaded(std::move(ad));
-        });
+        ready->LoadNative(
+            self->NativeAdUnitId, [self](std::shared_ptr<platform::NativeAd> ad, const platform::AdError* error) {
+                if (!self) return;
+                if (error || !ad) {
+                    platform::Log("Native ad failed to load: " + (error ? error->message : std::string("no ad")));
+                    return;
+                }
+                self->Loaded(std::move(ad));
+            });
     });
 }
 
@@ -37,7 +37,8 @@ void NativeAds::Loaded(std::shared_ptr<platform::NativeAd> ad) {
     nativeAd = std::move(ad);
     if (AdIconTexture) {
         AdIconTexture->sprite = platform::Sprite::Create(nativeAd->GetIconTexture());
-        if (!nativeAd->RegisterIconImageGameObject(AdIconTexture->gameObject())) platform::Log("error registering icon");
+        if (!nativeAd->RegisterIconImageGameObject(AdIconTexture->gameObject()))
+            platform::Log("error registering icon");
     }
     if (headline) headline->text = nativeAd->GetHeadlineText();
     if (nativeAdObj) nativeAdObj->SetActive(true);

@@ -20,8 +20,8 @@ class NativeAds : public platform::Component {
 public:
     std::string NativeAdUnitId;
     std::shared_ptr<platform::NativeAd> nativeAd;
-    platform::Ref<platform::Image> AdIconTexture;  // shows the ad's icon
-    platform::Ref<platform::Label> headline;       // shows the ad's headline, when the panel has one
+    platform::Ref<platform::Image> AdIconTexture;     // shows the ad's icon
+    platform::Ref<platform::Label> headline;          // shows the ad's headline, when the panel has one
     platform::Ref<platform::GameObject> nativeAdObj;  // the panel
     bool paused = false;
 

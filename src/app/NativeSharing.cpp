@@ -3,7 +3,6 @@
 
 #include "app/AppSettings.h"
 #include "app/SharePanel.h"
-
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/render/PngWriter.h"

@@ -3,7 +3,6 @@
 
 #include "app/widgets/ShellStyle.h"
 #include "app/widgets/ShellWidgets.h"
-
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/object/GameObject.h"
@@ -61,8 +60,8 @@ SharePanel& SharePanel::Open(const std::string& subject, const std::string& text
     ShellWidgets::Place(heading, {0, 1}, {1, 1}, {ShellStyle::margin, -390}, {-2 * ShellStyle::margin, 60}, {0, 1});
     platform::Label& body = ShellWidgets::Text(inside, "Text", text, 34, TextAnchor::UpperLeft, ShellStyle::quietText);
     ShellWidgets::Place(body, {0, 1}, {1, 1}, {ShellStyle::margin, -455}, {-2 * ShellStyle::margin, 150}, {0, 1});
-    platform::Label& said = ShellWidgets::Text(inside, "Status", "", ShellStyle::smallSize, TextAnchor::MiddleCenter,
-                                               ShellStyle::accent);
+    platform::Label& said =
+        ShellWidgets::Text(inside, "Status", "", ShellStyle::smallSize, TextAnchor::MiddleCenter, ShellStyle::accent);
     ShellWidgets::Place(said, {0, 0}, {1, 0}, {0, 172}, {-2 * ShellStyle::margin, 56}, {0.5f, 0});
     panel.status = &said;
 

@@ -3,10 +3,8 @@
 
 #include "app/BackgroundMusic.h"
 #include "app/Globals.h"
-
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Label.h"
-
 
 namespace {
 
@@ -14,9 +12,7 @@ void Show(const platform::Ref<platform::Label>& caption, const char* text) {
     if (caption) caption->text = text;
 }
 
-bool MusicPlaying() {
-    return BackgroundMusic::backgroundMusic && BackgroundMusic::backgroundMusic->IsPlaying();
-}
+bool MusicPlaying() { return BackgroundMusic::backgroundMusic && BackgroundMusic::backgroundMusic->IsPlaying(); }
 
 }  // namespace
 

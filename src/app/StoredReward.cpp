@@ -2,7 +2,6 @@
 #include "app/StoredReward.h"
 
 #include "app/AppSettings.h"
-
 #include "platform/Log.h"
 #include "platform/storage/Preferences.h"
 

@@ -1,10 +1,10 @@
 // The main menu's controller (scene "MenuScene", index 0). The player chooses the clock, then
 // the board, then the opponent, opens the player panel, enters the names, picks colours and
-// pictures (and, against the computer, its level), and starts the game: the choices go into Globals and the menu loads one of the
-// four game scenes. It also runs the settings, rules and shop panels, the loading spinner and
-// the links to the store and to support. Six option groups and the start button are wired
-// here when it starts; every other button of the scene calls OnClickUi or OnClickSettingUi
-// with a fixed name, or PlayButtonSound, RateUs, LinkHelpEMAIL and ContactUs.
+// pictures (and, against the computer, its level), and starts the game: the choices go into Globals and the menu loads
+// one of the four game scenes. It also runs the settings, rules and shop panels, the loading spinner and the links to
+// the store and to support. Six option groups and the start button are wired here when it starts; every other button of
+// the scene calls OnClickUi or OnClickSettingUi with a fixed name, or PlayButtonSound, RateUs, LinkHelpEMAIL and
+// ContactUs.
 #pragma once
 
 #include "platform/Math.h"

@@ -4,9 +4,7 @@
 #include <cstdint>
 
 struct BitBoardUtility {
-    static constexpr bool ContainsSquare(std::uint64_t bitboard, int square) {
-        return ((bitboard >> square) & 1) != 0;
-    }
+    static constexpr bool ContainsSquare(std::uint64_t bitboard, int square) { return ((bitboard >> square) & 1) != 0; }
     // The number of squares in the set, by adding up bits in ever wider groups: without a
     // popcount instruction for the target (no -mpopcnt), std::popcount calls a library routine.
     static constexpr int Count(std::uint64_t bitboard) {

@@ -153,10 +153,22 @@ void Board::MakeMove(Move move, bool inSearch) {
     if (isPromotion) {
         int promoteType = Piece::Queen;
         switch (moveFlag) {
-            case Move::Flag::PromoteToQueen: promoteType = Piece::Queen; queens[mover].AddPieceAtSquare(moveTo); break;
-            case Move::Flag::PromoteToKnight: promoteType = Piece::Knight; knights[mover].AddPieceAtSquare(moveTo); break;
-            case Move::Flag::PromoteToRook: promoteType = Piece::Rook; rooks[mover].AddPieceAtSquare(moveTo); break;
-            default: promoteType = Piece::Bishop; bishops[mover].AddPieceAtSquare(moveTo); break;
+            case Move::Flag::PromoteToQueen:
+                promoteType = Piece::Queen;
+                queens[mover].AddPieceAtSquare(moveTo);
+                break;
+            case Move::Flag::PromoteToKnight:
+                promoteType = Piece::Knight;
+                knights[mover].AddPieceAtSquare(moveTo);
+                break;
+            case Move::Flag::PromoteToRook:
+                promoteType = Piece::Rook;
+                rooks[mover].AddPieceAtSquare(moveTo);
+                break;
+            default:
+                promoteType = Piece::Bishop;
+                bishops[mover].AddPieceAtSquare(moveTo);
+                break;
         }
         movePiece = promoteType | ColourToMove;
         pawns[mover].RemovePieceAtSquare(moveTo);

@@ -72,7 +72,9 @@ public:
     CaptureTrays* CapturesReportedTo() const { return captureTrays; }
 
     PieceList& GetPieceList(int pieceType, int colourIndex) { return *allPieceLists[colourIndex * 8 + pieceType]; }
-    const PieceList& GetPieceList(int pieceType, int colourIndex) const { return *allPieceLists[colourIndex * 8 + pieceType]; }
+    const PieceList& GetPieceList(int pieceType, int colourIndex) const {
+        return *allPieceLists[colourIndex * 8 + pieceType];
+    }
 
     // Castling rights of the side to move (bit 0 or 2 kingside, bit 1 or 3 queenside).
     bool HasKingsideCastleRight() const { return (currentGameState & (WhiteToMove ? 1u : 4u)) != 0; }
@@ -80,7 +82,8 @@ public:
 
     // A FEN may leave a side without its king (KingSquare then stays 0).
     bool HasKing(int colourIndex) const {
-        return Square[KingSquare[colourIndex]] == (Piece::King | (colourIndex == WhiteIndex ? Piece::White : Piece::Black));
+        return Square[KingSquare[colourIndex]] ==
+               (Piece::King | (colourIndex == WhiteIndex ? Piece::White : Piece::Black));
     }
 
     // The king and the rook of a castling of the side to move stand on their starting
@@ -88,7 +91,8 @@ public:
     // and castling without them would move pieces that are not there.
     bool CastlingPiecesAtHome(bool kingside) const {
         const int home = WhiteToMove ? 0 : 56;
-        return KingSquare[ColourToMoveIndex] == home + 4 && Square[home + (kingside ? 7 : 0)] == (Piece::Rook | ColourToMove);
+        return KingSquare[ColourToMoveIndex] == home + 4 &&
+               Square[home + (kingside ? 7 : 0)] == (Piece::Rook | ColourToMove);
     }
 
     // The square a pawn of the side to move captures en passant, behind the pawn that just

@@ -17,7 +17,9 @@ struct BoardRepresentation {
     static constexpr int FileIndex(int squareIndex) { return squareIndex & 0b000111; }
     static constexpr int IndexFromCoord(int fileIndex, int rankIndex) { return rankIndex * 8 + fileIndex; }
     static constexpr int IndexFromCoord(Coord coord) { return IndexFromCoord(coord.fileIndex, coord.rankIndex); }
-    static constexpr Coord CoordFromIndex(int squareIndex) { return Coord(FileIndex(squareIndex), RankIndex(squareIndex)); }
+    static constexpr Coord CoordFromIndex(int squareIndex) {
+        return Coord(FileIndex(squareIndex), RankIndex(squareIndex));
+    }
     static constexpr bool LightSquare(int fileIndex, int rankIndex) { return (fileIndex + rankIndex) % 2 != 0; }
 
     static std::string SquareNameFromCoordinate(int fileIndex, int rankIndex);

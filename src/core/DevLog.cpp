@@ -22,9 +22,8 @@ LogState& State() {
 }  // namespace
 
 DevLog::Sink DevLog::StandardErrorSink() {
-    return [](Kind kind, const std::string& line) {
-        std::cerr << (kind == Kind::Error ? "error: " : "") << line << '\n';
-    };
+    return
+        [](Kind kind, const std::string& line) { std::cerr << (kind == Kind::Error ? "error: " : "") << line << '\n'; };
 }
 
 DevLog::Sink DevLog::SetSink(Sink sink) {

@@ -41,8 +41,8 @@ void ReadPlacement(const std::string& placement, LoadedPositionInfo& info) {
     int rank = 7;
     const auto rankIsFull = [&](std::size_t i) {
         if (file != 8) {
-            fail("rank " + std::to_string(rank + 1) + " has " + std::to_string(file) + " squares, not 8 (up to character " +
-                 std::to_string(i) + ")");
+            fail("rank " + std::to_string(rank + 1) + " has " + std::to_string(file) +
+                 " squares, not 8 (up to character " + std::to_string(i) + ")");
         }
     };
     for (std::size_t i = 0; i < placement.size(); i++) {
@@ -87,13 +87,14 @@ void ReadCastling(const std::string& castling, LoadedPositionInfo& info) {
     if (castling == "-") return;
     if (castling.empty()) Fail(3, "castling rights", "is empty (\"-\" when no side may castle)");
     for (const char right : castling) {
-        bool* flag = right == 'K' ? &info.whiteCastleKingside
+        bool* flag = right == 'K'   ? &info.whiteCastleKingside
                      : right == 'Q' ? &info.whiteCastleQueenside
                      : right == 'k' ? &info.blackCastleKingside
                      : right == 'q' ? &info.blackCastleQueenside
                                     : nullptr;
         if (flag == nullptr) {
-            Fail(3, "castling rights", Quoted(castling) + ": " + Quoted(right) + " is not one of K, Q, k, q or a lone \"-\"");
+            Fail(3, "castling rights",
+                 Quoted(castling) + ": " + Quoted(right) + " is not one of K, Q, k, q or a lone \"-\"");
         }
         if (*flag) Fail(3, "castling rights", Quoted(castling) + ": " + Quoted(right) + " is given twice");
         *flag = true;
@@ -153,13 +154,15 @@ LoadedPositionInfo FenUtility::PositionFromFen(const std::string& fen) {
         ReadCastling(fields[2], info);
     } else {
         // A placement and a side alone leave every right as the start position has it.
-        info.whiteCastleKingside = info.whiteCastleQueenside = info.blackCastleKingside = info.blackCastleQueenside = true;
+        info.whiteCastleKingside = info.whiteCastleQueenside = info.blackCastleKingside = info.blackCastleQueenside =
+            true;
     }
     if (fields.size() > 3) ReadEnPassant(fields[3], info);
 
     // Field 5 is the half-move clock, field 6 the full-move number (1 for the first move; some
     // writers start from 0). The clock is kept in the game-state word, which holds 18 bits.
-    if (fields.size() > 4) info.fiftyMoveCounter = ReadCounter(fields[4], 5, "half-move clock", Board::largestFiftyMoveCounter);
+    if (fields.size() > 4)
+        info.fiftyMoveCounter = ReadCounter(fields[4], 5, "half-move clock", Board::largestFiftyMoveCounter);
     const int fullMove = fields.size() > 5 ? ReadCounter(fields[5], 6, "full-move number", 1 << 24) : 1;
     info.plyCount = (fullMove > 0 ? fullMove - 1 : 0) * 2 + (info.whiteToMove ? 0 : 1);
 

@@ -22,7 +22,8 @@ constexpr std::array<std::array<std::uint64_t, 64>, 8> BuildRays() {
     std::array<std::array<std::uint64_t, 64>, 8> rays{};
     for (int d = 0; d < 8; d++) {
         for (int s = 0; s < 64; s++) {
-            for (int n = 1; n <= Tables::numSquaresToEdge[s][d]; n++) rays[d][s] |= Bit(s + Tables::directionOffsets[d] * n);
+            for (int n = 1; n <= Tables::numSquaresToEdge[s][d]; n++)
+                rays[d][s] |= Bit(s + Tables::directionOffsets[d] * n);
         }
     }
     return rays;
@@ -114,7 +115,8 @@ void MoveGenerator::GenerateKingMoves() {
             if ((targetSquare == BoardRepresentation::f1 || targetSquare == BoardRepresentation::f8) &&
                 HasKingsideCastleRight() && board->CastlingPiecesAtHome(true)) {
                 const int castleKingsideSquare = targetSquare + 1;
-                if (!BitBoardUtility::ContainsSquare(allPieces, castleKingsideSquare) && !SquareIsAttacked(castleKingsideSquare)) {
+                if (!BitBoardUtility::ContainsSquare(allPieces, castleKingsideSquare) &&
+                    !SquareIsAttacked(castleKingsideSquare)) {
                     *moves++ = Move(friendlyKingSquare, castleKingsideSquare, Move::Flag::Castling);
                 }
             } else if ((targetSquare == BoardRepresentation::d1 || targetSquare == BoardRepresentation::d8) &&
@@ -152,7 +154,8 @@ void MoveGenerator::GenerateSlidingPieceMoves(int startSquare, int startDirIndex
     if (!genQuiets) allowed &= opponentPieces;
 
     for (int directionIndex = startDirIndex; directionIndex < endDirIndex; directionIndex++) {
-        if (isPinned && !IsMovingAlongRay(Tables::directionOffsets[directionIndex], friendlyKingSquare, startSquare)) continue;
+        if (isPinned && !IsMovingAlongRay(Tables::directionOffsets[directionIndex], friendlyKingSquare, startSquare))
+            continue;
 
         std::uint64_t targets = RayUntilBlocked(startSquare, directionIndex, allPieces) & allowed;
         if (IncreasingDirection(directionIndex)) {
@@ -367,7 +370,8 @@ void MoveGenerator::CalculateAttackData() {
     }
 
     const int enemyKingSquare = board->KingSquare[opponentColourIndex];
-    const std::uint64_t enemyKingAttacks = board->HasKing(opponentColourIndex) ? Tables::kingAttackBitboards[enemyKingSquare] : 0;
+    const std::uint64_t enemyKingAttacks =
+        board->HasKing(opponentColourIndex) ? Tables::kingAttackBitboards[enemyKingSquare] : 0;
     opponentAttackMapNoPawns = opponentSlidingAttackMap | opponentKnightAttacks | enemyKingAttacks;
     opponentAttackMap = opponentAttackMapNoPawns | opponentPawnAttackMap;
 }

@@ -86,8 +86,8 @@ std::string PositionValidity::MaterialProblem(const std::array<int, 64>& squares
         // those was a pawn once.
         std::string material = Counted(count[Piece::Pawn], Piece::Pawn);
         int promoted = 0;
-        for (const auto& [type, first] : {std::pair{Piece::Knight, 2}, std::pair{Piece::Bishop, 2}, std::pair{Piece::Rook, 2},
-                                        std::pair{Piece::Queen, 1}}) {
+        for (const auto& [type, first] : {std::pair{Piece::Knight, 2}, std::pair{Piece::Bishop, 2},
+                                          std::pair{Piece::Rook, 2}, std::pair{Piece::Queen, 1}}) {
             if (count[type] <= first) continue;
             promoted += count[type] - first;
             material += ", " + Counted(count[type], type);

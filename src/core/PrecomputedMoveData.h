@@ -19,9 +19,7 @@ constexpr int Max(int a, int b) { return a > b ? a : b; }
 constexpr int Min(int a, int b) { return a < b ? a : b; }
 constexpr int FileOf(int s) { return s & 7; }
 constexpr int RankOf(int s) { return s >> 3; }
-constexpr int KingStep(int a, int b) {
-    return Max(Abs(FileOf(a) - FileOf(b)), Abs(RankOf(a) - RankOf(b)));
-}
+constexpr int KingStep(int a, int b) { return Max(Abs(FileOf(a) - FileOf(b)), Abs(RankOf(a) - RankOf(b))); }
 
 constexpr std::array<std::array<int, 8>, 64> BuildNumSquaresToEdge() {
     std::array<std::array<int, 8>, 64> table{};
@@ -147,7 +145,8 @@ struct PrecomputedMoveData {
 
     static constexpr std::array<std::uint64_t, 64> kingAttackBitboards = PrecomputedTables::Bitboards(kingMoves);
     static constexpr std::array<std::uint64_t, 64> knightAttackBitboards = PrecomputedTables::Bitboards(knightMoves);
-    static constexpr std::array<std::array<std::uint64_t, 2>, 64> pawnAttackBitboards = PrecomputedTables::BuildPawnAttackBitboards();
+    static constexpr std::array<std::array<std::uint64_t, 2>, 64> pawnAttackBitboards =
+        PrecomputedTables::BuildPawnAttackBitboards();
 
     static constexpr std::array<std::uint64_t, 64> rookMoves = PrecomputedTables::BuildSlidingReach(0, 3);
     static constexpr std::array<std::uint64_t, 64> bishopMoves = PrecomputedTables::BuildSlidingReach(4, 7);
@@ -157,6 +156,10 @@ struct PrecomputedMoveData {
     static constexpr std::array<std::array<int, 64>, 64> kingDistance = PrecomputedTables::BuildDistances(true);
     static constexpr std::array<int, 64> centreManhattanDistance = PrecomputedTables::BuildCentreManhattanDistance();
 
-    static int NumRookMovesToReachSquare(int startSquare, int targetSquare) { return orthogonalDistance[startSquare][targetSquare]; }
-    static int NumKingMovesToReachSquare(int startSquare, int targetSquare) { return kingDistance[startSquare][targetSquare]; }
+    static int NumRookMovesToReachSquare(int startSquare, int targetSquare) {
+        return orthogonalDistance[startSquare][targetSquare];
+    }
+    static int NumKingMovesToReachSquare(int startSquare, int targetSquare) {
+        return kingDistance[startSquare][targetSquare];
+    }
 };

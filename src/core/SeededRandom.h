@@ -9,7 +9,7 @@
 class SeededRandom {
 public:
     explicit SeededRandom(int seed);
-    int Next();  // one sample in [0, 2147483647)
+    int Next();                                 // one sample in [0, 2147483647)
     std::uint64_t RandomUnsigned64BitNumber();  // 8 samples' low bytes, least significant first
 
 private:

@@ -64,8 +64,9 @@ std::vector<std::uint64_t> ReadNumbersFile(const std::filesystem::path& path) {
         if (numbers[i] == 0) throw std::runtime_error(path.string() + ": field " + std::to_string(i + 1) + " is 0");
         const auto [earlier, isNew] = firstField.emplace(numbers[i], i);
         if (!isNew) {
-            throw std::runtime_error(path.string() + ": field " + std::to_string(i + 1) + " (" + std::to_string(numbers[i]) +
-                                     ") repeats field " + std::to_string(earlier->second + 1));
+            throw std::runtime_error(path.string() + ": field " + std::to_string(i + 1) + " (" +
+                                     std::to_string(numbers[i]) + ") repeats field " +
+                                     std::to_string(earlier->second + 1));
         }
     }
     return numbers;

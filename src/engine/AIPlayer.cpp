@@ -7,7 +7,6 @@
 #include "engine/TimeManagement.h"
 
 #include <algorithm>
-
 #include <chrono>
 #include <utility>
 
@@ -22,7 +21,8 @@ Book LoadBook(const AISettings& settings) {
 }  // namespace
 
 AIPlayer::AIPlayer(Board& board, AISettings& settings, Search::NotationWriter notationWriter)
-    : settings(settings), board(board), engine(board, settings, settings.TranspositionTableEntries()), book(LoadBook(settings)) {
+    : settings(settings), board(board), engine(board, settings, settings.TranspositionTableEntries()),
+      book(LoadBook(settings)) {
     abortSubscription = settings.requestAbortSearch.Add([this] { TimeOutThreadedSearch(); });
     Search& search = engine.GetSearch();
     search.notationWriter = std::move(notationWriter);
@@ -50,7 +50,8 @@ void AIPlayer::NotifyTurnToMove() {
     EditDiagnostics(false, Move::InvalidMove());
     moveFound.store(false, std::memory_order_relaxed);
 
-    const Move bookMove = settings.useBook ? EngineService::BookMove(board, book, settings.maxBookPly) : Move::InvalidMove();
+    const Move bookMove =
+        settings.useBook ? EngineService::BookMove(board, book, settings.maxBookPly) : Move::InvalidMove();
     if (bookMove.IsInvalid()) {
         if (settings.useThreading) {
             StartThreadedSearch();
@@ -78,9 +79,7 @@ void AIPlayer::EditDiagnostics(bool isBook, Move bookMove) {
 
 // Direct mode: the search runs here, on the main thread, with no time-out (the settings bound
 // it), and OnSearchComplete publishes its move before this returns.
-void AIPlayer::StartSearch() {
-    engine.Run(SearchLimits());
-}
+void AIPlayer::StartSearch() { engine.Run(SearchLimits()); }
 
 // The service arms the time-out before its thread begins, so one that fires first still
 // stops the search; in endless mode only an abort request ends it.
@@ -89,8 +88,8 @@ void AIPlayer::StartThreadedSearch() {
     engine.Start(LimitsFor(settings, clockLeft, board.ColourToMoveIndex));
 }
 
-SearchLimits AIPlayer::LimitsFor(const AISettings& settings, const std::optional<std::array<Milliseconds, 2>>& clockLeft,
-                                 int colourToMove) {
+SearchLimits AIPlayer::LimitsFor(const AISettings& settings,
+                                 const std::optional<std::array<Milliseconds, 2>>& clockLeft, int colourToMove) {
     SearchLimits limits;
     if (settings.endlessSearchMode) return limits;
     Milliseconds moveTime(settings.searchTimeMillis);

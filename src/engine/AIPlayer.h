@@ -49,8 +49,8 @@ public:
     // A threaded search's limits: the settings' time per move, and with followGameClock and a
     // clock's reading, no more than the clock's share for the side to move (TimeManagement),
     // so that the computer never runs out of time; none in endless mode.
-    static SearchLimits LimitsFor(const AISettings& settings, const std::optional<std::array<Milliseconds, 2>>& clockLeft,
-                                  int colourToMove);
+    static SearchLimits LimitsFor(const AISettings& settings,
+                                  const std::optional<std::array<Milliseconds, 2>>& clockLeft, int colourToMove);
 
 private:
     AISettings& settings;

@@ -3,11 +3,10 @@
 
 #include "core/TextUtility.h"
 
-#include <nlohmann/json.hpp>
-
 #include <climits>
 #include <filesystem>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -47,10 +46,12 @@ struct Reader {
 
     // Numbers too large for a long long come as unsigned ones; read as signed they would wrap.
     int Int(const std::string& key, const Json& value, int minimum = INT_MIN, int maximum = INT_MAX) const {
-        const bool fits = value.is_number_unsigned()  ? value.get<unsigned long long>() <= static_cast<unsigned long long>(maximum) &&
-                                                            (minimum <= 0 || value.get<unsigned long long>() >= static_cast<unsigned long long>(minimum))
-                          : value.is_number_integer() ? value.get<long long>() >= minimum && value.get<long long>() <= maximum
-                                                      : false;
+        const bool fits =
+            value.is_number_unsigned()
+                ? value.get<unsigned long long>() <= static_cast<unsigned long long>(maximum) &&
+                      (minimum <= 0 || value.get<unsigned long long>() >= static_cast<unsigned long long>(minimum))
+            : value.is_number_integer() ? value.get<long long>() >= minimum && value.get<long long>() <= maximum
+                                        : false;
         if (!fits) {
             Fail(key, "must be a whole number from " + std::to_string(minimum) + " to " + std::to_string(maximum));
         }
@@ -74,7 +75,8 @@ struct Reader {
     // null means no book text.
     std::optional<TextAsset> BookText(const std::string& key, const Json& value, const std::string& folder) const {
         if (value.is_null()) return std::nullopt;
-        if (!value.is_string() || value.get<std::string>().empty()) Fail(key, "must name the book text file, or be null");
+        if (!value.is_string() || value.get<std::string>().empty())
+            Fail(key, "must name the book text file, or be null");
         std::filesystem::path bookPath(value.get<std::string>());
         if (bookPath.is_relative()) bookPath = std::filesystem::path(folder) / bookPath;
         try {
@@ -128,7 +130,8 @@ void AISettings::LoadFromJson(const std::string& json, const std::string& folder
         else if (key == "detectRepetitionsInSearch") assign(detectRepetitionsInSearch, reader.Bool(key, value));
         else if (key == "useFutilityPruning") assign(useFutilityPruning, reader.Bool(key, value));
         // Up to 4 GB, as uci's Hash option.
-        else if (key == "transpositionTableMegabytes") assign(transpositionTableMegabytes, reader.Int(key, value, 0, 4096));
+        else if (key == "transpositionTableMegabytes")
+            assign(transpositionTableMegabytes, reader.Int(key, value, 0, 4096));
         else if (key == "useTaperedEvaluation") assign(useTaperedEvaluation, reader.Bool(key, value));
         else if (key == "moveChoiceMargin") assign(moveChoiceMargin, reader.Int(key, value, 0, 2000));
         else if (key == "moveChoiceSpread") assign(moveChoiceSpread, reader.Int(key, value, 0, 2000));

@@ -25,23 +25,23 @@ struct AISettingsValues {
     // The search's extras; all off unless a settings file turns them on (the levels do).
     bool usePrincipalVariationSearch = false;  // null windows after the first move, re-searched when one is beaten
     bool useAspirationWindows = false;         // each depth searched first in a window round the last score
-    bool useNullMovePruning = false;           // pass the turn: if even that holds beta, cut (not in check or with pawns only)
-    bool useLateMoveReductions = false;        // late quiet moves searched shallower first
-    bool useKillerMoves = false;               // quiet moves that cut off at the same ply tried early
-    bool useHistoryHeuristic = false;          // the other quiet moves ordered by how well they did
-    bool useCheckExtensions = false;           // a side in check searched one ply deeper; no standing pat in check
-    bool useStaticExchange = false;            // captures that lose material ordered last and left out of the quiescence search
-    bool detectRepetitionsInSearch = false;    // a repetition on the searched line scores as a draw
-    bool useFutilityPruning = false;           // near the horizon: static scores far from the window decide, late quiet moves are left
-    int transpositionTableMegabytes = 0;       // the table's size; 0 keeps the fixed 64000 slots
-    bool useTaperedEvaluation = false;         // TaperedEvaluation instead of the material and square tables
+    bool useNullMovePruning = false;  // pass the turn: if even that holds beta, cut (not in check or with pawns only)
+    bool useLateMoveReductions = false;  // late quiet moves searched shallower first
+    bool useKillerMoves = false;         // quiet moves that cut off at the same ply tried early
+    bool useHistoryHeuristic = false;    // the other quiet moves ordered by how well they did
+    bool useCheckExtensions = false;     // a side in check searched one ply deeper; no standing pat in check
+    bool useStaticExchange = false;  // captures that lose material ordered last and left out of the quiescence search
+    bool detectRepetitionsInSearch = false;  // a repetition on the searched line scores as a draw
+    bool useFutilityPruning =
+        false;  // near the horizon: static scores far from the window decide, late quiet moves are left
+    int transpositionTableMegabytes = 0;  // the table's size; 0 keeps the fixed 64000 slots
+    bool useTaperedEvaluation = false;    // TaperedEvaluation instead of the material and square tables
 
     // How the levels play.
-    int moveChoiceMargin = 0;     // > 0: choose among the moves scored less than this below the best
-    int moveChoiceSpread = 0;     // how evenly: a move this many centipawns worse is e times less likely
-    int searchNodes = 0;          // > 0: stop after this many moves searched, once a first depth is done
-    bool followGameClock = false; // with a running clock, the time per move comes from it (searchTimeMillis otherwise)
-    std::string name;             // what the menu and the HUD call these settings
-    int rating = 0;               // the estimated Elo at 200 ms a move (0: not measured)
-
+    int moveChoiceMargin = 0;      // > 0: choose among the moves scored less than this below the best
+    int moveChoiceSpread = 0;      // how evenly: a move this many centipawns worse is e times less likely
+    int searchNodes = 0;           // > 0: stop after this many moves searched, once a first depth is done
+    bool followGameClock = false;  // with a running clock, the time per move comes from it (searchTimeMillis otherwise)
+    std::string name;              // what the menu and the HUD call these settings
+    int rating = 0;                // the estimated Elo at 200 ms a move (0: not measured)
 };

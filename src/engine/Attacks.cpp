@@ -17,7 +17,8 @@ constexpr std::array<std::array<std::uint64_t, 64>, 8> BuildRays() {
         for (int square = 0; square < 64; square++) {
             const int steps = PrecomputedMoveData::numSquaresToEdge[square][direction];
             for (int n = 1; n <= steps; n++) {
-                rays[direction][square] |= std::uint64_t{1} << (square + PrecomputedMoveData::directionOffsets[direction] * n);
+                rays[direction][square] |= std::uint64_t{1}
+                                           << (square + PrecomputedMoveData::directionOffsets[direction] * n);
             }
         }
     }
@@ -56,8 +57,8 @@ std::uint64_t Attacks::AttackersOf(int square, std::uint64_t occupied, const Pie
     const auto& white = sets.pieces[Board::WhiteIndex];
     const auto& black = sets.pieces[Board::BlackIndex];
     // A white pawn attacks the square from where a black pawn on it would attack, and so on.
-    std::uint64_t attackers = (Pawn(square, Board::BlackIndex) & white[Piece::Pawn]) |
-                              (Pawn(square, Board::WhiteIndex) & black[Piece::Pawn]);
+    std::uint64_t attackers =
+        (Pawn(square, Board::BlackIndex) & white[Piece::Pawn]) | (Pawn(square, Board::WhiteIndex) & black[Piece::Pawn]);
     attackers |= Knight(square) & (white[Piece::Knight] | black[Piece::Knight]);
     attackers |= King(square) & (white[Piece::King] | black[Piece::King]);
     const std::uint64_t queens = white[Piece::Queen] | black[Piece::Queen];

@@ -16,11 +16,15 @@ struct PieceSets;
 struct Attacks {
     static std::uint64_t Rook(int square, std::uint64_t occupied);
     static std::uint64_t Bishop(int square, std::uint64_t occupied);
-    static std::uint64_t Queen(int square, std::uint64_t occupied) { return Rook(square, occupied) | Bishop(square, occupied); }
+    static std::uint64_t Queen(int square, std::uint64_t occupied) {
+        return Rook(square, occupied) | Bishop(square, occupied);
+    }
     static std::uint64_t Knight(int square) { return PrecomputedMoveData::knightAttackBitboards[square]; }
     static std::uint64_t King(int square) { return PrecomputedMoveData::kingAttackBitboards[square]; }
     // The squares a pawn of the colour attacks from the square.
-    static std::uint64_t Pawn(int square, int colourIndex) { return PrecomputedMoveData::pawnAttackBitboards[square][colourIndex]; }
+    static std::uint64_t Pawn(int square, int colourIndex) {
+        return PrecomputedMoveData::pawnAttackBitboards[square][colourIndex];
+    }
     // The squares a set of pawns of the colour attacks.
     static std::uint64_t PawnSet(std::uint64_t pawns, int colourIndex);
 

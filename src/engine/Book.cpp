@@ -7,13 +7,9 @@ Book::Book() : Book(static_cast<std::uint32_t>(std::chrono::steady_clock::now().
 
 Book::Book(std::uint32_t seed) : random(seed) {}
 
-bool Book::HasPosition(std::uint64_t positionKey) const {
-    return bookPositions.contains(positionKey);
-}
+bool Book::HasPosition(std::uint64_t positionKey) const { return bookPositions.contains(positionKey); }
 
-const BookPosition& Book::GetBookPosition(std::uint64_t key) const {
-    return bookPositions.at(key);
-}
+const BookPosition& Book::GetBookPosition(std::uint64_t key) const { return bookPositions.at(key); }
 
 Move Book::GetRandomBookMove(std::uint64_t key) {
     const auto& moves = bookPositions.at(key).numTimesMovePlayed;
@@ -48,9 +44,7 @@ void Book::SmoothWeights(std::vector<float>& weights, float strength) {
     for (float& weight : weights) weight += (average - weight) * strength;
 }
 
-void Book::Add(std::uint64_t positionKey, Move move) {
-    bookPositions[positionKey].AddMove(move);
-}
+void Book::Add(std::uint64_t positionKey, Move move) { bookPositions[positionKey].AddMove(move); }
 
 void Book::Add(std::uint64_t positionKey, Move move, int numTimesPlayed) {
     bookPositions[positionKey].AddMove(move, numTimesPlayed);

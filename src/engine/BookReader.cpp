@@ -46,7 +46,8 @@ Book BookReader::LoadBookFromFile(const TextAsset& bookFile) {
         const std::size_t colon = line.find(':');
         if (colon == std::string_view::npos) fail("no ':' after the position key");
         std::uint64_t key = 0;
-        if (!ParseNumber(line.substr(0, colon), key)) fail("position key '" + std::string(line.substr(0, colon)) + "' is not an unsigned 64-bit number");
+        if (!ParseNumber(line.substr(0, colon), key))
+            fail("position key '" + std::string(line.substr(0, colon)) + "' is not an unsigned 64-bit number");
 
         std::string_view rest = line.substr(colon + 1);
         rest = Trim(rest.substr(0, rest.find(':')));
@@ -59,10 +60,12 @@ Book BookReader::LoadBookFromFile(const TextAsset& bookFile) {
             const std::size_t space = piece.find(' ');
             if (space == std::string_view::npos) fail("move entry '" + std::string(piece) + "' has no count");
             std::uint16_t moveValue = 0;
-            if (!ParseNumber(piece.substr(0, space), moveValue)) fail("move value in '" + std::string(piece) + "' is not a 16-bit number");
+            if (!ParseNumber(piece.substr(0, space), moveValue))
+                fail("move value in '" + std::string(piece) + "' is not a 16-bit number");
             // The count in parentheses, as the builder writes it, or bare.
             std::string_view count = Trim(piece.substr(space + 1));
-            if (count.size() >= 2 && count.front() == '(' && count.back() == ')') count = count.substr(1, count.size() - 2);
+            if (count.size() >= 2 && count.front() == '(' && count.back() == ')')
+                count = count.substr(1, count.size() - 2);
             int numTimesPlayed = 0;
             if (!ParseNumber(count, numTimesPlayed) || numTimesPlayed < 0) {
                 fail("count in '" + std::string(piece) + "' is not a whole number from 0 to 2147483647");
@@ -76,4 +79,3 @@ Book BookReader::LoadBookFromFile(const TextAsset& bookFile) {
     }
     return book;
 }
-

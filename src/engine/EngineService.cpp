@@ -167,7 +167,8 @@ EngineService::Report EngineService::CurrentReport() {
     report.nodes = search.Stats().numNodes + search.Stats().numQNodes;
     report.time = std::chrono::milliseconds(sinceStart.ElapsedMilliseconds());
     report.principalVariation = search.PrincipalVariation(principalVariationLength);
-    if (report.principalVariation.empty() && !report.bestMove.IsInvalid()) report.principalVariation = {report.bestMove};
+    if (report.principalVariation.empty() && !report.bestMove.IsInvalid())
+        report.principalVariation = {report.bestMove};
     return report;
 }
 

@@ -33,7 +33,7 @@ public:
         int score = 0;  // from the side to move's view; with no move, mated (Score::MatedIn(0)) or 0
         int depth = 0;  // the last completed depth; 0 for a book move, no move, or none completed
         std::int64_t nodes = 0;
-        std::chrono::milliseconds time{0};  // since the search was started
+        std::chrono::milliseconds time{0};     // since the search was started
         std::vector<Move> principalVariation;  // the best move first (just it for a book move)
         bool fromBook = false;
     };
@@ -99,8 +99,8 @@ private:
 
     // Guards the fields below; Stop and PonderHit come from other threads.
     mutable std::mutex mutex;
-    Stopwatch sinceStart;  // set before a search begins, then only read
-    int colourToMove = 0;  // of the position searched, for the clock
+    Stopwatch sinceStart;              // set before a search begins, then only read
+    int colourToMove = 0;              // of the position searched, for the clock
     std::condition_variable released;  // a held search may give its move
     SearchLimits limits;
     bool stopRequested = false;

@@ -59,7 +59,8 @@ int Evaluation::EvaluatePieceSquareTables(int colourIndex, float endgamePhaseWei
     value += EvaluatePieceSquareTable(PieceSquareTable::knights, board->knights[colourIndex], isWhite);
     value += EvaluatePieceSquareTable(PieceSquareTable::bishops, board->bishops[colourIndex], isWhite);
     value += EvaluatePieceSquareTable(PieceSquareTable::queens, board->queens[colourIndex], isWhite);
-    const int kingEarlyPhase = PieceSquareTable::Read(PieceSquareTable::kingMiddle, board->KingSquare[colourIndex], isWhite);
+    const int kingEarlyPhase =
+        PieceSquareTable::Read(PieceSquareTable::kingMiddle, board->KingSquare[colourIndex], isWhite);
     value += static_cast<int>(static_cast<float>(kingEarlyPhase) * (1 - endgamePhaseWeight));
     return value;
 }

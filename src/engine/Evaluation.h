@@ -43,6 +43,5 @@ public:
     int MopUpEval(int friendlyIndex, int opponentIndex, int myMaterial, int opponentMaterial,
                   float endgameWeight) const;
     int EvaluatePieceSquareTables(int colourIndex, float endgamePhaseWeight) const;
-    static int EvaluatePieceSquareTable(const PieceSquareTable::Table& table, const PieceList& pieceList,
-                                        bool isWhite);
+    static int EvaluatePieceSquareTable(const PieceSquareTable::Table& table, const PieceList& pieceList, bool isWhite);
 };

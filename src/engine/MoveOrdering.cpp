@@ -67,7 +67,8 @@ void MoveOrdering::OrderMoves(const Board& board, MoveList& moves, const Orderin
     Sort(moves);
 }
 
-void MoveOrdering::ScoreMoves(const Board& board, const MoveList& moves, const OrderingHints& hints, int* scores) const {
+void MoveOrdering::ScoreMoves(const Board& board, const MoveList& moves, const OrderingHints& hints,
+                              int* scores) const {
     const std::uint64_t pawnAttacks = moveGenerator.opponentPawnAttackMap;
     const int colourIndex = board.ColourToMoveIndex;
 
@@ -84,7 +85,8 @@ void MoveOrdering::ScoreMoves(const Board& board, const MoveList& moves, const O
         } else if (move.IsPromotion() && !queenPromotion) {
             score = underPromotionScore + CaptureScore(movePieceType, capturePieceType);
         } else if (capturePieceType != Piece::None || queenPromotion) {
-            score = goodCaptureScore + CaptureScore(movePieceType, capturePieceType) + (queenPromotion ? Evaluation::queenValue : 0);
+            score = goodCaptureScore + CaptureScore(movePieceType, capturePieceType) +
+                    (queenPromotion ? Evaluation::queenValue : 0);
         } else if (Move::SameMove(move, hints.killers[0]) || Move::SameMove(move, hints.killers[1])) {
             score = killerScore - (Move::SameMove(move, hints.killers[0]) ? 0 : 1);
         } else {
@@ -107,7 +109,8 @@ Move MoveOrdering::PickMove(const Board& board, MoveList& moves, int* scores, in
         std::swap(scores[index], scores[best]);
         // A capture that loses material goes after the quiet moves; it is found out only now,
         // when it would be tried, since most nodes cut off before their later captures.
-        if (!rankCapturesByExchange || !IsGoodCaptureScore(scores[index]) || !StaticExchange::LosesMaterial(board, moves[index])) {
+        if (!rankCapturesByExchange || !IsGoodCaptureScore(scores[index]) ||
+            !StaticExchange::LosesMaterial(board, moves[index])) {
             return moves[index];
         }
         scores[index] += losingCaptureScore - goodCaptureScore;

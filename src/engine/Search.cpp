@@ -51,11 +51,8 @@ bool IsCaptureOrPromotion(const Board& board, Move move) {
 }  // namespace
 
 Search::Search(Board& board, const AISettings& settings, std::uint64_t tableSize)
-    : board(board),
-      settings(settings),
-      tt(tableSize != 0 ? tableSize : settings.TranspositionTableEntries()),
-      moveOrdering(moveGenerator, tt),
-      searchDiagnostics(std::make_shared<const SearchDiagnostics>()) {}
+    : board(board), settings(settings), tt(tableSize != 0 ? tableSize : settings.TranspositionTableEntries()),
+      moveOrdering(moveGenerator, tt), searchDiagnostics(std::make_shared<const SearchDiagnostics>()) {}
 
 void Search::StartSearch(PendingAbort pendingAbort, const SearchLimits& searchLimits) {
     InitDebugInfo();
@@ -107,7 +104,8 @@ void Search::StartSearch(PendingAbort pendingAbort, const SearchLimits& searchLi
             // depth reaches the mate, since any nearer mate was then in reach too. A mate read
             // from the table at a smaller depth (an earlier search left it) may not be the
             // nearest one.
-            const bool mateCovered = Score::IsMateScore(bestEval) && searchDepth >= Score::NumPlyToMateFromScore(bestEval);
+            const bool mateCovered =
+                Score::IsMateScore(bestEval) && searchDepth >= Score::NumPlyToMateFromScore(bestEval);
             if (mateCovered && !settings.endlessSearchMode) break;
             if (searchDepth == INT_MAX) break;
         }
@@ -125,7 +123,8 @@ int Search::TargetDepth(const SearchLimits& searchLimits) const {
     int targetDepth = settings.useFixedDepthSearch ? settings.depth : INT_MAX;
     if (searchLimits.depth > 0) targetDepth = std::min(targetDepth, searchLimits.depth);
     // A mate in n moves is n + n - 1 plies away and seen by a search one ply deeper.
-    if (searchLimits.mate > 0) targetDepth = std::min(targetDepth, searchLimits.mate > INT_MAX / 2 ? INT_MAX : 2 * searchLimits.mate);
+    if (searchLimits.mate > 0)
+        targetDepth = std::min(targetDepth, searchLimits.mate > INT_MAX / 2 ? INT_MAX : 2 * searchLimits.mate);
     return targetDepth;
 }
 
@@ -145,7 +144,8 @@ void Search::PublishDiagnostics() {
 }
 
 void Search::ChooseAmongNearBestMoves() {
-    const Move chosen = MoveChoice::Pick(completedRootScores, settings.moveChoiceMargin, settings.moveChoiceSpread, random);
+    const Move chosen =
+        MoveChoice::Pick(completedRootScores, settings.moveChoiceMargin, settings.moveChoiceSpread, random);
     if (chosen.IsInvalid() || chosen == bestMove) return;
     for (const ScoredMove& scored : completedRootScores) {
         if (scored.move == chosen) bestEval = scored.score;
@@ -181,8 +181,10 @@ int Search::SearchWithAspiration(int depth) {
         const bool failedHigh = score >= beta && beta < Score::positiveInfinity;
         if (!failedLow && !failedHigh) return score;
         width *= 2;
-        if (failedLow) alpha = width > widestWidth ? Score::negativeInfinity : std::max(score - width, Score::negativeInfinity);
-        if (failedHigh) beta = width > widestWidth ? Score::positiveInfinity : std::min(score + width, Score::positiveInfinity);
+        if (failedLow)
+            alpha = width > widestWidth ? Score::negativeInfinity : std::max(score - width, Score::negativeInfinity);
+        if (failedHigh)
+            beta = width > widestWidth ? Score::positiveInfinity : std::min(score + width, Score::positiveInfinity);
     }
 }
 
@@ -213,7 +215,8 @@ int Search::SearchRootForMoveChoice(int depth) {
         }
     }
     // Searching only some root moves, the root's entry would not stand for the position.
-    if (rootMoves.empty()) tt.StoreEvaluation(board.ZobristKey, depth, 0, best, TranspositionTable::Exact, bestMoveHere);
+    if (rootMoves.empty())
+        tt.StoreEvaluation(board.ZobristKey, depth, 0, best, TranspositionTable::Exact, bestMoveHere);
     return best;
 }
 
@@ -221,7 +224,8 @@ int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta, bool nu
     if (Aborted()) return 0;
     // A level's own budget of moves searched counts only once a first depth stands.
     const std::int64_t searched = stats.numNodes + stats.numQNodes;
-    if (searched >= nodeLimit || (settings.searchNodes > 0 && searched >= settings.searchNodes && currentIterativeSearchDepth > 0)) {
+    if (searched >= nodeLimit ||
+        (settings.searchNodes > 0 && searched >= settings.searchNodes && currentIterativeSearchDepth > 0)) {
         EndSearch();
         return 0;
     }
@@ -299,9 +303,9 @@ int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta, bool nu
         } else {
             const bool captureOrPromotion = IsCaptureOrPromotion(board, move);
             const bool reducible = !inCheck && !captureOrPromotion && !killers.Contains(plyFromRoot, move);
-            const bool prunable = futility && !captureOrPromotion && moveIndex > 0 &&
-                                  (moveIndex >= lateMoveCount + depth * depth ||
-                                   staticEval + futilityMargin * (depth + 1) <= alpha);
+            const bool prunable =
+                futility && !captureOrPromotion && moveIndex > 0 &&
+                (moveIndex >= lateMoveCount + depth * depth || staticEval + futilityMargin * (depth + 1) <= alpha);
             if (prunable && !Attacks::GivesCheck(board, move)) continue;
             MakeSearchMove(move, plyFromRoot);
             eval = SearchAfterMove(depth, plyFromRoot, alpha, beta, moveIndex, reducible, move);
@@ -311,7 +315,8 @@ int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta, bool nu
 
         if (eval >= beta) {
             // The scores of an abandoned search are not real scores: keep them out of the table.
-            if (!Aborted() && !restrictedRoot) tt.StoreEvaluation(board.ZobristKey, depth, plyFromRoot, beta, TranspositionTable::LowerBound, move);
+            if (!Aborted() && !restrictedRoot)
+                tt.StoreEvaluation(board.ZobristKey, depth, plyFromRoot, beta, TranspositionTable::LowerBound, move);
             stats.numCutoffs++;
             if (quiet && !Aborted()) RememberCutoff(move, plyFromRoot, depth, quietsTried.data(), numQuietsTried);
             return beta;
@@ -329,7 +334,8 @@ int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta, bool nu
         }
     }
 
-    if (!Aborted() && !restrictedRoot) tt.StoreEvaluation(board.ZobristKey, depth, plyFromRoot, alpha, evalType, bestMoveInThisPosition);
+    if (!Aborted() && !restrictedRoot)
+        tt.StoreEvaluation(board.ZobristKey, depth, plyFromRoot, alpha, evalType, bestMoveInThisPosition);
     return alpha;
 }
 
@@ -337,12 +343,15 @@ int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta, bool nu
 // later ones, with principal-variation search, in a null window first (they are expected not
 // to beat alpha) and again in the full one when they do; late quiet moves shallower first,
 // and again at full depth when they beat alpha.
-int Search::SearchAfterMove(int depth, int plyFromRoot, int alpha, int beta, int moveIndex, bool reducible, Move lastMove) {
+int Search::SearchAfterMove(int depth, int plyFromRoot, int alpha, int beta, int moveIndex, bool reducible,
+                            Move lastMove) {
     const int childPly = plyFromRoot + 1;
     int reduction = 0;
-    if (settings.useLateMoveReductions && reducible && depth >= 3 && moveIndex >= 3 && !Attacks::SideToMoveInCheck(board)) {
+    if (settings.useLateMoveReductions && reducible && depth >= 3 && moveIndex >= 3 &&
+        !Attacks::SideToMoveInCheck(board)) {
         reduction = LateMoveReduction(depth, moveIndex) - (beta - alpha > 1 ? 1 : 0);
-        if (settings.useHistoryHeuristic) reduction -= history.Score(1 - board.ColourToMoveIndex, lastMove) / (HistoryTable::maximum / 2);
+        if (settings.useHistoryHeuristic)
+            reduction -= history.Score(1 - board.ColourToMoveIndex, lastMove) / (HistoryTable::maximum / 2);
         reduction = std::clamp(reduction, 0, depth - 2);
     }
     if (moveIndex == 0 || (!settings.usePrincipalVariationSearch && reduction == 0)) {
@@ -370,7 +379,8 @@ bool Search::NullMoveCutsOff(int depth, int plyFromRoot, int beta) {
 
 int Search::QuiescenceSearch(int alpha, int beta, int plyFromRoot) {
     // A side in check may not stand pat: it must answer the check, and may be mated.
-    const bool evading = settings.useCheckExtensions && plyFromRoot < SearchPath::maxPly && Attacks::SideToMoveInCheck(board);
+    const bool evading =
+        settings.useCheckExtensions && plyFromRoot < SearchPath::maxPly && Attacks::SideToMoveInCheck(board);
     int standPat = 0;
     if (!evading) {
         // Standing pat: the side to move may decline every capture.
@@ -388,7 +398,8 @@ int Search::QuiescenceSearch(int alpha, int beta, int plyFromRoot) {
         if (settings.useStaticExchange && !evading && StaticExchange::LosesMaterial(board, move)) continue;
         // Delta pruning: even the captured piece and a margin would not reach alpha.
         if (settings.useFutilityPruning && !evading && !move.IsPromotion() &&
-            standPat + MoveOrdering::GetPieceValue(Piece::PieceType(board.Square[move.TargetSquare()])) + deltaMargin <= alpha &&
+            standPat + MoveOrdering::GetPieceValue(Piece::PieceType(board.Square[move.TargetSquare()])) + deltaMargin <=
+                alpha &&
             move.MoveFlag() != Move::Flag::EnPassantCapture) {
             continue;
         }

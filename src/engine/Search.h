@@ -89,7 +89,9 @@ public:
     // The record of the current (or last) search; any thread.
     std::shared_ptr<const SearchDiagnostics> Diagnostics() const { return searchDiagnostics.Load(); }
     // Replaces the record between searches (the computer player marks book moves in it).
-    void ReplaceDiagnostics(std::shared_ptr<const SearchDiagnostics> record) { searchDiagnostics.Store(std::move(record)); }
+    void ReplaceDiagnostics(std::shared_ptr<const SearchDiagnostics> record) {
+        searchDiagnostics.Store(std::move(record));
+    }
 
     // The first root move after ordering (the table's move first; of the last search's root
     // moves when it was given some): a legal move to play when a search was stopped before it

@@ -39,7 +39,5 @@ struct SearchLimits {
     bool ponder = false;
 
     // Whether any of the clock fields is given.
-    bool HasTimeControl() const {
-        return time[0] || time[1] || increment[0] || increment[1] || movesToGo > 0;
-    }
+    bool HasTimeControl() const { return time[0] || time[1] || increment[0] || increment[1] || movesToGo > 0; }
 };

@@ -18,7 +18,9 @@ int StaticExchange::Value(int pieceType) {
 }
 
 bool StaticExchange::LosesMaterial(const Board& board, Move move) {
-    const int victim = move.MoveFlag() == Move::Flag::EnPassantCapture ? Piece::Pawn : Piece::PieceType(board.Square[move.TargetSquare()]);
+    const int victim = move.MoveFlag() == Move::Flag::EnPassantCapture
+                           ? Piece::Pawn
+                           : Piece::PieceType(board.Square[move.TargetSquare()]);
     if (!move.IsPromotion() && Value(victim) >= Value(Piece::PieceType(board.Square[move.StartSquare()]))) return false;
     return Evaluate(board, move) < 0;
 }

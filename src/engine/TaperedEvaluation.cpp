@@ -49,7 +49,8 @@ constexpr auto frontFile = BuildFront(false);
 constexpr auto frontSpan = BuildFront(true);
 
 // The piece kinds in the order of the material and piece-square groups.
-constexpr std::array<int, 6> kinds = {Piece::Pawn, Piece::Knight, Piece::Bishop, Piece::Rook, Piece::Queen, Piece::King};
+constexpr std::array<int, 6> kinds = {Piece::Pawn, Piece::Knight, Piece::Bishop,
+                                      Piece::Rook, Piece::Queen,  Piece::King};
 constexpr int phaseOf[8] = {0, 0, 0, 1, 0, 1, 2, 4};  // by piece type
 constexpr int attackUnitsOf[8] = {0, 0, 0, 2, 0, 2, 3, 5};
 constexpr int materialOf[8] = {0, 0, 100, 300, 0, 320, 500, 900};
@@ -123,7 +124,8 @@ struct Collector {
                 }
                 if (board.HasKing(1 - colour)) {
                     Add(colour, Terms::Offset(Terms::PassedPawnKing) + 1,
-                        PrecomputedMoveData::NumKingMovesToReachSquare(board.KingSquare[1 - colour], stop) * beyondThird);
+                        PrecomputedMoveData::NumKingMovesToReachSquare(board.KingSquare[1 - colour], stop) *
+                            beyondThird);
                 }
             }
             // No pawn of its own on a neighbouring file, level with it or behind, can come to guard it.
@@ -202,10 +204,13 @@ struct Collector {
         const int enemy = 1 - colour;
         const int threatened[4] = {Piece::Knight, Piece::Bishop, Piece::Rook, Piece::Queen};
         for (int k = 0; k < 4; k++) {
-            Add(colour, Terms::Offset(Terms::ThreatByPawn) + k, BitBoardUtility::Count(sets.Of(enemy, threatened[k]) & pawnAttacks[colour]));
+            Add(colour, Terms::Offset(Terms::ThreatByPawn) + k,
+                BitBoardUtility::Count(sets.Of(enemy, threatened[k]) & pawnAttacks[colour]));
         }
-        Add(colour, Terms::Offset(Terms::ThreatByMinor), BitBoardUtility::Count(sets.Of(enemy, Piece::Rook) & minorAttacks[colour]));
-        Add(colour, Terms::Offset(Terms::ThreatByMinor) + 1, BitBoardUtility::Count(sets.Of(enemy, Piece::Queen) & minorAttacks[colour]));
+        Add(colour, Terms::Offset(Terms::ThreatByMinor),
+            BitBoardUtility::Count(sets.Of(enemy, Piece::Rook) & minorAttacks[colour]));
+        Add(colour, Terms::Offset(Terms::ThreatByMinor) + 1,
+            BitBoardUtility::Count(sets.Of(enemy, Piece::Queen) & minorAttacks[colour]));
     }
 };
 

@@ -30,7 +30,7 @@ public:
         std::vector<std::pair<int, int>> terms;  // (term, White's count - Black's), none zero
         int phase = 0;
         int scale = fullScale;
-        Weight untuned;     // the lone king's mop-up, from White's point of view
+        Weight untuned;  // the lone king's mop-up, from White's point of view
         bool whiteToMove = true;
     };
 

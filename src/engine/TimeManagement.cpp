@@ -9,9 +9,10 @@ std::optional<TimeManagement::Milliseconds> TimeManagement::Budget(const SearchL
     if (limits.moveTime) {
         share = *limits.moveTime;
     } else if (limits.HasTimeControl()) {
-        const std::optional<Milliseconds> clock = limits.time[colourIndex] ? limits.time[colourIndex] : limits.time[other];
-        const Milliseconds increment =
-            std::max(Milliseconds(0), limits.increment[colourIndex].value_or(limits.increment[other].value_or(Milliseconds(0))));
+        const std::optional<Milliseconds> clock =
+            limits.time[colourIndex] ? limits.time[colourIndex] : limits.time[other];
+        const Milliseconds increment = std::max(
+            Milliseconds(0), limits.increment[colourIndex].value_or(limits.increment[other].value_or(Milliseconds(0))));
         if (clock) {
             const Milliseconds left = std::max(Milliseconds(0), *clock);
             const int movesLeft = limits.movesToGo > 0 ? limits.movesToGo : defaultMovesToGo;

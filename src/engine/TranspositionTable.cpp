@@ -61,7 +61,8 @@ int TranspositionTable::LookupEvaluation(std::uint64_t key, int depth, int plyFr
     return lookupFailed;
 }
 
-void TranspositionTable::StoreEvaluation(std::uint64_t key, int depth, int numPlySearched, int eval, int evalType, Move move) {
+void TranspositionTable::StoreEvaluation(std::uint64_t key, int depth, int numPlySearched, int eval, int evalType,
+                                         Move move) {
     if (!enabled) return;
     Entry& entry = entries[Index(key)];
     entry = Entry(key, CorrectMateScoreForStorage(eval, numPlySearched), static_cast<std::uint8_t>(depth),

@@ -15,8 +15,7 @@ std::string Clock::Text(float seconds, float fontSize) const {
     std::string text = ClockText::MinutesSeconds(seconds);
     if (seconds <= static_cast<float>(lowTimeThreshold)) {
         const int tenths = static_cast<int>((seconds - std::floor(seconds)) * 10);
-        text += "<size=" + SizeNumber(fontSize * decimalFontSizeMultiplier) + ">." +
-                std::to_string(tenths) + "</size>";
+        text += "<size=" + SizeNumber(fontSize * decimalFontSizeMultiplier) + ">." + std::to_string(tenths) + "</size>";
     }
     return text;
 }

@@ -3,9 +3,9 @@
 // colour there; dimmed while the other side thinks. It stops at 00:00 and reports nothing.
 #pragma once
 
+#include "platform/Math.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
-#include "platform/Math.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 // Two digits at least for each part.
 #include "game/ClockText.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 std::string ClockText::MinutesSeconds(float seconds) {

@@ -24,14 +24,11 @@ std::string DiagnosticsText::EvalText(const SearchDiagnostics& diagnostics, bool
 std::string DiagnosticsText::Text(const SearchDiagnostics& diagnostics, const Colours& colours, bool negate) {
     return "<color=#" + Hex(colours[3]) + ">Version 1.0\n" + "<color=#" + Hex(colours[0]) +
            ">Depth Searched: " + std::to_string(diagnostics.lastCompletedDepth) + "\n<color=#" + Hex(colours[1]) +
-           ">Eval: " + EvalText(diagnostics, negate) + "\n<color=#" + Hex(colours[2]) + ">Move: " +
-           diagnostics.moveVal;
+           ">Eval: " + EvalText(diagnostics, negate) + "\n<color=#" + Hex(colours[2]) + ">Move: " + diagnostics.moveVal;
 }
 
 std::string DiagnosticsText::Hex(platform::Color colour) {
-    auto byte = [](float channel) {
-        return static_cast<int>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
-    };
+    auto byte = [](float channel) { return static_cast<int>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); };
     char text[8];
     std::snprintf(text, sizeof text, "%02X%02X%02X", byte(colour.r), byte(colour.g), byte(colour.b));
     return text;

@@ -24,9 +24,7 @@ public:
     std::array<std::shared_ptr<platform::Sprite>, 6> blackPieces;
 
 protected:
-    int SlotCount(bool black) const override {
-        return static_cast<int>((black ? p2CutPiece : p1CutPiece).size());
-    }
+    int SlotCount(bool black) const override { return static_cast<int>((black ? p2CutPiece : p1CutPiece).size()); }
     bool IsSlotEmpty(bool black, int slot) const override;
     void SpawnPieceOnTabel(int slot, int index, bool black) override;
     void EmptySlot(bool black, int slot) override;

@@ -10,7 +10,8 @@
 void GameManager3DAi::Awake() { instance = this; }
 
 void GameManager3DAi::Start() {
-    if (auto* view = dynamic_cast<Board3DAi*>(boardUI.get())) view->onChangingMove.Add([this] { ChangingMove(); }, this);
+    if (auto* view = dynamic_cast<Board3DAi*>(boardUI.get()))
+        view->onChangingMove.Add([this] { ChangingMove(); }, this);
     GameManager3DBase::Start();
 }
 

@@ -60,8 +60,10 @@ void GameManagerBase::SetupPawn() {
         widgets::SetShown(white, colour == "white");
         widgets::SetShown(black, colour == "black");
     };
-    show(Globals::p1Color, tenMinutes ? hud->p1WhitePawn : hud->p1WhitePawnU, tenMinutes ? hud->p1BlackPawn : hud->p1BlackPawnU);
-    show(Globals::p2Color, tenMinutes ? hud->p2WhitePawn : hud->p2WhitePawnU, tenMinutes ? hud->p2BlackPawn : hud->p2BlackPawnU);
+    show(Globals::p1Color, tenMinutes ? hud->p1WhitePawn : hud->p1WhitePawnU,
+         tenMinutes ? hud->p1BlackPawn : hud->p1BlackPawnU);
+    show(Globals::p2Color, tenMinutes ? hud->p2WhitePawn : hud->p2WhitePawnU,
+         tenMinutes ? hud->p2BlackPawn : hud->p2BlackPawnU);
 }
 
 void GameManagerBase::OnDestroy() {
@@ -137,7 +139,7 @@ std::optional<std::array<AIPlayer::Milliseconds, 2>> GameManagerBase::ClocksLeft
     const auto left = [](float seconds) { return AIPlayer::Milliseconds(static_cast<long long>(seconds * 1000)); };
     const bool playerOneWhite = Globals::p1Color == "white";
     return std::array<AIPlayer::Milliseconds, 2>{left(playerOneWhite ? hud->p1timerR : hud->p2timerR),
-                                                  left(playerOneWhite ? hud->p2timerR : hud->p1timerR)};
+                                                 left(playerOneWhite ? hud->p2timerR : hud->p1timerR)};
 }
 
 void GameManagerBase::NewGame(bool humanPlaysWhite) {
@@ -402,7 +404,9 @@ void GameManagerBase::PieceCaptured(int square, int piece, bool /*enPassant*/) {
     if (PieceTrays* cut = trays()) cut->PieceCaptured(CapturedPieceTag(square, piece));
 }
 
-std::string GameManagerBase::CapturedPieceTag(int /*square*/, int piece) const { return BoardView::PieceNameTag(piece); }
+std::string GameManagerBase::CapturedPieceTag(int /*square*/, int piece) const {
+    return BoardView::PieceNameTag(piece);
+}
 
 void GameManagerBase::PieceRestored(int /*square*/, int piece, bool /*enPassant*/) {
     if (PieceTrays* cut = trays()) cut->tableRemove(BoardView::PieceNameTag(piece));

@@ -16,13 +16,13 @@ using platform::Vector2;
 // The flat board takes at most 90% of a landscape screen's height and keeps a fifth of the
 // width free on each side; in portrait it takes nearly the whole width, leaving bands of at
 // least a sixth of the height above and below. The HUD keeps to those columns and bands.
-constexpr float kMargin = 40;          // from the screen's edges and the board's
-constexpr float kBoardEdge = 54;       // landscape: the board's top and bottom from the screen's
+constexpr float kMargin = 40;     // from the screen's edges and the board's
+constexpr float kBoardEdge = 54;  // landscape: the board's top and bottom from the screen's
 constexpr float kCardGap = 16;
 constexpr Vector2 kLandscapeCard{400, 200};
-constexpr float kCompactCardHeight = 150;  // landscape without the clock: picture, name and colour
+constexpr float kCompactCardHeight = 150;   // landscape without the clock: picture, name and colour
 constexpr Vector2 kPortraitCard{778, 140};  // the width beside the undo button
-constexpr float kSlot = 48;            // a tray slot: two rows of eight in landscape, one row in portrait
+constexpr float kSlot = 48;                 // a tray slot: two rows of eight in landscape, one row in portrait
 constexpr float kPortraitResultHeight = 90;
 constexpr float kResultHeight = 120;  // landscape: two lines of the result
 constexpr Vector2 kPauseSize{110, 110};
@@ -111,7 +111,8 @@ void HudLayout::Apply(bool upright) {
     Place(undoButton, {1, 0}, {-m, m + buttonInset}, kUndoSize, {1, 0});
     Place(lowerTray, {0, 0}, {m, trayEdge}, tray, {0, 0});
     Place(resultLine, {0, 0}, {m, trayEdge + kSlot + 8}, {1080 - 2 * m, kPortraitResultHeight}, {0, 0});
-    Place(scoreSheet, {0, 1}, {m, -trayEdge - kSlot - kCardGap}, {kLandscapeCard.x, kPortraitRows * kRowHeight}, {0, 1});
+    Place(scoreSheet, {0, 1}, {m, -trayEdge - kSlot - kCardGap}, {kLandscapeCard.x, kPortraitRows * kRowHeight},
+          {0, 1});
     if (sheet) sheet->SetMaxRows(kPortraitRows);
     PlaceSlots(topTraySlots, 16, kSlot);
     PlaceSlots(bottomTraySlots, 16, kSlot);

@@ -3,8 +3,9 @@
 #include "platform/render/Camera.h"
 
 HumanPlayer::HumanPlayer(Board& board, BoardView& view, platform::Camera* camera)
-    : HumanPlayerBase(board, view, camera,
-                      Rules{.dragFamily = true, .tapFamilyDetails = false, .resetBeforeMove = false, .logDragging = true}) {}
+    : HumanPlayerBase(
+          board, view, camera,
+          Rules{.dragFamily = true, .tapFamilyDetails = false, .resetBeforeMove = false, .logDragging = true}) {}
 
 bool HumanPlayer::MapPointer(platform::Vector2 screen, platform::Vector3& squarePoint, platform::Vector3& dragPoint) {
     if (!cam) return false;

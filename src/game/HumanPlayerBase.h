@@ -41,10 +41,10 @@ public:
 
 protected:
     struct Rules {
-        bool dragFamily = false;       // pick up and drag; otherwise tap, then tap
-        bool tapFamilyDetails = false; // marks reset before a selection, log lines, wrong-square sound
-        bool resetBeforeMove = true;   // the piece goes back to its square before the move look-up
-        bool logDragging = false;      // "Dragging pawn" at each placement
+        bool dragFamily = false;        // pick up and drag; otherwise tap, then tap
+        bool tapFamilyDetails = false;  // marks reset before a selection, log lines, wrong-square sound
+        bool resetBeforeMove = true;    // the piece goes back to its square before the move look-up
+        bool logDragging = false;       // "Dragging pawn" at each placement
     };
 
     HumanPlayerBase(Board& board, BoardView& view, platform::Camera* camera, Rules rules);

@@ -22,7 +22,8 @@ bool ModelPieceTrays::IsSlotEmpty(bool black, int slot) const {
 void ModelPieceTrays::SpawnPieceOnTabel(int slot, int index, bool black) {
     platform::GameObject* object = Slot(black, slot);
     if (!object || !pieceTheme) return;
-    const platform::Ref<platform::GameObject>& prefab = (black ? pieceTheme->blackPieces : pieceTheme->whitePieces)[index];
+    const platform::Ref<platform::GameObject>& prefab =
+        (black ? pieceTheme->blackPieces : pieceTheme->whitePieces)[index];
     if (!prefab) return;
     platform::GameObject& model = platform::GameObject::Instantiate(*prefab, &object->transform(), false);
     model.transform().SetLocalPosition({0, 0, 0});

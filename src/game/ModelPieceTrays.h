@@ -21,9 +21,7 @@ public:
     std::shared_ptr<PieceTheme3D> pieceTheme;
 
 protected:
-    int SlotCount(bool black) const override {
-        return static_cast<int>((black ? p2CutPiece : p1CutPiece).size());
-    }
+    int SlotCount(bool black) const override { return static_cast<int>((black ? p2CutPiece : p1CutPiece).size()); }
     bool IsSlotEmpty(bool black, int slot) const override;
     // A copy of the model in the slot, on the slot's layer; it takes no taps.
     void SpawnPieceOnTabel(int slot, int index, bool black) override;

@@ -4,9 +4,9 @@
 // every tap, on it or beside it.
 #pragma once
 
+#include "platform/Math.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
-#include "platform/Math.h"
 
 #include <array>
 #include <memory>

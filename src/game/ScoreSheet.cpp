@@ -24,14 +24,16 @@ ScoreSheet& ScoreSheet::Create(platform::Transform& parent, const std::string& n
         platform::Color colour;
         platform::Ref<platform::Label> ScoreSheet::*label;
     };
-    for (const Column& column : {Column{"Numbers", 0, 70, TextAnchor::UpperRight, numberColour, &ScoreSheet::numbers},
-                                 Column{"White", 88, 150, TextAnchor::UpperLeft, moveColour, &ScoreSheet::whiteMoves},
-                                 Column{"Black", 244, 150, TextAnchor::UpperLeft, moveColour, &ScoreSheet::blackMoves}}) {
-        platform::Label& label = platform::UiBuilder::CreateLabel(panel.transform(), column.name, "", textSize, column.alignment);
+    for (const Column& column :
+         {Column{"Numbers", 0, 70, TextAnchor::UpperRight, numberColour, &ScoreSheet::numbers},
+          Column{"White", 88, 150, TextAnchor::UpperLeft, moveColour, &ScoreSheet::whiteMoves},
+          Column{"Black", 244, 150, TextAnchor::UpperLeft, moveColour, &ScoreSheet::blackMoves}}) {
+        platform::Label& label =
+            platform::UiBuilder::CreateLabel(panel.transform(), column.name, "", textSize, column.alignment);
         label.color = column.colour;
         label.wrap = false;
-        label.GetComponent<platform::RectTransform>()->Place({0, 0}, {0, 1}, {column.x * unit, 0}, {column.width * unit, 0},
-                                                            {0, 0.5f});
+        label.GetComponent<platform::RectTransform>()->Place({0, 0}, {0, 1}, {column.x * unit, 0},
+                                                             {column.width * unit, 0}, {0, 0.5f});
         sheet.*column.label = &label;
     }
     return sheet;

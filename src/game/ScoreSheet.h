@@ -4,8 +4,8 @@
 
 #include "core/Board.h"
 #include "core/Move.h"
-#include "platform/object/Component.h"
 #include "platform/Math.h"
+#include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 
 #include <optional>

@@ -53,7 +53,8 @@ void TrayStage::Place() {
         backdrop->transform().SetPosition(cam->ScreenToWorldPoint({middle.x, middle.y, kBackdropDepth}));
         backdrop->transform().SetRotation(cam->transform().rotation());
         // The sprite is one pixel at a hundred to the unit.
-        backdrop->transform().SetLocalScale({(corners[2].x - corners[0].x) * 100, (corners[2].y - corners[0].y) * 100, 1});
+        backdrop->transform().SetLocalScale(
+            {(corners[2].x - corners[0].x) * 100, (corners[2].y - corners[0].y) * 100, 1});
     }
     cam->enabled = anyPiece;
 }

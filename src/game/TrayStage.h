@@ -25,7 +25,7 @@ public:
     // How tall a piece stands in its slot, as a share of the slot's height.
     static constexpr float pieceHeight = 0.9f;
 
-    platform::Ref<platform::Camera> cam;         // the trays' camera
+    platform::Ref<platform::Camera> cam;  // the trays' camera
     platform::Ref<platform::Camera> boardCamera;
     // Each slot object and the HUD picture it stands on.
     std::vector<std::pair<platform::Ref<platform::GameObject>, platform::Ref<platform::RectTransform>>> slots;

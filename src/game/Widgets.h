@@ -2,9 +2,9 @@
 // texts): each does nothing for a missing widget.
 #pragma once
 
+#include "platform/Math.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
-#include "platform/Math.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 

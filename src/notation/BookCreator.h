@@ -9,10 +9,10 @@
 
 class BookCreator {
 public:
-    int maxPlyToRecord = 0;      // only the first this-many plies of each game are counted
-    int minMovePlayCount = 10;   // a move is written only if played this often from its position
-    TextAsset gamesFile;         // one game of bare movetext per line
-    TextAsset bookFile;          // where the book text goes
+    int maxPlyToRecord = 0;     // only the first this-many plies of each game are counted
+    int minMovePlayCount = 10;  // a move is written only if played this often from its position
+    TextAsset gamesFile;        // one game of bare movetext per line
+    TextAsset bookFile;         // where the book text goes
     bool append = false;
 
     // Called after every game: games done and the number of games in the file.

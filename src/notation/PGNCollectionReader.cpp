@@ -21,7 +21,11 @@ bool IsTagNameCharacter(char c) {
 bool IsUtf8(std::string_view s) {
     for (std::size_t i = 0; i < s.size();) {
         const auto lead = static_cast<unsigned char>(s[i]);
-        const int continuation = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
+        const int continuation = lead < 0x80           ? 0
+                                 : (lead >> 5) == 0x6  ? 1
+                                 : (lead >> 4) == 0xE  ? 2
+                                 : (lead >> 3) == 0x1E ? 3
+                                                       : -1;
         if (continuation < 0 || i + continuation >= s.size()) {
             return false;
         }
@@ -56,7 +60,9 @@ std::string AsUtf8(std::string_view s) {
 // One tag pair, [Name "value"], from the start of `s`; advances `s` past it.
 std::optional<PGNGame::Tag> TakeTagPair(std::string_view& s) {
     std::size_t i = 0;
-    auto skipBlanks = [&] { while (i < s.size() && IsBlank(s[i])) i++; };
+    auto skipBlanks = [&] {
+        while (i < s.size() && IsBlank(s[i])) i++;
+    };
     if (i >= s.size() || s[i] != '[') return std::nullopt;
     i++;
     skipBlanks();
@@ -174,9 +180,7 @@ void PGNCollectionReader::ReadMovetext(std::string_view line) {
                 inComment = true;
                 commentLine = lineNumber;
                 continue;
-            case ';':
-                EndToken();
-                return;
+            case ';': EndToken(); return;
             case '(':
                 EndToken();
                 if (variationDepth++ == 0) variationLine = lineNumber;
@@ -185,8 +189,7 @@ void PGNCollectionReader::ReadMovetext(std::string_view line) {
                 EndToken();
                 if (variationDepth > 0) variationDepth--;
                 continue;
-            default:
-                break;
+            default: break;
         }
         if (variationDepth > 0) {
             continue;

@@ -11,8 +11,8 @@
 struct PGNGame {
     using Tag = std::pair<std::string, std::string>;
 
-    std::vector<Tag> tags;                 // in file order, values as UTF-8
-    std::vector<std::string> moveTokens;   // comments, variations, NAGs and move marks removed
+    std::vector<Tag> tags;                // in file order, values as UTF-8
+    std::vector<std::string> moveTokens;  // comments, variations, NAGs and move marks removed
     // What was wrong with the game's text, such as a comment left open (its moves after that
     // point are lost); empty when nothing was.
     std::string problem;

@@ -48,8 +48,13 @@ std::string PGNGameWriter::Write(const std::vector<PGNGame::Tag>& tags, const st
 
 std::string PGNGameWriter::Write(const std::vector<PGNGame::Tag>& tags, const Board& startPosition,
                                  const std::vector<Move>& moves, const std::string& result) {
-    static const std::array<PGNGame::Tag, 7> roster = {{{"Event", "?"}, {"Site", "?"}, {"Date", "????.??.??"},
-                                                        {"Round", "?"}, {"White", "?"}, {"Black", "?"}, {"Result", "*"}}};
+    static const std::array<PGNGame::Tag, 7> roster = {{{"Event", "?"},
+                                                        {"Site", "?"},
+                                                        {"Date", "????.??.??"},
+                                                        {"Round", "?"},
+                                                        {"White", "?"},
+                                                        {"Black", "?"},
+                                                        {"Result", "*"}}};
     PGNGame given;
     given.tags = tags;
     std::string text;

@@ -24,11 +24,10 @@ public:
     // number glued to its move ("1.e4", "12...Nc6") leaves the move. The read ends, logging
     // it, at the first token that is not a move in standard notation, that matches no legal
     // move, or that matches more than one; it returns the moves before it.
-    static std::vector<Move> MovesFromPGN(const std::string& pgn, int maxPlyCount = INT_MAX,
-                                          Stop* stop = nullptr);
+    static std::vector<Move> MovesFromPGN(const std::string& pgn, int maxPlyCount = INT_MAX, Stop* stop = nullptr);
     // The same for a game that starts from another position (a game with a FEN tag pair).
-    static std::vector<Move> MovesFromPGN(const Board& startPosition, const std::string& pgn,
-                                          int maxPlyCount = INT_MAX, Stop* stop = nullptr);
+    static std::vector<Move> MovesFromPGN(const Board& startPosition, const std::string& pgn, int maxPlyCount = INT_MAX,
+                                          Stop* stop = nullptr);
 
 private:
     static std::vector<Move> MovesFromAlgebraic(Board board, const std::vector<std::string>& algebraicMoves,

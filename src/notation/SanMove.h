@@ -15,9 +15,9 @@ struct SanMove {
     enum class Castling { None, Kingside, Queenside };
 
     Castling castling = Castling::None;
-    int pieceType = 0;         // Piece::Pawn for a pawn move
-    int fromFile = -1;         // 0 to 7 when the text gives it (a pawn's always), else -1
-    int fromRank = -1;         // 0 to 7 when the text gives it, else -1
+    int pieceType = 0;  // Piece::Pawn for a pawn move
+    int fromFile = -1;  // 0 to 7 when the text gives it (a pawn's always), else -1
+    int fromRank = -1;  // 0 to 7 when the text gives it, else -1
     int targetSquare = -1;
     int promotionPieceType = 0;  // 0 when the move is no promotion
 

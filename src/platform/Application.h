@@ -31,7 +31,7 @@ public:
 struct ApplicationSettings {
     std::vector<SceneDefinition> scenes;  // the build list, index 0 first
     float fixedDeltaTime = 0.02f;
-    float maximumDeltaTime = 1.0f / 3;   // a longer frame (a stall) counts as this long
+    float maximumDeltaTime = 1.0f / 3;  // a longer frame (a stall) counts as this long
     // When > 0 every frame advances game time by exactly this, whatever the clock says
     // (tests, screenshots, benchmarks).
     float simulatedFrameTime = 0;

@@ -22,11 +22,12 @@ namespace fs = std::filesystem;
 // $XDG_PICTURES_DIR when it names a folder, else ~/Pictures when there is one, else home.
 fs::path PicturesFolder() {
     std::error_code error;
-    if (const char* pictures = std::getenv("XDG_PICTURES_DIR"); pictures && fs::path(pictures).is_absolute() &&
-                                                                  fs::is_directory(pictures, error))
+    if (const char* pictures = std::getenv("XDG_PICTURES_DIR");
+        pictures && fs::path(pictures).is_absolute() && fs::is_directory(pictures, error))
         return pictures;
     const char* home = std::getenv("HOME");
-    if (!home || !fs::path(home).is_absolute()) throw std::runtime_error("no home folder to save into (HOME is not set)");
+    if (!home || !fs::path(home).is_absolute())
+        throw std::runtime_error("no home folder to save into (HOME is not set)");
     if (fs::is_directory(fs::path(home) / "Pictures", error)) return fs::path(home) / "Pictures";
     return home;
 }
@@ -55,7 +56,8 @@ bool SafeLink(const std::string& url) {
 
 std::string Window::SaveCopy(const fs::path& file, const std::string& fileName) {
     const fs::path name = fs::path(fileName).filename();
-    if (name.empty() || name == "." || name == "..") throw std::runtime_error("\"" + fileName + "\" is not a file name");
+    if (name.empty() || name == "." || name == "..")
+        throw std::runtime_error("\"" + fileName + "\" is not a file name");
     const fs::path target = FreeName(PicturesFolder(), name);
     std::error_code error;
     if (!fs::copy_file(file, target, fs::copy_options::none, error) || error)

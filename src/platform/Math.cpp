@@ -1,9 +1,8 @@
 // Rotations in the world's conventions (left-handed, Euler z then x then y, degrees).
 #include "platform/Math.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace platform {
 

@@ -31,9 +31,9 @@ public:
     PieceType type = PieceType::NONE;
     PlayerTeam team = PlayerTeam::NONE;
     platform::Ref<platform::SpriteRenderer> sRend;  // the piece's picture, found at start
-    platform::Vector2 chessPosition{0, 0};           // the tile it stands on
-    platform::Vector2 moveTo{0, 0};                  // the tile it was last sent to
-    std::vector<MoveData> moves;                     // the moves last shown for it
+    platform::Vector2 chessPosition{0, 0};          // the tile it stands on
+    platform::Vector2 moveTo{0, 0};                 // the tile it was last sent to
+    std::vector<MoveData> moves;                    // the moves last shown for it
     bool hasMoved = false;
 
     // The primary button went down over the piece.

@@ -2,9 +2,9 @@
 // piece is hidden rather than removed, so undo can put it back with its object.
 #include "tileboard/GameManagerNew.h"
 
-#include "platform/object/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "platform/object/GameObject.h"
 #include "tileboard/BoardManager.h"
 #include "tileboard/ChessPiece.h"
 #include "tileboard/OverlayCheck.h"

@@ -21,11 +21,11 @@ struct TileView {
 std::vector<MoveData> MoveFunction::GetMoves(ChessPiece& piece, platform::Vector2 position) const {
     std::vector<MoveData> moves;
     TileData& from = board_->GetTileFromBoard(position);
-    TileMoveRules::ForEachMove(TileView{*board_}, piece.type, piece.team, piece.hasMoved, from.x(), from.y(),
-                               [&](int x, int y) {
-                                   TileData& to = board_->board[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
-                                   moves.push_back({&from, &to, &piece, to.currentPiece, MoveData::kNoScore});
-                               });
+    TileMoveRules::ForEachMove(
+        TileView{*board_}, piece.type, piece.team, piece.hasMoved, from.x(), from.y(), [&](int x, int y) {
+            TileData& to = board_->board[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+            moves.push_back({&from, &to, &piece, to.currentPiece, MoveData::kNoScore});
+        });
     return moves;
 }
 

@@ -7,7 +7,7 @@
 namespace tileboard {
 
 struct PlayedMove {
-    MoveData move;                  // pieceMoved is none for a passed turn
+    MoveData move;                       // pieceMoved is none for a passed turn
     platform::Ref<ChessPiece> captured;  // kept hidden until the move is taken back
     bool promoted = false;
     bool hadMoved = false;  // the mover's hasMoved before the move

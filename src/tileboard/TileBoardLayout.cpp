@@ -18,8 +18,10 @@ namespace tileboard {
 namespace {
 constexpr float kBoardCentre = 3.5f;
 // The corner the way back to the menu takes, with a gap, in canvas units.
-constexpr float kWayBackRight = DeveloperPanel::kWayBackInset.x + DeveloperPanel::kWayBackSize.x + TileBoardLayout::kWayBackGap;
-constexpr float kWayBackBottom = DeveloperPanel::kWayBackInset.y + DeveloperPanel::kWayBackSize.y + TileBoardLayout::kWayBackGap;
+constexpr float kWayBackRight =
+    DeveloperPanel::kWayBackInset.x + DeveloperPanel::kWayBackSize.x + TileBoardLayout::kWayBackGap;
+constexpr float kWayBackBottom =
+    DeveloperPanel::kWayBackInset.y + DeveloperPanel::kWayBackSize.y + TileBoardLayout::kWayBackGap;
 }  // namespace
 
 void TileBoardLayout::Update() {

@@ -14,7 +14,8 @@
 
 namespace tileboard {
 
-std::shared_ptr<platform::Sprite> TileBoardPictures::SpriteFor(const PieceTheme& theme, PieceType kind, PlayerTeam team) {
+std::shared_ptr<platform::Sprite> TileBoardPictures::SpriteFor(const PieceTheme& theme, PieceType kind,
+                                                               PlayerTeam team) {
     const PieceSprites& set = team == PlayerTeam::BLACK ? theme.blackPieces : theme.whitePieces;
     switch (kind) {
         case PieceType::PAWN: return set.pawn;
@@ -49,9 +50,11 @@ void TileBoardPictures::Draw() {
     for (int i = 0; i < 8; ++i) {
         const auto slot = static_cast<std::size_t>(i);
         if (fileLetters[slot])
-            fileLetters[slot]->sprite = FrameArt::Letter(static_cast<char>('a' + i), letterHeight, layout->pixelsPerUnit());
+            fileLetters[slot]->sprite =
+                FrameArt::Letter(static_cast<char>('a' + i), letterHeight, layout->pixelsPerUnit());
         if (rankLetters[slot])
-            rankLetters[slot]->sprite = FrameArt::Letter(static_cast<char>('1' + i), letterHeight, layout->pixelsPerUnit());
+            rankLetters[slot]->sprite =
+                FrameArt::Letter(static_cast<char>('1' + i), letterHeight, layout->pixelsPerUnit());
     }
 }
 

@@ -136,8 +136,8 @@ OverlayCheck& MakeBoard(TileBoardPictures& pictures) {
     TexturedMesh("Frame", FrameArt::Ring(kFrameWidth), FrameArt::Wood(kFrameWidth, kWoodPixelsPerUnit),
                  {3.5f, 3.5f, kFrameZ}, &root);
     const float shadowSize = 8 + 2 * kFrameWidth + 2 * kShadowBlur;
-    Sprite("Shadow", &root, {3.5f, 3.5f - kShadowDrop, kShadowZ}, {1, 1, 1}, BackgroundArt::Shadow(shadowSize, kShadowBlur),
-           kShadowOrder, kShadowTint);
+    Sprite("Shadow", &root, {3.5f, 3.5f - kShadowDrop, kShadowZ}, {1, 1, 1},
+           BackgroundArt::Shadow(shadowSize, kShadowBlur), kShadowOrder, kShadowTint);
     const auto tint = MarkArt::SquareTint();
     for (int x = 0; x < 8; ++x) {
         for (int y = 0; y < 8; ++y) {
@@ -153,11 +153,11 @@ OverlayCheck& MakeBoard(TileBoardPictures& pictures) {
     for (int i = 0; i < 8; ++i) {
         const auto at = static_cast<float>(i);
         const auto slot = static_cast<std::size_t>(i);
-        pictures.fileLetters[slot] =
-            &Picture(GameObject::Create(std::string("File ") + static_cast<char>('a' + i), &root), nullptr, kLetterOrder);
+        pictures.fileLetters[slot] = &Picture(
+            GameObject::Create(std::string("File ") + static_cast<char>('a' + i), &root), nullptr, kLetterOrder);
         pictures.fileLetters[slot]->transform().SetPosition({at, edge, kLetterZ});
-        pictures.rankLetters[slot] =
-            &Picture(GameObject::Create(std::string("Rank ") + static_cast<char>('1' + i), &root), nullptr, kLetterOrder);
+        pictures.rankLetters[slot] = &Picture(
+            GameObject::Create(std::string("Rank ") + static_cast<char>('1' + i), &root), nullptr, kLetterOrder);
         pictures.rankLetters[slot]->transform().SetPosition({edge, at, kLetterZ});
     }
     return board.AddComponent<OverlayCheck>();
@@ -215,8 +215,7 @@ void MakePieces() {
 RectTransform& PlaceOf(platform::Component& component) { return *component.GetComponent<RectTransform>(); }
 
 void Across(platform::Component& widget, float fromTop, float height, float left = 0, float right = 1) {
-    PlaceOf(widget).Place({left, 1}, {right, 1}, {0, -fromTop}, {left == 0 && right == 1 ? 0 : -16, height},
-                          {0.5f, 1});
+    PlaceOf(widget).Place({left, 1}, {right, 1}, {0, -fromTop}, {left == 0 && right == 1 ? 0 : -16, height}, {0.5f, 1});
 }
 
 Label& Text(Transform& group, const std::string& name, const std::string& text, float size, Color color,
@@ -267,7 +266,8 @@ void MakeHud(TileBoardLayout& layout) {
     slider.maxValue = 6;
     slider.wholeNumbers = true;
     slider.SetValueWithoutNotify(MiniMax::kDefaultDepth);
-    if (auto* fill = slider.fillRect ? slider.fillRect->GetComponent<platform::Image>() : nullptr) fill->color = kAccent;
+    if (auto* fill = slider.fillRect ? slider.fillRect->GetComponent<platform::Image>() : nullptr)
+        fill->color = kAccent;
     hud.DifficultySlider = &slider;
     hud.UndoButton = &HudButton(bottom, "Undo", 200, true);
     hud.EndTurnButton = &HudButton(bottom, "End turn", 200, false);

@@ -35,7 +35,8 @@ std::vector<PlacedPiece> TileDiagram::Read(const std::string& diagram) {
             x += c - '0';
         } else if (KindOf(c) != PieceType::NONE) {
             if (x < 8)
-                pieces.push_back({KindOf(c), std::isupper(static_cast<unsigned char>(c)) ? PlayerTeam::WHITE : PlayerTeam::BLACK,
+                pieces.push_back({KindOf(c),
+                                  std::isupper(static_cast<unsigned char>(c)) ? PlayerTeam::WHITE : PlayerTeam::BLACK,
                                   x, 7 - row});
             ++x;
         } else {

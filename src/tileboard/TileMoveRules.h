@@ -67,8 +67,7 @@ void ForEachMove(const Board& board, PieceType kind, PlayerTeam team, bool hasMo
                 for (int dy = -1; dy <= 1; ++dy)
                     if (dx != 0 || dy != 0) checkAndStore(x + dx, y + dy);
             break;
-        case PieceType::NONE:
-            break;
+        case PieceType::NONE: break;
     }
 }
 

@@ -21,7 +21,8 @@ void TrialBoard::Load(const BoardManager& board) {
     weights_ = {};
     for (int y = 0; y < BoardManager::kSize; ++y) {
         for (int x = 0; x < BoardManager::kSize; ++x) {
-            ChessPiece* source = board.board[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)].currentPiece.get();
+            ChessPiece* source =
+                board.board[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)].currentPiece.get();
             if (!source) continue;
             Piece piece;
             piece.kind = source->type;

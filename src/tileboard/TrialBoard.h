@@ -62,7 +62,7 @@ private:
     void Restore(const Piece& piece, int tile);
 
     std::vector<Piece> pieces_;
-    std::array<std::int8_t, 64> square_{};  // piece index, or -1
+    std::array<std::int8_t, 64> square_{};   // piece index, or -1
     std::array<std::uint64_t, 2> movers_{};  // tiles of counted pieces, [1] Black's
     std::array<int, 2> material_{};
     std::array<int, 2> weights_{};

@@ -1,8 +1,8 @@
 #include "tileboard/UIManager.h"
 
 #include "platform/Application.h"
-#include "platform/object/GameObject.h"
 #include "platform/Log.h"
+#include "platform/object/GameObject.h"
 #include "platform/object/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -38,16 +38,30 @@ void UIManager::Start() {
     if (instance_ != this) return;
     gameManager = GameManagerNew::Instance();
     const platform::Ref<UIManager> self(this);
-    if (gameManager) gameManager->onChanged.Add([self] { if (self) self->Refresh(); });
-    if (DifficultySlider) DifficultySlider->onValueChanged.Add([self](float) { if (self) self->ChangeDepth(); });
-    if (UndoButton) UndoButton->onClick.Add([self] { if (self && self->gameManager) self->gameManager->UndoMove(); });
+    if (gameManager)
+        gameManager->onChanged.Add([self] {
+            if (self) self->Refresh();
+        });
+    if (DifficultySlider)
+        DifficultySlider->onValueChanged.Add([self](float) {
+            if (self) self->ChangeDepth();
+        });
+    if (UndoButton)
+        UndoButton->onClick.Add([self] {
+            if (self && self->gameManager) self->gameManager->UndoMove();
+        });
     if (EndTurnButton)
-        EndTurnButton->onClick.Add([self] { if (self && self->gameManager) self->gameManager->PlayerEndTurn(); });
+        EndTurnButton->onClick.Add([self] {
+            if (self && self->gameManager) self->gameManager->PlayerEndTurn();
+        });
     if (RestartButton)
         RestartButton->onClick.Add([self] {
             if (self) self->ResetLevel(platform::SceneManager::GetActiveScene().buildIndex());
         });
-    if (ExitButton) ExitButton->onClick.Add([self] { if (self) self->ExitGame(); });
+    if (ExitButton)
+        ExitButton->onClick.Add([self] {
+            if (self) self->ExitGame();
+        });
     ChangeDepth();
     Refresh();
 }

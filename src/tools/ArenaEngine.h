@@ -10,8 +10,8 @@ namespace Chess::Testing {
 
 struct ArenaEngine {
     std::string name;
-    std::vector<std::string> command;                         // program and its arguments
-    std::vector<std::pair<std::string, std::string>> options; // setoption name ... value ...
+    std::vector<std::string> command;                          // program and its arguments
+    std::vector<std::pair<std::string, std::string>> options;  // setoption name ... value ...
 };
 
 // How long each move may take: a fixed time, a node count or a depth per move, or a clock

@@ -21,9 +21,7 @@ using std::chrono::milliseconds;
 
 // Time allowed past a fixed move time before the engine counts as gone: the machine may be
 // busy, and the answer still has to come through the pipe.
-milliseconds Grace(const ArenaLimits& limits) {
-    return milliseconds(std::max(2000, limits.moveTimeMillis * 2));
-}
+milliseconds Grace(const ArenaLimits& limits) { return milliseconds(std::max(2000, limits.moveTimeMillis * 2)); }
 
 std::string GoCommand(const ArenaLimits& limits, const long long clocks[2]) {
     std::ostringstream go;
@@ -75,7 +73,8 @@ void ArenaGame::Prepare(UciProcess& process, const ArenaEngine& engine) {
 }
 
 ArenaGameRecord ArenaGame::Play(UciProcess& white, const std::string& whiteName, UciProcess& black,
-                                const std::string& blackName, const ArenaOpening& opening, const ArenaGameRules& rules) {
+                                const std::string& blackName, const ArenaOpening& opening,
+                                const ArenaGameRules& rules) {
     ArenaGameRecord record;
     record.startPosition = opening.StartPosition();
     Board board = record.startPosition;
@@ -120,8 +119,9 @@ ArenaGameRecord ArenaGame::Play(UciProcess& white, const std::string& whiteName,
         const auto began = Clock::now();
         engine.Send(GoCommand(rules.limits, clocks));
         const milliseconds allowed = rules.limits.HasClock() ? milliseconds(clocks[side]) + Grace(rules.limits)
-                                     : rules.limits.moveTimeMillis > 0 ? milliseconds(rules.limits.moveTimeMillis) + Grace(rules.limits)
-                                                                       : milliseconds(120000);
+                                     : rules.limits.moveTimeMillis > 0
+                                         ? milliseconds(rules.limits.moveTimeMillis) + Grace(rules.limits)
+                                         : milliseconds(120000);
         std::optional<int> score;
         std::optional<std::string> answer;
         while ((answer = engine.ReadLine(began + allowed))) {

@@ -31,9 +31,9 @@ struct ArenaGameRules {
 
 struct ArenaGameRecord {
     Board startPosition;
-    std::vector<Move> moves;     // the opening's and the engines'
-    std::string result = "*";    // "1-0", "0-1" or "1/2-1/2"
-    std::string reason;          // "checkmate", "time forfeit by Quill", ...
+    std::vector<Move> moves;   // the opening's and the engines'
+    std::string result = "*";  // "1-0", "0-1" or "1/2-1/2"
+    std::string reason;        // "checkmate", "time forfeit by Quill", ...
     bool timeForfeit = false;
     // The longest and the average time an engine took for a move, by colour (ms).
     int longestMoveMillis[2] = {0, 0};

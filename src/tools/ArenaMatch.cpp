@@ -48,10 +48,12 @@ ArenaMatchResult ArenaMatch::Play(const ArenaMatchPlan& plan, const std::functio
                 const ArenaGameRecord record = ArenaGame::Play(white, whiteName, black, blackName, opening, plan.rules);
 
                 std::lock_guard lock(mutex);
-                const double firstPoints = record.result == "1/2-1/2" ? 0.5
+                const double firstPoints = record.result == "1/2-1/2"                 ? 0.5
                                            : (record.result == "1-0") == firstIsWhite ? 1.0
                                                                                       : 0.0;
-                (firstPoints == 1.0 ? result.score.wins : firstPoints == 0.5 ? result.score.draws : result.score.losses)++;
+                (firstPoints == 1.0   ? result.score.wins
+                 : firstPoints == 0.5 ? result.score.draws
+                                      : result.score.losses)++;
                 result.timeForfeits += record.timeForfeit ? 1 : 0;
                 for (int side = 0; side < 2; side++) {
                     result.longestMoveMillis = std::max(result.longestMoveMillis, record.longestMoveMillis[side]);
@@ -59,8 +61,10 @@ ArenaMatchResult ArenaMatch::Play(const ArenaMatchPlan& plan, const std::functio
                     numMoves += record.numMoves[side];
                 }
                 if (!plan.pgnPath.empty()) {
-                    const std::vector<PGNGame::Tag> tags = {{"Event", plan.event}, {"Round", std::to_string(game + 1)},
-                                                            {"White", whiteName}, {"Black", blackName}};
+                    const std::vector<PGNGame::Tag> tags = {{"Event", plan.event},
+                                                            {"Round", std::to_string(game + 1)},
+                                                            {"White", whiteName},
+                                                            {"Black", blackName}};
                     TextAsset pgn{plan.pgnPath, ""};
                     FileWriter::WriteToTextAsset_EditorOnly(
                         pgn, PGNGameWriter::Write(tags, record.startPosition, record.moves, record.result), true);

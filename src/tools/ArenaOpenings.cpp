@@ -8,7 +8,6 @@
 #include "tools/MatchReferee.h"
 
 #include <algorithm>
-
 #include <set>
 #include <sstream>
 #include <stdexcept>

@@ -26,7 +26,8 @@ inline int WholeNumber(const std::string& option, const std::string& text, int m
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || value < minimum) {
-        throw UsageError(option + " needs a whole number of " + std::to_string(minimum) + " or more, not '" + text + "'");
+        throw UsageError(option + " needs a whole number of " + std::to_string(minimum) + " or more, not '" + text +
+                         "'");
     }
     return value;
 }

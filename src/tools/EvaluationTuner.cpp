@@ -18,7 +18,8 @@ double Sigmoid(double k, double score) { return 1.0 / (1.0 + std::pow(10.0, -k *
 
 }  // namespace
 
-EvaluationTuner::EvaluationTuner(const TuningSet& set, const EvaluationWeights& start) : set(set), mg(count), eg(count) {
+EvaluationTuner::EvaluationTuner(const TuningSet& set, const EvaluationWeights& start)
+    : set(set), mg(count), eg(count) {
     for (int i = 0; i < count; i++) {
         mg[i] = start[i].mg;
         eg[i] = start[i].eg;
@@ -115,7 +116,8 @@ void EvaluationTuner::Tune(const Options& options, const std::function<void(int 
 
 EvaluationWeights EvaluationTuner::Weights() const {
     EvaluationWeights weights{};
-    for (int i = 0; i < count; i++) weights[i] = {static_cast<int>(std::lround(mg[i])), static_cast<int>(std::lround(eg[i]))};
+    for (int i = 0; i < count; i++)
+        weights[i] = {static_cast<int>(std::lround(mg[i])), static_cast<int>(std::lround(eg[i]))};
     return weights;
 }
 

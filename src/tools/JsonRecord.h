@@ -2,10 +2,9 @@
 // the record's order; a read fills the members present by name and refuses wrong types.
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <type_traits>

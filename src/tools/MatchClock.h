@@ -14,8 +14,9 @@ inline double SecondsSinceStart() {
 
 // Milliseconds since the machine started, wrapped to 32 bits as a signed number.
 inline int TickCount() {
-    const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::steady_clock::now().time_since_epoch()).count();
+    const auto milliseconds =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
     return static_cast<int>(static_cast<std::uint32_t>(milliseconds));
 }
 

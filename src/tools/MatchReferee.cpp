@@ -49,8 +49,10 @@ bool MatchReferee::InsufficientMaterial(const Board& board) {
         knights += board.knights[colour].Count();
         for (int i = 0; i < board.bishops[colour].Count(); i++) {
             const int square = board.bishops[colour][i];
-            (BoardRepresentation::LightSquare(BoardRepresentation::FileIndex(square), BoardRepresentation::RankIndex(square))
-                 ? lightBishops : darkBishops)++;
+            (BoardRepresentation::LightSquare(BoardRepresentation::FileIndex(square),
+                                              BoardRepresentation::RankIndex(square))
+                 ? lightBishops
+                 : darkBishops)++;
         }
     }
     const int minors = knights + lightBishops + darkBishops;

@@ -32,8 +32,8 @@ double MatchScore::EloError() const {
     const int games = Games();
     if (games == 0) return std::numeric_limits<double>::infinity();
     const double score = Points() / games;
-    const double variance = (wins * std::pow(1.0 - score, 2) + draws * std::pow(0.5 - score, 2) +
-                             losses * std::pow(score, 2)) / games;
+    const double variance =
+        (wins * std::pow(1.0 - score, 2) + draws * std::pow(0.5 - score, 2) + losses * std::pow(score, 2)) / games;
     const double margin = 1.96 * std::sqrt(variance / games);
     if (score - margin <= 0 || score + margin >= 1) return std::numeric_limits<double>::infinity();
     return (EloFromScore(score + margin) - EloFromScore(score - margin)) / 2.0;

@@ -95,7 +95,8 @@ std::map<std::string, std::uint64_t> Perft::ReadExpectedResults(const std::strin
         const std::string name = TextUtility::Trim(parts[0]);
         if (name.empty()) throw std::invalid_argument(where + "no move before the ':'");
         std::uint64_t count = 0;
-        if (!TextUtility::ParseDecimal(TextUtility::Trim(parts[1]), count)) throw std::invalid_argument(where + "the count is not a number");
+        if (!TextUtility::ParseDecimal(TextUtility::Trim(parts[1]), count))
+            throw std::invalid_argument(where + "the count is not a number");
         if (!expected.emplace(name, count).second) throw std::invalid_argument(where + name + " is listed twice");
     }
     return expected;
@@ -137,7 +138,8 @@ std::vector<Perft::Test> Perft::GetSuiteTests(const std::string& suiteFile) {
     if (close == std::string::npos) throw std::invalid_argument("perft suite: no '}' after the tests");
 
     // Lines are numbered as in the file, the line of the "{" included.
-    const auto firstLine = 1 + std::count(suiteFile.begin(), suiteFile.begin() + static_cast<std::ptrdiff_t>(open), '\n');
+    const auto firstLine =
+        1 + std::count(suiteFile.begin(), suiteFile.begin() + static_cast<std::ptrdiff_t>(open), '\n');
     std::vector<Test> tests;
     const std::vector<std::string> lines = TextUtility::Split(suiteFile.substr(open + 1, close - open - 1), '\n');
     for (std::size_t i = 0; i < lines.size(); i++) {

@@ -1,7 +1,6 @@
 // The suite's lines, test by test and repetition by repetition.
 #include "tools/PerftSuiteRun.h"
 
-
 namespace Chess::Testing {
 
 PerftSuiteRun::PerftSuiteRun(Perft& perft, const std::string& perftSuite, int repetitions)
@@ -76,8 +75,8 @@ PerftSuiteRun::Step PerftSuiteRun::RunNext() {
         return Step::RepetitionDone;
     }
     if (repetitions > 1) {
-        perft.LogMessage("Suite run " + std::to_string(repetitions) + " times. Time (ms): min = " +
-                         std::to_string(minTime) + " max = " + std::to_string(maxTime) +
+        perft.LogMessage("Suite run " + std::to_string(repetitions) +
+                         " times. Time (ms): min = " + std::to_string(minTime) + " max = " + std::to_string(maxTime) +
                          " avg = " + std::to_string(totalTime / repetitions));
     }
     finished = true;

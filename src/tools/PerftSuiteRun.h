@@ -13,10 +13,10 @@ namespace Chess::Testing {
 class PerftSuiteRun {
 public:
     enum class Step {
-        TestDone,          // a test ran; more follow in this repetition
-        RepetitionDone,    // a repetition ended and another follows (the scene waits a second)
-        RepetitionBegun,   // the next repetition cleared the log and logged its heading
-        Finished,          // everything ran and the summary is logged
+        TestDone,         // a test ran; more follow in this repetition
+        RepetitionDone,   // a repetition ended and another follows (the scene waits a second)
+        RepetitionBegun,  // the next repetition cleared the log and logged its heading
+        Finished,         // everything ran and the summary is logged
     };
 
     // Reads the tests at once, so a malformed suite fails before anything runs.

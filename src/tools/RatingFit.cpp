@@ -20,7 +20,8 @@ double Expected(double rating, double opponent) { return 1.0 / (1.0 + std::pow(1
 
 // Solves a x = b in place (a is symmetric and positive definite here); returns the inverse
 // of a when `inverse` is given.
-std::vector<double> Solve(std::vector<std::vector<double>> a, std::vector<double> b, std::vector<std::vector<double>>* inverse) {
+std::vector<double> Solve(std::vector<std::vector<double>> a, std::vector<double> b,
+                          std::vector<std::vector<double>>* inverse) {
     const std::size_t n = b.size();
     std::vector<std::vector<double>> identity(n, std::vector<double>(n, 0.0));
     for (std::size_t i = 0; i < n; i++) identity[i][i] = 1.0;
@@ -55,7 +56,8 @@ std::vector<double> Solve(std::vector<std::vector<double>> a, std::vector<double
 
 }  // namespace
 
-std::vector<PlayerRating> RatingFit::Fit(const std::vector<RatedGame>& games, const std::map<std::string, double>& anchors) {
+std::vector<PlayerRating> RatingFit::Fit(const std::vector<RatedGame>& games,
+                                         const std::map<std::string, double>& anchors) {
     std::vector<PlayerRating> players;
     std::map<std::string, int> index;
     const auto player = [&](const std::string& name) {
@@ -155,7 +157,9 @@ std::vector<RatedGame> RatingFit::GamesOfPgnFiles(const std::vector<std::string>
             const std::string result = game.Result();
             if (result == "*") continue;
             games.push_back({game.TagValue("White"), game.TagValue("Black"),
-                             result == "1-0" ? 1.0 : result == "0-1" ? 0.0 : 0.5});
+                             result == "1-0"   ? 1.0
+                             : result == "0-1" ? 0.0
+                                               : 0.5});
         }
     }
     return games;

@@ -30,7 +30,8 @@ public:
     // Players in order of their first game. Throws std::invalid_argument when there is no
     // anchor or a player is not connected to one by games; a player who won or lost every
     // game gets no finite rating and is reported at 1000 beyond the anchors with no margin.
-    static std::vector<PlayerRating> Fit(const std::vector<RatedGame>& games, const std::map<std::string, double>& anchors);
+    static std::vector<PlayerRating> Fit(const std::vector<RatedGame>& games,
+                                         const std::map<std::string, double>& anchors);
     // The games of PGN files, by their White, Black and Result tags (unfinished ones left out).
     static std::vector<RatedGame> GamesOfPgnFiles(const std::vector<std::string>& paths);
 };

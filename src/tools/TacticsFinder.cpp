@@ -146,7 +146,8 @@ std::vector<TacticsPosition> TacticsFinder::Find(const TacticsSearch& search,
                 board.LoadPosition(fen);
                 const Move best = LongAlgebraicNotation::ToMove(board, top.first);
                 // Taking back what was just taken asks nothing of a player.
-                const bool recapture = best.TargetSquare() == candidates[i].lastTarget && board.Square[best.TargetSquare()] != 0;
+                const bool recapture =
+                    best.TargetSquare() == candidates[i].lastTarget && board.Square[best.TargetSquare()] != 0;
                 if (best.IsInvalid() || recapture) continue;
                 std::lock_guard lock(mutex);
                 if (static_cast<int>(found.size()) >= search.count) return;

@@ -22,15 +22,16 @@ struct TacticsSearch {
     int screenDepth = 10;
     int depth = 18;
     int gap = 200;
-    int count = 200;        // positions wanted
+    int count = 200;  // positions wanted
     int concurrency = 1;
-    unsigned seed = 1;      // the order in which positions are tried
+    unsigned seed = 1;  // the order in which positions are tried
 };
 
 class TacticsFinder {
 public:
     // The positions found, at most `count`, in the order found; `progress` hears of each.
-    static std::vector<TacticsPosition> Find(const TacticsSearch& search, const std::function<void(const std::string&)>& progress);
+    static std::vector<TacticsPosition> Find(const TacticsSearch& search,
+                                             const std::function<void(const std::string&)>& progress);
 };
 
 }  // namespace Chess::Testing

@@ -16,8 +16,9 @@
 
 namespace Chess::Testing {
 
-TacticsScore TacticsSolver::Solve(const std::vector<TacticsPosition>& suite, const ArenaEngine& engine, int moveTimeMillis,
-                                  int concurrency, const std::function<void(const std::string&)>& progress) {
+TacticsScore TacticsSolver::Solve(const std::vector<TacticsPosition>& suite, const ArenaEngine& engine,
+                                  int moveTimeMillis, int concurrency,
+                                  const std::function<void(const std::string&)>& progress) {
     TacticsScore score;
     score.total = static_cast<int>(suite.size());
     std::mutex mutex;
@@ -34,7 +35,8 @@ TacticsScore TacticsSolver::Solve(const std::vector<TacticsPosition>& suite, con
                 process.Send("ucinewgame");
                 process.Send("position fen " + position.fen);
                 process.Send("go movetime " + std::to_string(moveTimeMillis));
-                const auto answer = process.WaitFor("bestmove", UciProcess::Clock::now() + std::chrono::milliseconds(moveTimeMillis + 10000));
+                const auto answer = process.WaitFor(
+                    "bestmove", UciProcess::Clock::now() + std::chrono::milliseconds(moveTimeMillis + 10000));
                 Board board;
                 board.LoadPosition(position.fen);
                 std::string played = "nothing";
@@ -52,7 +54,9 @@ TacticsScore TacticsSolver::Solve(const std::vector<TacticsPosition>& suite, con
                 std::lock_guard lock(mutex);
                 if (solved) score.solved++;
                 else missed[i] = position.id + ": played " + played + ", the suite's move " + position.bestMove;
-                progress(position.id + (solved ? " solved" : " missed: played " + played + ", the suite's move " + position.bestMove));
+                progress(position.id + (solved
+                                            ? " solved"
+                                            : " missed: played " + played + ", the suite's move " + position.bestMove));
             }
         } catch (...) {
             std::lock_guard lock(mutex);

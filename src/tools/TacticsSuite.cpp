@@ -77,8 +77,8 @@ std::string TacticsSuite::Line(const TacticsPosition& position) {
     std::istringstream fields(position.fen);
     std::string placement, side, castling, enPassant;
     fields >> placement >> side >> castling >> enPassant;
-    return placement + " " + side + " " + castling + " " + enPassant + " bm " + position.bestMove + "; id \"" + position.id +
-           "\"; c0 \"" + position.comment + "\";";
+    return placement + " " + side + " " + castling + " " + enPassant + " bm " + position.bestMove + "; id \"" +
+           position.id + "\"; c0 \"" + position.comment + "\";";
 }
 
 }  // namespace Chess::Testing

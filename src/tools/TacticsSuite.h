@@ -11,8 +11,8 @@
 namespace Chess::Testing {
 
 struct TacticsPosition {
-    std::string fen;      // a full FEN (the move counters added when read)
-    std::string bestMove; // standard notation
+    std::string fen;       // a full FEN (the move counters added when read)
+    std::string bestMove;  // standard notation
     std::string id;
     std::string comment;
 

@@ -20,7 +20,8 @@ UciProcess::UciProcess(const std::vector<std::string>& argv) {
     if (argv.empty()) throw std::runtime_error("no engine command given");
     int input[2];
     int output[2];
-    if (pipe2(input, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe: " + std::string(std::strerror(errno)));
+    if (pipe2(input, O_CLOEXEC) != 0)
+        throw std::runtime_error("cannot make a pipe: " + std::string(std::strerror(errno)));
     if (pipe2(output, O_CLOEXEC) != 0) {
         ::close(input[0]);
         ::close(input[1]);

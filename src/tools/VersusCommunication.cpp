@@ -107,7 +107,9 @@ void VersusCommunication::Handle(const std::string& fileName) {
 
 void VersusCommunication::WriteManagerFile(const VersusInfo& info) { WriteWhole(ManagerFilePath(), info.ToJson()); }
 
-VersusInfo VersusCommunication::ReadManagerFile() const { return VersusInfo::FromJson(ReadRecordText(ManagerFilePath())); }
+VersusInfo VersusCommunication::ReadManagerFile() const {
+    return VersusInfo::FromJson(ReadRecordText(ManagerFilePath()));
+}
 
 void VersusCommunication::CreateManagerFile() { WriteWhole(ManagerFilePath(), ""); }
 
@@ -141,7 +143,8 @@ std::string VersusCommunication::PlayerFilePath(const PlayerInfo& playerInfo) co
         throw std::invalid_argument("player name \"" + playerInfo.playerName +
                                     "\" is refused: use letters, digits, \"-\" and \"_\" only");
     }
-    const std::string fileName = "Player_" + playerInfo.playerName + "_" + std::to_string(playerInfo.id) + playerFileExtention;
+    const std::string fileName =
+        "Player_" + playerInfo.playerName + "_" + std::to_string(playerInfo.id) + playerFileExtention;
     return (fs::path(communicationPath) / fileName).string();
 }
 

@@ -59,7 +59,7 @@ private:
     std::string communicationPath;
     std::atomic<bool> communicationAlert{false};
     std::mutex communicationMutex;
-    std::vector<std::string> communicationArgs;  // names of the files changed since the last frame
+    std::vector<std::string> communicationArgs;         // names of the files changed since the last frame
     std::unique_ptr<FileWatcher> communicationWatcher;  // declared last: stopped first
 
     void OnChanged(const std::string& fileName);

@@ -11,8 +11,8 @@ struct VersusInfo {
     int whiteID = 0;
     int blackID = 0;
     bool gameInProgress = false;
-    int gameNumber = 0;   // a change starts a new game
-    int numPly = 0;       // ply of the next move to be played, 0 = white's first
+    int gameNumber = 0;          // a change starts a new game
+    int numPly = 0;              // ply of the next move to be played, 0 = white's first
     std::uint16_t lastMove = 0;  // 0 when no move has been played
 
     std::string ToJson() const;

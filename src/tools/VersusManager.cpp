@@ -122,8 +122,8 @@ void VersusManager::PlayerUpdated(const PlayerInfo& info) {
 
 void VersusManager::PlayMove(const PlayerInfo& mover, Move move) {
     if (!MatchReferee::IsLegal(board, move)) {
-        Report("Game " + std::to_string(gamesPlayed + 1) + ": " + mover.playerName + " sent an illegal move (move = " +
-               std::to_string(move.Value()) + ")");
+        Report("Game " + std::to_string(gamesPlayed + 1) + ": " + mover.playerName +
+               " sent an illegal move (move = " + std::to_string(move.Value()) + ")");
         FinishGame(board.WhiteToMove ? "0-1" : "1-0", "illegal move");
         return;
     }
@@ -168,9 +168,11 @@ void VersusManager::WriteGameRecord(const std::string& result) const {
         return;
     }
     TextAsset record{options.pgnPath, ""};
-    const std::vector<PGNGame::Tag> tags = {{"Event", "Quillmate engine match"}, {"Date", Today()},
+    const std::vector<PGNGame::Tag> tags = {{"Event", "Quillmate engine match"},
+                                            {"Date", Today()},
                                             {"Round", std::to_string(gamesPlayed + 1)},
-                                            {"White", match.whitePlayerName}, {"Black", match.blackPlayerName}};
+                                            {"White", match.whitePlayerName},
+                                            {"Black", match.blackPlayerName}};
     FileWriter::WriteToTextAsset_EditorOnly(record, PGNGameWriter::Write(tags, moves, result), true);
 }
 

@@ -15,7 +15,8 @@
 namespace Chess::Testing {
 
 VersusPlayer::VersusPlayer(std::string playerName, AISettings& aiSettings, VersusCommunication& communication)
-    : playerName(std::move(playerName)), aiSettings(aiSettings), engine(board, aiSettings), communication(communication) {
+    : playerName(std::move(playerName)), aiSettings(aiSettings), engine(board, aiSettings),
+      communication(communication) {
     if (!VersusCommunication::IsValidPlayerName(this->playerName)) {
         throw std::invalid_argument("player name \"" + this->playerName +
                                     "\" is refused: use letters, digits, \"-\" and \"_\" only");

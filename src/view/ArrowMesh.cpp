@@ -9,7 +9,8 @@ using platform::Vector2;
 using platform::Vector3;
 
 std::shared_ptr<platform::Mesh> ArrowMesh::CreateArrowMesh(std::shared_ptr<platform::Mesh> mesh, Vector2 start,
-                                                           Vector2 end, float lineWidth, float headSize, bool flatHead) {
+                                                           Vector2 end, float lineWidth, float headSize,
+                                                           bool flatHead) {
     if (!mesh) mesh = std::make_shared<platform::Mesh>();
     const Vector2 along = end - start;
     const float length = glm::length(along);

@@ -8,8 +8,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "view/ArrowDrawer.h"
-#include "view/BoardColours.h"
 #include "view/BoardCameraFit.h"
+#include "view/BoardColours.h"
 #include "view/BoardFrame.h"
 #include "view/BoardUI.h"
 #include "view/art/BackgroundArt.h"
@@ -54,8 +54,8 @@ std::shared_ptr<BoardTheme> WarmBoardTheme() {
 }
 
 // An unlit textured mesh without a collider, so taps fall through it.
-GameObject& Backdrop(const std::string& name, std::shared_ptr<platform::Mesh> mesh, std::shared_ptr<platform::Texture> texture,
-                     platform::Transform* parent) {
+GameObject& Backdrop(const std::string& name, std::shared_ptr<platform::Mesh> mesh,
+                     std::shared_ptr<platform::Texture> texture, platform::Transform* parent) {
     GameObject& object = GameObject::Create(name, parent);
     object.AddComponent<platform::MeshFilter>().mesh = std::move(mesh);
     auto material = std::make_shared<platform::Material>("Unlit/Color");

@@ -38,7 +38,8 @@ protected:
     // holder back on its square.
     virtual void EndOfSlide(const Board& board, Coord start);
     // Logs each removed marker (Board3DAi).
-    virtual void MarkerRemoved(const platform::GameObject& /*tile*/, const platform::GameObject& /*marker*/, std::size_t /*index*/) {}
+    virtual void MarkerRemoved(const platform::GameObject& /*tile*/, const platform::GameObject& /*marker*/,
+                               std::size_t /*index*/) {}
     virtual const char* highlightMoveLine() const { return "HighLight Move"; }
     virtual bool logsUpdatePosition() const { return true; }
 

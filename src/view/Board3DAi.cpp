@@ -8,7 +8,8 @@
 void Board3DAi::OnMoveMade(const Board& board, Move move, bool aiTurn) {
     lastMadeMove = move;
     const Coord start = BoardRepresentation::CoordFromIndex(move.StartSquare());
-    StartRoutine(SlideHolder(move, aiTurn ? computerMoveDelaySeconds : 0, [this, &board, start] { EndOfSlide(board, start); }));
+    StartRoutine(
+        SlideHolder(move, aiTurn ? computerMoveDelaySeconds : 0, [this, &board, start] { EndOfSlide(board, start); }));
 }
 
 void Board3DAi::DeselectSquare(Coord) { ResetSquareColours(true); }

@@ -26,7 +26,8 @@ public:
 
 protected:
     void EndOfSlide(const Board& board, Coord start) override;
-    void MarkerRemoved(const platform::GameObject& tile, const platform::GameObject& marker, std::size_t index) override;
+    void MarkerRemoved(const platform::GameObject& tile, const platform::GameObject& marker,
+                       std::size_t index) override;
     const char* highlightMoveLine() const override { return "High Light Moves"; }
     bool logsUpdatePosition() const override { return false; }
 };

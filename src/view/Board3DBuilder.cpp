@@ -66,15 +66,16 @@ const std::shared_ptr<platform::Texture>& FrameTexture() {
     return texture;
 }
 
-GameObject& MeshObject(const std::string& name, std::shared_ptr<platform::Mesh> mesh, std::shared_ptr<platform::Material> material,
-                       platform::Transform* parent) {
+GameObject& MeshObject(const std::string& name, std::shared_ptr<platform::Mesh> mesh,
+                       std::shared_ptr<platform::Material> material, platform::Transform* parent) {
     GameObject& object = GameObject::Create(name, parent);
     object.AddComponent<platform::MeshFilter>().mesh = std::move(mesh);
     object.AddComponent<platform::MeshRenderer>().SetMaterial(std::move(material));
     return object;
 }
 
-std::shared_ptr<platform::Material> TexturedMaterial(const std::string& shader, std::shared_ptr<platform::Texture> texture,
+std::shared_ptr<platform::Material> TexturedMaterial(const std::string& shader,
+                                                     std::shared_ptr<platform::Texture> texture,
                                                      Color colour = Color::White()) {
     auto material = std::make_shared<platform::Material>(shader);
     material->mainTexture = std::move(texture);
@@ -86,7 +87,8 @@ GameObject& MarkerTemplate(const std::string& name, const std::shared_ptr<platfo
     GameObject& marker = GameObject::CreateTemplate(name);
     marker.transform().SetLocalPosition({0, kMarkLift, 0});
     marker.AddComponent<platform::MeshFilter>().mesh = FlatSquareMesh();
-    marker.AddComponent<platform::MeshRenderer>().SetMaterial(TexturedMaterial("Unlit/Transparent", picture->texture(), colour));
+    marker.AddComponent<platform::MeshRenderer>().SetMaterial(
+        TexturedMaterial("Unlit/Transparent", picture->texture(), colour));
     return marker;
 }
 
@@ -122,10 +124,10 @@ GameObject& BuildStand(float top, float scale, Board3DView& view) {
     auto wood = TexturedMaterial("Standard", FrameTexture());
     wood->specular = Color(0.16f, 0.15f, 0.14f);
     wood->shininess = 40;
-    GameObject& frame = MeshObject("Frame",
-                                   BoardShapes::Frame(Board3DLook::frameWidth, Board3DLook::frameHeight, -Board3DLook::standDepth)
-                                       .ToMesh("frame"),
-                                   wood, &stand.transform());
+    GameObject& frame = MeshObject(
+        "Frame",
+        BoardShapes::Frame(Board3DLook::frameWidth, Board3DLook::frameHeight, -Board3DLook::standDepth).ToMesh("frame"),
+        wood, &stand.transform());
     frame.AddComponent<Board3DFrame>().view = &view;
 
     // The board's shadow is in the floor's picture: one draw, no blending.
@@ -145,7 +147,8 @@ Board3DView& AddView(GameObject& object, const Board3DOptions& options) {
         view.boardTheme = WarmTheme(false);
         return view;
     }
-    Board3D& view = options.kind == Board3DKind::Computer ? object.AddComponent<Board3DAi>() : object.AddComponent<Board3D>();
+    Board3D& view =
+        options.kind == Board3DKind::Computer ? object.AddComponent<Board3DAi>() : object.AddComponent<Board3D>();
     view.cube = &TileTemplate();
     view.pieceDepth = 0;
     view.pieceDragDepth = Board3DLook::pieceDragLift;
@@ -197,7 +200,7 @@ Board3DScene BuildBoard3D(platform::Scene&, const Board3DOptions& options) {
     built.zoom = &cameraObject.AddComponent<PinchScrollDetection>();
     built.zoom->speed = kPinchSpeed;
     built.zoom->test = std::make_shared<platform::InputAction>("Pinch", platform::InputActionType::Value,
-                                                              "<Touchscreen>/touch1/position");
+                                                               "<Touchscreen>/touch1/position");
 
     built.fit = &cameraObject.AddComponent<Board3DCameraFit>();
     built.fit->layout = options.layout;

@@ -13,7 +13,8 @@ using platform::Vector3;
 
 void Board3DCameraFit::Fit() {
     const int width = platform::Screen::width(), height = platform::Screen::height();
-    if (!cam || !cameraMovement || width <= 0 || height <= 0 || (width == fittedWidth_ && height == fittedHeight_)) return;
+    if (!cam || !cameraMovement || width <= 0 || height <= 0 || (width == fittedWidth_ && height == fittedHeight_))
+        return;
     fittedWidth_ = width;
     fittedHeight_ = height;
     cameraMovement->distanceBetweenCameraAndTarget = DistanceFor(width, height);
@@ -34,13 +35,15 @@ float Board3DCameraFit::DistanceFor(int screenWidth, int screenHeight) const {
         left = (1 - layout.portraitBoardWidth) / 2, right = 1 - left;
         bottom = layout.portraitBand, top = 1 - layout.portraitBand;
     }
-    const Vector3 centre = cameraMovement && cameraMovement->target ? cameraMovement->target->transform().position() : Vector3(0);
+    const Vector3 centre =
+        cameraMovement && cameraMovement->target ? cameraMovement->target->transform().position() : Vector3(0);
     const platform::Quaternion view = platform::Euler(CameraMovement::startTilt, 0, 0);
     const float tanHalf = std::tan(glm::radians(cam ? cam->fieldOfView : 60) / 2);
     const Vector3 forward = view * Vector3(0, 0, 1), up = view * Vector3(0, 1, 0), rightAxis = view * Vector3(1, 0, 0);
     std::array<Vector3, 8> corners;
     for (int i = 0; i < 8; ++i) {
-        corners[static_cast<std::size_t>(i)] = {(i & 1) ? keepInViewMax.x : keepInViewMin.x, (i & 2) ? keepInViewMax.y : keepInViewMin.y,
+        corners[static_cast<std::size_t>(i)] = {(i & 1) ? keepInViewMax.x : keepInViewMin.x,
+                                                (i & 2) ? keepInViewMax.y : keepInViewMin.y,
                                                 (i & 4) ? keepInViewMax.z : keepInViewMin.z};
     }
     // Where a point falls on the screen (0..1) with the camera `distance` back from the centre.

@@ -16,7 +16,9 @@ Vector3 Board3DView::PositionFromCoord(int file, float depth, int rank) const {
     return {(7 - file) * s, depth * s, (7 - rank) * s};
 }
 
-Vector3 Board3DView::PositionFromCoord(int file, int rank, float depth) const { return PositionFromCoord(file, depth, rank); }
+Vector3 Board3DView::PositionFromCoord(int file, int rank, float depth) const {
+    return PositionFromCoord(file, depth, rank);
+}
 
 Vector3 Board3DView::PositionFromCoord(Coord coord, float depth) const {
     return PositionFromCoord(coord.fileIndex, depth, coord.rankIndex);
@@ -90,14 +92,16 @@ void Board3DView::RebuildModels(const Board& board) {
         for (int file = 0; file < 8; ++file) {
             platform::Transform& holder = Holder({file, rank}).transform();
             // At once, so the label read next is the new model's.
-            while (holder.childCount() > 0) GameObject::DestroyImmediate(holder.GetChild(holder.childCount() - 1).gameObject());
+            while (holder.childCount() > 0)
+                GameObject::DestroyImmediate(holder.GetChild(holder.childCount() - 1).gameObject());
             AddModel(holder.gameObject(), board.Square[BoardRepresentation::IndexFromCoord(file, rank)]);
         }
     }
 }
 
 void Board3DView::AddModel(GameObject& holder, int piece) {
-    const platform::Ref<GameObject> prefab = pieceTheme ? pieceTheme->GetPiecePrefab(piece) : platform::Ref<GameObject>();
+    const platform::Ref<GameObject> prefab =
+        pieceTheme ? pieceTheme->GetPiecePrefab(piece) : platform::Ref<GameObject>();
     if (!prefab) return;
     GameObject& model = GameObject::Instantiate(*prefab, &holder.transform(), false);
     model.transform().SetLocalPosition({0, 0, 0});

@@ -19,8 +19,10 @@ void BoardFrame::LateUpdate() {
 
 void BoardFrame::DrawLetters(float pixelsPerUnit) {
     for (int i = 0; i < 8; ++i) {
-        if (fileLetters[i]) fileLetters[i]->sprite = FrameArt::Letter(static_cast<char>('a' + i), letterHeight, pixelsPerUnit);
-        if (rankLetters[i]) rankLetters[i]->sprite = FrameArt::Letter(static_cast<char>('1' + i), letterHeight, pixelsPerUnit);
+        if (fileLetters[i])
+            fileLetters[i]->sprite = FrameArt::Letter(static_cast<char>('a' + i), letterHeight, pixelsPerUnit);
+        if (rankLetters[i])
+            rankLetters[i]->sprite = FrameArt::Letter(static_cast<char>('1' + i), letterHeight, pixelsPerUnit);
     }
 }
 

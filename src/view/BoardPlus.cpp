@@ -75,7 +75,8 @@ platform::Routine BoardPlus::AnimateMove(Move move, const Board& board) {
     const Coord start = BoardRepresentation::CoordFromIndex(move.StartSquare());
     const Coord target = BoardRepresentation::CoordFromIndex(move.TargetSquare());
     platform::Transform& startHolder = Holder(start).transform();
-    const platform::Ref<GameObject> model = startHolder.childCount() > 0 ? &startHolder.GetChild(0).gameObject() : nullptr;
+    const platform::Ref<GameObject> model =
+        startHolder.childCount() > 0 ? &startHolder.GetChild(0).gameObject() : nullptr;
     const std::shared_ptr<Slide> slide = BeginSlide([this, &board, move, model] { Land(board, move, model.get()); });
     const Vector3 from = PositionFromCoord(start, pieceDepth);
     const Vector3 to = PositionFromCoord(target, pieceDepth);
@@ -132,7 +133,8 @@ void BoardPlus::HighlightMove(Move move) {
 void BoardPlus::Tint(Coord square, platform::Color SquareColours::*which) {
     if (!boardTheme) return;
     if (auto* renderer = Tile(square).GetComponent<platform::MeshRenderer>()) {
-        renderer->material().color = square.IsLightSquare() ? boardTheme->lightSquares.*which : boardTheme->darkSquares.*which;
+        renderer->material().color =
+            square.IsLightSquare() ? boardTheme->lightSquares.*which : boardTheme->darkSquares.*which;
     }
 }
 

@@ -121,7 +121,8 @@ void BoardUI::ResetSquareColours(bool highlight) {
         for (int file = 0; file < 8; ++file) {
             platform::Transform& tile = Tile({file, rank}).transform();
             // Every child but the first (the piece holder) is a mark.
-            while (tile.childCount() > 1) GameObject::DestroyImmediate(tile.GetChild(tile.childCount() - 1).gameObject());
+            while (tile.childCount() > 1)
+                GameObject::DestroyImmediate(tile.GetChild(tile.childCount() - 1).gameObject());
             SetSquareColour({file, rank}, boardTheme->lightSquares.normal, boardTheme->darkSquares.normal);
         }
     }

@@ -41,8 +41,10 @@ std::vector<std::pair<Coord, bool>> BoardView::LegalTargets(Board& board, Coord 
     for (const Move move : moveGenerator.GenerateMoves(board, true)) {
         if (move.StartSquare() != from) continue;
         const Coord target = BoardRepresentation::CoordFromIndex(move.TargetSquare());
-        if (std::any_of(targets.begin(), targets.end(), [target](const auto& t) { return t.first == target; })) continue;
-        const bool capture = board.Square[move.TargetSquare()] != Piece::None || move.MoveFlag() == Move::Flag::EnPassantCapture;
+        if (std::any_of(targets.begin(), targets.end(), [target](const auto& t) { return t.first == target; }))
+            continue;
+        const bool capture =
+            board.Square[move.TargetSquare()] != Piece::None || move.MoveFlag() == Move::Flag::EnPassantCapture;
         targets.emplace_back(target, capture);
     }
     return targets;

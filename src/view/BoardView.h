@@ -11,8 +11,8 @@
 #include "core/Coord.h"
 #include "core/Move.h"
 #include "core/MoveGenerator.h"
-#include "platform/object/Component.h"
 #include "platform/Math.h"
+#include "platform/object/Component.h"
 #include "platform/object/Routine.h"
 
 #include <string>

@@ -18,7 +18,8 @@ void CameraMovement::Awake() {
 
 void CameraMovement::Start() {
     if (mainCamera && target) {
-        distanceBetweenCameraAndTarget = glm::length(mainCamera->transform().position() - target->transform().position());
+        distanceBetweenCameraAndTarget =
+            glm::length(mainCamera->transform().position() - target->transform().position());
     }
     if (!startingPos) {
         rotX = startTilt;

@@ -10,7 +10,8 @@ using platform::InputActionType;
 
 void PinchScrollDetection::Start() {
     scroll = std::make_unique<InputAction>("Scroll", InputActionType::Value, "<Mouse>/Scroll");
-    scroll->performed.Add([this](InputAction& action) { CameraZoom(action.ReadVector2().y * scrollUnitsPerNotch * speed); });
+    scroll->performed.Add(
+        [this](InputAction& action) { CameraZoom(action.ReadVector2().y * scrollUnitsPerNotch * speed); });
     scroll->Enable();
 
     DevLog::Log("Path" + (test && !test->bindings().empty() ? test->bindings().front().path : std::string()));

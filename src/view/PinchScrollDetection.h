@@ -17,9 +17,9 @@ public:
     // 120 a notch.
     static constexpr float scrollUnitsPerNotch = 120;
 
-    float speed = 0.01f;            // degrees per unit of scroll or of finger distance
-    float previousMagnitude = 0;    // the finger distance at the last pinch step; 0: no pinch
-    int touchCount = 0;             // fingers down, of the first two
+    float speed = 0.01f;          // degrees per unit of scroll or of finger distance
+    float previousMagnitude = 0;  // the finger distance at the last pinch step; 0: no pinch
+    int touchCount = 0;           // fingers down, of the first two
     // An action whose first binding's path is logged at start (set in the scene).
     std::shared_ptr<platform::InputAction> test;
 

@@ -9,9 +9,9 @@ class GameObject;
 }
 
 struct SquareHighlight {
-    platform::Ref<platform::GameObject> legal;         // an empty legal target (a dot)
-    platform::Ref<platform::GameObject> legalCapture;  // a legal target holding a piece (a ring); none: `legal`
-    platform::Ref<platform::GameObject> selected;      // the selected piece's square
+    platform::Ref<platform::GameObject> legal;              // an empty legal target (a dot)
+    platform::Ref<platform::GameObject> legalCapture;       // a legal target holding a piece (a ring); none: `legal`
+    platform::Ref<platform::GameObject> selected;           // the selected piece's square
     platform::Ref<platform::GameObject> moveFromHighlight;  // both squares of the last move
-    platform::Ref<platform::GameObject> check;  // the square of a king in check; none: not marked
+    platform::Ref<platform::GameObject> check;              // the square of a king in check; none: not marked
 };

@@ -17,10 +17,10 @@ public:
 
     // What this frame's input is, after looking at it (once per frame).
     struct Frame {
-        bool tapped = false;          // a tap ended this frame, at `tapPosition`
+        bool tapped = false;  // a tap ended this frame, at `tapPosition`
         platform::Vector2 tapPosition{0, 0};
-        bool fromTouch = false;       // the tap was a finger's
-        bool turning = false;         // the press under way turns the camera
+        bool fromTouch = false;  // the tap was a finger's
+        bool turning = false;    // the press under way turns the camera
     };
     const Frame& Read();
     // The board took the press under way (a piece picked up): it turns nothing.

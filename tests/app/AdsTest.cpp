@@ -3,10 +3,8 @@
 // claim, the claim turning every ad off for the run, the toast when no rewarded ad is ready,
 // the app-open ad held back after a full-screen ad, and a damaged stored count.
 #include "MenuTestScenes.h"
-
 #include "app/NativeAds.h"
 #include "app/StoredReward.h"
-
 #include "platform/ads/house/HouseAdScreen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -43,13 +41,15 @@ protected:
 TEST_F(Ads, TheMenuRequestsEveryFormatOnceTheServiceIsReadyAndShowsTheBanner) {
     platform::LogCapture log;
     OpenMenu();
-    const std::vector<std::string> asked = {"Loading the app open ad.", "Loading the interstitial ad.", "Load Banner Ad",
-                                            "Creating banner view", "Loading banner ad.", "Loading the rewarded ad."};
+    const std::vector<std::string> asked = {"Loading the app open ad.", "Loading the interstitial ad.",
+                                            "Load Banner Ad",           "Creating banner view",
+                                            "Loading banner ad.",       "Loading the rewarded ad."};
     std::vector<std::string> lines = log.Texts();
     std::vector<std::string> first(lines.begin(), lines.begin() + std::min(lines.size(), asked.size()));
     EXPECT_EQ(first, asked);
-    EXPECT_TRUE(log.Contains("App open ad loaded with response : house app-open ad \"House promotion\" for unit "
-                             "quillmate-house-app-open"));
+    EXPECT_TRUE(
+        log.Contains("App open ad loaded with response : house app-open ad \"House promotion\" for unit "
+                     "quillmate-house-app-open"));
     EXPECT_TRUE(BannerShown());
     EXPECT_TRUE(Shown("NativeAd"));
     ASSERT_TRUE(BannerAdManager::instance);
@@ -65,8 +65,8 @@ TEST_F(Ads, TheShopCounterShowsTheStoredCountAndEnablesTheClaimOnlyAtFive) {
         bool logged;
     };
     const Case cases[] = {
-        {"", "0/5", true, false, false},   {"0", "0/5", true, false, false},  {"1", "1/5", true, false, false},
-        {"4", "4/5", true, false, false},  {"5", "5/5", false, true, false},  {"7", "7/5", true, false, false},
+        {"", "0/5", true, false, false},         {"0", "0/5", true, false, false},  {"1", "1/5", true, false, false},
+        {"4", "4/5", true, false, false},        {"5", "5/5", false, true, false},  {"7", "7/5", true, false, false},
         {"\"three\"", "0/5", true, false, true}, {"2.5", "0/5", true, false, true}, {"-2", "0/5", true, false, true},
     };
     for (const Case& c : cases) {

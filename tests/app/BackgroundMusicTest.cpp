@@ -4,21 +4,17 @@
 // while the music plays on; and the game's own track, made in the background, starting when
 // it is ready unless the player paused it meanwhile.
 #include "../platform/TestApp.h"
-
+#include "FramesUntil.h"
 #include "app/BackgroundMusic.h"
-#include "app/SoundManager.h"
 #include "app/Globals.h"
-
+#include "app/SoundManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/SceneManager.h"
 #include "platform/ui/Label.h"
 
-#include "FramesUntil.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>

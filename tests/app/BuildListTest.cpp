@@ -1,7 +1,6 @@
 // The build list on the headless backend: the game starts in the menu, every game scene is
 // built, the tool scenes lead back to the menu, and the menu's developer page opens each.
 #include "SceneList.h"
-
 #include "platform/Application.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/input/InputSimulator.h"
@@ -11,9 +10,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,8 +28,8 @@ protected:
         platform::ApplicationSettings settings;
         settings.scenes = app::BuildList();
         settings.simulatedFrameTime = 1.0f / 60;
-        application = std::make_unique<platform::Application>(platform::CreateHeadlessBackend().backend,
-                                                              std::move(settings));
+        application =
+            std::make_unique<platform::Application>(platform::CreateHeadlessBackend().backend, std::move(settings));
         application->LoadFirstScene(0);
         application->Frame();
         input = std::make_unique<platform::InputSimulator>(*application);
@@ -53,9 +51,9 @@ TEST_F(BuildList, TheGameStartsInTheMenu) { EXPECT_EQ(SceneManager::GetActiveSce
 // The game scenes hold the indices the menu and the HUD load them by; the developer tools
 // follow, each new one after those before it.
 TEST_F(BuildList, TheScenesHoldTheirIndices) {
-    const std::vector<std::string> names = {"MenuScene", "Human3D",    "Ai3D",       "Human2D",  "Ai2D",
-                                            "Perft",     "TileBoard",  "BookViewer", "GameViewer", "Analysis",
-                                            "BoardPlus", "BookViewer3D"};
+    const std::vector<std::string> names = {"MenuScene",  "Human3D",  "Ai3D",      "Human2D",
+                                            "Ai2D",       "Perft",    "TileBoard", "BookViewer",
+                                            "GameViewer", "Analysis", "BoardPlus", "BookViewer3D"};
     ASSERT_EQ(SceneManager::sceneCountInBuildSettings(), static_cast<int>(names.size()));
     for (int index = 0; index < static_cast<int>(names.size()); ++index) {
         EXPECT_EQ(SceneManager::GetSceneNameByBuildIndex(index), names[static_cast<std::size_t>(index)]);
@@ -84,7 +82,8 @@ TEST_F(BuildList, TheDeveloperPageHoldsEveryTool) {
     application->Frame();
     const GameObject* panel = GameObject::Find("DeveloperPanel");
     ASSERT_NE(panel, nullptr);
-    const auto card = panel->transform().Find("Card")->gameObject().GetComponent<platform::RectTransform>()->GetScreenCorners();
+    const auto card =
+        panel->transform().Find("Card")->gameObject().GetComponent<platform::RectTransform>()->GetScreenCorners();
     std::vector<std::array<platform::Vector2, 4>> placed;
     for (int index = 5; index < SceneManager::sceneCountInBuildSettings(); ++index) {
         const std::string tool = SceneManager::GetSceneNameByBuildIndex(index);

@@ -1,6 +1,5 @@
 // The chess library's log reaches the platform log with its kind kept.
 #include "app/DevLogRouting.h"
-
 #include "core/DevLog.h"
 #include "platform/Log.h"
 

@@ -1,14 +1,11 @@
 // The pulsing text: white throughout, its opacity rising from 0 to 1 in about a second, then
 // swinging between 0.4 and 1 at one unit a second.
 #include "../platform/TestApp.h"
-
 #include "app/FadeText.h"
-
 #include "platform/object/GameObject.h"
 #include "platform/ui/Label.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace {

@@ -1,10 +1,8 @@
 // A game scene started from the command line gets the menu's defaults in the shared settings.
+#include "app/Globals.h"
 #include "app/LaunchChoices.h"
 
-#include "app/Globals.h"
-
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace app {

@@ -2,7 +2,6 @@
 #include "app/LaunchOptions.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -19,8 +18,8 @@ TEST(LaunchOptions, DefaultsToTheMenuInA1280x720Window) {
 }
 
 TEST(LaunchOptions, ReadsEveryOption) {
-    const LaunchOptions o = ParseLaunchOptions({"--scene", "Perft", "--window", "800x600", "--frames", "12",
-                                                "--screenshot", "shot.png"});
+    const LaunchOptions o =
+        ParseLaunchOptions({"--scene", "Perft", "--window", "800x600", "--frames", "12", "--screenshot", "shot.png"});
     EXPECT_EQ(o.scene, "Perft");
     EXPECT_EQ(o.width, 800);
     EXPECT_EQ(o.height, 600);

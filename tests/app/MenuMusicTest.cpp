@@ -1,10 +1,8 @@
 // The menu's sounds: the run's one music player survives the loads between the menu and the
 // games without doubling, and the effects switch silences the menu's clicks but not the music.
-#include "MenuTestScenes.h"
-
-#include "app/SoundManager.h"
-
 #include "FramesUntil.h"
+#include "MenuTestScenes.h"
+#include "app/SoundManager.h"
 
 #include <algorithm>
 

@@ -4,6 +4,7 @@
 // the shared settings and the stored preferences as a new run has them, and taps by name.
 #pragma once
 
+#include "ScopedDataFolder.h"
 #include "app/BackgroundMusic.h"
 #include "app/BannerAdManager.h"
 #include "app/Globals.h"
@@ -12,7 +13,6 @@
 #include "app/scenes/MenuArt.h"
 #include "app/scenes/MenuScene.h"
 #include "app/scenes/SceneAds.h"
-
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/ads/AdsService.h"
@@ -27,10 +27,7 @@
 #include "platform/storage/Preferences.h"
 #include "platform/ui/RectTransform.h"
 
-#include "ScopedDataFolder.h"
-
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,11 +1,9 @@
 // The whole way through the game's own build list and services: the menu's choices start a
 // flat game, whose HUD shows the names as typed, asks for a banner with its pause panel and
 // lets it go on resume, and shows the full-screen ad on the way back to the menu.
+#include "MenuTestScenes.h"
 #include "SceneList.h"
 #include "ShellServices.h"
-
-#include "MenuTestScenes.h"
-
 #include "game/GameManagerBase.h"
 #include "game/GameOverScreen.h"
 #include "game/GameUi.h"
@@ -107,10 +105,8 @@ TEST_F(MenuToGame, EveryChoiceOfTheMenuReachesItsGame) {
         const char* scene;
     };
     const Case cases[] = {
-        {"2D", "Two players", false, false, false, "Human2D"},
-        {"2D", "Computer", true, true, true, "Ai2D"},
-        {"3D", "Two players", true, true, false, "Human3D"},
-        {"3D", "Computer", false, false, true, "Ai3D"},
+        {"2D", "Two players", false, false, false, "Human2D"}, {"2D", "Computer", true, true, true, "Ai2D"},
+        {"3D", "Two players", true, true, false, "Human3D"},   {"3D", "Computer", false, false, true, "Ai3D"},
         {"3D", "Computer", true, true, false, "Ai3D"},
     };
     for (const Case& c : cases) {

@@ -11,13 +11,11 @@
 // lock is down, each again within a few seconds of game time (slides, the computer's pause
 // and the trays' delay in between); a game that goes on always has a player to move; the
 // clocks never show less than nothing. A failure names the seed and the frame.
-#include "SceneList.h"
-#include "ShellServices.h"
-
 #include "BoardGestures.h"
 #include "MenuTestScenes.h"
+#include "SceneList.h"
 #include "ScopedDataFolder.h"
-
+#include "ShellServices.h"
 #include "app/LaunchChoices.h"
 #include "app/LaunchOptions.h"
 #include "core/DevLog.h"
@@ -38,11 +36,10 @@
 #include "view/Board3DView.h"
 #include "view/PieceLabel.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <iostream>
 #include <map>
 #include <mutex>
@@ -98,9 +95,8 @@ public:
         previousDev = DevLog::SetSink([](DevLog::Kind kind, const std::string& line) {
             platform::WriteLog(kind == DevLog::Kind::Error ? platform::LogKind::Error : platform::LogKind::Info, line);
         });
-        previousPlatform = platform::SetLogSink([this](platform::LogKind kind, const std::string& line) {
-            Add(kind == platform::LogKind::Error, line);
-        });
+        previousPlatform = platform::SetLogSink(
+            [this](platform::LogKind kind, const std::string& line) { Add(kind == platform::LogKind::Error, line); });
     }
     ~ErrorLog() {
         DevLog::SetSink(previousDev);
@@ -241,7 +237,8 @@ protected:
         out << "seed " << GetParam().seed + SeedOffset() << ", frame " << frame << ", scene " << Scene();
         if (const GameManagerBase* game = Game()) {
             out << ", position " << FenOf(game->board()) << ", moves";
-            for (const Move move : game->moves) out << " " << SquareName(move.StartSquare()) << SquareName(move.TargetSquare());
+            for (const Move move : game->moves)
+                out << " " << SquareName(move.StartSquare()) << SquareName(move.TargetSquare());
         }
         return out.str();
     }
@@ -277,7 +274,8 @@ protected:
         }
         if (count < lastMoveCount) ++seen.takeBacks;
         lastMoveCount = count;
-        if (game->gameResult != lastResult && game->gameResult != Result::Playing) ++seen.results[ResultName(game->gameResult)];
+        if (game->gameResult != lastResult && game->gameResult != Result::Playing)
+            ++seen.results[ResultName(game->gameResult)];
         lastResult = game->gameResult;
         const bool chooserOpen = game->promotionChooser && game->promotionChooser->isOpen();
         const bool pauseOpen = GameUi::instance && GameUi::instance->paused();
@@ -294,9 +292,11 @@ protected:
     }
 
     void Check() {
-        for (const std::string& line : errors.Take()) ADD_FAILURE() << "error logged: " << line << " (" << Where() << ")";
+        for (const std::string& line : errors.Take())
+            ADD_FAILURE() << "error logged: " << line << " (" << Where() << ")";
         const bool lockAllowed = Scene() == "Ai3D";
-        if (!lockAllowed && Globals::inputLock) ADD_FAILURE() << "the input lock is held outside the computer's 3D game (" << Where() << ")";
+        if (!lockAllowed && Globals::inputLock)
+            ADD_FAILURE() << "the input lock is held outside the computer's 3D game (" << Where() << ")";
         GameManagerBase* game = Game();
         Tally(game);
         if (!game || !game->boardUI) {
@@ -307,13 +307,16 @@ protected:
         if (!thinking) CheckBoardsAgree(*game);
         const bool chooserOpen = game->promotionChooser && game->promotionChooser->isOpen();
         if (viewLag.Track(!chooserOpen && !ViewShowsBoard(*game)))
-            ADD_FAILURE() << "the view has not shown the game's position for " << kLagFrames << " frames (" << Where() << ")";
+            ADD_FAILURE() << "the view has not shown the game's position for " << kLagFrames << " frames (" << Where()
+                          << ")";
         std::vector<std::string> shown;
         std::vector<std::string> taken;
         if (trayLag.Track(!TraysHoldTheCaptures(*game, shown, taken)))
-            ADD_FAILURE() << "the trays show " << Describe(shown) << " but the game took " << Describe(taken) << " (" << Where() << ")";
+            ADD_FAILURE() << "the trays show " << Describe(shown) << " but the game took " << Describe(taken) << " ("
+                          << Where() << ")";
         if (lockLag.Track(Globals::inputLock && !thinking))
-            ADD_FAILURE() << "the input lock has been held for " << kLagFrames << " frames with the computer not thinking (" << Where() << ")";
+            ADD_FAILURE() << "the input lock has been held for " << kLagFrames
+                          << " frames with the computer not thinking (" << Where() << ")";
         if (turnLag.Track(game->gameResult == Result::Playing && !game->playerToMove()))
             ADD_FAILURE() << "the game goes on with nobody to move (" << Where() << ")";
         CheckClocks();
@@ -329,21 +332,24 @@ protected:
 
     static bool ViewShowsBoard(const GameManagerBase& game) {
         for (int square = 0; square < 64; ++square) {
-            if (game.boardUI->PieceNameTagAt(square) != BoardView::PieceNameTag(game.board().Square[square])) return false;
+            if (game.boardUI->PieceNameTagAt(square) != BoardView::PieceNameTag(game.board().Square[square]))
+                return false;
         }
         return true;
     }
 
     // The pieces the game took, in the order taken, found by playing its moves again from
     // where it began (a copy of the board reports nothing).
-    static void Captures(const GameManagerBase& game, std::vector<std::string>& white, std::vector<std::string>& black) {
+    static void Captures(const GameManagerBase& game, std::vector<std::string>& white,
+                         std::vector<std::string>& black) {
         Board board = game.board();
         for (auto move = game.moves.rbegin(); move != game.moves.rend(); ++move) board.UnmakeMove(*move);
         for (const Move move : game.moves) {
             int square = move.TargetSquare();
             if (move.MoveFlag() == Move::Flag::EnPassantCapture) square += board.WhiteToMove ? -8 : 8;
             const int piece = board.Square[square];
-            if (piece != 0) (Piece::IsColour(piece, Piece::White) ? white : black).push_back(BoardView::PieceNameTag(piece));
+            if (piece != 0)
+                (Piece::IsColour(piece, Piece::White) ? white : black).push_back(BoardView::PieceNameTag(piece));
             board.MakeMove(move);
         }
     }
@@ -371,7 +377,8 @@ protected:
         return tags;
     }
 
-    static bool TraysHoldTheCaptures(GameManagerBase& game, std::vector<std::string>& shown, std::vector<std::string>& taken) {
+    static bool TraysHoldTheCaptures(GameManagerBase& game, std::vector<std::string>& shown,
+                                     std::vector<std::string>& taken) {
         std::vector<std::string> white, black;
         Captures(game, white, black);
         bool agree = true;
@@ -392,7 +399,8 @@ protected:
         for (const float remaining : {hud->p1timerR, hud->p2timerR})
             EXPECT_GT(remaining, -0.05f) << "a clock ran below zero (" << Where() << ")";
         for (const auto& label : {hud->p1TimerR, hud->p2TimerR, hud->p1TimerS, hud->p2TimerS}) {
-            if (label && label->text.find('-') != std::string::npos) ADD_FAILURE() << "a clock reads " << label->text << " (" << Where() << ")";
+            if (label && label->text.find('-') != std::string::npos)
+                ADD_FAILURE() << "a clock reads " << label->text << " (" << Where() << ")";
         }
     }
 
@@ -512,7 +520,9 @@ protected:
     void TapButton() {
         const std::vector<platform::Button*> buttons = Buttons();
         if (buttons.empty()) return;
-        const auto* rect = buttons[static_cast<std::size_t>(Roll(int(buttons.size())))]->gameObject().GetComponent<platform::RectTransform>();
+        const auto* rect = buttons[static_cast<std::size_t>(Roll(int(buttons.size())))]
+                               ->gameObject()
+                               .GetComponent<platform::RectTransform>();
         if (!rect) return;
         const auto corners = rect->GetScreenCorners();
         TapAt((corners[0] + corners[2]) * 0.5f);
@@ -526,7 +536,8 @@ protected:
     }
 
     void TypeName() {
-        static const char* const names[] = {"Ann", "<color=red>Bo", "a name far longer than sixteen", "", "Zoë", "\b\b\b"};
+        static const char* const names[] = {"Ann", "<color=red>Bo", "a name far longer than sixteen",
+                                            "",    "Zoë",           "\b\b\b"};
         input->TypeText(names[Roll(6)]);
         Step();
     }
@@ -656,20 +667,19 @@ constexpr const char* kPawns = "4k3/pppppppp/8/8/8/8/PPPPPPPP/4K3 w - - 0 1";
 
 INSTANTIATE_TEST_SUITE_P(
     Scenes, Monkey,
-    ::testing::Values(MonkeyRun{"Menu", "MenuScene", 11, 8000},
-                      MonkeyRun{"MenuPortraitTouch", "MenuScene", 12, 8000, false, false, true, true},
-                      MonkeyRun{"Human2D", "Human2D", 21, 12000, false, true},
-                      MonkeyRun{"Human2DPromotionsTouch", "Human2D", 22, 12000, false, false, true, false, kPromotions},
-                      MonkeyRun{"Human2DPawnsBlackPortrait", "Human2D", 23, 12000, true, false, false, true, kPawns},
-                      MonkeyRun{"Ai2D", "Ai2D", 31, 12000},
-                      MonkeyRun{"Ai2DBlackClockTouch", "Ai2D", 32, 12000, true, true, true},
-                      MonkeyRun{"Ai2DPromotions", "Ai2D", 33, 12000, false, false, false, false, kPromotions},
-                      MonkeyRun{"Human3DTouch", "Human3D", 41, 12000, false, false, true},
-                      MonkeyRun{"Human3DBlackClockPortrait", "Human3D", 42, 12000, true, true, false, true},
-                      MonkeyRun{"Human3DPawns", "Human3D", 43, 12000, false, false, false, false, kPawns},
-                      MonkeyRun{"Ai3D", "Ai3D", 51, 12000},
-                      MonkeyRun{"Ai3DBlackClockTouch", "Ai3D", 52, 12000, true, true, true},
-                      MonkeyRun{"Ai3DPromotionsTouchPortrait", "Ai3D", 53, 12000, false, false, true, true, kPromotions}),
+    ::testing::Values(
+        MonkeyRun{"Menu", "MenuScene", 11, 8000},
+        MonkeyRun{"MenuPortraitTouch", "MenuScene", 12, 8000, false, false, true, true},
+        MonkeyRun{"Human2D", "Human2D", 21, 12000, false, true},
+        MonkeyRun{"Human2DPromotionsTouch", "Human2D", 22, 12000, false, false, true, false, kPromotions},
+        MonkeyRun{"Human2DPawnsBlackPortrait", "Human2D", 23, 12000, true, false, false, true, kPawns},
+        MonkeyRun{"Ai2D", "Ai2D", 31, 12000}, MonkeyRun{"Ai2DBlackClockTouch", "Ai2D", 32, 12000, true, true, true},
+        MonkeyRun{"Ai2DPromotions", "Ai2D", 33, 12000, false, false, false, false, kPromotions},
+        MonkeyRun{"Human3DTouch", "Human3D", 41, 12000, false, false, true},
+        MonkeyRun{"Human3DBlackClockPortrait", "Human3D", 42, 12000, true, true, false, true},
+        MonkeyRun{"Human3DPawns", "Human3D", 43, 12000, false, false, false, false, kPawns},
+        MonkeyRun{"Ai3D", "Ai3D", 51, 12000}, MonkeyRun{"Ai3DBlackClockTouch", "Ai3D", 52, 12000, true, true, true},
+        MonkeyRun{"Ai3DPromotionsTouchPortrait", "Ai3D", 53, 12000, false, false, true, true, kPromotions}),
     [](const ::testing::TestParamInfo<MonkeyRun>& info) { return std::string(info.param.name); });
 
 }  // namespace

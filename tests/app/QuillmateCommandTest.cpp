@@ -2,9 +2,8 @@
 // and one clear line (exit status 2) for what cannot work.
 #include "RunCommand.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace {

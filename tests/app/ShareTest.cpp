@@ -2,10 +2,8 @@
 // store page, to the platform's share sheet, or to the share panel (Copy, Save) where there is
 // none.
 #include "MenuTestScenes.h"
-
 #include "app/NativeSharing.h"
 #include "app/SharePanel.h"
-
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 

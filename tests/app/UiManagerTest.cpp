@@ -2,11 +2,9 @@
 // start rule, the player panel (names, colours, pictures, the warning), the scene each choice
 // loads, the settings and rules panels, the links and the spinner.
 #include "MenuTestScenes.h"
-
 #include "app/ComputerLevel.h"
 #include "app/Globals.h"
 #include "app/scenes/PlayerPanel.h"
-
 #include "platform/object/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -60,24 +58,37 @@ TEST_F(Menu, TheOptionHandlersShowTheirLooksAndSetTheSharedSettings) {
         {"nothing yet", {}, "U100 T100 B00 C00 A100 P100 S0", "---"},
         {"unlimited", {&UiManager::UnlimitedU}, "U010 T001 B10 C10 A100 P100 S0", "F--"},
         {"ten minutes", {&UiManager::TenMinU}, "U001 T010 B10 C10 A100 P100 S0", "T--"},
-        {"unlimited, then ten minutes", {&UiManager::UnlimitedU, &UiManager::TenMinU}, "U001 T010 B10 C10 A100 P100 S0",
+        {"unlimited, then ten minutes",
+         {&UiManager::UnlimitedU, &UiManager::TenMinU},
+         "U001 T010 B10 C10 A100 P100 S0",
          "T--"},
         {"2D", {&UiManager::TenMinU, &UiManager::_2D}, "U001 T010 B11 C10 A001 P001 S0", "TT-"},
         {"3D", {&UiManager::TenMinU, &UiManager::_3D}, "U001 T010 B10 C11 A001 P001 S0", "TF-"},
-        {"3D, then 2D", {&UiManager::TenMinU, &UiManager::_3D, &UiManager::_2D}, "U001 T010 B11 C10 A001 P001 S0", "TT-"},
-        {"the computer", {&UiManager::UnlimitedU, &UiManager::_2D, &UiManager::AiMode}, "U010 T001 B11 C10 A010 P001 S1",
+        {"3D, then 2D",
+         {&UiManager::TenMinU, &UiManager::_3D, &UiManager::_2D},
+         "U001 T010 B11 C10 A001 P001 S0",
+         "TT-"},
+        {"the computer",
+         {&UiManager::UnlimitedU, &UiManager::_2D, &UiManager::AiMode},
+         "U010 T001 B11 C10 A010 P001 S1",
          "FTT"},
-        {"two players", {&UiManager::UnlimitedU, &UiManager::_2D, &UiManager::PassNPlayU},
-         "U010 T001 B11 C10 A001 P010 S1", "FTF"},
+        {"two players",
+         {&UiManager::UnlimitedU, &UiManager::_2D, &UiManager::PassNPlayU},
+         "U010 T001 B11 C10 A001 P010 S1",
+         "FTF"},
         {"the computer, then two players",
          {&UiManager::UnlimitedU, &UiManager::_2D, &UiManager::AiMode, &UiManager::PassNPlayU},
-         "U010 T001 B11 C10 A001 P010 S1", "FTF"},
+         "U010 T001 B11 C10 A001 P010 S1",
+         "FTF"},
         // Another board puts the opponents back to not chosen, and keeps the setting and the start button.
-        {"the computer, then 3D", {&UiManager::UnlimitedU, &UiManager::_2D, &UiManager::AiMode, &UiManager::_3D},
-         "U010 T001 B10 C11 A001 P001 S1", "FFT"},
+        {"the computer, then 3D",
+         {&UiManager::UnlimitedU, &UiManager::_2D, &UiManager::AiMode, &UiManager::_3D},
+         "U010 T001 B10 C11 A001 P001 S1",
+         "FFT"},
         {"an opponent, then the other clock",
          {&UiManager::UnlimitedU, &UiManager::_3D, &UiManager::PassNPlayU, &UiManager::TenMinU},
-         "U001 T010 B10 C11 A001 P010 S1", "TFF"},
+         "U001 T010 B10 C11 A001 P010 S1",
+         "TFF"},
     };
     for (const Case& c : cases) {
         // From either state of the settings, so every write and every setting left alone shows.
@@ -90,7 +101,9 @@ TEST_F(Menu, TheOptionHandlersShowTheirLooksAndSetTheSharedSettings) {
             EXPECT_EQ(LooksOf(Ui()), c.looks);
             const bool now[] = {Globals::TenMintimerMode, Globals::_2DMode, Globals::AiMode};
             for (int i = 0; i < 3; ++i) {
-                const bool expected = c.settings[static_cast<std::size_t>(i)] == '-' ? before : c.settings[static_cast<std::size_t>(i)] == 'T';
+                const bool expected = c.settings[static_cast<std::size_t>(i)] == '-'
+                                          ? before
+                                          : c.settings[static_cast<std::size_t>(i)] == 'T';
                 EXPECT_EQ(now[i], expected) << "setting " << i;
             }
         }
@@ -248,7 +261,8 @@ TEST_F(Menu, EachPairOfBoardAndOpponentLoadsItsScene) {
         bool twoD, computer;
         int index;
         const char* scene;
-    } cases[] = {{true, true, 4, "Ai2D"}, {true, false, 3, "Human2D"}, {false, true, 2, "Ai3D"}, {false, false, 1, "Human3D"}};
+    } cases[] = {
+        {true, true, 4, "Ai2D"}, {true, false, 3, "Human2D"}, {false, true, 2, "Ai3D"}, {false, false, 1, "Human3D"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scene);
         EXPECT_EQ(UiManager::GameSceneIndex(c.twoD, c.computer), c.index);

@@ -3,7 +3,6 @@
 #include "base/DataFolderPath.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 #include <stdexcept>
 #include <string>

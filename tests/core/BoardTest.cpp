@@ -7,9 +7,8 @@
 #include "core/Piece.h"
 #include "core/Zobrist.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <random>
 #include <set>
 #include <string>
@@ -23,7 +22,8 @@ Move FindMove(Board& board, const std::string& from, const std::string& to, int 
     MoveGenerator generator;
     for (const Move move : generator.GenerateMoves(board)) {
         if (BoardRepresentation::SquareNameFromIndex(move.StartSquare()) == from &&
-            BoardRepresentation::SquareNameFromIndex(move.TargetSquare()) == to && (flag < 0 || move.MoveFlag() == flag)) {
+            BoardRepresentation::SquareNameFromIndex(move.TargetSquare()) == to &&
+            (flag < 0 || move.MoveFlag() == flag)) {
             return move;
         }
     }
@@ -76,7 +76,8 @@ void ExpectListsMatchSquares(const Board& board) {
         }
         std::uint64_t occupied = 0;
         for (int square = 0; square < 64; square++) {
-            if (Piece::IsColour(board.Square[square], colour == 0 ? Piece::White : Piece::Black)) occupied |= std::uint64_t{1} << square;
+            if (Piece::IsColour(board.Square[square], colour == 0 ? Piece::White : Piece::Black))
+                occupied |= std::uint64_t{1} << square;
         }
         EXPECT_EQ(board.colourBitboards[colour], occupied) << "colour " << colour;
     }
@@ -158,7 +159,8 @@ TEST(Board, RepetitionHistoryCountsEveryPositionFromItsFirstOccurrence) {
     Board board;
     board.LoadStartPosition();
     const std::uint64_t start = board.ZobristKey;
-    const std::vector<std::pair<std::string, std::string>> shuffle = {{"g1", "f3"}, {"g8", "f6"}, {"f3", "g1"}, {"f6", "g8"}};
+    const std::vector<std::pair<std::string, std::string>> shuffle = {
+        {"g1", "f3"}, {"g8", "f6"}, {"f3", "g1"}, {"f6", "g8"}};
     Play(board, shuffle);
     ASSERT_EQ(board.RepetitionPositionHistory.size(), 5u);
     EXPECT_EQ(board.RepetitionPositionHistory.back(), start);
@@ -203,9 +205,9 @@ TEST(Board, CastlingMovesTheRookAndRightsFollowTheCornerSquares) {
         std::uint32_t rights;
     };
     const Case cases[] = {
-        {"a1", "a2", 15 & ~2u},     // the a1 rook leaves: white queenside only
+        {"a1", "a2", 15 & ~2u},        // the a1 rook leaves: white queenside only
         {"h1", "h8", 15 & ~1u & ~4u},  // takes the h8 rook: white and black kingside
-        {"e1", "d1", 12},           // the king moves: both white rights
+        {"e1", "d1", 12},              // the king moves: both white rights
         {"h1", "h2", 15 & ~1u},
     };
     for (const Case& c : cases) {
@@ -354,8 +356,8 @@ TEST(Board, LongRandomGamesKeepEverythingConsistentAndUndoCompletely) {
 // leaves the lists, the bitboards and the position exactly consistent.
 TEST(Board, UnusualPositionsStayConsistent) {
     const char* fens[] = {
-        "r3k2r/8/8/8/8/8/8/4K3 w KQkq - 0 1",        // castling rights without rooks
-        "8/3k2K1/8/4n3/8/3q4/7n/8 b Kq - 0 1",       // rights without king or rook at home
+        "r3k2r/8/8/8/8/8/8/4K3 w KQkq - 0 1",           // castling rights without rooks
+        "8/3k2K1/8/4n3/8/3q4/7n/8 b Kq - 0 1",          // rights without king or rook at home
         "8/1R6/3R4/3N4/1R5K/2Q5/2p2q2/BN6 w kQ - 0 1",  // no black king
         "8/8/8/8/8/8/1p6/8 b - - 0 1",                  // no king at all
     };
@@ -405,12 +407,24 @@ TEST(Board, OnlyTheMarkedBoardReportsCapturesToItsTrays) {
     const int blackPawn = Piece::Pawn | Piece::Black, whitePawn = Piece::Pawn | Piece::White;
     const int blackRook = Piece::Rook | Piece::Black;
     const Case cases[] = {
-        {"4k3/3p4/8/8/8/8/8/3QK3 w - - 0 1", "d1", "d7", {"cut d7 " + std::to_string(blackPawn), "back d7 " + std::to_string(blackPawn)}},
-        {"4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1", "e5", "d6",
-         {"cut d5 " + std::to_string(blackPawn) + " en passant", "back d5 " + std::to_string(blackPawn) + " en passant"}},
-        {"4k3/8/8/8/4pP2/8/8/4K3 b - f3 0 1", "e4", "f3",
-         {"cut f4 " + std::to_string(whitePawn) + " en passant", "back f4 " + std::to_string(whitePawn) + " en passant"}},
-        {"r3k3/1P6/8/8/8/8/8/4K3 w - - 0 1", "b7", "a8", {"cut a8 " + std::to_string(blackRook), "back a8 " + std::to_string(blackRook)}},
+        {"4k3/3p4/8/8/8/8/8/3QK3 w - - 0 1",
+         "d1",
+         "d7",
+         {"cut d7 " + std::to_string(blackPawn), "back d7 " + std::to_string(blackPawn)}},
+        {"4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1",
+         "e5",
+         "d6",
+         {"cut d5 " + std::to_string(blackPawn) + " en passant",
+          "back d5 " + std::to_string(blackPawn) + " en passant"}},
+        {"4k3/8/8/8/4pP2/8/8/4K3 b - f3 0 1",
+         "e4",
+         "f3",
+         {"cut f4 " + std::to_string(whitePawn) + " en passant",
+          "back f4 " + std::to_string(whitePawn) + " en passant"}},
+        {"r3k3/1P6/8/8/8/8/8/4K3 w - - 0 1",
+         "b7",
+         "a8",
+         {"cut a8 " + std::to_string(blackRook), "back a8 " + std::to_string(blackRook)}},
         {"4k3/8/8/8/8/8/3p4/4K3 w - - 0 1", "e1", "e2", {}},
     };
     for (const Case& c : cases) {
@@ -442,8 +456,8 @@ TEST(Board, OnlyTheMarkedBoardReportsCapturesToItsTrays) {
 }  // namespace
 
 // A null move hands the turn over: the key is the one of the same placement with the other
-// side to move, no en-passant square and one more reversible half-move, the generator sees the other side's moves, and the
-// undo gives the position back exactly, also after moves made on top of it.
+// side to move, no en-passant square and one more reversible half-move, the generator sees the other side's moves, and
+// the undo gives the position back exactly, also after moves made on top of it.
 TEST(Board, ANullMovePassesTheTurnAndIsUndoneExactly) {
     struct Case {
         const char* fen;
@@ -464,7 +478,8 @@ TEST(Board, ANullMovePassesTheTurnAndIsUndoneExactly) {
         Board expected;
         expected.LoadPosition(c.afterNullMove);
         EXPECT_EQ(FenUtility::CurrentFen(board), c.afterNullMove);
-        EXPECT_EQ(board.ZobristKey, ExpectedIncrementalKey(board, std::string(c.fen).find(" c6 ") != std::string::npos)) << c.fen;
+        EXPECT_EQ(board.ZobristKey, ExpectedIncrementalKey(board, std::string(c.fen).find(" c6 ") != std::string::npos))
+            << c.fen;
         EXPECT_EQ(board.EnPassantSquare(), -1) << c.fen;
         MoveGenerator generator;
         EXPECT_EQ(generator.GenerateMoves(board).size(), MoveGenerator().GenerateMoves(expected).size()) << c.fen;

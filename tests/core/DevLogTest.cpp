@@ -2,7 +2,6 @@
 #include "core/DevLog.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <thread>
 #include <vector>
@@ -11,7 +10,8 @@ namespace {
 
 TEST(DevLog, LinesReachTheInstalledSinkInOrder) {
     std::vector<std::pair<DevLog::Kind, std::string>> lines;
-    DevLog::Sink previous = DevLog::SetSink([&](DevLog::Kind kind, const std::string& line) { lines.emplace_back(kind, line); });
+    DevLog::Sink previous =
+        DevLog::SetSink([&](DevLog::Kind kind, const std::string& line) { lines.emplace_back(kind, line); });
     DevLog::Log("On Move");
     DevLog::LogError("Game Over");
     DevLog::Sink mine = DevLog::SetSink(previous);

@@ -5,7 +5,6 @@
 #include "core/Piece.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 
 namespace {
@@ -85,7 +84,7 @@ TEST(FenUtility, HalfMoveClockAndFullMoveNumber) {
         {"4k3/8/8/8/8/8/8/4K3 w - - 12 30", 12, 58},
         {"4k3/8/8/8/8/8/8/4K3 b - - 12 30", 12, 59},
         {"4k3/8/8/8/8/8/8/4K3 b - - 3", 3, 1},
-        {"4k3/8/8/8/8/8/8/4K3 w - - 5 0", 5, 0},   // some writers number from 0
+        {"4k3/8/8/8/8/8/8/4K3 w - - 5 0", 5, 0},  // some writers number from 0
         {"4k3/8/8/8/8/8/8/4K3 w - - 262143 16777216", 262143, 33554430},
     };
     for (const Case& c : cases) {
@@ -235,12 +234,12 @@ TEST(FenUtility, PositionsNoGameReachesAreAnErrorAndLeaveTheBoardEmpty) {
 // promotions of a side, a side without its king, and the most moves a position can have.
 TEST(FenUtility, PositionsAGameReachesAreRead) {
     const std::pair<const char*, int> cases[] = {
-        {"4k3/8/8/8/r2K4/1n6/8/8 w - - 0 1", 5},            // knight and rook
-        {"4k3/8/8/4p3/3K4/8/8/b7 w - - 0 1", 6},            // pawn and bishop
-        {"4k3/8/8/8/r2K4/8/8/3r4 w - - 0 1", 4},            // two rooks (after a promotion)
-        {"3k4/8/8/8/8/8/NNN5/NNNNKNNN w - - 0 1", 31},      // ten knights, no pawn
+        {"4k3/8/8/8/r2K4/1n6/8/8 w - - 0 1", 5},        // knight and rook
+        {"4k3/8/8/4p3/3K4/8/8/b7 w - - 0 1", 6},        // pawn and bishop
+        {"4k3/8/8/8/r2K4/8/8/3r4 w - - 0 1", 4},        // two rooks (after a promotion)
+        {"3k4/8/8/8/8/8/NNN5/NNNNKNNN w - - 0 1", 31},  // ten knights, no pawn
         {"R6R/3Q4/1Q4Q1/4Q3/2Q4Q/Q4Q2/pp1Q4/kBNN1KB1 w - - 0 1", 218},
-        {"4k3/8/8/8/8/8/8/R7 w - - 0 1", 14},               // no white king
+        {"4k3/8/8/8/8/8/8/R7 w - - 0 1", 14},  // no white king
     };
     for (const auto& [fen, moves] : cases) {
         Board board;

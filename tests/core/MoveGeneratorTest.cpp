@@ -5,9 +5,8 @@
 #include "core/FenUtility.h"
 #include "core/MoveGenerator.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -46,12 +45,10 @@ TEST(MoveGenerator, StartPositionOrder) {
 // ray by ray, near squares first; a pawn pushes, then captures west then east.
 TEST(MoveGenerator, OrderOfAMixedPosition) {
     const std::vector<std::string> expected = {
-        "e1-e2", "e1-d1", "e1-f1", "e1-g1/castle", "e1-d2", "e1-f2",
-        "h1-h2", "h1-h3", "h1-h4", "h1-h5", "h1-h6", "h1-h7", "h1-h8", "h1-g1", "h1-f1",
-        "c4-b5", "c4-a6", "c4-d3", "c4-e2", "c4-f1", "c4-d5", "c4-b3", "c4-a2",
-        "b1-a3", "b1-c3", "b1-d2",
-        "e5-e6", "e5-d6/ep",
-        "a7-a8/q", "a7-a8/n", "a7-a8/r", "a7-a8/b", "a7-b8/q", "a7-b8/n", "a7-b8/r", "a7-b8/b",
+        "e1-e2",    "e1-d1",   "e1-f1",   "e1-g1/castle", "e1-d2",   "e1-f2",   "h1-h2",   "h1-h3",   "h1-h4",
+        "h1-h5",    "h1-h6",   "h1-h7",   "h1-h8",        "h1-g1",   "h1-f1",   "c4-b5",   "c4-a6",   "c4-d3",
+        "c4-e2",    "c4-f1",   "c4-d5",   "c4-b3",        "c4-a2",   "b1-a3",   "b1-c3",   "b1-d2",   "e5-e6",
+        "e5-d6/ep", "a7-a8/q", "a7-a8/n", "a7-a8/r",      "a7-a8/b", "a7-b8/q", "a7-b8/n", "a7-b8/r", "a7-b8/b",
     };
     EXPECT_EQ(Generate("1r2k3/P7/8/3pP3/2B5/8/8/1N2K2R w K d6 0 1"), expected);
 }
@@ -80,12 +77,14 @@ TEST(MoveGenerator, PinnedPieces) {
     // The rook on e4 is pinned along the file: it may move on the file and take the pinner.
     const auto rook = Generate("4r1k1/8/8/8/4R3/8/8/4K3 w - - 0 1");
     std::vector<std::string> rookMoves;
-    for (const auto& m : rook) if (m.rfind("e4", 0) == 0) rookMoves.push_back(m);
+    for (const auto& m : rook)
+        if (m.rfind("e4", 0) == 0) rookMoves.push_back(m);
     EXPECT_EQ(rookMoves, (std::vector<std::string>{"e4-e5", "e4-e6", "e4-e7", "e4-e8", "e4-e3", "e4-e2"}));
 
     // A pinned piece cannot answer a check from elsewhere.
     const auto inCheck = Generate("4r1k1/8/8/8/4R3/8/8/r3K3 w - - 0 1");
-    EXPECT_TRUE(std::none_of(inCheck.begin(), inCheck.end(), [](const std::string& m) { return m.rfind("e4", 0) == 0; }));
+    EXPECT_TRUE(
+        std::none_of(inCheck.begin(), inCheck.end(), [](const std::string& m) { return m.rfind("e4", 0) == 0; }));
 }
 
 TEST(MoveGenerator, TheKingCannotStepBackAlongTheCheckingRay) {
@@ -157,7 +156,7 @@ TEST(MoveGenerator, EnPassant) {
 // no room for a king, so such a move could not be made.
 TEST(MoveGenerator, TheOpponentKingIsNeverCaptured) {
     struct Case {
-        const char* fen;  // black to move
+        const char* fen;       // black to move
         const char* kingStep;  // the black king steps into check
     };
     const Case cases[] = {
@@ -174,7 +173,8 @@ TEST(MoveGenerator, TheOpponentKingIsNeverCaptured) {
         const int to = BoardRepresentation::IndexFromCoord(step[2] - 'a', step[3] - '1');
         board.MakeMove(Move(from, to), true);
         MoveGenerator generator;
-        for (const Move move : generator.GenerateMoves(board)) EXPECT_NE(move.TargetSquare(), to) << c.fen << " " << move.Name();
+        for (const Move move : generator.GenerateMoves(board))
+            EXPECT_NE(move.TargetSquare(), to) << c.fen << " " << move.Name();
     }
 }
 
@@ -194,7 +194,8 @@ TEST(MoveGenerator, GenerationLeavesTheBoardAsItWas) {
 
 TEST(MoveGenerator, CapturesOnly) {
     const auto moves = Generate("r3k2r/1P6/8/3pP3/8/8/6P1/R3K2R w KQkq d6 0 1", false);
-    const std::vector<std::string> expected = {"a1-a8", "h1-h8", "e5-d6/ep", "b7-a8/q", "b7-a8/n", "b7-a8/r", "b7-a8/b"};
+    const std::vector<std::string> expected = {"a1-a8",   "h1-h8",   "e5-d6/ep", "b7-a8/q",
+                                               "b7-a8/n", "b7-a8/r", "b7-a8/b"};
     EXPECT_EQ(moves, expected);
 }
 
@@ -202,12 +203,14 @@ TEST(MoveGenerator, PromotionModes) {
     const char* fen = "8/4P3/8/8/8/8/k7/4K3 w - - 0 1";
     auto promotions = [&](MoveGenerator::PromotionMode mode) {
         std::vector<std::string> found;
-        for (const auto& m : Generate(fen, true, mode)) if (m.rfind("e7-e8", 0) == 0) found.push_back(m);
+        for (const auto& m : Generate(fen, true, mode))
+            if (m.rfind("e7-e8", 0) == 0) found.push_back(m);
         return found;
     };
     EXPECT_EQ(promotions(MoveGenerator::PromotionMode::All),
               (std::vector<std::string>{"e7-e8/q", "e7-e8/n", "e7-e8/r", "e7-e8/b"}));
-    EXPECT_EQ(promotions(MoveGenerator::PromotionMode::QueenAndKnight), (std::vector<std::string>{"e7-e8/q", "e7-e8/n"}));
+    EXPECT_EQ(promotions(MoveGenerator::PromotionMode::QueenAndKnight),
+              (std::vector<std::string>{"e7-e8/q", "e7-e8/n"}));
     EXPECT_EQ(promotions(MoveGenerator::PromotionMode::QueenOnly), (std::vector<std::string>{"e7-e8/q"}));
 }
 

@@ -5,9 +5,8 @@
 #include "core/Move.h"
 #include "core/Piece.h"
 
-#include <gtest/gtest.h>
-
 #include <bit>
+#include <gtest/gtest.h>
 #include <random>
 
 namespace {

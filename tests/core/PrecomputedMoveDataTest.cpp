@@ -1,9 +1,8 @@
 // The geometry tables: edges, jump and step orders, pawn captures, ray lookup, distances.
 #include "core/PrecomputedMoveData.h"
 
-#include <gtest/gtest.h>
-
 #include <bit>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace {

@@ -6,9 +6,8 @@
 #include "core/FenUtility.h"
 #include "core/PseudoLegalMoveGenerator.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

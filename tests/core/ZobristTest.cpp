@@ -5,11 +5,10 @@
 #include "core/SeededRandom.h"
 #include "core/Zobrist.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <vector>
 
@@ -24,9 +23,7 @@ std::string ReadText(const fs::path& path) {
     return content.str();
 }
 
-void WriteText(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
+void WriteText(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 std::vector<std::uint64_t> NumbersFromSeed() {
     SeededRandom prng(Zobrist::seed);
@@ -131,7 +128,8 @@ TEST_F(RandomNumbersFile, ADamagedFileIsAnErrorNamingFileAndFieldAndIsLeftAlone)
         // Zeros and repeats would give different positions the same key.
         {"0," + Join(shortList), "field 1 is 0"},
         {Join(shortList) + ",0", "field 1050 is 0"},
-        {Join(shortList) + "," + std::to_string(numbers[7]), "field 1050 (" + std::to_string(numbers[7]) + ") repeats field 8"},
+        {Join(shortList) + "," + std::to_string(numbers[7]),
+         "field 1050 (" + std::to_string(numbers[7]) + ") repeats field 8"},
         {Join(withRepeat), "field 3 (" + std::to_string(numbers[0]) + ") repeats field 1"},
     };
     fs::create_directories(path.parent_path());

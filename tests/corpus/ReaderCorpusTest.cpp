@@ -22,12 +22,11 @@
 #include "tools/PlayerInfo.h"
 #include "tools/VersusInfo.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -190,8 +189,8 @@ std::string ReadSettings(const fs::path& path, const std::string&) {
 // A file in the match folder is read as either record, as the watcher may.
 std::string ReadMatchFile(const fs::path&, const std::string& text) {
     std::string refusal;
-    for (const auto& read : std::vector<std::function<void()>>{[&] { PlayerInfo::FromJson(text); },
-                                                               [&] { VersusInfo::FromJson(text); }}) {
+    for (const auto& read :
+         std::vector<std::function<void()>>{[&] { PlayerInfo::FromJson(text); }, [&] { VersusInfo::FromJson(text); }}) {
         try {
             read();
         } catch (const std::runtime_error& error) {

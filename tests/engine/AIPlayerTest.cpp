@@ -1,15 +1,13 @@
 // The computer player on its threads: the time-out, early finishes, aborts, book moves, the
 // hand-over through Update, and destruction at any moment.
-#include "engine/AIPlayer.h"
-
 #include "ChessHelpers.h"
 #include "DevLogCapture.h"
 #include "core/FenUtility.h"
 #include "core/Zobrist.h"
-
-#include <gtest/gtest.h>
+#include "engine/AIPlayer.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <optional>
 #include <thread>
 
@@ -139,7 +137,8 @@ TEST_F(AIPlayerTest, DirectSearchPublishesBeforeTheNextUpdate) {
 TEST_F(AIPlayerTest, BookMoveComesAfterTheDelayAndIsMarked) {
     const Move e4 = FindMove(board, "e2e4");
     settings.useBook = true;
-    settings.book = TextAsset{"book.txt", std::to_string(board.ZobristKey) + ": " + std::to_string(e4.Value()) + " (5)\n"};
+    settings.book =
+        TextAsset{"book.txt", std::to_string(board.ZobristKey) + ": " + std::to_string(e4.Value()) + " (5)\n"};
     auto player = MakePlayer();
     const milliseconds took = PlayOneTurn(*player);
     ASSERT_EQ(chosen.size(), 1u);
@@ -163,7 +162,8 @@ TEST_F(AIPlayerTest, BookMovesThatAreNotLegalHereAreIgnored) {
     settings.useBook = true;
     settings.useFixedDepthSearch = true;
     settings.depth = 1;
-    settings.book = TextAsset{"book.txt", std::to_string(board.ZobristKey) + ": " + std::to_string(Move(0, 63).Value()) + " (5)\n"};
+    settings.book =
+        TextAsset{"book.txt", std::to_string(board.ZobristKey) + ": " + std::to_string(Move(0, 63).Value()) + " (5)\n"};
     auto player = MakePlayer();
     PlayOneTurn(*player);
     ASSERT_EQ(chosen.size(), 1u);
@@ -201,7 +201,8 @@ TEST_F(AIPlayerTest, DestroyingThePlayerAtAnyMomentStopsItsThreads) {
 
     // During the book delay.
     settings.useBook = true;
-    settings.book = TextAsset{"book.txt", std::to_string(board.ZobristKey) + ": " + std::to_string(FindMove(board, "d2d4").Value()) + " (1)\n"};
+    settings.book = TextAsset{"book.txt", std::to_string(board.ZobristKey) + ": " +
+                                              std::to_string(FindMove(board, "d2d4").Value()) + " (1)\n"};
     auto booked = MakePlayer();
     booked->NotifyTurnToMove();
     booked.reset();

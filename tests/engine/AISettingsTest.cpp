@@ -2,10 +2,9 @@
 // name the key and change nothing.
 #include "engine/AISettings.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace {
 

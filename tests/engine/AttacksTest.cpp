@@ -1,15 +1,13 @@
 // Attack sets against the move generator's view of the same positions: whether the side to
 // move is in check, whether a move gives check (directly or by uncovering a slider), and the
 // attackers of a square.
-#include "engine/Attacks.h"
-
 #include "ChessHelpers.h"
 #include "core/FenUtility.h"
 #include "core/MoveGenerator.h"
+#include "engine/Attacks.h"
 #include "engine/PieceSets.h"
 
 #include <gtest/gtest.h>
-
 #include <random>
 
 using testing_support::BoardFromFen;
@@ -40,9 +38,12 @@ TEST(Attacks, ChecksAgreeWithTheMoveGeneratorAlongRandomGames) {
                 board.MakeMove(move, true);
                 const bool checks = Attacks::SideToMoveInCheck(board);
                 board.UnmakeMove(move, true);
-                const bool special = move.MoveFlag() == Move::Flag::Castling || move.MoveFlag() == Move::Flag::EnPassantCapture;
+                const bool special =
+                    move.MoveFlag() == Move::Flag::Castling || move.MoveFlag() == Move::Flag::EnPassantCapture;
                 if (special) EXPECT_TRUE(Attacks::GivesCheck(board, move));
-                else EXPECT_EQ(Attacks::GivesCheck(board, move), checks) << FenUtility::CurrentFen(board) << " " << move.Name();
+                else
+                    EXPECT_EQ(Attacks::GivesCheck(board, move), checks)
+                        << FenUtility::CurrentFen(board) << " " << move.Name();
             }
             board.MakeMove(moves[static_cast<int>(random() % moves.size())]);
         }
@@ -55,5 +56,6 @@ TEST(Attacks, TheAttackersOfASquareSeeThroughWhatIsTakenAway) {
     const PieceSets sets = PieceSets::Of(board);
     const std::uint64_t d1 = std::uint64_t{1} << 3, d2 = std::uint64_t{1} << 11, d8 = std::uint64_t{1} << 59;
     EXPECT_EQ(Attacks::AttackersOf(35, sets.occupied, sets), d2 | d8);
-    EXPECT_EQ(Attacks::AttackersOf(35, sets.occupied & ~d2, sets), d1 | d8) << "with the queen gone, the rook behind it";
+    EXPECT_EQ(Attacks::AttackersOf(35, sets.occupied & ~d2, sets), d1 | d8)
+        << "with the queen gone, the rook behind it";
 }

@@ -6,13 +6,12 @@
 
 namespace {
 
-Book Load(const std::string& text) {
-    return BookReader::LoadBookFromFile(TextAsset{"book.txt", text});
-}
+Book Load(const std::string& text) { return BookReader::LoadBookFromFile(TextAsset{"book.txt", text}); }
 
 std::vector<std::pair<std::uint16_t, int>> MovesOf(const Book& book, std::uint64_t key) {
     std::vector<std::pair<std::uint16_t, int>> moves;
-    for (const auto& entry : book.GetBookPosition(key).numTimesMovePlayed) moves.emplace_back(entry.move.Value(), entry.numTimesPlayed);
+    for (const auto& entry : book.GetBookPosition(key).numTimesMovePlayed)
+        moves.emplace_back(entry.move.Value(), entry.numTimesPlayed);
     return moves;
 }
 
@@ -22,7 +21,8 @@ TEST(BookReader, ReadsTheBuildersFormat) {
     // e2-e4 (with its double-step flag) 57 times and g1-f3 12 times.
     const Book book = Load("17270380072187549433: 30476 (57), 1350 (12)\n42: 796 (3)\n");
     ASSERT_EQ(book.bookPositions.size(), 2u);
-    EXPECT_EQ(MovesOf(book, 17270380072187549433ull), (std::vector<std::pair<std::uint16_t, int>>{{30476, 57}, {1350, 12}}));
+    EXPECT_EQ(MovesOf(book, 17270380072187549433ull),
+              (std::vector<std::pair<std::uint16_t, int>>{{30476, 57}, {1350, 12}}));
     EXPECT_EQ(MovesOf(book, 42), (std::vector<std::pair<std::uint16_t, int>>{{796, 3}}));
 }
 

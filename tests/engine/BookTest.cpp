@@ -2,7 +2,6 @@
 #include "engine/Book.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 
 namespace {
@@ -31,12 +30,13 @@ TEST(Book, WeightsAreFlattenedHalfWayToTheAverage) {
         std::vector<double> probabilities;
     };
     const Case cases[] = {
-        {{30, 10}, {0.625, 0.375}},                    // smoothed to 25 and 15
-        {{8, 4, 0}, {1.0 / 2, 1.0 / 3, 1.0 / 6}},      // smoothed to 6, 4, 2: a count of 0 still plays
+        {{30, 10}, {0.625, 0.375}},                // smoothed to 25 and 15
+        {{8, 4, 0}, {1.0 / 2, 1.0 / 3, 1.0 / 6}},  // smoothed to 6, 4, 2: a count of 0 still plays
     };
     for (const auto& c : cases) {
         Book book(12345);
-        for (std::size_t i = 0; i < c.counts.size(); i++) book.Add(7, Move(static_cast<std::uint16_t>(100 + i)), c.counts[i]);
+        for (std::size_t i = 0; i < c.counts.size(); i++)
+            book.Add(7, Move(static_cast<std::uint16_t>(100 + i)), c.counts[i]);
         const auto frequencies = Frequencies(book, 7, 200000);
         for (std::size_t i = 0; i < c.counts.size(); i++) {
             EXPECT_NEAR(frequencies.at(static_cast<std::uint16_t>(100 + i)), c.probabilities[i], 0.005)

@@ -1,9 +1,8 @@
 // The cancellable delay: elapsing, cancelling early, and cancelling by destruction.
 #include "engine/CancellableDelay.h"
 
-#include <gtest/gtest.h>
-
 #include <atomic>
+#include <gtest/gtest.h>
 
 using namespace std::chrono;
 

@@ -1,15 +1,13 @@
 // The game's levels: they load, in order and with names a player reads, the shipped
 // settings keep every extra off, and each level keeps to its depth or its budget of searched
 // moves and to its time per move, also when it follows a running clock.
-#include "engine/DifficultyLevels.h"
-
 #include "ChessHelpers.h"
 #include "engine/AIPlayer.h"
 #include "engine/AISettings.h"
+#include "engine/DifficultyLevels.h"
 #include "engine/Search.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 using namespace std::chrono;
@@ -98,7 +96,8 @@ TEST(DifficultyLevels, EachKeepsToItsTimeAndToTheClock) {
             ASSERT_TRUE(limits.moveTime.has_value());
             EXPECT_LE(*limits.moveTime, ownTime) << level.name;
             // Never more than the clock's share: a thirtieth of what is left, and some kept back.
-            EXPECT_LE(*limits.moveTime, std::max(milliseconds(0), clock.white / 30 - AIPlayer::clockMoveOverhead)) << level.name;
+            EXPECT_LE(*limits.moveTime, std::max(milliseconds(0), clock.white / 30 - AIPlayer::clockMoveOverhead))
+                << level.name;
         }
     }
 }

@@ -1,17 +1,15 @@
 // The engine service on its thread: starting without waiting, the reports, the deadline, the
 // hold of infinite and pondering searches, stops that come early, the book, the limits the
 // search keeps to, and errors thrown while searching.
-#include "engine/EngineService.h"
-
 #include "ChessHelpers.h"
 #include "core/FenUtility.h"
 #include "engine/AISettings.h"
+#include "engine/EngineService.h"
 #include "engine/Score.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
+#include <gtest/gtest.h>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -178,7 +176,8 @@ TEST_F(EngineServiceTest, APositionWithoutMovesIsAnsweredWithoutASearch) {
         const char* fen;
         int score;
     };
-    for (const Case c : {Case{"k7/1Q6/1K6/8/8/8/8/8 b - - 0 1", Score::MatedIn(0)}, Case{"k7/8/1Q6/8/8/8/8/7K b - - 0 1", 0}}) {
+    for (const Case c :
+         {Case{"k7/1Q6/1K6/8/8/8/8/8 b - - 0 1", Score::MatedIn(0)}, Case{"k7/8/1Q6/8/8/8/8/7K b - - 0 1", 0}}) {
         bestMoves.clear();
         board.LoadPosition(c.fen);
         engine->Start(SearchLimits());
@@ -261,8 +260,14 @@ TEST_F(EngineServiceTest, WhatIsThrownWhileSearchingIsReportedAndAMoveStillGiven
         std::function<void()> arrange;
     };
     const Case cases[] = {
-        {"notation writer", [this] { engine->GetSearch().notationWriter = [](const Board&, Move) -> std::string { throw std::runtime_error("no SAN"); }; }},
-        {"iteration callback", [this] { engine->onIteration = [](const EngineService::Report&) { throw std::length_error("full"); }; }},
+        {"notation writer",
+         [this] {
+             engine->GetSearch().notationWriter = [](const Board&, Move) -> std::string {
+                 throw std::runtime_error("no SAN");
+             };
+         }},
+        {"iteration callback",
+         [this] { engine->onIteration = [](const EngineService::Report&) { throw std::length_error("full"); }; }},
         {"anything else", [this] { engine->onIteration = [](const EngineService::Report&) { throw 42; }; }},
     };
     for (const Case& c : cases) {

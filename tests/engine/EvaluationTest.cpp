@@ -1,13 +1,11 @@
 // Scores of the static evaluation on positions whose figures are worked out by hand.
-#include "engine/Evaluation.h"
-
 #include "ChessHelpers.h"
 #include "MirroredFen.h"
 #include "core/Board.h"
 #include "core/FenUtility.h"
+#include "engine/Evaluation.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 using testing_support::BoardFromFen;
@@ -31,7 +29,8 @@ TEST(Evaluation, HandWorkedPositions) {
     const Case cases[] = {
         {FenUtility::startFen, 0, "start position, white to move"},
         {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR b KQkq - 0 1", 0, "start position, black to move"},
-        {"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1", -40, "after 1. e4: the e-pawn went from -20 to +20"},
+        {"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1", -40,
+         "after 1. e4: the e-pawn went from -20 to +20"},
         {"8/8/8/4k3/8/8/8/4K3 w - - 0 1", 0, "bare kings: both king terms vanish"},
         {"4k3/8/8/8/8/8/8/3QK3 w - - 0 1", 953, "queen 900, mop-up 58, queen on d1 -5"},
         {"4k3/8/8/8/8/8/8/3QK3 b - - 0 1", -953, "the same with black to move"},

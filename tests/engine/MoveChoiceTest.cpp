@@ -1,11 +1,9 @@
 // The weaker levels' choice: only moves within the margin, more often the better they are,
 // always a mate when there is one, never a mated move while another is not.
 #include "engine/MoveChoice.h"
-
 #include "engine/Score.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 
 namespace {
@@ -34,9 +32,12 @@ TEST(MoveChoice, SpecialCases) {
     std::mt19937 random(5);
     const Move mate = M(0, 56);
     for (int i = 0; i < 200; i++) {
-        EXPECT_EQ(MoveChoice::Pick({{M(8, 16), 0}, {mate, Score::immediateMateScore - 3}, {M(9, 17), -5}}, 100000, 50, random), mate)
+        EXPECT_EQ(MoveChoice::Pick({{M(8, 16), 0}, {mate, Score::immediateMateScore - 3}, {M(9, 17), -5}}, 100000, 50,
+                                   random),
+                  mate)
             << "a mate is always played";
-        const Move picked = MoveChoice::Pick({{M(8, 16), -Score::immediateMateScore + 4}, {M(9, 17), -200}}, 1000000, 1000, random);
+        const Move picked =
+            MoveChoice::Pick({{M(8, 16), -Score::immediateMateScore + 4}, {M(9, 17), -200}}, 1000000, 1000, random);
         EXPECT_EQ(picked, M(9, 17)) << "a move that is mated is left out while another is not";
         EXPECT_EQ(MoveChoice::Pick({{M(8, 16), 10}, {M(9, 17), 9}}, 50, 0, random), M(8, 16)) << "no spread: the best";
     }

@@ -1,16 +1,14 @@
 // The order the search tries moves in: the table's move, captures by value, promotions, the
 // pawn-attack penalty, and generation order among equal scores.
-#include "engine/MoveOrdering.h"
-
 #include "ChessHelpers.h"
 #include "core/FenUtility.h"
 #include "core/MoveGenerator.h"
 #include "core/Piece.h"
+#include "engine/MoveOrdering.h"
 #include "engine/TranspositionTable.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 using testing_support::BoardFromFen;
 using testing_support::FindMove;
@@ -65,12 +63,12 @@ TEST_F(MoveOrderingTest, CapturesByValueThenPromotions) {
     const std::string fen = "1r2k3/P1P5/3p4/2p1q3/1P1Pp3/8/4Q3/1N2K3 w - - 0 1";
     const MoveList ordered = Ordered(fen);
     const std::vector<std::string> best = {
-        "d4e5",                                  // pawn takes queen: 10 x 900 - 100 = 8900
-        "a7b8q", "c7b8q", "a7b8r", "c7b8r",      // pawn takes rook: 4900, plus the new piece
-        "a7b8b", "c7b8b", "a7b8n", "c7b8n",
-        "b4c5", "d4c5", "a7a8q", "c7c8q",        // 900: pawn takes pawn, or promotes to a queen
+        "d4e5",                              // pawn takes queen: 10 x 900 - 100 = 8900
+        "a7b8q", "c7b8q", "a7b8r", "c7b8r",  // pawn takes rook: 4900, plus the new piece
+        "a7b8b", "c7b8b", "a7b8n", "c7b8n", "b4c5",  "d4c5",
+        "a7a8q", "c7c8q",  // 900: pawn takes pawn, or promotes to a queen
         "a7a8r", "c7c8r", "a7a8b", "c7c8b", "a7a8n", "c7c8n",
-        "e2e4",                                  // queen takes pawn: 1000 - 900 = 100
+        "e2e4",  // queen takes pawn: 1000 - 900 = 100
     };
     for (std::size_t i = 0; i < best.size(); i++) {
         EXPECT_EQ(ordered[static_cast<int>(i)], FindMove(board, best[i])) << "place " << i << ": " << best[i];

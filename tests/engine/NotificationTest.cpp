@@ -2,9 +2,8 @@
 // another thread.
 #include "engine/Notification.h"
 
-#include <gtest/gtest.h>
-
 #include <atomic>
+#include <gtest/gtest.h>
 #include <memory>
 #include <thread>
 

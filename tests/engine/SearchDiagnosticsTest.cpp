@@ -1,12 +1,10 @@
 // The diagnostics record read on one thread while the search replaces it on another: every
 // record read is complete, and depths only grow.
+#include "ChessHelpers.h"
 #include "engine/AISettings.h"
 #include "engine/Search.h"
 
-#include "ChessHelpers.h"
-
 #include <gtest/gtest.h>
-
 #include <thread>
 
 TEST(SearchDiagnostics, ReadersSeeWholeRecordsWhileTheSearchRuns) {

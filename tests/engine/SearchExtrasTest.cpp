@@ -3,14 +3,12 @@
 // tried in a pawn ending (zugzwang), a check extension that sees a mate one ply beyond the
 // depth, a repetition on the searched line, the weaker levels' choice among near-best moves,
 // and a table sized in megabytes.
-#include "engine/Search.h"
-
 #include "ChessHelpers.h"
 #include "engine/AISettings.h"
-
-#include <gtest/gtest.h>
+#include "engine/Search.h"
 
 #include <functional>
+#include <gtest/gtest.h>
 #include <set>
 
 using testing_support::BoardFromFen;
@@ -117,7 +115,8 @@ TEST(SearchExtras, ALateMoveThatBeatsAlphaWhenReducedIsSearchedAgainAtFullDepth)
     for (const Case& c : cases) {
         const Result result = SearchTo(c.fen, c.depth, [](AISettings& s) { s.useLateMoveReductions = true; });
         Board board = BoardFromFen(c.fen);
-        EXPECT_EQ(result.move, FindMove(board, c.move)) << c.fen << " at depth " << c.depth << ": played " << Name(c.fen, result.move);
+        EXPECT_EQ(result.move, FindMove(board, c.move))
+            << c.fen << " at depth " << c.depth << ": played " << Name(c.fen, result.move);
     }
 }
 
@@ -149,8 +148,7 @@ TEST(SearchExtras, NoNullMoveIsTriedInAPawnEnding) {
     for (const Case& c : cases) {
         const Result result = SearchTo(c.fen, c.depth, [](AISettings& s) { s.useNullMovePruning = true; });
         Board board = BoardFromFen(c.fen);
-        EXPECT_EQ(result.move, FindMove(board, c.move))
-            << c.fen << ": played " << Name(c.fen, result.move);
+        EXPECT_EQ(result.move, FindMove(board, c.move)) << c.fen << ": played " << Name(c.fen, result.move);
     }
 }
 

@@ -1,20 +1,18 @@
 // The search on positions with a known answer: mates, repetitions, ties, mated roots, the
 // deepening modes, an abort mid-iteration, and the log lines of a direct search.
-#include "engine/Search.h"
-
 #include "ChessHelpers.h"
 #include "DevLogCapture.h"
 #include "core/FenUtility.h"
 #include "engine/AISettings.h"
-
-#include <gtest/gtest.h>
+#include "engine/Search.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <thread>
 
 using testing_support::BoardFromFen;
-using testing_support::FindMove;
 using testing_support::DevLogCapture;
+using testing_support::FindMove;
 
 namespace {
 
@@ -65,9 +63,9 @@ TEST(Search, FindsMateInOneAtDepthTwoAndStops) {
     EXPECT_EQ(lines[2].rfind("Best move: a1-a8 Eval: 99999 Search time: ", 0), 0u) << lines[2];
     EXPECT_EQ(lines[2].substr(lines[2].size() - 4), " ms.");
     const Search::Statistics& stats = p.search.Stats();
-    EXPECT_EQ(lines[3], "Num nodes: " + std::to_string(stats.numNodes) + " num Qnodes: " + std::to_string(stats.numQNodes) +
-                            " num cutoffs: " + std::to_string(stats.numCutoffs) + " num TThits " +
-                            std::to_string(stats.numTranspositions));
+    EXPECT_EQ(lines[3], "Num nodes: " + std::to_string(stats.numNodes) + " num Qnodes: " +
+                            std::to_string(stats.numQNodes) + " num cutoffs: " + std::to_string(stats.numCutoffs) +
+                            " num TThits " + std::to_string(stats.numTranspositions));
 }
 
 TEST(Search, ThreadedSearchLogsOnlyTheSettingsLine) {
@@ -92,7 +90,8 @@ TEST(Search, AMateFromTheTableEndsTheDeepeningOnlyOnceTheDepthCoversIt) {
     // 1; the deepening must go on until a depth that would see a nearer mate: Qe4 mates at once.
     SearchedPosition p("6k1/6p1/p6p/7P/5K2/3qr3/8/8 b - - 9 60", 6);
     const int mateInThree = Score::immediateMateScore - 5;
-    p.search.Table().StoreEvaluation(p.board.ZobristKey, 1, 0, mateInThree, TranspositionTable::Exact, FindMove(p.board, "e3e2"));
+    p.search.Table().StoreEvaluation(p.board.ZobristKey, 1, 0, mateInThree, TranspositionTable::Exact,
+                                     FindMove(p.board, "e3e2"));
     p.search.StartSearch();
     const auto [move, eval] = p.search.GetSearchResult();
     EXPECT_EQ(move, FindMove(p.board, "d3e4"));
@@ -259,7 +258,8 @@ TEST(Score, MateScoreHelpers) {
         int score, movesToMate;
     };
     // Mating in n plies is (n + 1) / 2 moves; being mated counts negative, mated now is 0.
-    for (const Case c : {Case{99999, 1}, Case{99997, 2}, Case{99996, 2}, Case{-99998, -1}, Case{-99996, -2}, Case{-100000, 0}}) {
+    for (const Case c :
+         {Case{99999, 1}, Case{99997, 2}, Case{99996, 2}, Case{-99998, -1}, Case{-99996, -2}, Case{-100000, 0}}) {
         EXPECT_EQ(Score::MovesToMate(c.score), c.movesToMate) << c.score;
     }
 }

@@ -2,19 +2,17 @@
 // score does not depend on which side has which colour or on left and right, the terms are
 // found where they stand on hand-made boards, and endings without winning chances are
 // scaled towards a draw.
-#include "engine/TaperedEvaluation.h"
-
 #include "ChessHelpers.h"
 #include "MirroredFen.h"
 #include "core/Board.h"
 #include "core/FenUtility.h"
 #include "core/MoveGenerator.h"
-
-#include <gtest/gtest.h>
+#include "engine/TaperedEvaluation.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cctype>
+#include <cstdlib>
+#include <gtest/gtest.h>
 #include <random>
 #include <sstream>
 
@@ -129,21 +127,28 @@ TEST(TaperedEvaluation, TermsAreFoundWhereTheyStand) {
         {"4k3/8/3P4/8/8/8/8/4K3 w - - 0 1", passed + 5, 1, "a white pawn on the sixth rank with nothing in front"},
         {"4k3/8/8/8/3p4/8/8/4K3 w - - 0 1", passed + 4, -1, "a black pawn on the fourth rank is on its fifth"},
         {"4k3/2p5/8/3P4/8/8/8/4K3 w - - 0 1", passed + 4, 0, "a pawn on the next file in front stops it"},
-        {"4k3/8/8/8/8/8/P1P5/4K3 w - - 0 1", Terms::Offset(Terms::IsolatedPawn), 2, "two pawns with an empty file between"},
-        {"4k3/8/8/8/8/P7/P7/4K3 w - - 0 1", Terms::Offset(Terms::DoubledPawn), 1, "the rear one of two pawns on a file"},
+        {"4k3/8/8/8/8/8/P1P5/4K3 w - - 0 1", Terms::Offset(Terms::IsolatedPawn), 2,
+         "two pawns with an empty file between"},
+        {"4k3/8/8/8/8/P7/P7/4K3 w - - 0 1", Terms::Offset(Terms::DoubledPawn), 1,
+         "the rear one of two pawns on a file"},
         {"4k3/8/8/3p4/1P6/2P5/8/4K3 w - - 0 1", Terms::Offset(Terms::BackwardPawn), 1,
          "no pawn can come to guard c3 (b4 is ahead of it) and d5 attacks the square in front"},
         {"4k3/8/8/8/8/8/PP6/4K3 w - - 0 1", Terms::Offset(Terms::ConnectedPawn) + 1, 2, "two pawns side by side"},
         {"4k3/8/8/8/8/8/8/R3K3 w - - 0 1", Terms::Offset(Terms::RookOpenFile), 1, "no pawn on the a-file"},
-        {"4k3/p7/8/8/8/8/8/R3K3 w - - 0 1", Terms::Offset(Terms::RookSemiOpenFile), 1, "only a black pawn on the a-file"},
+        {"4k3/p7/8/8/8/8/8/R3K3 w - - 0 1", Terms::Offset(Terms::RookSemiOpenFile), 1,
+         "only a black pawn on the a-file"},
         {"4k3/8/8/8/8/8/8/2B1KB2 w - - 0 1", Terms::Offset(Terms::BishopPair), 1, "two bishops"},
-        {"4k3/8/8/3N4/2P5/8/8/4K3 w - - 0 1", Terms::Offset(Terms::KnightOutpost), 1, "d5, guarded by c4, no black pawn to chase it"},
+        {"4k3/8/8/3N4/2P5/8/8/4K3 w - - 0 1", Terms::Offset(Terms::KnightOutpost), 1,
+         "d5, guarded by c4, no black pawn to chase it"},
         {"4k3/8/2p5/3N4/2P5/8/8/4K3 w - - 0 1", Terms::Offset(Terms::KnightOutpost), 0, "the c6 pawn attacks d5"},
         {"4k3/8/8/8/3n4/4P3/8/4K3 w - - 0 1", Terms::Offset(Terms::ThreatByPawn), 1, "the e3 pawn attacks the knight"},
-        {"4k3/8/8/8/8/8/8/R3K3 w - - 0 1", Terms::Offset(Terms::RookMobility) + 10, 1, "a rook on a1 reaches 7 + 3 squares"},
-        {"6k1/8/8/8/8/8/5PPP/6K1 w - - 0 1", Terms::Offset(Terms::PawnShield) + 3, 1, "the white king behind three pawns"},
+        {"4k3/8/8/8/8/8/8/R3K3 w - - 0 1", Terms::Offset(Terms::RookMobility) + 10, 1,
+         "a rook on a1 reaches 7 + 3 squares"},
+        {"6k1/8/8/8/8/8/5PPP/6K1 w - - 0 1", Terms::Offset(Terms::PawnShield) + 3, 1,
+         "the white king behind three pawns"},
         {"6k1/8/8/8/8/8/5PPP/6K1 w - - 0 1", Terms::Offset(Terms::PawnShield), -1, "the black king behind none"},
-        {"6k1/8/8/8/8/8/5PPP/6K1 w - - 0 1", Terms::Offset(Terms::KingOpenFile), -3, "the black king has no pawn on f, g or h"},
+        {"6k1/8/8/8/8/8/5PPP/6K1 w - - 0 1", Terms::Offset(Terms::KingOpenFile), -3,
+         "the black king has no pawn on f, g or h"},
     };
     for (const Case& c : cases) EXPECT_EQ(CountOf(c.fen, c.term), c.expected) << c.why << ": " << c.fen;
 }
@@ -158,7 +163,8 @@ TEST(TaperedEvaluation, EndingsWithoutWinningChancesAreScaledTowardsADraw) {
         {"4k3/8/8/8/8/8/8/3NK3 w - - 0 1", 0, "a knight alone cannot mate"},
         {"4k3/8/8/8/8/8/8/3BK3 w - - 0 1", 0, "nor a bishop"},
         {"4k3/8/8/8/8/8/8/2NNK3 w - - 0 1", 2, "two knights cannot force it"},
-        {"4k3/8/8/8/8/8/2b5/3RK3 w - - 0 1", TaperedEvaluation::fullScale / 4, "a rook against a bishop is mostly drawn"},
+        {"4k3/8/8/8/8/8/2b5/3RK3 w - - 0 1", TaperedEvaluation::fullScale / 4,
+         "a rook against a bishop is mostly drawn"},
         {"4k3/8/8/2b5/8/3B4/PP4pp/4K3 w - - 0 1", TaperedEvaluation::fullScale / 2, "bishops of opposite colours"},
         {"4k3/8/8/8/8/8/P7/3NK3 w - - 0 1", TaperedEvaluation::fullScale, "a pawn keeps the chances"},
         {"4k3/8/8/8/8/8/8/3QK3 w - - 0 1", TaperedEvaluation::fullScale, "a queen wins"},

@@ -4,7 +4,6 @@
 #include "engine/TimeManagement.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 
@@ -27,25 +26,34 @@ TEST(TimeManagement, BudgetForEachKindOfLimit) {
         {"a depth alone", with([](SearchLimits& l) { l.depth = 5; }), 0, std::nullopt},
         {"move time", with([](SearchLimits& l) { l.moveTime = milliseconds(700); }), 1, milliseconds(700)},
         {"move time before the clock",
-         with([](SearchLimits& l) { l.moveTime = milliseconds(700), l.time[0] = milliseconds(60000); }), 0, milliseconds(700)},
+         with([](SearchLimits& l) { l.moveTime = milliseconds(700), l.time[0] = milliseconds(60000); }), 0,
+         milliseconds(700)},
         // 60000 / 30 + 3 / 4 x 1000
         {"own clock and increment",
-         with([](SearchLimits& l) { l.time[0] = milliseconds(60000), l.increment[0] = milliseconds(1000); }), 0, milliseconds(2750)},
+         with([](SearchLimits& l) { l.time[0] = milliseconds(60000), l.increment[0] = milliseconds(1000); }), 0,
+         milliseconds(2750)},
         {"black's clock for black",
-         with([](SearchLimits& l) { l.time[0] = milliseconds(1000), l.time[1] = milliseconds(30000); }), 1, milliseconds(1000)},
-        {"moves to go", with([](SearchLimits& l) { l.time[0] = milliseconds(10000), l.movesToGo = 4; }), 0, milliseconds(2500)},
+         with([](SearchLimits& l) { l.time[0] = milliseconds(1000), l.time[1] = milliseconds(30000); }), 1,
+         milliseconds(1000)},
+        {"moves to go", with([](SearchLimits& l) { l.time[0] = milliseconds(10000), l.movesToGo = 4; }), 0,
+         milliseconds(2500)},
         // At most four fifths of what is left.
-        {"last move before the control", with([](SearchLimits& l) { l.time[0] = milliseconds(1000), l.movesToGo = 1; }), 0, milliseconds(800)},
+        {"last move before the control", with([](SearchLimits& l) { l.time[0] = milliseconds(1000), l.movesToGo = 1; }),
+         0, milliseconds(800)},
         {"flagged", with([](SearchLimits& l) { l.time[1] = milliseconds(-50); }), 1, milliseconds(0)},
         // The side to move is taken to have the other side's clock and increment.
-        {"only the other side's clock", with([](SearchLimits& l) { l.time[0] = milliseconds(3000); }), 1, milliseconds(100)},
+        {"only the other side's clock", with([](SearchLimits& l) { l.time[0] = milliseconds(3000); }), 1,
+         milliseconds(100)},
         {"only the other side's increment",
-         with([](SearchLimits& l) { l.time[1] = milliseconds(3000), l.increment[0] = milliseconds(400); }), 1, milliseconds(400)},
+         with([](SearchLimits& l) { l.time[1] = milliseconds(3000), l.increment[0] = milliseconds(400); }), 1,
+         milliseconds(400)},
         {"an increment alone", with([](SearchLimits& l) { l.increment[1] = milliseconds(400); }), 1, milliseconds(300)},
         {"moves to go alone", with([](SearchLimits& l) { l.movesToGo = 10; }), 0, TimeManagement::fallbackMoveTime},
-        {"overhead kept back", with([](SearchLimits& l) { l.moveTime = milliseconds(100), l.moveOverhead = milliseconds(20); }), 0,
+        {"overhead kept back",
+         with([](SearchLimits& l) { l.moveTime = milliseconds(100), l.moveOverhead = milliseconds(20); }), 0,
          milliseconds(80)},
-        {"overhead beyond the time", with([](SearchLimits& l) { l.moveTime = milliseconds(5), l.moveOverhead = milliseconds(20); }), 0,
+        {"overhead beyond the time",
+         with([](SearchLimits& l) { l.moveTime = milliseconds(5), l.moveOverhead = milliseconds(20); }), 0,
          milliseconds(0)},
     };
     for (const Case& c : cases) EXPECT_EQ(TimeManagement::Budget(c.limits, c.colour), c.budget) << c.what;

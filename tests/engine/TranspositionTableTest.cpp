@@ -1,11 +1,9 @@
 // Look-ups, stores, slot sharing and mate-score corrections of the transposition table. Keys
 // are picked by hand to choose slots.
+#include "engine/Score.h"
 #include "engine/TranspositionTable.h"
 
-#include "engine/Score.h"
-
 #include <gtest/gtest.h>
-
 #include <new>
 #include <random>
 
@@ -19,8 +17,12 @@ protected:
     TranspositionTable tt{1000};
     std::uint64_t key = 123456789;
 
-    int Lookup(int depth, int ply, int alpha, int beta) const { return tt.LookupEvaluation(key, depth, ply, alpha, beta); }
-    void Store(int depth, int ply, int value, int nodeType, Move move) { tt.StoreEvaluation(key, depth, ply, value, nodeType, move); }
+    int Lookup(int depth, int ply, int alpha, int beta) const {
+        return tt.LookupEvaluation(key, depth, ply, alpha, beta);
+    }
+    void Store(int depth, int ply, int value, int nodeType, Move move) {
+        tt.StoreEvaluation(key, depth, ply, value, nodeType, move);
+    }
 };
 
 }  // namespace
@@ -91,8 +93,7 @@ TEST_F(TranspositionTableTest, BoundsAnswerOnlyOutsideTheWindow) {
     };
     for (const auto& c : cases) {
         Store(3, 0, c.value, c.nodeType, Move());
-        EXPECT_EQ(Lookup(3, 0, c.alpha, c.beta), c.expected)
-            << "type " << c.nodeType << " value " << c.value;
+        EXPECT_EQ(Lookup(3, 0, c.alpha, c.beta), c.expected) << "type " << c.nodeType << " value " << c.value;
     }
 }
 

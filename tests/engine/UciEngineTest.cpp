@@ -1,18 +1,16 @@
 // The engine protocol in process: the handshake, searches with their info lines, the clock,
 // every go parameter, pondering, commands while searching, options, and malformed commands
 // that change nothing.
-#include "UciEngine.h"
-
 #include "ChessHelpers.h"
+#include "UciEngine.h"
 #include "core/FenUtility.h"
 #include "engine/DifficultyLevels.h"
 #include "notation/LongAlgebraicNotation.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <mutex>
 #include <sstream>
 
@@ -94,7 +92,8 @@ protected:
 
     // The move of the last "bestmove <move> [ponder <reply>]" line, checked to be legal in the
     // position given.
-    static Move BestMoveIn(const std::vector<std::string>& lines, const std::string& fen, const std::vector<std::string>& moves = {}) {
+    static Move BestMoveIn(const std::vector<std::string>& lines, const std::string& fen,
+                           const std::vector<std::string>& moves = {}) {
         EXPECT_FALSE(lines.empty());
         if (lines.empty() || !StartsWith(lines.back(), "bestmove ")) return Move();
         Board board = testing_support::BoardFromFen(fen);
@@ -175,8 +174,10 @@ TEST_F(UciEngineTest, InfiniteSearchAnswersIsReadyAndMovesOnlyAfterStop) {
     engine->Handle("position startpos moves e2e4");
     auto lines = NewLines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "readyok"), lines.end());
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "info string error: 'position' while searching; send stop first"), lines.end());
-    EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [](const std::string& l) { return StartsWith(l, "bestmove"); }));
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "info string error: 'position' while searching; send stop first"),
+              lines.end());
+    EXPECT_TRUE(
+        std::none_of(lines.begin(), lines.end(), [](const std::string& l) { return StartsWith(l, "bestmove"); }));
     lines = Run("stop");
     ASSERT_FALSE(lines.empty());
     EXPECT_FALSE(BestMoveIn(lines, FenUtility::startFen).IsInvalid()) << lines.back();
@@ -204,8 +205,9 @@ TEST_F(UciEngineTest, AnyClockFieldBoundsTheSearch) {
     for (const Case& c : cases) {
         Run(std::string("position ") + c.position);
         const auto lines = GoToItsEnd(c.go);
-        EXPECT_FALSE(BestMoveIn(lines, FenUtility::startFen, c.position == std::string("startpos") ? std::vector<std::string>{}
-                                                                                              : std::vector<std::string>{"e2e4"})
+        EXPECT_FALSE(BestMoveIn(lines, FenUtility::startFen,
+                                c.position == std::string("startpos") ? std::vector<std::string>{}
+                                                                      : std::vector<std::string>{"e2e4"})
                          .IsInvalid())
             << c.go;
     }
@@ -242,13 +244,15 @@ TEST_F(UciEngineTest, EveryGoParameterIsAnsweredWithABestMove) {
         }
         if (c.score != nullptr) {
             ASSERT_GE(lines.size(), 2u) << c.go;
-            EXPECT_NE(lines[lines.size() - 2].find(c.score), std::string::npos) << c.go << " -> " << lines[lines.size() - 2];
+            EXPECT_NE(lines[lines.size() - 2].find(c.score), std::string::npos)
+                << c.go << " -> " << lines[lines.size() - 2];
         }
         // Every completed depth searched fewer moves than a node limit.
         if (const auto at = std::string(c.go).find("nodes "); at != std::string::npos) {
             const long long limit = std::stoll(std::string(c.go).substr(at + 6));
             for (const auto& line : lines) {
-                if (const auto nodes = line.find(" nodes "); StartsWith(line, "info depth") && nodes != std::string::npos) {
+                if (const auto nodes = line.find(" nodes ");
+                    StartsWith(line, "info depth") && nodes != std::string::npos) {
                     EXPECT_LT(std::stoll(line.substr(nodes + 7)), limit) << line;
                 }
             }
@@ -289,7 +293,8 @@ TEST_F(UciEngineTest, TheLevelsAreOfferedAsSkillLevelAndAsUciElo) {
     EXPECT_TRUE(has("option name UCI_Elo type spin default " + lowest + " min " + lowest + " max " + highest));
 
     const auto playingAs = [](const DifficultyLevels::Level& level) {
-        return std::vector<std::string>{"info string playing as " + level.name + " (rated " + std::to_string(level.rating) + ")"};
+        return std::vector<std::string>{"info string playing as " + level.name + " (rated " +
+                                        std::to_string(level.rating) + ")"};
     };
     EXPECT_EQ(Run("setoption name Skill Level value 1"), playingAs(levels[0]));
     const auto lines = GoToItsEnd("go movetime 50");
@@ -301,14 +306,16 @@ TEST_F(UciEngineTest, TheLevelsAreOfferedAsSkillLevelAndAsUciElo) {
     EXPECT_EQ(Run("setoption name UCI_LimitStrength value false"), playingAs(levels[7]));
     EXPECT_TRUE(Run("setoption name Skill Level value 0").empty());
 
-    for (const std::string& bad : std::vector<std::string>{"Skill Level value 9", "Skill Level value -1", "UCI_LimitStrength value yes",
-                                  "UCI_Elo value " + std::to_string(levels.front().rating - 1),
-                                  "UCI_Elo value " + std::to_string(levels.back().rating + 1), "UCI_Elo value strong"}) {
+    for (const std::string& bad : std::vector<std::string>{
+             "Skill Level value 9", "Skill Level value -1", "UCI_LimitStrength value yes",
+             "UCI_Elo value " + std::to_string(levels.front().rating - 1),
+             "UCI_Elo value " + std::to_string(levels.back().rating + 1), "UCI_Elo value strong"}) {
         const auto answer = Run("setoption name " + bad);
         ASSERT_EQ(answer.size(), 1u) << bad;
         EXPECT_TRUE(StartsWith(answer[0], "info string error: ")) << bad;
     }
-    EXPECT_EQ(Run("setoption name UCI_LimitStrength value true"), playingAs(levels[4])) << "the bad values changed nothing";
+    EXPECT_EQ(Run("setoption name UCI_LimitStrength value true"), playingAs(levels[4]))
+        << "the bad values changed nothing";
 }
 
 TEST_F(UciEngineTest, MalformedCommandsChangeNothing) {

@@ -4,16 +4,14 @@
 #include "core/Piece.h"
 #include "notation/LongAlgebraicNotation.h"
 
-#include <gtest/gtest.h>
-
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <map>
 #include <sstream>
 #include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -79,9 +77,8 @@ private:
 };
 
 bool OnlyKings(const Board& board) {
-    return std::all_of(board.Square.begin(), board.Square.end(), [](int piece) {
-        return piece == 0 || Piece::PieceType(piece) == Piece::King;
-    });
+    return std::all_of(board.Square.begin(), board.Square.end(),
+                       [](int piece) { return piece == 0 || Piece::PieceType(piece) == Piece::King; });
 }
 
 }  // namespace
@@ -119,7 +116,8 @@ TEST(UciSelfPlay, PlaysAWholeGameAgainstItself) {
         if (!ponder.empty()) {
             ASSERT_EQ(ponder, "ponder") << bestmove;
             Board after = board;
-            ASSERT_FALSE(LongAlgebraicNotation::ToMove(after, reply).IsInvalid()) << "illegal ponder move in " << bestmove;
+            ASSERT_FALSE(LongAlgebraicNotation::ToMove(after, reply).IsInvalid())
+                << "illegal ponder move in " << bestmove;
         }
 
         MoveGenerator generator;

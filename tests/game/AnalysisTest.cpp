@@ -8,7 +8,6 @@
 #include "PanelsBesideTheBoard.h"
 #include "ScreenShapes.h"
 #include "TestApp.h"
-
 #include "core/FenUtility.h"
 #include "game/Clock.h"
 #include "game/GameExport.h"
@@ -22,9 +21,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
@@ -186,7 +184,8 @@ TEST_F(AnalysisBoard, ThePanelsStandBesideTheBoardOnEveryScreen) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         t->parts.window->Resize(width, height);
         t->Frames(2);
-        testing_support::ExpectPanelsBesideTheBoard(*game().boardUI, platform::GameObject::Find("Analysis HUD")->transform());
+        testing_support::ExpectPanelsBesideTheBoard(*game().boardUI,
+                                                    platform::GameObject::Find("Analysis HUD")->transform());
     }
 }
 

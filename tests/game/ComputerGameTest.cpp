@@ -2,7 +2,6 @@
 // player 1 plays black, the U key taking back on both boards, and a game that nothing the
 // player does mid-search or mid-slide can break.
 #include "FlatGame.h"
-
 #include "core/FenUtility.h"
 #include "core/Piece.h"
 #include "game/FramePacing.h"

@@ -44,7 +44,8 @@ TEST(DiagnosticsTextTest, FourLinesEachInItsColour) {
     SearchDiagnostics diagnostics = WithEval(-45);
     diagnostics.lastCompletedDepth = 7;
     diagnostics.moveVal = "Nf3";
-    const DiagnosticsText::Colours colours{platform::Color::FromBytes(255, 0, 0), platform::Color::FromBytes(0, 128, 255),
+    const DiagnosticsText::Colours colours{platform::Color::FromBytes(255, 0, 0),
+                                           platform::Color::FromBytes(0, 128, 255),
                                            platform::Color::FromBytes(18, 52, 86), platform::Color::White()};
     EXPECT_EQ(DiagnosticsText::Text(diagnostics, colours, false),
               "<color=#FFFFFF>Version 1.0\n<color=#FF0000>Depth Searched: 7\n<color=#0080FF>Eval: -00.45\n"
@@ -54,7 +55,7 @@ TEST(DiagnosticsTextTest, FourLinesEachInItsColour) {
 TEST(DiagnosticsTextTest, ColoursAsSixHexDigits) {
     EXPECT_EQ(DiagnosticsText::Hex(platform::Color::Black()), "000000");
     EXPECT_EQ(DiagnosticsText::Hex(platform::Color::FromBytes(242, 178, 61, 10)), "F2B23D");  // alpha left out
-    EXPECT_EQ(DiagnosticsText::Hex(platform::Color(2, -1, 0.5f)), "FF0080");                    // clamped
+    EXPECT_EQ(DiagnosticsText::Hex(platform::Color(2, -1, 0.5f)), "FF0080");                  // clamped
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
 // The drag player of a flat board (HumanPlayer) on the board the flat scenes build: a piece
 // follows the pointer and moves where it is let go; put down where it was picked up it stays
 // selected for a second press; a second tap on it drops it.
+#include "ChessHelpers.h"
 #include "DevLogCapture.h"
 #include "TestApp.h"
-
-#include "ChessHelpers.h"
 #include "core/FenUtility.h"
 #include "game/HumanPlayer.h"
 #include "platform/object/GameObject.h"
@@ -14,7 +13,6 @@
 #include "view/BoardUI.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
 
@@ -38,7 +36,8 @@ protected:
     DragPlayer() {
         board.LoadStartPosition();
         t = std::make_unique<platform::testing::TestApp>(
-            std::vector<platform::SceneDefinition>{{"Board", [this](platform::Scene& scene) { built = BuildBoard2D(scene); }}},
+            std::vector<platform::SceneDefinition>{
+                {"Board", [this](platform::Scene& scene) { built = BuildBoard2D(scene); }}},
             1.0f / 60);
         t->app->LoadFirstScene(0);
         built.boardUI->UpdatePosition(board);

@@ -5,7 +5,6 @@
 
 #include "DevLogCapture.h"
 #include "TestApp.h"
-
 #include "app/Globals.h"
 #include "core/BoardRepresentation.h"
 #include "game/GameManager2D.h"
@@ -18,9 +17,8 @@
 #include "platform/ui/Label.h"
 #include "view/BoardUI.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <thread>

@@ -7,7 +7,6 @@
 #include "BoardGestures.h"
 #include "DevLogCapture.h"
 #include "TestApp.h"
-
 #include "app/Globals.h"
 #include "app/LaunchChoices.h"
 #include "core/BoardRepresentation.h"
@@ -24,9 +23,8 @@
 #include "view/CameraMovement.h"
 #include "view/PieceLabel.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <thread>
@@ -118,7 +116,8 @@ protected:
     std::vector<std::string> Models(const std::string& square) const {
         std::vector<std::string> tags;
         const Coord coord(square[0] - 'a', square[1] - '1');
-        for (const platform::Transform* child : view().squarePieceObjects[coord.fileIndex][coord.rankIndex]->transform().children()) {
+        for (const platform::Transform* child :
+             view().squarePieceObjects[coord.fileIndex][coord.rankIndex]->transform().children()) {
             tags.push_back(child->gameObject().GetComponent<PieceLabel>()->text);
         }
         return tags;

@@ -4,7 +4,6 @@
 // with its input lock, its computer's pause, its clocks and trays, and a restart mid-move that
 // leaves nothing running; "BoardPlus" played by dragging and exported with the E key.
 #include "Game3D.h"
-
 #include "core/FenUtility.h"
 #include "core/Piece.h"
 #include "game/FramePacing.h"
@@ -70,7 +69,12 @@ TEST_F(Game3DPlay, Human3DTurnsTheCameraToThePlayerToMoveAfterEveryMove) {
     // Each player's card stays on the side of the board nearest them.
     auto cardBottom = [&](int player) {
         const auto& mark = player == 1 ? hud().p1TurnMark : hud().p2TurnMark;
-        return mark->transform().parent()->gameObject().GetComponent<platform::RectTransform>()->GetScreenCorners()[0].y;
+        return mark->transform()
+            .parent()
+            ->gameObject()
+            .GetComponent<platform::RectTransform>()
+            ->GetScreenCorners()[0]
+            .y;
     };
     EXPECT_LT(cardBottom(2), cardBottom(1)) << "black's player at the bottom";
 
@@ -256,7 +260,8 @@ TEST_F(Game3DPlay, Ai3DCapturesGoIntoTheTraysToo) {
 TEST_F(Game3DPlay, LeavingOrRestartingMidPauseOrMidSlideLeavesNothingRunning) {
     for (const bool backToMenu : {false, true}) {
         for (const float after : {0.5f, 2.3f}) {  // during the computer's pause, during its slide
-            SCOPED_TRACE(std::string(backToMenu ? "back to the menu" : "restart") + " after " + std::to_string(after) + " s");
+            SCOPED_TRACE(std::string(backToMenu ? "back to the menu" : "restart") + " after " + std::to_string(after) +
+                         " s");
             Game3DChoices ai;
             ai.scene = "Ai3D";
             Start(ai);
@@ -311,7 +316,8 @@ TEST_F(Game3DPlay, BoardPlusIsPlayedByDraggingAgainstTheComputer) {
     EXPECT_EQ(game().moves.size(), 2u);
     Seconds(0.3f);
     const Move reply = game().moves.back();
-    EXPECT_EQ(Models(BoardRepresentation::SquareNameFromIndex(reply.TargetSquare())).size(), 1u) << "the reply's model moved";
+    EXPECT_EQ(Models(BoardRepresentation::SquareNameFromIndex(reply.TargetSquare())).size(), 1u)
+        << "the reply's model moved";
 
     // The E key exports the game so far: the paste page opened with it, and the clipboard.
     t->input->Stroke(platform::KeyCode::E);
@@ -322,7 +328,8 @@ TEST_F(Game3DPlay, BoardPlusIsPlayedByDraggingAgainstTheComputer) {
     EXPECT_EQ(platform::Application::GetClipboard(), pgn);
     const platform::GameObject* note = platform::GameObject::Find("Export Note");
     ASSERT_NE(note, nullptr);
-    EXPECT_EQ(note->GetComponent<platform::Label>()->text, GameExport::exportedNote) << "the board says where the game went";
+    EXPECT_EQ(note->GetComponent<platform::Label>()->text, GameExport::exportedNote)
+        << "the board says where the game went";
 }
 
 // The players' 3D games have no export key.

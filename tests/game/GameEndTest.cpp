@@ -1,12 +1,11 @@
 // How games end in the flat scenes: checkmate with its banner and the game-over panel three
 // seconds later, the result line of each draw, and nothing taken back or played afterwards.
 #include "FlatGame.h"
-
 #include "core/FenUtility.h"
 #include "core/Piece.h"
 #include "game/GameOverScreen.h"
-#include "platform/ui/Button.h"
 #include "platform/render/Sprite.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
 namespace game_testing {
@@ -43,7 +42,6 @@ TEST_F(GameEnd, FoolsMateShowsTheBannerThenTheGameOverPanelForTheWinner) {
     EXPECT_EQ(screen.username[1]->text, "Boris");
     EXPECT_EQ(screen.profile[0]->sprite, hud().female);
     EXPECT_EQ(screen.profile[1]->sprite, hud().male);
-
 }
 
 TEST_F(GameEnd, ANewGameInTheSameSceneClearsTheLastOne) {
@@ -96,21 +94,33 @@ TEST_P(Draws, TheResultLineNamesTheDrawAndNoPlayerMovesAgain) {
 }
 
 // The result widget is 44 units, so the reason is drawn at 33.
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, Draws,
-    ::testing::Values(
-        DrawCase{"Stalemate", "k7/8/1K6/8/8/8/8/2Q5 w - - 0 1", {"c1c7"}, Result::Stalemate,
-                 "Draw<color=#787878> <size=33>\n(Stalemate)"},
-        DrawCase{"Repetition", "4k3/8/8/8/8/8/8/R3K3 w - - 0 1",
-                 {"a1a2", "e8d8", "a2a1", "d8e8", "a1a2", "e8d8", "a2a1", "d8e8"}, Result::Repetition,
-                 "Draw<color=#787878> <size=33>\n(3-fold repetition)"},
-        DrawCase{"FiftyMoves", "4k3/8/8/8/8/8/8/R3K3 w - - 99 80", {"a1a2"}, Result::FiftyMoveRule,
-                 "Draw<color=#787878> <size=33>\n(50 move rule)"},
-        DrawCase{"BareKings", "4k3/8/8/8/8/8/3q4/4K3 w - - 0 1", {"e1d2"}, Result::InsufficientMaterial,
-                 "Draw<color=#787878> <size=33>\n(Insufficient material)"},
-        DrawCase{"BishopsOnOneColour", "4k3/8/7b/8/8/8/5n2/2B1K3 w - - 0 1", {"e1f2"},
-                 Result::InsufficientMaterial, "Draw<color=#787878> <size=33>\n(Insufficient material)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, Draws,
+                         ::testing::Values(DrawCase{"Stalemate",
+                                                    "k7/8/1K6/8/8/8/8/2Q5 w - - 0 1",
+                                                    {"c1c7"},
+                                                    Result::Stalemate,
+                                                    "Draw<color=#787878> <size=33>\n(Stalemate)"},
+                                           DrawCase{"Repetition",
+                                                    "4k3/8/8/8/8/8/8/R3K3 w - - 0 1",
+                                                    {"a1a2", "e8d8", "a2a1", "d8e8", "a1a2", "e8d8", "a2a1", "d8e8"},
+                                                    Result::Repetition,
+                                                    "Draw<color=#787878> <size=33>\n(3-fold repetition)"},
+                                           DrawCase{"FiftyMoves",
+                                                    "4k3/8/8/8/8/8/8/R3K3 w - - 99 80",
+                                                    {"a1a2"},
+                                                    Result::FiftyMoveRule,
+                                                    "Draw<color=#787878> <size=33>\n(50 move rule)"},
+                                           DrawCase{"BareKings",
+                                                    "4k3/8/8/8/8/8/3q4/4K3 w - - 0 1",
+                                                    {"e1d2"},
+                                                    Result::InsufficientMaterial,
+                                                    "Draw<color=#787878> <size=33>\n(Insufficient material)"},
+                                           DrawCase{"BishopsOnOneColour",
+                                                    "4k3/8/7b/8/8/8/5n2/2B1K3 w - - 0 1",
+                                                    {"e1f2"},
+                                                    Result::InsufficientMaterial,
+                                                    "Draw<color=#787878> <size=33>\n(Insufficient material)"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace game_testing

@@ -2,13 +2,11 @@
 // the escaping of every character that could change the link, and the link itself.
 #include "ChessHelpers.h"
 #include "TestApp.h"
-
 #include "core/FenUtility.h"
 #include "game/GameExport.h"
 #include "platform/Application.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -65,7 +63,8 @@ TEST(GameExportTest, AGameFromItsOwnPositionCarriesItsFen) {
     const std::string pgn = GameExport::PgnText(board, moves);
     EXPECT_EQ(pgn, "[SetUp \"1\"]\n[FEN \"" + fen + "\"]\n\n40. c8=Q Kb2 ");
     EXPECT_EQ(GameExport::PasteUrl("https://lichess.org", pgn),
-              "https://lichess.org/paste?pgn=%5BSetUp%20%221%22%5D%0A%5BFEN%20%228%2F2P5%2F8%2F8%2F8%2F8%2Fk7%2F4K3%20w%20-%20-%200%"
+              "https://lichess.org/"
+              "paste?pgn=%5BSetUp%20%221%22%5D%0A%5BFEN%20%228%2F2P5%2F8%2F8%2F8%2F8%2Fk7%2F4K3%20w%20-%20-%200%"
               "2040%22%5D%0A%0A40.%20c8%3DQ%20Kb2%20");
     // The board the text was made from is left as it was.
     EXPECT_EQ(FenUtility::CurrentFen(board), "2Q5/8/8/8/8/8/1k6/4K3 w - - 1 41");

@@ -1,11 +1,9 @@
 // The end-of-game test and the result texts, from positions given as FEN.
+#include "ChessHelpers.h"
 #include "game/GameRules.h"
 #include "game/ResultText.h"
 
-#include "ChessHelpers.h"
-
 #include <gtest/gtest.h>
-
 #include <ostream>
 
 void PrintTo(Result result, std::ostream* out) { *out << ResultName(result); }
@@ -94,8 +92,7 @@ TEST_P(ResultTextTest, TextOfTheResultLine) {
 INSTANTIATE_TEST_SUITE_P(
     Results, ResultTextTest,
     ::testing::Values(
-        TextCase{Result::Playing, 36, ""},
-        TextCase{Result::WhiteIsMated, 36, "Checkmate!"},
+        TextCase{Result::Playing, 36, ""}, TextCase{Result::WhiteIsMated, 36, "Checkmate!"},
         TextCase{Result::BlackIsMated, 36, "Checkmate!"},
         TextCase{Result::Stalemate, 36, "Draw<color=#787878> <size=27>\n(Stalemate)"},
         TextCase{Result::Repetition, 36, "Draw<color=#787878> <size=27>\n(3-fold repetition)"},

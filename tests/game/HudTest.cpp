@@ -2,15 +2,14 @@
 // running out (a win on time, or a draw against a lone king), pause and resume, the turn
 // highlight, and a restart that keeps the menu's choices.
 #include "FlatGame.h"
-
 #include "core/Piece.h"
 #include "game/GameOverScreen.h"
 #include "game/ScoreSheet.h"
 #include "game/TrayBacking.h"
+#include "platform/headless/HeadlessWindow.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/headless/HeadlessWindow.h"
 
 namespace game_testing {
 namespace {
@@ -143,7 +142,8 @@ TEST_F(Hud, TurningTheScreenPlacesTheCardsBesideOrAboveAndBelowTheBoard) {
     Start(TenMinutes());
     auto card = [&](int player) {
         const auto& mark = player == 1 ? hud().p1TurnMark : hud().p2TurnMark;
-        const auto corners = mark->transform().parent()->gameObject().GetComponent<platform::RectTransform>()->GetScreenCorners();
+        const auto corners =
+            mark->transform().parent()->gameObject().GetComponent<platform::RectTransform>()->GetScreenCorners();
         return platform::Rect{corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
     };
     const platform::Vector2 a1 = ScreenPoint("a1"), h8 = ScreenPoint("h8");
@@ -184,7 +184,9 @@ TEST_F(Hud, PortraitShowsTheLatestThreeRowsOfTheScoreSheetAndLandscapeTheWholeOf
 TEST_F(Hud, ATraysBackingCoversItsPiecesAndIsHiddenWhileTheTrayIsEmpty) {
     Start();
     const auto& backings = game().cutPieceTrays.backings;
-    auto rect = [](const platform::Component& c) { return c.GetComponent<platform::RectTransform>()->GetScreenCorners(); };
+    auto rect = [](const platform::Component& c) {
+        return c.GetComponent<platform::RectTransform>()->GetScreenCorners();
+    };
     for (const auto& backing : backings) EXPECT_FALSE(backing->gameObject().activeInHierarchy());
     Play("e2e4");
     Play("d7d5");

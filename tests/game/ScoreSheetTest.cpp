@@ -1,8 +1,7 @@
 // The score sheet's rows: numbered moves in standard notation, white's and black's side by
 // side, from a game that starts with either side to move, and only the latest rows.
-#include "game/ScoreSheet.h"
-
 #include "ChessHelpers.h"
+#include "game/ScoreSheet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
 // Moves made by taps in "Human2D": selection and targets, castling, en passant, promotion
 // with and without the chooser, captures into each tray and their take-back.
 #include "FlatGame.h"
-
 #include "core/FenUtility.h"
 #include "core/Piece.h"
 #include "game/PromotionChooser.h"
@@ -117,8 +116,8 @@ TEST_F(TapPlay, APromotionByTouchOffersTheFourPiecesAndATapElsewhereKeepsTheQuee
         int choice;  // -1: a tap beside the chooser
         int piece;
     };
-    for (const Case& c : {Case{"rook", 2, Piece::Rook}, Case{"bishop", 3, Piece::Bishop},
-                          Case{"elsewhere", -1, Piece::Queen}}) {
+    for (const Case& c :
+         {Case{"rook", 2, Piece::Rook}, Case{"bishop", 3, Piece::Bishop}, Case{"elsewhere", -1, Piece::Queen}}) {
         SCOPED_TRACE(c.name);
         Start({.fen = fen});
         TouchTap(ScreenPoint("e7"));
@@ -128,7 +127,9 @@ TEST_F(TapPlay, APromotionByTouchOffersTheFourPiecesAndATapElsewhereKeepsTheQuee
         EXPECT_EQ(PieceOn("e7"), Piece::Pawn | Piece::White) << "nothing moves before the choice";
         EXPECT_EQ(chooser.choices[0]->sprite->name, "4_W") << "the queen comes first";
         const platform::Vector2 point =
-            c.choice < 0 ? ScreenPoint("a1") : chooser.choices[static_cast<std::size_t>(c.choice)]->rectTransform()->LocalToScreenPoint({0, 0});
+            c.choice < 0
+                ? ScreenPoint("a1")
+                : chooser.choices[static_cast<std::size_t>(c.choice)]->rectTransform()->LocalToScreenPoint({0, 0});
         TouchTap(point);
         Seconds(0.2f);
         EXPECT_FALSE(chooser.isOpen());

@@ -1,23 +1,21 @@
 // Building book text from a games file: counting, the threshold, the ply limit, the text's
 // exact form and its round trip through the book reader, and the shipped book itself.
-#include "notation/BookCreator.h"
-
 #include "DevLogCapture.h"
 #include "TemporaryFolder.h"
 #include "core/Board.h"
 #include "engine/BookReader.h"
+#include "notation/BookCreator.h"
 #include "notation/MultiPGNParser.h"
 #include "notation/PGNLoader.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 
-using testing_support::TemporaryFolder;
 using testing_support::DevLogCapture;
+using testing_support::TemporaryFolder;
 
 namespace {
 
@@ -56,7 +54,8 @@ protected:
 TEST_F(BookCreatorTest, WritesMovesPlayedOftenEnoughInTheOrderFirstSeen) {
     creator.minMovePlayCount = 2;
     const std::string text = Build("e4 e5 *\nd4 d5 *\ne4 c5 1-0\nd4 Nf6\nNf3\n");
-    EXPECT_EQ(text, std::to_string(StartKey()) + ": " + std::to_string(e2e4) + " (2), " + std::to_string(d2d4) + " (2)\n");
+    EXPECT_EQ(text,
+              std::to_string(StartKey()) + ": " + std::to_string(e2e4) + " (2), " + std::to_string(d2d4) + " (2)\n");
     EXPECT_EQ(creator.gamesRead, 5);
     EXPECT_EQ(creator.movesCounted, 9);
     EXPECT_EQ(creator.positionsWritten, 1);
@@ -125,7 +124,8 @@ TEST_F(BookCreatorTest, GamesFromTheirOwnPosition) {
     EXPECT_EQ(creator.movesCounted, 2);
 
     folder.Write("book.txt", "old\n");
-    for (const char* games : {"e4\n[FEN \"4k3/8/8 w - - 0 1\"] e4\n", "e4\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 w - - 0 1 e4\n"}) {
+    for (const char* games :
+         {"e4\n[FEN \"4k3/8/8 w - - 0 1\"] e4\n", "e4\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 w - - 0 1 e4\n"}) {
         try {
             Build(games);
             ADD_FAILURE() << "no error for " << games;
@@ -143,7 +143,8 @@ TEST_F(BookCreatorTest, AppendsWhenAsked) {
     creator.gamesFile = TextAsset{"games.txt", "e4\n"};
     creator.bookFile = TextAsset{folder.File("book.txt"), ""};
     creator.CreateBook();
-    EXPECT_EQ(folder.Read("book.txt"), "1: 2 (3)\n" + std::to_string(StartKey()) + ": " + std::to_string(e2e4) + " (1)\n");
+    EXPECT_EQ(folder.Read("book.txt"),
+              "1: 2 (3)\n" + std::to_string(StartKey()) + ": " + std::to_string(e2e4) + " (1)\n");
 }
 
 // The shipped book must be what scripts/build-book makes from the collections today.
@@ -153,12 +154,14 @@ TEST_F(BookCreatorTest, ShippedBookIsTheBuildOfTheCollections) {
         GTEST_SKIP() << "no game collections at " << data;
     }
     MultiPGNParser parser;
-    parser.inputFiles = {TextAsset::Load((data / "openings.pgn").string()), TextAsset::Load((data / "selfplay.pgn").string())};
+    parser.inputFiles = {TextAsset::Load((data / "openings.pgn").string()),
+                         TextAsset::Load((data / "selfplay.pgn").string())};
     parser.outputFile = TextAsset{folder.File("games.txt"), ""};
     parser.ParseAll();
     creator.maxPlyToRecord = 11;
     creator.minMovePlayCount = 2;
-    EXPECT_EQ(Build(parser.outputFile.text), TextAsset::Load(std::string(QUILLMATE_SOURCE_DIR) + "/assets/book/book.txt").text);
+    EXPECT_EQ(Build(parser.outputFile.text),
+              TextAsset::Load(std::string(QUILLMATE_SOURCE_DIR) + "/assets/book/book.txt").text);
 }
 
 }  // namespace

@@ -1,11 +1,9 @@
 // Collections to a games file through the file writer: replace, append, figures, errors.
-#include "notation/MultiPGNParser.h"
-
 #include "TemporaryFolder.h"
 #include "notation/FileWriter.h"
+#include "notation/MultiPGNParser.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 
 using testing_support::TemporaryFolder;
@@ -31,10 +29,11 @@ TEST(MultiPGNParser, WritesOneLinePerGameWithMovesFromEveryInput) {
 TEST(MultiPGNParser, SetUpGamesAndReportedProblems) {
     TemporaryFolder folder;
     MultiPGNParser parser;
-    parser.inputFiles = {TextAsset{"a.pgn", "[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 9\"]\n9... Kd7 *\n"
-                                            "[FEN \"4k3 w - - 0 1\"]\n1. e4 *\n"
-                                            "[FEN \"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1\"]\n1. d4 *\n"
-                                            "[Event \"open\"]\n1. c4 {never closed\n"}};
+    parser.inputFiles = {TextAsset{"a.pgn",
+                                   "[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 9\"]\n9... Kd7 *\n"
+                                   "[FEN \"4k3 w - - 0 1\"]\n1. e4 *\n"
+                                   "[FEN \"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1\"]\n1. d4 *\n"
+                                   "[Event \"open\"]\n1. c4 {never closed\n"}};
     parser.outputFile = TextAsset{folder.File("games.txt"), ""};
     parser.ParseAll();
     EXPECT_EQ(folder.Read("games.txt"), "[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 9\"] Kd7 *\nd4 *\nc4\n");
@@ -42,7 +41,8 @@ TEST(MultiPGNParser, SetUpGamesAndReportedProblems) {
     EXPECT_EQ(parser.gamesWritten, 3);
     ASSERT_EQ(parser.problems.size(), 2u);
     EXPECT_EQ(parser.problems[0].rfind("a.pgn: game 2 left out: tag FEN: FEN field 1", 0), 0u) << parser.problems[0];
-    EXPECT_EQ(parser.problems[1], "a.pgn: game 4 may have lost moves: comment opened on line 9 is not closed by the end of the text");
+    EXPECT_EQ(parser.problems[1],
+              "a.pgn: game 4 may have lost moves: comment opened on line 9 is not closed by the end of the text");
 }
 
 TEST(MultiPGNParser, ReplacesOrAppends) {
@@ -97,7 +97,8 @@ TEST(FileWriter, ReplaceLeavesNoTemporaryFileBehind) {
     FileWriter::WriteToTextAsset_EditorOnly(book, "first\n", false);
     FileWriter::WriteToTextAsset_EditorOnly(book, "second\n", false);
     EXPECT_EQ(folder.Read("book.txt"), "second\n");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), std::filesystem::directory_iterator()),
+              1);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "notation/PGNLoader.h"
 
 #include <gtest/gtest.h>
-
 #include <random>
 #include <sstream>
 #include <vector>

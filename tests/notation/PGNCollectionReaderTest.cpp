@@ -1,13 +1,11 @@
 // Splitting collections into games: tags, the bare movetext, and the encodings and habits of
 // files written by other programs.
-#include "notation/PGNCollectionReader.h"
-
 #include "ChessHelpers.h"
 #include "core/FenUtility.h"
 #include "core/Piece.h"
+#include "notation/PGNCollectionReader.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -52,34 +50,37 @@ INSTANTIATE_TEST_SUITE_P(
         MovetextCase{"NumbersGluedAndApart", "1.e4 e5 2. Nf3 2...Nc6 3.Bb5 a6 12...Nd4", {"e4 e5 Nf3 Nc6 Bb5 a6 Nd4"}},
         MovetextCase{"DoubledSpaces", "1.  e4   1...  e5    2. Nf3", {"e4 e5 Nf3"}},
         MovetextCase{"MovetextOverLines", "1. e4 e5 2. Nf3\nNc6 3. Bb5\n\n", {"e4 e5 Nf3 Nc6 Bb5"}},
-        MovetextCase{"BraceComments", "1. e4 {the king's pawn} e5 {a comment\nover two lines} 2. Nf3",
-                     {"e4 e5 Nf3"}},
+        MovetextCase{"BraceComments", "1. e4 {the king's pawn} e5 {a comment\nover two lines} 2. Nf3", {"e4 e5 Nf3"}},
         MovetextCase{"ClockCommentsOnEveryMove",
                      "1. e4 { [%clk 0:03:00] } 1... e5 { [%clk 0:02:59] }\n2. Nf3 {\n[%clk 0:02:58] } 2... Nc6 *",
                      {"e4 e5 Nf3 Nc6 *"}},
         MovetextCase{"LineComments", "1. e4 ; best by test\ne5 2. Nf3;no space\nNc6", {"e4 e5 Nf3 Nc6"}},
-        MovetextCase{"NestedVariations", "1. e4 e5 (1... c5 2. Nf3 (2. c3 d5) d6 {side line}) 2. Nf3 (2. f4) Nc6",
+        MovetextCase{"NestedVariations",
+                     "1. e4 e5 (1... c5 2. Nf3 (2. c3 d5) d6 {side line}) 2. Nf3 (2. f4) Nc6",
                      {"e4 e5 Nf3 Nc6"}},
         MovetextCase{"VariationOverLines", "1. e4 (1. d4 d5\n2. c4) 1... e5", {"e4 e5"}},
         MovetextCase{"Glyphs", "1. e4 $1 e5 $2 2. Nf3$14 Nc6 $146", {"e4 e5 Nf3 Nc6"}},
         MovetextCase{"MoveMarks", "1. e4! e5? 2. Nf3!! Nc6?? 3. Bb5!? a6?! 4. Ba4 !", {"e4 e5 Nf3 Nc6 Bb5 a6 Ba4"}},
         MovetextCase{"ResultsKept", "1. e4 1/2-1/2", {"e4 1/2-1/2"}},
-        MovetextCase{"ResultEndsAGameWithoutTags", "1. e4 e5 1-0\n1. d4 d5 0-1 1. c4 *", {"e4 e5 1-0", "d4 d5 0-1", "c4 *"}},
-        MovetextCase{"EscapeLines", "% written by a program\n1. e4 e5", {"e4 e5"}},
-        MovetextCase{"EmptyText", "", {}}),
+        MovetextCase{
+            "ResultEndsAGameWithoutTags", "1. e4 e5 1-0\n1. d4 d5 0-1 1. c4 *", {"e4 e5 1-0", "d4 d5 0-1", "c4 *"}},
+        MovetextCase{"EscapeLines", "% written by a program\n1. e4 e5", {"e4 e5"}}, MovetextCase{"EmptyText", "", {}}),
     [](const testing::TestParamInfo<MovetextCase>& info) { return std::string(info.param.name); });
 
 TEST(PGNCollectionReader, ReadsTagPairs) {
-    const auto games = ReadAll("[Event \"Club \\\"open\\\"\"]\n[White \"Smith, J.\"]\n[Black \"C:\\\\x\"]\n\n1. e4 *\n");
+    const auto games =
+        ReadAll("[Event \"Club \\\"open\\\"\"]\n[White \"Smith, J.\"]\n[Black \"C:\\\\x\"]\n\n1. e4 *\n");
     ASSERT_EQ(games.size(), 1u);
-    EXPECT_EQ(games[0].tags, (std::vector<PGNGame::Tag>{{"Event", "Club \"open\""}, {"White", "Smith, J."}, {"Black", "C:\\x"}}));
+    EXPECT_EQ(games[0].tags,
+              (std::vector<PGNGame::Tag>{{"Event", "Club \"open\""}, {"White", "Smith, J."}, {"Black", "C:\\x"}}));
     EXPECT_EQ(games[0].TagValue("White"), "Smith, J.");
     EXPECT_EQ(games[0].TagValue("Site"), "");
 }
 
 // A blank line inside the tag section must not end the game: every later game would be lost.
 TEST(PGNCollectionReader, BlankLinesInsideTagsKeepOneGame) {
-    const auto games = ReadAll("[Event \"a\"]\n\n[Site \"b\"]\n\n\n[Round \"1\"]\n\n1. e4 e5\n\n[Event \"c\"]\n\n1. d4\n");
+    const auto games =
+        ReadAll("[Event \"a\"]\n\n[Site \"b\"]\n\n\n[Round \"1\"]\n\n1. e4 e5\n\n[Event \"c\"]\n\n1. d4\n");
     ASSERT_EQ(games.size(), 2u);
     EXPECT_EQ(games[0].tags.size(), 3u);
     EXPECT_EQ(games[0].BareMoveText(), "e4 e5");
@@ -95,8 +96,9 @@ TEST(PGNCollectionReader, AGameWithoutMovesIsKeptButHasNone) {
 }
 
 TEST(PGNCollectionReader, ByteOrderMarkWindowsLinesAndLatin1Names) {
-    const std::string text = "\xEF\xBB\xBF[Event \"Open\"]\r\n[White \"M\xFCller, J\xF6rg\"]\r\n[Black \"Ca\xC3\xB1\x65te\"]\r\n\r\n"
-                             "1. e4 e5\r\n2. Nf3 1-0\r\n";
+    const std::string text =
+        "\xEF\xBB\xBF[Event \"Open\"]\r\n[White \"M\xFCller, J\xF6rg\"]\r\n[Black \"Ca\xC3\xB1\x65te\"]\r\n\r\n"
+        "1. e4 e5\r\n2. Nf3 1-0\r\n";
     const auto games = ReadAll(text);
     ASSERT_EQ(games.size(), 1u);
     EXPECT_EQ(games[0].TagValue("Event"), "Open");
@@ -116,13 +118,21 @@ TEST(PGNCollectionReader, TagPairsStartAGameOnlyOutsideComments) {
         std::vector<std::string> problems;
     };
     const Case cases[] = {
-        {"TagLineInAComment", "[Event \"a\"]\n1. e4 {quoting\n[Event \"b\"]\nin a comment} e5 2. Nf3 *\n[Event \"c\"]\n1. d4 *\n",
-         {"e4 e5 Nf3 *", "d4 *"}, {"", ""}},
-        {"CommentNeverClosed", "[Event \"a\"]\n1. e4 {never closed\n[Event \"b\"]\n1. d4 *\n", {"e4"},
+        {"TagLineInAComment",
+         "[Event \"a\"]\n1. e4 {quoting\n[Event \"b\"]\nin a comment} e5 2. Nf3 *\n[Event \"c\"]\n1. d4 *\n",
+         {"e4 e5 Nf3 *", "d4 *"},
+         {"", ""}},
+        {"CommentNeverClosed",
+         "[Event \"a\"]\n1. e4 {never closed\n[Event \"b\"]\n1. d4 *\n",
+         {"e4"},
          {"comment opened on line 2 is not closed by the end of the text"}},
-        {"VariationOpenAtTheNextTags", "[Event \"a\"]\n1. d4 (1. c4\n[Event \"b\"]\n1. c4 *\n", {"d4", "c4 *"},
+        {"VariationOpenAtTheNextTags",
+         "[Event \"a\"]\n1. d4 (1. c4\n[Event \"b\"]\n1. c4 *\n",
+         {"d4", "c4 *"},
          {"variation opened on line 2 is not closed before the next game's tags on line 3", ""}},
-        {"VariationNeverClosed", "1. e4 e5 2. Nf3 (2. f4 exf4\n3. Nf3", {"e4 e5 Nf3"},
+        {"VariationNeverClosed",
+         "1. e4 e5 2. Nf3 (2. f4 exf4\n3. Nf3",
+         {"e4 e5 Nf3"},
          {"variation opened on line 1 is not closed by the end of the text"}},
         {"EmptyGameWithAnOpenComment", "{", {""}, {"comment opened on line 1 is not closed by the end of the text"}},
     };

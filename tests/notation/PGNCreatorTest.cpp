@@ -1,8 +1,7 @@
 // Standard algebraic notation of single moves and the movetext of whole games.
-#include "notation/PGNCreator.h"
-
 #include "ChessHelpers.h"
 #include "core/FenUtility.h"
+#include "notation/PGNCreator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,11 @@
 // The notation reader: move numbers, results, marks, castling, promotions, disambiguation,
 // and where a read stops.
-#include "notation/PGNLoader.h"
-
 #include "DevLogCapture.h"
 #include "core/BoardRepresentation.h"
 #include "core/Move.h"
+#include "notation/PGNLoader.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -47,48 +45,58 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"NumbersGlued", "1.e4 e5 2.Nf3 2...Nc6", {e2e4, e7e5, g1f3, b8c6}},
         ReadCase{"BlackMoveNumber", "1. e4 1... e5 2. Nf3 12...Nc6", {e2e4, e7e5, g1f3, b8c6}},
         ReadCase{"NewLinesAndTabs", "1. e4\ne5\t2. Nf3\r\nNc6", {e2e4, e7e5, g1f3, b8c6}},
-        ReadCase{"WhiteWins", "1. e4 e5 1-0", {e2e4, e7e5}},
-        ReadCase{"BlackWins", "1. e4 e5 0-1", {e2e4, e7e5}},
-        ReadCase{"Draw", "1. e4 e5 1/2-1/2", {e2e4, e7e5}},
-        ReadCase{"Unfinished", "1. e4 e5 *", {e2e4, e7e5}},
+        ReadCase{"WhiteWins", "1. e4 e5 1-0", {e2e4, e7e5}}, ReadCase{"BlackWins", "1. e4 e5 0-1", {e2e4, e7e5}},
+        ReadCase{"Draw", "1. e4 e5 1/2-1/2", {e2e4, e7e5}}, ReadCase{"Unfinished", "1. e4 e5 *", {e2e4, e7e5}},
         ReadCase{"MoveMarks", "1. e4! e5?! 2. Nf3!! Nc6??", {e2e4, e7e5, g1f3, b8c6}},
-        ReadCase{"ChecksAndCaptures", "1. e4 d5 2. exd5 Qxd5 3. Nc3 Qe5+ 4. Be2 Qxe4",
+        ReadCase{"ChecksAndCaptures",
+                 "1. e4 d5 2. exd5 Qxd5 3. Nc3 Qe5+ 4. Be2 Qxe4",
                  {e2e4, M("d7", "d5", Move::Flag::PawnTwoForward), M("e4", "d5"), M("d8", "d5"), M("b1", "c3"),
                   M("d5", "e5"), M("f1", "e2"), M("e5", "e4")}},
-        ReadCase{"ShortCastling", "1. e4 e5 2. Nf3 Nf6 3. Bc4 Bc5 4. O-O O-O",
+        ReadCase{"ShortCastling",
+                 "1. e4 e5 2. Nf3 Nf6 3. Bc4 Bc5 4. O-O O-O",
                  {e2e4, e7e5, g1f3, M("g8", "f6"), M("f1", "c4"), M("f8", "c5"), M("e1", "g1", Move::Flag::Castling),
                   M("e8", "g8", Move::Flag::Castling)}},
-        ReadCase{"LongCastling", "1. d4 d5 2. Nc3 Nc6 3. Bf4 Bf5 4. Qd2 Qd7 5. O-O-O O-O-O",
+        ReadCase{"LongCastling",
+                 "1. d4 d5 2. Nc3 Nc6 3. Bf4 Bf5 4. Qd2 Qd7 5. O-O-O O-O-O",
                  {M("d2", "d4", Move::Flag::PawnTwoForward), M("d7", "d5", Move::Flag::PawnTwoForward), M("b1", "c3"),
-                  b8c6, M("c1", "f4"), M("c8", "f5"), M("d1", "d2"), M("d8", "d7"),
-                  M("e1", "c1", Move::Flag::Castling), M("e8", "c8", Move::Flag::Castling)}},
+                  b8c6, M("c1", "f4"), M("c8", "f5"), M("d1", "d2"), M("d8", "d7"), M("e1", "c1", Move::Flag::Castling),
+                  M("e8", "c8", Move::Flag::Castling)}},
         // After 4. g7 Be7 the g-pawn can push to g8 or take the rook on h8.
-        ReadCase{"PromotionPush", "1. h4 g5 2. hxg5 Nf6 3. g6 e6 4. g7 Be7 5. g8=N",
+        ReadCase{"PromotionPush",
+                 "1. h4 g5 2. hxg5 Nf6 3. g6 e6 4. g7 Be7 5. g8=N",
                  {M("h2", "h4", Move::Flag::PawnTwoForward), M("g7", "g5", Move::Flag::PawnTwoForward), M("h4", "g5"),
                   M("g8", "f6"), M("g5", "g6"), M("e7", "e6"), M("g6", "g7"), M("f8", "e7"),
                   M("g7", "g8", Move::Flag::PromoteToKnight)}},
-        ReadCase{"PromotionCapture", "1. h4 g5 2. hxg5 Nf6 3. g6 e6 4. g7 Be7 5. gxh8=Q+",
+        ReadCase{"PromotionCapture",
+                 "1. h4 g5 2. hxg5 Nf6 3. g6 e6 4. g7 Be7 5. gxh8=Q+",
                  {M("h2", "h4", Move::Flag::PawnTwoForward), M("g7", "g5", Move::Flag::PawnTwoForward), M("h4", "g5"),
                   M("g8", "f6"), M("g5", "g6"), M("e7", "e6"), M("g6", "g7"), M("f8", "e7"),
                   M("g7", "h8", Move::Flag::PromoteToQueen)}},
-        ReadCase{"KnightByFile", "1. Nf3 d5 2. d3 e5 3. Nbd2", {g1f3, M("d7", "d5", Move::Flag::PawnTwoForward),
-                                                                   M("d2", "d3"), e7e5, M("b1", "d2")}},
-        ReadCase{"KnightByOtherFile", "1. Nf3 d5 2. d3 e5 3. Nfd2", {g1f3, M("d7", "d5", Move::Flag::PawnTwoForward),
-                                                                        M("d2", "d3"), e7e5, M("f3", "d2")}},
-        ReadCase{"KnightByStartSquare", "1. Nf3 d5 2. d3 e5 3. Nb1d2", {g1f3, M("d7", "d5", Move::Flag::PawnTwoForward),
-                                                                           M("d2", "d3"), e7e5, M("b1", "d2")}},
+        ReadCase{"KnightByFile",
+                 "1. Nf3 d5 2. d3 e5 3. Nbd2",
+                 {g1f3, M("d7", "d5", Move::Flag::PawnTwoForward), M("d2", "d3"), e7e5, M("b1", "d2")}},
+        ReadCase{"KnightByOtherFile",
+                 "1. Nf3 d5 2. d3 e5 3. Nfd2",
+                 {g1f3, M("d7", "d5", Move::Flag::PawnTwoForward), M("d2", "d3"), e7e5, M("f3", "d2")}},
+        ReadCase{"KnightByStartSquare",
+                 "1. Nf3 d5 2. d3 e5 3. Nb1d2",
+                 {g1f3, M("d7", "d5", Move::Flag::PawnTwoForward), M("d2", "d3"), e7e5, M("b1", "d2")}},
         // Knights on g1 and g5 can both reach f3.
-        ReadCase{"KnightByRank", "1. Nf3 Nc6 2. Ng5 Nb8 3. d3 Nc6 4. Nd2 Nb8 5. Ndf3 Nc6 6. Ng1 Nb8 7. N1f3",
+        ReadCase{"KnightByRank",
+                 "1. Nf3 Nc6 2. Ng5 Nb8 3. d3 Nc6 4. Nd2 Nb8 5. Ndf3 Nc6 6. Ng1 Nb8 7. N1f3",
                  {g1f3, b8c6, M("f3", "g5"), M("c6", "b8"), M("d2", "d3"), b8c6, M("b1", "d2"), M("c6", "b8"),
                   M("d2", "f3"), b8c6, M("f3", "g1"), M("c6", "b8"), g1f3}},
-        ReadCase{"KnightByOtherRank", "1. Nf3 Nc6 2. Ng5 Nb8 3. d3 Nc6 4. Nd2 Nb8 5. Ndf3 Nc6 6. Ng1 Nb8 7. N5f3",
+        ReadCase{"KnightByOtherRank",
+                 "1. Nf3 Nc6 2. Ng5 Nb8 3. d3 Nc6 4. Nd2 Nb8 5. Ndf3 Nc6 6. Ng1 Nb8 7. N5f3",
                  {g1f3, b8c6, M("f3", "g5"), M("c6", "b8"), M("d2", "d3"), b8c6, M("b1", "d2"), M("c6", "b8"),
                   M("d2", "f3"), b8c6, M("f3", "g1"), M("c6", "b8"), M("g5", "f3")}},
         ReadCase{"LongAlgebraic", "1. e2-e4 e7-e5 2. Ng1-f3", {e2e4, e7e5, g1f3}},
         // Castling is also written as the king's step; a promotion may leave out its "=".
-        ReadCase{"CastlingAsAKingMove", "1. e4 e5 2. Nf3 Nf6 3. Bc4 Bc5 4. Kg1",
+        ReadCase{"CastlingAsAKingMove",
+                 "1. e4 e5 2. Nf3 Nf6 3. Bc4 Bc5 4. Kg1",
                  {e2e4, e7e5, g1f3, M("g8", "f6"), M("f1", "c4"), M("f8", "c5"), M("e1", "g1", Move::Flag::Castling)}},
-        ReadCase{"PromotionWithoutEquals", "1. h4 g5 2. hxg5 Nf6 3. g6 e6 4. g7 Be7 5. gxh8Q",
+        ReadCase{"PromotionWithoutEquals",
+                 "1. h4 g5 2. hxg5 Nf6 3. g6 e6 4. g7 Be7 5. gxh8Q",
                  {M("h2", "h4", Move::Flag::PawnTwoForward), M("g7", "g5", Move::Flag::PawnTwoForward), M("h4", "g5"),
                   M("g8", "f6"), M("g5", "g6"), M("e7", "e6"), M("g6", "g7"), M("f8", "e7"),
                   M("g7", "h8", Move::Flag::PromoteToQueen)}}),
@@ -99,7 +107,7 @@ TEST(PGNLoader, StopsAtAnIllegalMoveWithTwoLogLines) {
     PGNLoader::Stop stop;
     EXPECT_EQ(PGNLoader::MovesFromPGN("1. e4 e5 2. Ke3 Nc6", INT_MAX, &stop), (std::vector<Move>{e2e4, e7e5}));
     EXPECT_EQ(log.Lines(), (std::vector<std::string>{"illegal move in supplied pgn: Ke3 move index: 2",
-                                                   "problematic pgn: e4 e5 Ke3 Nc6 "}));
+                                                     "problematic pgn: e4 e5 Ke3 Nc6 "}));
     EXPECT_TRUE(stop.stopped);
     EXPECT_EQ(stop.token, "Ke3");
     EXPECT_EQ(stop.moveIndex, 2);

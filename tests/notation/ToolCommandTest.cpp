@@ -6,9 +6,8 @@
 #include "notation/PGNCollectionReader.h"
 #include "notation/PGNLoader.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -67,17 +66,18 @@ TEST(PgnCommand, ListsTheGamesNotReadToTheirEndAndFails) {
                  "[Event \"e\"]\n[SetUp \"1\"]\n[FEN \"8/8/8 w - - 0 1\"]\n1. e4 *\n"
                  "[Event \"f\"]\n1. d4 (1. c4\n[Event \"g\"]\n1. c4 *\n");
     const std::string file = folder.File("bad.pgn");
-    const std::string expected = "games read: 7, moves read: 11\n" +
-                                 file + ": game 2 stopped at \"Ke3\", move index 2 (no legal move)\n" +
-                                 file + ": game 3 stopped at \"0-0\", move index 1 (not a move in standard algebraic notation)\n" +
-                                 file + ": game 4 stopped at \"Nd2\", move index 4 (ambiguous: 2 legal moves fit it)\n" +
-                                 file + ": game 5 not read: tag FEN: FEN field 1 (piece placement): has 3 ranks, not 8\n" +
-                                 file + ": game 6 may have lost moves: variation opened on line 14 is not closed before the "
-                                        "next game's tags on line 15\n";
+    const std::string expected =
+        "games read: 7, moves read: 11\n" + file + ": game 2 stopped at \"Ke3\", move index 2 (no legal move)\n" +
+        file + ": game 3 stopped at \"0-0\", move index 1 (not a move in standard algebraic notation)\n" + file +
+        ": game 4 stopped at \"Nd2\", move index 4 (ambiguous: 2 legal moves fit it)\n" + file +
+        ": game 5 not read: tag FEN: FEN field 1 (piece placement): has 3 ranks, not 8\n" + file +
+        ": game 6 may have lost moves: variation opened on line 14 is not closed before the "
+        "next game's tags on line 15\n";
     const CommandResult check = Execute(std::string(PGN_COMMAND) + " check '" + file + "'");
     EXPECT_EQ(check.status, 1);
     EXPECT_EQ(check.output, expected);
-    const CommandResult write = Execute(std::string(PGN_COMMAND) + " write '" + file + "' --out '" + folder.File("out.pgn") + "'");
+    const CommandResult write =
+        Execute(std::string(PGN_COMMAND) + " write '" + file + "' --out '" + folder.File("out.pgn") + "'");
     EXPECT_EQ(write.status, 1);
     EXPECT_EQ(write.output, expected);
     EXPECT_EQ(Execute(std::string(PGN_COMMAND) + " check '" + folder.File("out.pgn") + "'").output,
@@ -88,13 +88,14 @@ TEST(PgnCommand, ListsTheGamesNotReadToTheirEndAndFails) {
 // read from the start position its moves would not be legal.
 TEST(PgnCommand, ReadsAndWritesGamesFromTheirFenPosition) {
     TemporaryFolder folder;
-    folder.Write("setup.pgn", "[Event \"study\"]\n[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/R3K2R b KQ - 3 30\"]\n\n"
-                              "30... Kd7 31. O-O-O+ Kc6 32. e4 1-0\n");
+    folder.Write("setup.pgn",
+                 "[Event \"study\"]\n[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/R3K2R b KQ - 3 30\"]\n\n"
+                 "30... Kd7 31. O-O-O+ Kc6 32. e4 1-0\n");
     const CommandResult check = Execute(std::string(PGN_COMMAND) + " check '" + folder.File("setup.pgn") + "'");
     EXPECT_EQ(check.status, 0) << check.output;
     EXPECT_EQ(check.output, "games read: 1, moves read: 4\n");
-    const CommandResult write =
-        Execute(std::string(PGN_COMMAND) + " write '" + folder.File("setup.pgn") + "' --out '" + folder.File("out.pgn") + "'");
+    const CommandResult write = Execute(std::string(PGN_COMMAND) + " write '" + folder.File("setup.pgn") + "' --out '" +
+                                        folder.File("out.pgn") + "'");
     EXPECT_EQ(write.status, 0) << write.output;
     EXPECT_EQ(folder.Read("out.pgn"),
               "[Event \"study\"]\n[Site \"?\"]\n[Date \"????.??.??\"]\n[Round \"?\"]\n[White \"?\"]\n[Black \"?\"]\n"
@@ -105,23 +106,27 @@ TEST(PgnCommand, ReadsAndWritesGamesFromTheirFenPosition) {
 // The book builder counts a set-up game's moves from its own position too.
 TEST(BookbuilderCommand, CountsSetUpGamesFromTheirPosition) {
     TemporaryFolder folder;
-    folder.Write("setup.pgn", "[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/R3K2R b KQ - 0 30\"]\n30... Kd7 31. O-O-O+ *\n"
-                              "[SetUp \"1\"]\n1. e4 *\n");
-    const CommandResult games = Execute(std::string(BOOKBUILDER_COMMAND) + " games '" + folder.File("setup.pgn") + "' --out '" +
-                                        folder.File("games.txt") + "'");
+    folder.Write("setup.pgn",
+                 "[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/R3K2R b KQ - 0 30\"]\n30... Kd7 31. O-O-O+ *\n"
+                 "[SetUp \"1\"]\n1. e4 *\n");
+    const CommandResult games = Execute(std::string(BOOKBUILDER_COMMAND) + " games '" + folder.File("setup.pgn") +
+                                        "' --out '" + folder.File("games.txt") + "'");
     ASSERT_EQ(games.status, 0) << games.output;
     EXPECT_NE(games.output.find(folder.File("setup.pgn") + ": game 2 left out: tag SetUp \"1\" without a FEN tag"),
-              std::string::npos) << games.output;
+              std::string::npos)
+        << games.output;
     EXPECT_EQ(folder.Read("games.txt"), "[FEN \"4k3/8/8/8/8/8/4P3/R3K2R b KQ - 0 30\"] Kd7 O-O-O+ *\n");
-    const CommandResult book = Execute(std::string(BOOKBUILDER_COMMAND) + " book '" + folder.File("games.txt") + "' --out '" +
-                                       folder.File("book.txt") + "' --min-count 1");
+    const CommandResult book = Execute(std::string(BOOKBUILDER_COMMAND) + " book '" + folder.File("games.txt") +
+                                       "' --out '" + folder.File("book.txt") + "' --min-count 1");
     ASSERT_EQ(book.status, 0) << book.output;
-    EXPECT_NE(book.output.find("games read: 1, moves counted: 2, positions written: 2"), std::string::npos) << book.output;
+    EXPECT_NE(book.output.find("games read: 1, moves counted: 2, positions written: 2"), std::string::npos)
+        << book.output;
 }
 
 TEST(PgnCommand, WrittenGamesReadBackToTheSameMovesAndTags) {
     TemporaryFolder folder;
-    const CommandResult write = Execute(std::string(PGN_COMMAND) + " write" + Collections() + " --out '" + folder.File("out.pgn") + "'");
+    const CommandResult write =
+        Execute(std::string(PGN_COMMAND) + " write" + Collections() + " --out '" + folder.File("out.pgn") + "'");
     ASSERT_EQ(write.status, 0) << write.output;
     std::vector<std::vector<Move>> original;
     for (const std::string& name : collections) {
@@ -138,7 +143,8 @@ TEST(PgnCommand, WrittenGamesReadBackToTheSameMovesAndTags) {
 }
 
 TEST(PgnCommand, BadCommandLinesAndMissingFilesExitWithTwo) {
-    for (const std::string arguments : {"", " check", " frobnicate x.pgn", " write x.pgn", " check /no/such/file.pgn"}) {
+    for (const std::string arguments :
+         {"", " check", " frobnicate x.pgn", " write x.pgn", " check /no/such/file.pgn"}) {
         const CommandResult run = Execute(std::string(PGN_COMMAND) + arguments);
         EXPECT_EQ(run.status, 2) << arguments;
         EXPECT_EQ(run.output.rfind("error: ", 0), 0u) << run.output;
@@ -147,20 +153,23 @@ TEST(PgnCommand, BadCommandLinesAndMissingFilesExitWithTwo) {
 
 TEST(BookbuilderCommand, BuildsGamesAndBookWithSummaries) {
     TemporaryFolder folder;
-    const CommandResult games = Execute(std::string(BOOKBUILDER_COMMAND) + " games" + Collections() + " --out '" + folder.File("games.txt") + "'");
+    const CommandResult games = Execute(std::string(BOOKBUILDER_COMMAND) + " games" + Collections() + " --out '" +
+                                        folder.File("games.txt") + "'");
     ASSERT_EQ(games.status, 0) << games.output;
     EXPECT_EQ(games.output.rfind("games read: 9, games written: 9, moves written: 1450, ", 0), 0u) << games.output;
-    const CommandResult book = Execute(std::string(BOOKBUILDER_COMMAND) + " book '" + folder.File("games.txt") + "' --out '" +
-                             folder.File("book.txt") + "' --max-ply 8 --min-count 2");
+    const CommandResult book = Execute(std::string(BOOKBUILDER_COMMAND) + " book '" + folder.File("games.txt") +
+                                       "' --out '" + folder.File("book.txt") + "' --max-ply 8 --min-count 2");
     ASSERT_EQ(book.status, 0) << book.output;
-    EXPECT_NE(book.output.find("games read: 9, moves counted: 72, positions written: "), std::string::npos) << book.output;
+    EXPECT_NE(book.output.find("games read: 9, moves counted: 72, positions written: "), std::string::npos)
+        << book.output;
     EXPECT_NE(book.output.find("Created book: "), std::string::npos);
     EXPECT_FALSE(folder.Read("book.txt").empty());
 }
 
 TEST(BookbuilderCommand, BadCommandLinesExitWithTwo) {
-    for (const std::string arguments : {"", " games x.pgn", " book a.txt b.txt --out c.txt", " book a.txt --out c.txt --min-count -1",
-                                        " games x.pgn --out y.txt --max-ply 3", " games /no/such.pgn --out y.txt"}) {
+    for (const std::string arguments :
+         {"", " games x.pgn", " book a.txt b.txt --out c.txt", " book a.txt --out c.txt --min-count -1",
+          " games x.pgn --out y.txt --max-ply 3", " games /no/such.pgn --out y.txt"}) {
         const CommandResult run = Execute(std::string(BOOKBUILDER_COMMAND) + arguments);
         EXPECT_EQ(run.status, 2) << arguments;
         EXPECT_EQ(run.output.rfind("error: ", 0), 0u) << run.output;

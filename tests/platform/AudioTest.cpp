@@ -1,14 +1,12 @@
 // Audio sources on the headless device: pause keeps the position, resume continues.
 #include "TestApp.h"
-
 #include "platform/audio/AudioSource.h"
 #include "platform/object/GameObject.h"
-
-#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace platform::testing {
 namespace {

@@ -2,7 +2,6 @@
 // colliders and canvases a frame uses, as components are enabled, disabled, activated,
 // deactivated, moved, added and destroyed in the middle of a frame.
 #include "TestApp.h"
-
 #include "platform/Time.h"
 #include "platform/object/GameObject.h"
 #include "platform/physics/BoxCollider.h"
@@ -16,9 +15,8 @@
 #include "platform/ui/UiBuilder.h"
 #include "platform/ui/detail/UiEventSystem.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -57,9 +55,11 @@ TEST(ComponentLists, AFramesCallsFollowChangesMadeDuringTheFrame) {
         Calls expected;
     };
     const Case cases[] = {
-        {"nothing changes", [](const Cast&) {},
+        {"nothing changes",
+         [](const Cast&) {},
          {"A.Update@2", "B.Update@2", "C.Update@2", "A.Update@3", "B.Update@3", "C.Update@3"}},
-        {"B disabled", [](const Cast& s) { s.b->enabled = false; },
+        {"B disabled",
+         [](const Cast& s) { s.b->enabled = false; },
          {"A.Update@2", "C.Update@2", "A.Update@3", "C.Update@3"}},
         {"B disabled and enabled again before its turn",
          [](const Cast& s) {
@@ -67,13 +67,17 @@ TEST(ComponentLists, AFramesCallsFollowChangesMadeDuringTheFrame) {
              s.b->enabled = true;
          },
          {"A.Update@2", "B.Update@2", "C.Update@2", "A.Update@3", "B.Update@3", "C.Update@3"}},
-        {"B's object deactivated", [](const Cast& s) { s.b->gameObject().SetActive(false); },
+        {"B's object deactivated",
+         [](const Cast& s) { s.b->gameObject().SetActive(false); },
          {"A.Update@2", "C.Update@2", "A.Update@3", "C.Update@3"}},
-        {"B moved under an inactive object", [](const Cast& s) { s.b->transform().SetParent(&s.shelf->transform()); },
+        {"B moved under an inactive object",
+         [](const Cast& s) { s.b->transform().SetParent(&s.shelf->transform()); },
          {"A.Update@2", "C.Update@2", "A.Update@3", "C.Update@3"}},
-        {"C destroyed at once", [](const Cast& s) { GameObject::DestroyImmediate(s.c->gameObject()); },
+        {"C destroyed at once",
+         [](const Cast& s) { GameObject::DestroyImmediate(s.c->gameObject()); },
          {"A.Update@2", "B.Update@2", "A.Update@3", "B.Update@3"}},
-        {"C destroyed at the end of the frame", [](const Cast& s) { GameObject::Destroy(*s.c); },
+        {"C destroyed at the end of the frame",
+         [](const Cast& s) { GameObject::Destroy(*s.c); },
          {"A.Update@2", "B.Update@2", "C.Update@2", "A.Update@3", "B.Update@3"}},
         {"D added: it starts the next frame, after the others in creation order",
          [](const Cast& s) { GameObject::Create("D").AddComponent<Actor>(*s.calls, "D"); },
@@ -143,8 +147,8 @@ struct Seen {
 };
 
 std::ostream& operator<<(std::ostream& out, const Seen& s) {
-    return out << "{camera " << s.mainCamera << ", drawn " << s.tileDrawn << ", hit " << s.tileHit << ", ui "
-               << s.uiHit << "}";
+    return out << "{camera " << s.mainCamera << ", drawn " << s.tileDrawn << ", hit " << s.tileHit << ", ui " << s.uiHit
+               << "}";
 }
 
 struct Stage {
@@ -160,7 +164,8 @@ TEST(ComponentLists, CamerasRenderersCollidersAndCanvasesFollowTheirObjects) {
     const Case cases[] = {
         {"all active", [](const Stage&) {}, {true, true, true, true}},
         {"camera object deactivated", [](const Stage& s) { s.camera->SetActive(false); }, {false, false, true, true}},
-        {"camera disabled", [](const Stage& s) { s.camera->GetComponent<Camera>()->enabled = false; },
+        {"camera disabled",
+         [](const Stage& s) { s.camera->GetComponent<Camera>()->enabled = false; },
          {false, false, true, true}},
         {"tile deactivated", [](const Stage& s) { s.tile->SetActive(false); }, {true, false, false, true}},
         {"tile deactivated and activated again",
@@ -169,18 +174,24 @@ TEST(ComponentLists, CamerasRenderersCollidersAndCanvasesFollowTheirObjects) {
              s.tile->SetActive(true);
          },
          {true, true, true, true}},
-        {"tile's renderer disabled", [](const Stage& s) { s.tile->GetComponent<MeshRenderer>()->enabled = false; },
+        {"tile's renderer disabled",
+         [](const Stage& s) { s.tile->GetComponent<MeshRenderer>()->enabled = false; },
          {true, false, true, true}},
-        {"tile's collider disabled", [](const Stage& s) { s.tile->GetComponent<BoxCollider>()->enabled = false; },
+        {"tile's collider disabled",
+         [](const Stage& s) { s.tile->GetComponent<BoxCollider>()->enabled = false; },
          {true, true, false, true}},
-        {"tile under an inactive object", [](const Stage& s) { s.tile->transform().SetParent(&s.shelf->transform()); },
+        {"tile under an inactive object",
+         [](const Stage& s) { s.tile->transform().SetParent(&s.shelf->transform()); },
          {true, false, false, true}},
-        {"tile destroyed at once", [](const Stage& s) { GameObject::DestroyImmediate(*s.tile); },
+        {"tile destroyed at once",
+         [](const Stage& s) { GameObject::DestroyImmediate(*s.tile); },
          {true, false, false, true}},
-        {"tile's collider destroyed", [](const Stage& s) { GameObject::DestroyImmediate(*s.tile->GetComponent<BoxCollider>()); },
+        {"tile's collider destroyed",
+         [](const Stage& s) { GameObject::DestroyImmediate(*s.tile->GetComponent<BoxCollider>()); },
          {true, true, false, true}},
         {"canvas deactivated", [](const Stage& s) { s.canvas->SetActive(false); }, {true, true, true, false}},
-        {"canvas disabled", [](const Stage& s) { s.canvas->GetComponent<Canvas>()->enabled = false; },
+        {"canvas disabled",
+         [](const Stage& s) { s.canvas->GetComponent<Canvas>()->enabled = false; },
          {true, true, true, false}},
     };
     for (const Case& c : cases) {

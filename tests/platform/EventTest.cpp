@@ -1,9 +1,8 @@
 // Notifications: adding, removing, raising, and the locking kind across threads.
 #include "platform/object/Event.h"
 
-#include <gtest/gtest.h>
-
 #include <atomic>
+#include <gtest/gtest.h>
 #include <thread>
 #include <vector>
 

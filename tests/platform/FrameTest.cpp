@@ -1,7 +1,6 @@
 // What a frame hands the renderer: camera passes in depth order with opaque draws first and
 // transparent ones farthest first, then the UI, then immediate-mode labels; and stopping.
 #include "TestApp.h"
-
 #include "platform/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Camera.h"

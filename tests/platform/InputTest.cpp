@@ -1,6 +1,5 @@
 // The per-frame input snapshot, the mouse axes, touches and input actions.
 #include "TestApp.h"
-
 #include "platform/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputAction.h"
@@ -47,8 +46,8 @@ TEST_F(Inputs, KeysAndButtonsAreDownOnOneFrameHeldUntilReleasedAndUpOnOne) {
     t.input->PressKey(KeyCode::Space);
     t.input->ReleaseKey(KeyCode::Space);
     t.Frames(1);
-    EXPECT_EQ(reader->frames, (std::vector<std::string>{"DH----", "-H----", "-H----", "--Udh-", "-----u", "------",
-                                                         "D-U---"}));
+    EXPECT_EQ(reader->frames,
+              (std::vector<std::string>{"DH----", "-H----", "-H----", "--Udh-", "-----u", "------", "D-U---"}));
 }
 
 TEST_F(Inputs, MouseAxesFollowThePointersMovementInTheFrame) {
@@ -99,7 +98,8 @@ TEST_F(Inputs, ActionsBoundByPathReportScrollTouchPressesAndPositions) {
     scroll.performed.Add([&](InputAction& a) { events.push_back("scroll " + std::to_string(int(a.ReadVector2().y))); });
     press0.started.Add([&](InputAction&) { events.push_back("press"); });
     press0.canceled.Add([&](InputAction&) { events.push_back("release"); });
-    position1.performed.Add([&](InputAction& a) { events.push_back("pos1 " + std::to_string(int(a.ReadVector2().x))); });
+    position1.performed.Add(
+        [&](InputAction& a) { events.push_back("pos1 " + std::to_string(int(a.ReadVector2().x))); });
     space.performed.Add([&](InputAction&) { events.push_back("space"); });
     for (InputAction* a : {&scroll, &press0, &position1}) a->Enable();
 

@@ -1,13 +1,11 @@
 // The order and number of the frame loop's calls.
 #include "TestApp.h"
-
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/object/GameObject.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <stdexcept>
 
 namespace platform::testing {
@@ -49,15 +47,15 @@ TEST(Lifecycle, AwakeSeesSceneValuesThenStartPrecedesTheFirstUpdate) {
     Journal journal;
     Recorder* recorder = nullptr;
     TestApp t({{"Main", [&](Scene&) {
-                   auto& r = GameObject::Create("Thing").AddComponent<Recorder>(journal);
-                   r.valueSetByScene = 7;
-                   recorder = &r;
-               }}});
+                    auto& r = GameObject::Create("Thing").AddComponent<Recorder>(journal);
+                    r.valueSetByScene = 7;
+                    recorder = &r;
+                }}});
     t.app->LoadFirstScene(0);
     EXPECT_EQ(recorder->valueSeenInAwake, 7);
     t.Frames(2);
     EXPECT_EQ(journal.calls, (std::vector<std::string>{"r.Awake@0", "r.Start@1", "r.Update@1", "r.LateUpdate@1",
-                                                        "r.Update@2", "r.LateUpdate@2"}));
+                                                       "r.Update@2", "r.LateUpdate@2"}));
 }
 
 TEST(Lifecycle, ComponentsAddedDuringAFrameStartOnTheNextAndWakeAtOnce) {
@@ -77,9 +75,7 @@ TEST(Lifecycle, FiftyFixedStepsPerSecondOfGameTimeAtAnyFrameRate) {
         SCOPED_TRACE(frameTime);
         Journal journal;
         Recorder* recorder = nullptr;
-        TestApp t({{"Main", [&](Scene&) {
-                       recorder = &GameObject::Create("Thing").AddComponent<Recorder>(journal);
-                   }}},
+        TestApp t({{"Main", [&](Scene&) { recorder = &GameObject::Create("Thing").AddComponent<Recorder>(journal); }}},
                   frameTime);
         t.app->LoadFirstScene(0);
         int frames = static_cast<int>(std::lround(6.0 / frameTime));
@@ -112,12 +108,12 @@ TEST(Lifecycle, InactiveObjectsAndDisabledComponentsAreNotUpdatedAndWakeWhenActi
     Recorder* sleeper = nullptr;
     Recorder* disabled = nullptr;
     TestApp t({{"Main", [&](Scene&) {
-                   GameObject& o = GameObject::Create("Sleeper");
-                   sleeper = &o.AddComponent<Recorder>(journal, "s");
-                   o.SetActive(false);
-                   disabled = &GameObject::Create("Off").AddComponent<Recorder>(journal, "d");
-                   disabled->enabled = false;
-               }}});
+                    GameObject& o = GameObject::Create("Sleeper");
+                    sleeper = &o.AddComponent<Recorder>(journal, "s");
+                    o.SetActive(false);
+                    disabled = &GameObject::Create("Off").AddComponent<Recorder>(journal, "d");
+                    disabled->enabled = false;
+                }}});
     t.app->LoadFirstScene(0);
     t.Frames(2);
     EXPECT_EQ(sleeper->updates, 0);
@@ -161,9 +157,9 @@ TEST(Lifecycle, AFailingCallbackIsLoggedAndTheFrameGoesOn) {
     };
     Counter* counter = nullptr;
     TestApp t({{"Main", [&](Scene&) {
-                   GameObject::Create("Broken").AddComponent<Faulty>();
-                   counter = &GameObject::Create("Fine").AddComponent<Counter>();
-               }}});
+                    GameObject::Create("Broken").AddComponent<Faulty>();
+                    counter = &GameObject::Create("Fine").AddComponent<Counter>();
+                }}});
     t.app->LoadFirstScene(0);
     LogCapture log;
     t.Frames(2);

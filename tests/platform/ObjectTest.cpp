@@ -1,6 +1,5 @@
 // Objects: finding, copying templates, the transform tree and the world's conventions.
 #include "TestApp.h"
-
 #include "platform/Log.h"
 #include "platform/object/CloneMap.h"
 #include "platform/object/GameObject.h"
@@ -118,9 +117,9 @@ TEST(Conventions, EulerAnglesApplyZThenXThenYInALeftHandedWorld) {
         Vector3 up;       // where +y ends up
     };
     const Case cases[] = {
-        {{0, 90, 0}, {1, 0, 0}, {0, 1, 0}},     // turning right about y brings forward to +x
-        {{90, 0, 0}, {0, -1, 0}, {0, 0, 1}},    // tilting about x looks down
-        {{0, 0, 90}, {0, 0, 1}, {-1, 0, 0}},    // rolling about z
+        {{0, 90, 0}, {1, 0, 0}, {0, 1, 0}},   // turning right about y brings forward to +x
+        {{90, 0, 0}, {0, -1, 0}, {0, 0, 1}},  // tilting about x looks down
+        {{0, 0, 90}, {0, 0, 1}, {-1, 0, 0}},  // rolling about z
         {{40, 180, 0}, {0, -0.6428f, -0.7660f}, {0, 0.7660f, -0.6428f}},
         {{90, 0, 90}, {0, -1, 0}, {-1, 0, 0}},  // z first, then x
     };

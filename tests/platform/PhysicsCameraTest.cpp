@@ -1,6 +1,5 @@
 // Cameras map between world and screen; rays through screen points hit the right collider.
 #include "TestApp.h"
-
 #include "platform/object/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
@@ -12,7 +11,6 @@
 #include "platform/render/Primitives.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace platform::testing {
@@ -38,7 +36,7 @@ struct Board : ::testing::Test {
         for (int rank = 0; rank < 8; ++rank)
             for (int file = 0; file < 8; ++file) {
                 GameObject& tile = CreatePrimitive(flat ? PrimitiveType::Quad : PrimitiveType::Cube,
-                                                               std::string{char('a' + file), char('1' + rank)});
+                                                   std::string{char('a' + file), char('1' + rank)});
                 tile.transform().SetPosition(flat ? Vector3(file - 3.5f, rank - 3.5f, 0) : Vector3(file, 0, rank));
             }
     }
@@ -115,7 +113,8 @@ TEST_F(Board, MasksInactiveObjectsAndDisabledCollidersAreNotHit) {
     EXPECT_EQ(Layers::NameToLayer("Arrows"), 8);
     front.layer = 8;
     RaycastHit hit;
-    ASSERT_TRUE(Physics::Raycast(camera->ScreenPointToRay({640, 360}), hit, Physics::kInfinity, LayerMask::GetMask({"Arrows"})));
+    ASSERT_TRUE(Physics::Raycast(camera->ScreenPointToRay({640, 360}), hit, Physics::kInfinity,
+                                 LayerMask::GetMask({"Arrows"})));
     EXPECT_EQ(hit.gameObject().name, "Front");
     EXPECT_EQ(Physics::RaycastAll(camera->ScreenPointToRay({640, 360})).size(), 2u);
 }
@@ -148,10 +147,11 @@ TEST_F(Board, AMeshColliderIsHitOnlyWhereItsTrianglesAre) {
         Vector2 world;
         const char* hit;
     };
-    const Case cases[] = {{{0, 0}, "Spike"}, {{0, 1.6f}, "Spike"}, {{1.5f, 1.5f}, "nothing"}, {{-1.9f, -1.9f}, "Spike"},
-                          {{-1.9f, 1.9f}, "nothing"}, {{2.5f, 0}, "nothing"}};
+    const Case cases[] = {{{0, 0}, "Spike"},         {{0, 1.6f}, "Spike"},       {{1.5f, 1.5f}, "nothing"},
+                          {{-1.9f, -1.9f}, "Spike"}, {{-1.9f, 1.9f}, "nothing"}, {{2.5f, 0}, "nothing"}};
     for (const Case& c : cases) {
-        EXPECT_EQ(HitAt({640 + c.world.x * pixelsPerUnit, 360 + c.world.y * pixelsPerUnit}), c.hit) << c.world.x << ", " << c.world.y;
+        EXPECT_EQ(HitAt({640 + c.world.x * pixelsPerUnit, 360 + c.world.y * pixelsPerUnit}), c.hit)
+            << c.world.x << ", " << c.world.y;
     }
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast(camera->ScreenPointToRay({640, 360}), hit));

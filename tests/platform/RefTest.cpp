@@ -2,7 +2,6 @@
 // (UI widgets and collider objects) that keeps its targets across frames, with a new object
 // made where the old one was.
 #include "TestApp.h"
-
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/object/SceneManager.h"
@@ -14,9 +13,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiBuilder.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -36,15 +34,15 @@ TEST(Refs, ARefYieldsItsObjectUntilTheObjectIsDestroyedWhicheverWayItGoes) {
     };
     const Case cases[] = {
         {"nothing removed", [](GameObject&, GameObject&, Plain&) {}, 1, false, false},
-        {"Destroy, before the frame ends", [](GameObject&, GameObject& c, Plain&) { GameObject::Destroy(c); }, 0,
-         false, false},
+        {"Destroy, before the frame ends", [](GameObject&, GameObject& c, Plain&) { GameObject::Destroy(c); }, 0, false,
+         false},
         {"Destroy, after the frame", [](GameObject&, GameObject& c, Plain&) { GameObject::Destroy(c); }, 1, true, true},
         {"DestroyImmediate", [](GameObject&, GameObject& c, Plain&) { GameObject::DestroyImmediate(c); }, 0, true,
          true},
         {"the parent destroyed", [](GameObject& r, GameObject&, Plain&) { GameObject::DestroyImmediate(r); }, 0, true,
          true},
-        {"only the component destroyed", [](GameObject&, GameObject&, Plain& p) { GameObject::DestroyImmediate(p); },
-         0, false, true},
+        {"only the component destroyed", [](GameObject&, GameObject&, Plain& p) { GameObject::DestroyImmediate(p); }, 0,
+         false, true},
         {"another scene loaded", [](GameObject&, GameObject&, Plain&) { SceneManager::LoadScene(1); }, 1, true, true},
     };
     for (const Case& c : cases) {
@@ -115,12 +113,24 @@ struct Journal {
 class RecordingButton : public Button {
 public:
     RecordingButton(Journal& journal, std::string name) : journal_(&journal), name_(std::move(name)) {}
-    void OnUiPointerEnter(const PointerEvent& e) override { Note("enter", [&] { Button::OnUiPointerEnter(e); }); }
-    void OnUiPointerExit(const PointerEvent& e) override { Note("exit", [&] { Button::OnUiPointerExit(e); }); }
-    void OnUiPointerDown(const PointerEvent& e) override { Note("down", [&] { Button::OnUiPointerDown(e); }); }
-    void OnUiPointerUp(const PointerEvent& e) override { Note("up", [&] { Button::OnUiPointerUp(e); }); }
-    void OnUiPointerClick(const PointerEvent& e) override { Note("click", [&] { Button::OnUiPointerClick(e); }); }
-    void OnDeselect() override { Note("deselect", [] {}); }
+    void OnUiPointerEnter(const PointerEvent& e) override {
+        Note("enter", [&] { Button::OnUiPointerEnter(e); });
+    }
+    void OnUiPointerExit(const PointerEvent& e) override {
+        Note("exit", [&] { Button::OnUiPointerExit(e); });
+    }
+    void OnUiPointerDown(const PointerEvent& e) override {
+        Note("down", [&] { Button::OnUiPointerDown(e); });
+    }
+    void OnUiPointerUp(const PointerEvent& e) override {
+        Note("up", [&] { Button::OnUiPointerUp(e); });
+    }
+    void OnUiPointerClick(const PointerEvent& e) override {
+        Note("click", [&] { Button::OnUiPointerClick(e); });
+    }
+    void OnDeselect() override {
+        Note("deselect", [] {});
+    }
 
 private:
     template <class F>

@@ -1,6 +1,5 @@
 // Routines resume at the right point of the right frame, and die with their component.
 #include "TestApp.h"
-
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/object/GameObject.h"

@@ -1,12 +1,10 @@
 // The desktop's copy of a file for the user: into the pictures folder, never over a file that
 // is there, and never outside it whatever name it is given.
+#include "TemporaryFolder.h"
 #include "platform/Backend.h"
 
-#include "TemporaryFolder.h"
-
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <optional>
 #include <stdexcept>
 #include <string>

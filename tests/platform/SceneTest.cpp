@@ -1,6 +1,5 @@
 // Scene loads from the build list, by index and by name, with objects kept across loads.
 #include "TestApp.h"
-
 #include "platform/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/SceneManager.h"
@@ -47,9 +46,8 @@ struct Scenes : ::testing::Test {
                 GameObject::Create("Music").AddComponent<Music>();
             };
         };
-        t = std::make_unique<TestApp>(std::vector<SceneDefinition>{{"Menu", build("MenuThing")},
-                                                                   {"Game", build("GameThing")},
-                                                                   {"Tools", build("ToolThing")}});
+        t = std::make_unique<TestApp>(std::vector<SceneDefinition>{
+            {"Menu", build("MenuThing")}, {"Game", build("GameThing")}, {"Tools", build("ToolThing")}});
         t->app->LoadFirstScene(0);
     }
 };

@@ -3,11 +3,10 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 
 namespace platform::testing {
@@ -50,7 +49,8 @@ TEST_F(Storage, TheDataFolderComesFromTheEnvironmentInOrder) {
     EXPECT_EQ(DataFolder::Path(), folder / "xdg" / "quillmate");
     ::setenv("XDG_DATA_HOME", "relative/path", 1);  // not absolute: ignored
     EXPECT_EQ(DataFolder::Path(), fs::path(std::getenv("HOME")) / ".local" / "share" / "quillmate");
-    if (oldXdg) ::setenv("XDG_DATA_HOME", savedXdg.c_str(), 1); else ::unsetenv("XDG_DATA_HOME");
+    if (oldXdg) ::setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+    else ::unsetenv("XDG_DATA_HOME");
     ::setenv("QUILLMATE_DATA_DIR", folder.c_str(), 1);
 }
 

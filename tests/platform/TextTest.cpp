@@ -1,6 +1,5 @@
 // Rich-text markup, text layout and text-field editing.
 #include "TestApp.h"
-
 #include "platform/object/GameObject.h"
 #include "platform/render/Font.h"
 #include "platform/ui/Canvas.h"
@@ -10,11 +9,10 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/UiBuilder.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <set>
 
 namespace platform::testing {

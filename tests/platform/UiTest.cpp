@@ -1,6 +1,5 @@
 // The canvas, its rectangles and widgets, and the rule that the UI takes the pointer first.
 #include "TestApp.h"
-
 #include "platform/input/Input.h"
 #include "platform/object/CloneMap.h"
 #include "platform/object/GameObject.h"
@@ -102,7 +101,9 @@ TEST_F(Ui, AClickNeedsThePressAndTheReleaseOnTheSameButton) {
 struct Row : Component {
     Ref<Button> button;
     int clicks = 0;
-    void Wire() { button->onClick.Add([this] { ++clicks; }, this); }
+    void Wire() {
+        button->onClick.Add([this] { ++clicks; }, this);
+    }
     void OnCloned(const CloneMap& map) override {
         button = map.Remap(button);
         Wire();
@@ -319,7 +320,7 @@ TEST_F(SliderUi, ArrowKeysStepItWhileItHasFocus) {
     t->input->Tap({960, 540});
     ASSERT_TRUE(slider->hasFocus());
     const std::pair<KeyCode, float> strokes[] = {
-        {KeyCode::RightArrow, 4}, {KeyCode::UpArrow, 5}, {KeyCode::RightArrow, 5},
+        {KeyCode::RightArrow, 4}, {KeyCode::UpArrow, 5},   {KeyCode::RightArrow, 5},
         {KeyCode::LeftArrow, 4},  {KeyCode::DownArrow, 3},
     };
     for (const auto& [key, expected] : strokes) {

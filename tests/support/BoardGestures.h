@@ -5,7 +5,6 @@
 #pragma once
 
 #include "TestApp.h"
-
 #include "core/Coord.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"

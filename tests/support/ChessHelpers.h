@@ -33,8 +33,6 @@ inline bool IsLegal(Board board, Move move) {
 }
 
 // The notation writer the game gives its search, for diagnostics in standard notation.
-inline std::string WriteSan(const Board& board, Move move) {
-    return PGNCreator::NotationFromMove(board, move);
-}
+inline std::string WriteSan(const Board& board, Move move) { return PGNCreator::NotationFromMove(board, move); }
 
 }  // namespace testing_support

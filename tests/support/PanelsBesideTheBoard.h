@@ -4,17 +4,15 @@
 #pragma once
 
 #include "BoardGestures.h"
-
 #include "platform/Screen.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/ui/RectTransform.h"
 #include "view/BoardView.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace testing_support {
@@ -34,7 +32,8 @@ inline void ExpectPanelsBesideTheBoard(const BoardView& view, const platform::Tr
         SCOPED_TRACE(panel.name);
         const auto corners = panel.GetComponent<platform::RectTransform>()->GetScreenCorners();
         const platform::Vector2 low = corners[0], high = corners[2];
-        EXPECT_TRUE(high.x <= left + slack || low.x >= right - slack || high.y <= bottom + slack || low.y >= top - slack)
+        EXPECT_TRUE(high.x <= left + slack || low.x >= right - slack || high.y <= bottom + slack ||
+                    low.y >= top - slack)
             << "clear of the squares";
         EXPECT_TRUE(low.x >= -slack && low.y >= -slack && high.x <= width + slack && high.y <= height + slack)
             << "on the screen";

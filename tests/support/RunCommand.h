@@ -2,11 +2,10 @@
 // it wrote to standard output and standard error together.
 #pragma once
 
-#include <sys/wait.h>
-
 #include <array>
 #include <cstdio>
 #include <string>
+#include <sys/wait.h>
 
 namespace testing_support {
 

@@ -4,10 +4,9 @@
 // held (the preferences) reads it again after making one.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <unistd.h>

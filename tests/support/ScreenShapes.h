@@ -7,6 +7,6 @@
 namespace testing_support {
 
 inline constexpr std::pair<int, int> kScreenShapes[] = {{1280, 720}, {1024, 768}, {2400, 1080},
-                                                         {540, 960},  {768, 1024}, {1080, 2400}};
+                                                        {540, 960},  {768, 1024}, {1080, 2400}};
 
 }  // namespace testing_support

@@ -68,8 +68,9 @@ private:
     int Evaluate() const {
         const float whiteSum = WeightSum(whitePieces_, PlayerTeam::WHITE);
         const float blackSum = WeightSum(blackPieces_, PlayerTeam::BLACK);
-        const float result = ((blackSum / 100 + static_cast<float>(blackScore_)) -
-                              (whiteSum / 100 + static_cast<float>(whiteScore_))) * 100;
+        const float result =
+            ((blackSum / 100 + static_cast<float>(blackScore_)) - (whiteSum / 100 + static_cast<float>(whiteScore_))) *
+            100;
         return static_cast<int>(std::nearbyint(result));
     }
 

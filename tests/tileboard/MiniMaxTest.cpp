@@ -3,7 +3,6 @@
 // the step-by-step one on many positions.
 #include "LiteralMiniMax.h"
 #include "TileBoardFixture.h"
-
 #include "platform/Log.h"
 #include "tileboard/MiniMax.h"
 

@@ -1,6 +1,5 @@
 // How the tile board's pieces move and in which order their moves are listed.
 #include "TileBoardFixture.h"
-
 #include "tileboard/MoveFunction.h"
 
 #include <utility>
@@ -27,17 +26,35 @@ const Case kCases[] = {
     {"a black pawn goes down the board", "8/4p3/8/8/8/8/8/8", 4, 6, {{4, 5}, {4, 4}}},
     {"a pawn on the last row has nowhere to go", "P7/8/8/8/8/8/8/8", 0, 7, {}},
     {"a rook takes the first enemy on its line and stops, and stops before its own",
-     "8/8/8/8/p7/8/8/R1N5", 0, 0, {{0, 1}, {0, 2}, {0, 3}, {1, 0}}},
-    {"a bishop: up-right, down-right, up-left, down-left", "8/8/8/8/8/8/1b6/8", 1, 1,
+     "8/8/8/8/p7/8/8/R1N5",
+     0,
+     0,
+     {{0, 1}, {0, 2}, {0, 3}, {1, 0}}},
+    {"a bishop: up-right, down-right, up-left, down-left",
+     "8/8/8/8/8/8/1b6/8",
+     1,
+     1,
      {{2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {2, 0}, {0, 2}, {0, 0}}},
-    {"a queen: the bishop's lines, then the rook's", "8/8/8/8/8/1P6/QP6/1P6", 0, 1,
+    {"a queen: the bishop's lines, then the rook's",
+     "8/8/8/8/8/1P6/QP6/1P6",
+     0,
+     1,
      {{0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 7}, {0, 0}}},
-    {"a knight jumps in its fixed order", "8/8/8/8/3N4/8/8/8", 3, 3,
+    {"a knight jumps in its fixed order",
+     "8/8/8/8/3N4/8/8/8",
+     3,
+     3,
      {{4, 1}, {4, 5}, {2, 5}, {2, 1}, {5, 4}, {5, 2}, {1, 4}, {1, 2}}},
-    {"a knight takes enemies and skips its own side", "8/8/8/8/8/p7/2N5/P7", 2, 1,
+    {"a knight takes enemies and skips its own side",
+     "8/8/8/8/8/p7/2N5/P7",
+     2,
+     1,
      {{3, 3}, {1, 3}, {4, 2}, {4, 0}, {0, 2}}},
     {"a king steps to its neighbours, x outer, y inner, not onto its own", "8/8/8/8/8/8/8/KN6", 0, 0, {{0, 1}, {1, 1}}},
-    {"a king in the middle", "8/8/8/8/3k4/8/8/8", 3, 3,
+    {"a king in the middle",
+     "8/8/8/8/3k4/8/8/8",
+     3,
+     3,
      {{2, 2}, {2, 3}, {2, 4}, {3, 2}, {3, 4}, {4, 2}, {4, 3}, {4, 4}}},
 };
 

@@ -9,7 +9,7 @@ namespace {
 
 TEST(MoveHeuristic, PieceWeights) {
     const std::pair<PieceType, int> cases[] = {
-        {PieceType::PAWN, 1}, {PieceType::BISHOP, 3}, {PieceType::KNIGHT, 3}, {PieceType::ROOK, 5},
+        {PieceType::PAWN, 1},  {PieceType::BISHOP, 3},     {PieceType::KNIGHT, 3}, {PieceType::ROOK, 5},
         {PieceType::QUEEN, 9}, {PieceType::KING, 1000000}, {PieceType::NONE, -1},
     };
     for (const auto& [kind, weight] : cases) EXPECT_EQ(MoveHeuristic::GetPieceWeight(kind), weight);
@@ -51,14 +51,16 @@ TEST(MoveHeuristic, SharedAndMirroredTablesHoldWhatTheyAreMadeFrom) {
     for (int x = 0; x < 8; ++x) {
         for (int y = 0; y < 8; ++y) {
             const auto row = static_cast<std::size_t>(x * 8 + y), mirrored = static_cast<std::size_t>((7 - x) * 8 + y);
-            const auto X = static_cast<std::size_t>(x), Y = static_cast<std::size_t>(y), MX = static_cast<std::size_t>(7 - x);
+            const auto X = static_cast<std::size_t>(x), Y = static_cast<std::size_t>(y),
+                       MX = static_cast<std::size_t>(7 - x);
             EXPECT_EQ(MoveHeuristic::BishopWhiteBoardWeight[X][Y], PieceSquareTable::bishops[row]);
             EXPECT_EQ(MoveHeuristic::RookWhiteBoardWeight[X][Y], PieceSquareTable::rooks[row]);
             EXPECT_EQ(MoveHeuristic::KingWhiteBoardWeight[X][Y], PieceSquareTable::kingMiddle[row]);
             EXPECT_EQ(MoveHeuristic::QueenBlackBoardWeight[X][Y], PieceSquareTable::queens[mirrored]);
             EXPECT_EQ(MoveHeuristic::KnightBlackBoardWeight[X][Y], MoveHeuristic::KnightWhiteBoardWeight[MX][Y]);
             EXPECT_EQ(MoveHeuristic::KingBlackBoardWeight[X][Y], MoveHeuristic::KingWhiteBoardWeight[MX][Y]);
-            EXPECT_EQ(MoveHeuristic::PawnBlackBoardWeight[X][Y], x == 0 ? 0 : MoveHeuristic::PawnWhiteBoardWeight[MX][Y]);
+            EXPECT_EQ(MoveHeuristic::PawnBlackBoardWeight[X][Y],
+                      x == 0 ? 0 : MoveHeuristic::PawnWhiteBoardWeight[MX][Y]);
         }
     }
 }

@@ -4,14 +4,13 @@
 #pragma once
 
 #include "platform/Application.h"
-#include "platform/object/GameObject.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/object/GameObject.h"
 #include "tileboard/BoardManager.h"
 #include "tileboard/ChessPiece.h"
 #include "tileboard/TileDiagram.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 
@@ -30,7 +29,9 @@ protected:
     ~TileBoardFixture() override { board().Clear(); }
 
     static BoardManager& board() { return BoardManager::Instance(); }
-    static TileData& Tile(int x, int y) { return board().board[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]; }
+    static TileData& Tile(int x, int y) {
+        return board().board[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+    }
 
     ChessPiece& Put(PieceType kind, PlayerTeam team, int x, int y, bool hasMoved = false) {
         platform::GameObject& object = platform::GameObject::Create(BoardManager::TileName(x, y));

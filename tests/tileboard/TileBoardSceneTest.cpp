@@ -3,7 +3,6 @@
 // by a taken king or by the engine finding no move, passing the turn and the difficulty slider.
 // Frames advance game time by a 60th of a second.
 #include "ScreenShapes.h"
-
 #include "app/scenes/DeveloperPanel.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
@@ -25,9 +24,8 @@
 #include "tileboard/TileBoardScene.h"
 #include "tileboard/UIManager.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
@@ -52,7 +50,9 @@ protected:
 
     static GameManagerNew& game() { return *GameManagerNew::Instance(); }
     static UIManager& hud() { return *UIManager::Instance(); }
-    static TileData& Tile(int x, int y) { return BoardManager::Instance().board[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]; }
+    static TileData& Tile(int x, int y) {
+        return BoardManager::Instance().board[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+    }
     static ChessPiece* PieceOn(int x, int y) { return Tile(x, y).currentPiece.get(); }
     static std::size_t Tagged(const char* tag) { return GameObject::FindGameObjectsWithTag(tag).size(); }
 
@@ -194,7 +194,8 @@ TEST_F(TileBoardScene, MarkersOfAPieceSelectedWhileItSlidesStayOnTheirTiles) {
     ChessPiece* pawn = PieceOn(4, 3);
     const platform::Vector3 at = pawn->transform().position();
     ASSERT_LT(at.y, 3);
-    input->Tap({platform::Camera::main()->WorldToScreenPoint(at).x, platform::Camera::main()->WorldToScreenPoint(at).y});
+    input->Tap(
+        {platform::Camera::main()->WorldToScreenPoint(at).x, platform::Camera::main()->WorldToScreenPoint(at).y});
     Frames(20);
     EXPECT_FLOAT_EQ(pawn->transform().position().y, 3);
     for (GameObject* marker : GameObject::FindGameObjectsWithTag(OverlayCheck::kHighlightTag)) {
@@ -238,7 +239,7 @@ TEST_F(TileBoardScene, AMoveSlidesThePictureAndTheEngineAnswersASecondLater) {
 
 TEST_F(TileBoardScene, UndoPutsACapturedPieceBackWithItsObject) {
     TapTile(4, 1);
-    TapTile(4, 3);  // e4
+    TapTile(4, 3);     // e4
     Play(3, 6, 3, 4);  // d5, for Black
     Frames(20);        // both pictures have arrived
     ChessPiece* taker = PieceOn(4, 3);

@@ -2,7 +2,6 @@
 #include "tileboard/TileDiagram.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <string>
 

@@ -1,17 +1,15 @@
 // The arena's pieces: openings read from the forms a file may hold and walked from a book, a
 // game between two copies of the uci program to its end, an engine that does not answer, and
 // the tactics suite's lines read back as written.
-#include "tools/ArenaGame.h"
-#include "tools/ArenaOpenings.h"
-#include "tools/TacticsSuite.h"
-
 #include "ChessHelpers.h"
 #include "TemporaryFolder.h"
 #include "core/FenUtility.h"
+#include "tools/ArenaGame.h"
+#include "tools/ArenaOpenings.h"
 #include "tools/MatchReferee.h"
+#include "tools/TacticsSuite.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 using namespace Chess::Testing;
@@ -33,7 +31,8 @@ TEST(ArenaOpenings, ReadsFensMovetextAndPgn) {
     EXPECT_TRUE(openings[1].moves.empty());
     EXPECT_EQ(openings[2].moves.size(), 2u);
 
-    folder.Write("games.pgn", "[Event \"x\"]\n[Result \"*\"]\n\n1. d4 d5 2. c4 *\n\n[Event \"y\"]\n[Result \"*\"]\n\n1. c4 *\n");
+    folder.Write("games.pgn",
+                 "[Event \"x\"]\n[Result \"*\"]\n\n1. d4 d5 2. c4 *\n\n[Event \"y\"]\n[Result \"*\"]\n\n1. c4 *\n");
     const auto fromPgn = ArenaOpenings::FromFile(folder.File("games.pgn"), 10);
     ASSERT_EQ(fromPgn.size(), 2u);
     EXPECT_EQ(fromPgn[0].moves.size(), 3u);

@@ -5,12 +5,11 @@
 #include "notation/PGNCollectionReader.h"
 #include "notation/PGNLoader.h"
 
-#include <gtest/gtest.h>
-
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -29,7 +28,8 @@ public:
     Process(const std::vector<std::string>& arguments, const std::string& outputFile) {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
         posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
         std::vector<char*> argv;
         for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
@@ -73,8 +73,9 @@ TEST(MatchCommands, TwoPlayersAndAManagerPlayAShortMatch) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     Process second({MATCH_PLAYER_COMMAND, "--name", "Second", "--settings", folder.File("fast.json"), "--dir", dir},
                    folder.File("second.log"));
-    Process manager({MATCH_MANAGER_COMMAND, "--dir", dir, "--games", "2", "--max-plies", "3", "--pgn", folder.File("match.pgn")},
-                    folder.File("manager.log"));
+    Process manager(
+        {MATCH_MANAGER_COMMAND, "--dir", dir, "--games", "2", "--max-plies", "3", "--pgn", folder.File("match.pgn")},
+        folder.File("manager.log"));
     ASSERT_TRUE(first.Started() && second.Started() && manager.Started());
 
     EXPECT_EQ(manager.Wait(), 0) << folder.Read("manager.log");
@@ -91,8 +92,9 @@ TEST(MatchCommands, TwoPlayersAndAManagerPlayAShortMatch) {
     EXPECT_EQ(managerLog.find("error"), std::string::npos) << managerLog;
 
     const std::string firstLog = folder.Read("first.log");
-    for (const char* line : {"Game 1 started. Playing as White", "Started thinking... ply = 0", "Submitted Move (move = ",
-                             "Game 2 started. Playing as Black", "Started thinking... ply = 1"}) {
+    for (const char* line :
+         {"Game 1 started. Playing as White", "Started thinking... ply = 0",
+          "Submitted Move (move = ", "Game 2 started. Playing as Black", "Started thinking... ply = 1"}) {
         EXPECT_NE(firstLog.find(line), std::string::npos) << line << "\n" << firstLog;
     }
     EXPECT_EQ(firstLog.find("error"), std::string::npos) << firstLog;
@@ -108,7 +110,8 @@ TEST(MatchCommands, TwoPlayersAndAManagerPlayAShortMatch) {
     }
     // The players leave no files behind for a later manager to pair with.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path / "Communication"),
-                            std::filesystem::directory_iterator()), 1);
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 // Any file in the shared folder gives the programs at most a logged error: a file nested
@@ -134,7 +137,8 @@ TEST(MatchCommands, DamagedFilesInTheFolderAreLoggedAndTheProgramsRunOn) {
     ASSERT_TRUE(eventually([&] {
         return folder.Read("player.log").find("is waiting in") != std::string::npos &&
                folder.Read("manager.log").find("Waiting for two players") != std::string::npos;
-    })) << folder.Read("player.log") << folder.Read("manager.log");
+    })) << folder.Read("player.log")
+        << folder.Read("manager.log");
 
     const std::string deep = std::string(300000, '[') + std::string(300000, ']');
     folder.Write("Communication/Manager.json", R"({"whiteID":)" + deep + R"(,"blackID":)" + deep + "}");
@@ -149,7 +153,8 @@ TEST(MatchCommands, DamagedFilesInTheFolderAreLoggedAndTheProgramsRunOn) {
     EXPECT_EQ(player.Wait(), 0) << folder.Read("player.log");
     EXPECT_EQ(manager.Wait(), 130) << folder.Read("manager.log");
     EXPECT_NE(folder.Read("manager.log").find("Could not read Player_Deep_1.player: nested deeper than 64 levels"),
-              std::string::npos) << folder.Read("manager.log");
+              std::string::npos)
+        << folder.Read("manager.log");
 }
 
 }  // namespace

@@ -7,17 +7,16 @@
 #include "tools/VersusCommunication.h"
 #include "tools/VersusInfo.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <thread>
 
-using testing_support::TemporaryFolder;
 using testing_support::DevLogCapture;
+using testing_support::TemporaryFolder;
 
 using namespace Chess::Testing;
 
@@ -68,7 +67,8 @@ TEST(MatchFiles, ReadingRefusesWhatDoesNotFit) {
         {R"({"id":[[[1]]]})", R"(member "id" does not fit its field: an array)"},
         {R"({"id":{"a":{"b":1}}})", R"(member "id" does not fit its field: an object)"},
         {R"({"playerName":"[[[[{{{{", "id":"x"})", R"(member "id" does not fit its field: "x")"},
-        {R"({"id":")" + std::string(100000, '7') + R"("})", R"(member "id" does not fit its field: a string of 100000 characters)"},
+        {R"({"id":")" + std::string(100000, '7') + R"("})",
+         R"(member "id" does not fit its field: a string of 100000 characters)"},
         {R"({"id":1e999})", "not valid JSON"},
         {R"({"id":18446744073709551616})", R"(member "id" does not fit its field: 1.8446744073709552e+19)"},
     };
@@ -91,19 +91,23 @@ TEST(MatchFiles, ReadingRefusesWhatDoesNotFit) {
 TEST(MatchFiles, PlayerNamesThatCouldLeaveTheFolderAreRefused) {
     TemporaryFolder folder;
     VersusCommunication communication(folder.path.string());
-    for (const std::string name : {"../escape", "..", "a/b", "a\\b", "", "two words", "dot.name", "tab\t", "M\xC3\xBCller"}) {
+    for (const std::string name :
+         {"../escape", "..", "a/b", "a\\b", "", "two words", "dot.name", "tab\t", "M\xC3\xBCller"}) {
         EXPECT_FALSE(VersusCommunication::IsValidPlayerName(name)) << name;
         EXPECT_THROW(communication.WritePlayerInfo(PlayerInfo{name, 1, 0, 0}), std::invalid_argument) << name;
     }
     EXPECT_FALSE(std::filesystem::exists(folder.path / "escape_1.player"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(communication.CommunicationPath()),
-                            std::filesystem::directory_iterator()), 0);
+                            std::filesystem::directory_iterator()),
+              0);
     for (const std::string name : {"A", "engine-2_b", "Z9"}) {
         EXPECT_TRUE(VersusCommunication::IsValidPlayerName(name)) << name;
     }
     communication.WritePlayerInfo(PlayerInfo{"engine-2_b", 77, 0, 0});
-    EXPECT_EQ(communication.GetPlayerFiles(),
-              (std::vector<std::string>{(std::filesystem::path(communication.CommunicationPath()) / "Player_engine-2_b_77.player").string()}));
+    EXPECT_EQ(
+        communication.GetPlayerFiles(),
+        (std::vector<std::string>{
+            (std::filesystem::path(communication.CommunicationPath()) / "Player_engine-2_b_77.player").string()}));
 }
 
 class Watcher : public testing::TestWithParam<FileWatcher::Mode> {};
@@ -160,7 +164,8 @@ TEST_P(Watcher, AnEmptyFileIsWaitedForQuietly) {
     communication.onManagerUpdated.Add([&](const VersusInfo&) { updates++; });
     communication.CreateManagerFile();
     EXPECT_TRUE(communication.ManagerFileExists());
-    EXPECT_FALSE(FramesUntil(communication, [&] { return updates > 0 || !log.Errors().empty(); }, std::chrono::milliseconds(300)));
+    EXPECT_FALSE(FramesUntil(
+        communication, [&] { return updates > 0 || !log.Errors().empty(); }, std::chrono::milliseconds(300)));
     communication.WriteManagerFile(VersusInfo{});
     EXPECT_TRUE(FramesUntil(communication, [&] { return updates == 1; }));
     EXPECT_TRUE(log.Errors().empty());
@@ -176,7 +181,8 @@ TEST_P(Watcher, APlayerFileRemovedBeforeItIsReadIsNoError) {
     communication.onPlayerUpdated.Add([&](const PlayerInfo&) { updates++; });
     communication.WritePlayerInfo(PlayerInfo{"Gone", 3, 0, 0});
     std::filesystem::remove(folder.path / "Communication" / "Player_Gone_3.player");
-    EXPECT_FALSE(FramesUntil(communication, [&] { return !log.Errors().empty(); }, std::chrono::milliseconds(300)))
+    EXPECT_FALSE(FramesUntil(
+        communication, [&] { return !log.Errors().empty(); }, std::chrono::milliseconds(300)))
         << log.Errors().front();
     EXPECT_EQ(updates, 0);
 }

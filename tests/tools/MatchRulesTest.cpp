@@ -4,9 +4,8 @@
 #include "tools/MatchReferee.h"
 #include "tools/MatchScore.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 
 using namespace Chess::Testing;
@@ -35,7 +34,8 @@ TEST_P(Referee, JudgesThePosition) {
 INSTANTIATE_TEST_SUITE_P(
     MatchReferee, Referee,
     testing::Values(
-        RefereeCase{"WhiteMated", "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3", true, "0-1", "checkmate"},
+        RefereeCase{"WhiteMated", "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3", true, "0-1",
+                    "checkmate"},
         RefereeCase{"BlackMated", "7k/6Q1/6K1/8/8/8/8/8 b - - 0 1", true, "1-0", "checkmate"},
         RefereeCase{"Stalemate", "7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", true, "1/2-1/2", "stalemate"},
         RefereeCase{"FiftyMoves", "8/8/8/4k3/8/8/3RK3/8 w - - 100 80", true, "1/2-1/2", "fifty-move rule"},
@@ -43,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefereeCase{"BareKings", "8/8/8/4k3/8/8/4K3/8 w - - 0 1", true, "1/2-1/2", "insufficient material"},
         RefereeCase{"KnightAlone", "8/8/8/4k3/8/8/3NK3/8 w - - 0 1", true, "1/2-1/2", "insufficient material"},
         RefereeCase{"BishopAlone", "8/8/8/4k3/8/8/3bK3/8 w - - 0 1", true, "1/2-1/2", "insufficient material"},
-        RefereeCase{"BishopsOnOneColour", "5b2/8/8/4k3/8/8/4K3/2B5 w - - 0 1", true, "1/2-1/2", "insufficient material"},
+        RefereeCase{"BishopsOnOneColour", "5b2/8/8/4k3/8/8/4K3/2B5 w - - 0 1", true, "1/2-1/2",
+                    "insufficient material"},
         RefereeCase{"BishopsOnBothColours", "2b5/8/8/4k3/8/8/4K3/2B5 w - - 0 1", false, "", ""},
         RefereeCase{"TwoKnights", "8/8/8/4k3/8/8/2NNK3/8 w - - 0 1", false, "", ""},
         RefereeCase{"APawnLeft", "8/8/8/4k3/8/8/4KP2/8 w - - 0 1", false, "", ""}),
@@ -70,7 +71,7 @@ TEST(MatchReferee, PlyCapEndsALongGame) {
 
 TEST(MatchScore, EloDifferenceAndItsError) {
     EXPECT_EQ((MatchScore{5, 0, 5}.EloDifference()), 0.0);
-    EXPECT_NEAR((MatchScore{6, 2, 2}.EloDifference()), 147.2, 0.1);   // 70 %
+    EXPECT_NEAR((MatchScore{6, 2, 2}.EloDifference()), 147.2, 0.1);  // 70 %
     EXPECT_NEAR((MatchScore{2, 2, 6}.EloDifference()), -147.2, 0.1);
     EXPECT_TRUE(std::isinf(MatchScore{10, 0, 0}.EloDifference()));
     EXPECT_EQ((MatchScore{}.EloDifference()), 0.0);

@@ -2,11 +2,10 @@
 #include "RunCommand.h"
 #include "core/FenUtility.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace {
@@ -47,8 +46,8 @@ TEST(PerftCommand, ComparesWithExpectedCounts) {
 }
 
 TEST(PerftCommand, ASuiteWithAFailedTestExitsWithOne) {
-    const auto suite = TempFile("suite.txt", std::string("{\n2,400,") + FenUtility::startFen + "\n2,399," +
-                                                 FenUtility::startFen + "\n}\n");
+    const auto suite = TempFile(
+        "suite.txt", std::string("{\n2,400,") + FenUtility::startFen + "\n2,399," + FenUtility::startFen + "\n}\n");
     CommandResult r = RunPerft("--suite '" + suite.string() + "'");
     EXPECT_EQ(r.status, 1) << r.out;
     EXPECT_NE(r.out.find("Test 2/2 Failed. Generated 400 moves in "), std::string::npos) << r.out;

@@ -4,10 +4,9 @@
 #include "tools/PerftSuiteRun.h"
 #include "tools/PerftUtility.h"
 
-#include <gtest/gtest.h>
-
 #include <cctype>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -61,12 +60,9 @@ std::string StartFen() { return FenUtility::startFen; }
 
 TEST(PerftUtility, MoveNames) {
     const std::pair<Move, const char*> cases[] = {
-        {Move(12, 28, Move::Flag::PawnTwoForward), "e2e4"},
-        {Move(52, 60, Move::Flag::PromoteToQueen), "e7e8q"},
-        {Move(52, 60, Move::Flag::PromoteToKnight), "e7e8n"},
-        {Move(52, 60, Move::Flag::PromoteToRook), "e7e8r"},
-        {Move(52, 59, Move::Flag::PromoteToBishop), "e7d8b"},
-        {Move(4, 6, Move::Flag::Castling), "e1g1"},
+        {Move(12, 28, Move::Flag::PawnTwoForward), "e2e4"},   {Move(52, 60, Move::Flag::PromoteToQueen), "e7e8q"},
+        {Move(52, 60, Move::Flag::PromoteToKnight), "e7e8n"}, {Move(52, 60, Move::Flag::PromoteToRook), "e7e8r"},
+        {Move(52, 59, Move::Flag::PromoteToBishop), "e7d8b"}, {Move(4, 6, Move::Flag::Castling), "e1g1"},
         {Move(36, 43, Move::Flag::EnPassantCapture), "e5d6"},
     };
     for (const auto& [move, name] : cases) EXPECT_EQ(PerftUtility::MoveName(move), name);
@@ -148,16 +144,19 @@ TEST(Perft, MalformedExpectedResultsAreErrorsNamingTheLine) {
 }
 
 TEST(Perft, SuiteReaderTakesThreeFieldLinesBetweenTheBraces) {
-    const std::string suite =
-        "1,20," + StartFen() + " is outside\n"
-        "{\n"
-        "  # a heading, with a comma\n"
-        "  3,8902," + StartFen() + "\n"
-        "  Positions from the common collection\n"
-        "\n"
-        "  1,48,r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1\n"
-        "}\n"
-        "1,20," + StartFen() + "\n";
+    const std::string suite = "1,20," + StartFen() +
+                              " is outside\n"
+                              "{\n"
+                              "  # a heading, with a comma\n"
+                              "  3,8902," +
+                              StartFen() +
+                              "\n"
+                              "  Positions from the common collection\n"
+                              "\n"
+                              "  1,48,r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1\n"
+                              "}\n"
+                              "1,20," +
+                              StartFen() + "\n";
     const std::vector<Perft::Test> tests = Perft::GetSuiteTests(suite);
     ASSERT_EQ(tests.size(), 2u);
     EXPECT_EQ(tests[0].depth, 3);

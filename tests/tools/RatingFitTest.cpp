@@ -3,9 +3,8 @@
 // that no anchor ties down.
 #include "tools/RatingFit.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 using namespace Chess::Testing;
 

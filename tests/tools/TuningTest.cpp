@@ -1,17 +1,15 @@
 // Tuning the tapered evaluation: positions settle along their captures, and on games whose
 // results the material decides, tuning lowers the error and writes weights in the layout of
 // the weights file.
-#include "tools/EvaluationTuner.h"
-#include "tools/TuningSet.h"
-
 #include "ChessHelpers.h"
 #include "TemporaryFolder.h"
 #include "core/FenUtility.h"
 #include "core/MoveGenerator.h"
 #include "notation/PGNGameWriter.h"
+#include "tools/EvaluationTuner.h"
+#include "tools/TuningSet.h"
 
 #include <gtest/gtest.h>
-
 #include <random>
 
 using namespace Chess::Testing;
@@ -22,7 +20,8 @@ TEST(TuningSet, PositionsSettleAlongTheirCaptures) {
     // White's queen takes the undefended rook; then nothing more is won.
     Board board = BoardFromFen("4k3/8/8/3r4/8/8/3Q4/4K3 w - - 0 1");
     ASSERT_TRUE(TuningSet::SettleCaptures(board));
-    EXPECT_EQ(FenUtility::CurrentFen(board).substr(0, FenUtility::CurrentFen(board).find(' ')), "4k3/8/8/3Q4/8/8/8/4K3");
+    EXPECT_EQ(FenUtility::CurrentFen(board).substr(0, FenUtility::CurrentFen(board).find(' ')),
+              "4k3/8/8/3Q4/8/8/8/4K3");
     Board inCheck = BoardFromFen("4k3/8/8/8/8/8/4r3/4K3 w - - 0 1");
     EXPECT_FALSE(TuningSet::SettleCaptures(inCheck)) << "a side in check has no settled position";
     Board quiet = BoardFromFen(FenUtility::startFen);

@@ -9,15 +9,14 @@
 #include "tools/VersusCommunication.h"
 #include "tools/VersusManager.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <climits>
 #include <functional>
+#include <gtest/gtest.h>
 #include <thread>
 
-using testing_support::TemporaryFolder;
 using testing_support::DevLogCapture;
+using testing_support::TemporaryFolder;
 
 using namespace Chess::Testing;
 
@@ -36,8 +35,8 @@ protected:
         communication.WritePlayerInfo(ann);
         std::this_thread::sleep_for(std::chrono::milliseconds(20));  // Ann's file is the older one
         communication.WritePlayerInfo(bob);
-        auto manager = std::make_unique<VersusManager>(
-            communication, VersusManager::Options{games, 400, folder.File("match.pgn")});
+        auto manager = std::make_unique<VersusManager>(communication,
+                                                       VersusManager::Options{games, 400, folder.File("match.pgn")});
         manager->onReport = [this](const std::string& line) { reports.push_back(line); };
         return manager;
     }

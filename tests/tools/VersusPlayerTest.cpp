@@ -10,15 +10,14 @@
 #include "tools/VersusCommunication.h"
 #include "tools/VersusPlayer.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <functional>
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <thread>
 
-using testing_support::TemporaryFolder;
 using testing_support::DevLogCapture;
+using testing_support::TemporaryFolder;
 
 using namespace Chess::Testing;
 
@@ -44,21 +43,25 @@ protected:
 
     // Frames (communication, then player) until `done` holds, for at most five seconds.
     bool FramesUntil(const std::function<bool()>& done) {
-        return testing_support::FramesUntil([&] {
-            communication->Update();
-            player->Update();
-        }, done);
+        return testing_support::FramesUntil(
+            [&] {
+                communication->Update();
+                player->Update();
+            },
+            done);
     }
 
     bool Logged(const std::string& text) const { return player->logUI.find(text) != std::string::npos; }
 
     void Manager(bool playerIsWhite, int gameNumber, int numPly, Move lastMove, bool inProgress = true) {
         const int id = player->playerInfo.id;
-        communication->WriteManagerFile(
-            VersusInfo{playerIsWhite ? id : otherId, playerIsWhite ? otherId : id, inProgress, gameNumber, numPly, lastMove.Value()});
+        communication->WriteManagerFile(VersusInfo{playerIsWhite ? id : otherId, playerIsWhite ? otherId : id,
+                                                   inProgress, gameNumber, numPly, lastMove.Value()});
     }
 
-    PlayerInfo OwnFile() const { return communication->GetPlayerInfo(communication->PlayerFilePath(player->playerInfo)); }
+    PlayerInfo OwnFile() const {
+        return communication->GetPlayerInfo(communication->PlayerFilePath(player->playerInfo));
+    }
 };
 
 TEST_F(VersusPlayerTest, AnnouncesItselfInItsPlayerFile) {
@@ -74,7 +77,8 @@ TEST_F(VersusPlayerTest, WhiteThinksAtPlyZeroAndSubmitsAfterASecond) {
     const double start = MatchClock::SecondsSinceStart();
     ASSERT_TRUE(FramesUntil([&] { return Logged("Submitted Move"); })) << player->logUI;
     EXPECT_GE(MatchClock::SecondsSinceStart() - start, 1.0);
-    EXPECT_TRUE(Logged(" Manager updated\nGame 1 started. Playing as White\nStarted thinking... ply = 0\n")) << player->logUI;
+    EXPECT_TRUE(Logged(" Manager updated\nGame 1 started. Playing as White\nStarted thinking... ply = 0\n"))
+        << player->logUI;
     const PlayerInfo own = OwnFile();
     EXPECT_EQ(own.lastMovePly, 0);
     EXPECT_NE(own.lastMove, 0);
@@ -111,13 +115,15 @@ TEST_F(VersusPlayerTest, AGameOfTwoOtherPlayersIsNotPlayed) {
 TEST_F(VersusPlayerTest, AnIllegalRelayedMoveIsAnErrorAndTheGameIsNotPlayed) {
     Manager(false, 1, 1, Move(12, 36));  // e2-e5
     ASSERT_TRUE(FramesUntil([&] { return !log.Errors().empty(); }));
-    EXPECT_EQ(log.Errors().front(), "Manager relayed an illegal move (move = 2316) in game 1; no longer playing this game");
+    EXPECT_EQ(log.Errors().front(),
+              "Manager relayed an illegal move (move = 2316) in game 1; no longer playing this game");
     EXPECT_TRUE(Logged("Manager relayed an illegal move"));
     EXPECT_FALSE(player->thinking);
     EXPECT_EQ(FenUtility::CurrentFen(player->GetBoard()), FenUtility::startFen);
 
     Manager(false, 1, 1, e2e4);  // the same game again, now with a legal move: still not played
-    ASSERT_TRUE(FramesUntil([&] { return player->logUI.find("Manager updated") != player->logUI.rfind("Manager updated"); }));
+    ASSERT_TRUE(
+        FramesUntil([&] { return player->logUI.find("Manager updated") != player->logUI.rfind("Manager updated"); }));
     EXPECT_FALSE(player->thinking);
     EXPECT_FALSE(Logged("Started thinking"));
 
@@ -130,7 +136,8 @@ TEST_F(VersusPlayerTest, TheSameGameNumberKeepsThePosition) {
     Manager(false, 1, 1, e2e4);
     ASSERT_TRUE(FramesUntil([&] { return Logged("Submitted Move"); }));
     Manager(false, 1, 2, Move(OwnFile().lastMove));  // the manager relays our own move: not our ply
-    ASSERT_TRUE(FramesUntil([&] { return player->logUI.find("Manager updated") != player->logUI.rfind("Manager updated"); }));
+    ASSERT_TRUE(
+        FramesUntil([&] { return player->logUI.find("Manager updated") != player->logUI.rfind("Manager updated"); }));
     EXPECT_EQ(player->GetBoard().plyCount, 2);
     EXPECT_EQ(player->logUI.find("Game 1 started"), player->logUI.rfind("Game 1 started"));
 }

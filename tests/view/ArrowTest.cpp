@@ -2,7 +2,6 @@
 // drag between squares draws, the left click clears, Shift picks the second colour, releases
 // off the board and presses off it draw nothing).
 #include "TestApp.h"
-
 #include "platform/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Camera.h"
@@ -16,9 +15,8 @@
 #include "view/Board2DBuilder.h"
 #include "view/BoardUI.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -54,20 +52,43 @@ TEST(ArrowMesh, SevenPointsAndFiveTriangles) {
     };
     const Case cases[] = {
         // e2 to e4 with white at the bottom: L = 0.4, the head's base 0.4 before the tip.
-        {"e2-e4, flat head", {0.5f, -2.5f}, {0.5f, -0.5f}, 0.1f, 0.2f, true,
+        {"e2-e4, flat head",
+         {0.5f, -2.5f},
+         {0.5f, -0.5f},
+         0.1f,
+         0.2f,
+         true,
          {{0.45f, -2.5f}, {0.55f, -2.5f}, {0.45f, -0.9f}, {0.55f, -0.9f}, {0.5f, -0.5f}, {0.3f, -0.9f}, {0.7f, -0.9f}}},
         // A pointed head's back corners sweep back by 0.35 L = 0.14.
-        {"e2-e4, pointed head", {0.5f, -2.5f}, {0.5f, -0.5f}, 0.1f, 0.2f, false,
-         {{0.45f, -2.5f}, {0.55f, -2.5f}, {0.45f, -0.9f}, {0.55f, -0.9f}, {0.5f, -0.5f}, {0.3f, -1.04f}, {0.7f, -1.04f}}},
+        {"e2-e4, pointed head",
+         {0.5f, -2.5f},
+         {0.5f, -0.5f},
+         0.1f,
+         0.2f,
+         false,
+         {{0.45f, -2.5f},
+          {0.55f, -2.5f},
+          {0.45f, -0.9f},
+          {0.55f, -0.9f},
+          {0.5f, -0.5f},
+          {0.3f, -1.04f},
+          {0.7f, -1.04f}}},
         // Rightwards: the perpendicular (d.y, -d.x) points down.
-        {"rightwards", {0, 0}, {2, 0}, 0.2f, 0.1f, true,
+        {"rightwards",
+         {0, 0},
+         {2, 0},
+         0.2f,
+         0.1f,
+         true,
          {{0, 0.1f}, {0, -0.1f}, {1.5f, 0.1f}, {1.5f, -0.1f}, {2, 0}, {1.5f, 0.25f}, {1.5f, -0.25f}}},
     };
     for (const Case& c : cases) {
         const auto mesh = ArrowMesh::CreateArrowMesh(nullptr, c.start, c.end, c.lineWidth, c.headSize, c.flatHead);
         ASSERT_EQ(mesh->vertices().size(), 7u) << c.what;
-        for (std::size_t i = 0; i < 7; ++i) ExpectPoint(mesh->vertices()[i], c.vertices[i], std::string(c.what) + ", vertex " + std::to_string(i));
-        EXPECT_EQ(mesh->triangles(), (std::vector<std::uint32_t>{0, 2, 1, 1, 2, 3, 2, 5, 4, 2, 4, 3, 3, 4, 6})) << c.what;
+        for (std::size_t i = 0; i < 7; ++i)
+            ExpectPoint(mesh->vertices()[i], c.vertices[i], std::string(c.what) + ", vertex " + std::to_string(i));
+        EXPECT_EQ(mesh->triangles(), (std::vector<std::uint32_t>{0, 2, 1, 1, 2, 3, 2, 5, 4, 2, 4, 3, 3, 4, 6}))
+            << c.what;
         EXPECT_GT(Area(*mesh), 0) << c.what;
     }
 }
@@ -82,8 +103,8 @@ TEST(ArrowMesh, AZeroLengthArrowCoversNothingAndReusesTheMeshGiven) {
 }
 
 struct ArrowScene : ::testing::Test {
-    platform::testing::TestApp t{{{"Board", [this](platform::Scene& scene) { built = BuildBoard2D(scene); }}}, 1.0f / 60,
-                                 1280, 720};
+    platform::testing::TestApp t{
+        {{"Board", [this](platform::Scene& scene) { built = BuildBoard2D(scene); }}}, 1.0f / 60, 1280, 720};
     Board2D built;
 
     void SetUp() override {
@@ -127,7 +148,8 @@ TEST_F(ArrowScene, ARightDragBetweenSquaresDrawsAnArrowBetweenTheirCentres) {
     EXPECT_NEAR(arrow.transform().position().z, -1, 1e-6f);
     ExpectPoint(Tip(arrow), {0.5f, -0.5f}, "the tip on e4's centre");
     const Vector3 start = (arrow.GetComponent<platform::MeshFilter>()->mesh->vertices()[0] +
-                           arrow.GetComponent<platform::MeshFilter>()->mesh->vertices()[1]) / 2.0f;
+                           arrow.GetComponent<platform::MeshFilter>()->mesh->vertices()[1]) /
+                          2.0f;
     ExpectPoint(start, {0.5f, -2.5f}, "the shaft from e2's centre");
     EXPECT_FALSE(built.arrows->isDrawing);
 }

@@ -9,7 +9,6 @@
 #include "view/art/ProfilePictures.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace {

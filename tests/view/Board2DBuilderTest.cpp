@@ -4,7 +4,6 @@
 // nothing.
 #include "ChessHelpers.h"
 #include "TestApp.h"
-
 #include "core/BoardRepresentation.h"
 #include "platform/headless/HeadlessWindow.h"
 #include "platform/object/GameObject.h"
@@ -18,7 +17,6 @@
 #include "view/BoardUI.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace {
@@ -42,16 +40,14 @@ struct BuiltBoard {
         const Vector3 high = built.camera->WorldToScreenPoint({half, half, 0});
         return {low.x, low.y, high.x - low.x, high.y - low.y};
     }
-    int PiecePixels() const {
-        return built.boardUI->pieceTheme->whitePieces.king->texture()->width();
-    }
+    int PiecePixels() const { return built.boardUI->pieceTheme->whitePieces.king->texture()->width(); }
 };
 
 TEST(Board2DBuilder, TheFramedBoardLeavesRoomForTheHud) {
     struct Case {
         int width, height;
-        float maxBoardShare;   // of the height (landscape) or width (portrait)
-        float minFreeEachSide; // of the width (landscape columns) or height (portrait bands)
+        float maxBoardShare;    // of the height (landscape) or width (portrait)
+        float minFreeEachSide;  // of the width (landscape columns) or height (portrait bands)
     };
     const Case cases[] = {{1920, 1080, 0.90f, 0.22f}, {1280, 720, 0.90f, 0.22f}, {2560, 1080, 0.90f, 0.22f},
                           {1024, 768, 0.90f, 0.22f},  {540, 960, 0.96f, 0.17f},  {720, 1600, 0.96f, 0.17f},
@@ -123,7 +119,8 @@ TEST(Board2DBuilder, CoordinatesFollowTheSideAtTheBottom) {
         bool cameraTurned;
         bool aOnTheLeft;
     };
-    for (const Case c : {Case{true, false, true}, Case{false, false, false}, Case{true, true, false}, Case{false, true, true}}) {
+    for (const Case c :
+         {Case{true, false, true}, Case{false, false, false}, Case{true, true, false}, Case{false, true, true}}) {
         SCOPED_TRACE(std::string(c.whiteIsBottom ? "white" : "black") + " at the view's bottom, camera " +
                      (c.cameraTurned ? "turned" : "upright"));
         b.built.boardUI->SetPerspective(c.whiteIsBottom);
@@ -134,15 +131,18 @@ TEST(Board2DBuilder, CoordinatesFollowTheSideAtTheBottom) {
         const Vector3 one = b.built.camera->WorldToScreenPoint(frame.rankLetters[0]->transform().position());
         const Vector3 eight = b.built.camera->WorldToScreenPoint(frame.rankLetters[7]->transform().position());
         const platform::Rect board = [&] {
-            const Vector3 low = b.built.camera->WorldToScreenPoint({-4, -4, 0}), high = b.built.camera->WorldToScreenPoint({4, 4, 0});
-            return platform::Rect{std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y)};
+            const Vector3 low = b.built.camera->WorldToScreenPoint({-4, -4, 0}),
+                          high = b.built.camera->WorldToScreenPoint({4, 4, 0});
+            return platform::Rect{std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
+                                  std::abs(high.y - low.y)};
         }();
         EXPECT_EQ(a.x < h.x, c.aOnTheLeft);
         EXPECT_LT(a.y, board.y) << "file letters below the squares";
         EXPECT_LT(one.x, board.x) << "rank numbers left of the squares";
         EXPECT_EQ(one.y < eight.y, c.aOnTheLeft) << "1 at the bottom when a is on the left";
         // Upright on screen: turned as the camera is.
-        const platform::Quaternion turn = frame.fileLetters[0]->transform().rotation() * glm::inverse(b.built.camera->transform().rotation());
+        const platform::Quaternion turn =
+            frame.fileLetters[0]->transform().rotation() * glm::inverse(b.built.camera->transform().rotation());
         EXPECT_NEAR(std::abs(turn.w), 1, 1e-4f);
     }
 }

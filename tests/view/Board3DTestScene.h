@@ -3,7 +3,6 @@
 #pragma once
 
 #include "TestApp.h"
-
 #include "platform/object/GameObject.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
@@ -26,17 +25,19 @@ struct Board3DTestScene {
     Board3DScene built;
 
     // `touchScreen`: the device reports touches (a phone), so the camera turns by finger.
-    explicit Board3DTestScene(Board3DOptions options = {}, float frameTime = 1.0f / 60, int width = 1280, int height = 720,
-                              bool touchScreen = false)
-        : t({{"Board3D", [this, options](platform::Scene& scene) { built = BuildBoard3D(scene, options); }}}, frameTime, width,
-            height) {
+    explicit Board3DTestScene(Board3DOptions options = {}, float frameTime = 1.0f / 60, int width = 1280,
+                              int height = 720, bool touchScreen = false)
+        : t({{"Board3D", [this, options](platform::Scene& scene) { built = BuildBoard3D(scene, options); }}}, frameTime,
+            width, height) {
         t.parts.window->touchScreen = touchScreen;
         t.app->LoadFirstScene(0);
         t.Frames(1);
     }
 
     Board3DView& view() const { return *built.view; }
-    platform::GameObject& Tile(const char* square) const { return *view().squareObjects[Square(square).fileIndex][Square(square).rankIndex]; }
+    platform::GameObject& Tile(const char* square) const {
+        return *view().squareObjects[Square(square).fileIndex][Square(square).rankIndex];
+    }
     platform::GameObject& Holder(const char* square) const {
         return *view().squarePieceObjects[Square(square).fileIndex][Square(square).rankIndex];
     }

@@ -5,31 +5,28 @@
 #include "Board3DTestScene.h"
 #include "ChessHelpers.h"
 #include "DevLogCapture.h"
-
+#include "ExpectPoint.h"
 #include "app/Globals.h"
 #include "core/BoardRepresentation.h"
+#include "core/FenUtility.h"
 #include "core/Piece.h"
 #include "platform/Log.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
 #include "view/Board3D.h"
 #include "view/Board3DAi.h"
 #include "view/BoardPlus.h"
-#include "platform/render/Mesh.h"
-#include "platform/render/MeshFilter.h"
-
-#include "ExpectPoint.h"
-#include "core/FenUtility.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace {
 
 using platform::Vector3;
 using testing_support::BoardFromFen;
 using testing_support::FindMove;
-using view_testing::ExpectPoint;
 using view_testing::Board3DTestScene;
+using view_testing::ExpectPoint;
 using view_testing::Square;
 using Strings = std::vector<std::string>;
 
@@ -66,7 +63,8 @@ TEST(Board3DViews, SquaresLieOnTheGridOfEachView) {
         ExpectPoint(s.Holder(c.square).transform().position(), c.tile + Vector3(0, s.view().pieceDepth * s3, 0),
                     what + ": holder at pieceDepth");
         // The file, height, rank order of the 3D views gives the same point.
-        ExpectPoint(s.view().PositionFromCoord(Square(c.square).fileIndex, 0.0f, Square(c.square).rankIndex), c.tile, what);
+        ExpectPoint(s.view().PositionFromCoord(Square(c.square).fileIndex, 0.0f, Square(c.square).rankIndex), c.tile,
+                    what);
         Coord back;
         EXPECT_TRUE(s.view().TryGetSquareUnderMouse(c.tile, back)) << what;
         EXPECT_EQ(back, Square(c.square)) << what;
@@ -81,13 +79,13 @@ TEST(Board3DViews, SquareUnderAPoint) {
         Coord square;
     };
     const Case cases[] = {
-        {{4, 0.9f, 1}, true, {4, 1}},           // a model on e2, whatever its height
-        {{4.0f - 1e-5f, 0, 1}, true, {4, 1}},   // a hair under a whole number is still e2
-        {{3.6f, 0, 0.45f}, true, {4, 0}},       // a point on e1's tile
-        {{-0.45f, 0, 3}, true, {0, 3}},         // a1's outer half still belongs to it
-        {{-0.6f, 0, 3}, false, {-1, 3}},        // beyond the a-file
-        {{7.6f, 0, 7}, false, {8, 7}},          // beyond the h-file
-        {{3, 0, 7.55f}, false, {3, 8}},         // beyond the eighth rank
+        {{4, 0.9f, 1}, true, {4, 1}},          // a model on e2, whatever its height
+        {{4.0f - 1e-5f, 0, 1}, true, {4, 1}},  // a hair under a whole number is still e2
+        {{3.6f, 0, 0.45f}, true, {4, 0}},      // a point on e1's tile
+        {{-0.45f, 0, 3}, true, {0, 3}},        // a1's outer half still belongs to it
+        {{-0.6f, 0, 3}, false, {-1, 3}},       // beyond the a-file
+        {{7.6f, 0, 7}, false, {8, 7}},         // beyond the h-file
+        {{3, 0, 7.55f}, false, {3, 8}},        // beyond the eighth rank
     };
     for (const Case& c : cases) {
         Coord square;
@@ -111,9 +109,10 @@ TEST(Board3DViews, TapsPickTilesAndModelsOfBothColoursFromBothSides) {
         // tile's centre.
         for (const char* square : {"e2", "d2", "a1", "g1", "d8", "b8", "h7", "e7", "e4", "c5"}) {
             const platform::Transform& holder = s.Holder(square).transform();
-            const float top = holder.childCount() > 0
-                                  ? holder.GetChild(0).gameObject().GetComponent<platform::MeshFilter>()->mesh->bounds().max().y
-                                  : 0.0f;
+            const float top =
+                holder.childCount() > 0
+                    ? holder.GetChild(0).gameObject().GetComponent<platform::MeshFilter>()->mesh->bounds().max().y
+                    : 0.0f;
             const Vector3 aim = s.view().PositionFromCoord(Square(square), 0.85f * top);
             Coord picked;
             ASSERT_TRUE(s.Pick(s.ScreenOf(aim), picked)) << square;
@@ -166,7 +165,8 @@ TEST(Board3DViews, MarkersOnTargetsSelectionAndLastMove) {
         Board3DTestScene s(Kind(kind));
         Board board = BoardFromFen("rnbqkbnr/ppp1pppp/8/3p4/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 0 2");
         s.view().UpdatePosition(board);
-        s.view().lastMadeMove = Move(BoardRepresentation::IndexFromCoord(Square("d7")), BoardRepresentation::IndexFromCoord(Square("d5")));
+        s.view().lastMadeMove =
+            Move(BoardRepresentation::IndexFromCoord(Square("d7")), BoardRepresentation::IndexFromCoord(Square("d5")));
         s.view().ResetSquareColours(true);
         EXPECT_EQ(s.Markers("d7"), Strings{"Last Move"});
         EXPECT_EQ(s.Markers("d5"), Strings{"Last Move"});
@@ -289,11 +289,18 @@ struct PlusCase {
 
 TEST(BoardPlus, MovesLeaveTheRightModels) {
     const PlusCase cases[] = {
-        {"king-side castling", "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", "e1g1",
+        {"king-side castling",
+         "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1",
+         "e1g1",
          {{"g1", {"5_W"}}, {"f1", {"1_W"}}, {"h1", {}}, {"e1", {}}}},
-        {"queen-side castling", "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", "e1c1",
+        {"queen-side castling",
+         "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1",
+         "e1c1",
          {{"c1", {"5_W"}}, {"d1", {"1_W"}}, {"a1", {}}, {"e1", {}}}},
-        {"black's king-side castling", "r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", "e8g8", {{"g8", {"5_B"}}, {"f8", {"1_B"}}, {"h8", {}}}},
+        {"black's king-side castling",
+         "r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1",
+         "e8g8",
+         {{"g8", {"5_B"}}, {"f8", {"1_B"}}, {"h8", {}}}},
         {"en passant", "4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 2", "e5d6", {{"d6", {"0_W"}}, {"d5", {}}, {"e5", {}}}},
         {"capturing promotion", "1r2k3/P7/8/8/8/8/8/4K3 w - - 0 1", "a7b8q", {{"b8", {"4_W"}}, {"a7", {}}}},
         {"promotion", "4k3/P7/8/8/8/8/8/4K3 w - - 0 1", "a7a8q", {{"a8", {"4_W"}}, {"a7", {}}}},
@@ -314,7 +321,8 @@ TEST(BoardPlus, MovesLeaveTheRightModels) {
             for (const auto& [square, models] : c.after) EXPECT_EQ(s.Models(square), models) << square;
             for (const auto& [square, models] : c.after) {
                 if (models.empty()) continue;
-                ExpectPoint(s.Holder(square).transform().GetChild(0).position(), view.PositionFromCoord(Square(square), 0.5f),
+                ExpectPoint(s.Holder(square).transform().GetChild(0).position(),
+                            view.PositionFromCoord(Square(square), 0.5f),
                             std::string(square) + ": the model stands on its square");
             }
         }

@@ -2,18 +2,15 @@
 // piece pictures and the slide of a move, on the headless backend.
 #include "BoardUITestScene.h"
 #include "ChessHelpers.h"
-
+#include "ExpectPoint.h"
 #include "core/BoardRepresentation.h"
+#include "core/FenUtility.h"
 #include "platform/Log.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 
-#include "ExpectPoint.h"
-#include "core/FenUtility.h"
-
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 
 namespace {
@@ -21,8 +18,8 @@ namespace {
 using platform::Vector3;
 using testing_support::BoardFromFen;
 using testing_support::FindMove;
-using view_testing::ExpectPoint;
 using view_testing::BoardScene;
+using view_testing::ExpectPoint;
 using Strings = std::vector<std::string>;
 
 Coord Square(const char* name) { return Coord(name[0] - 'a', name[1] - '1'); }
@@ -35,11 +32,12 @@ TEST(BoardUI, SquareCentresInBothPerspectives) {
         Vector3 centre;
     };
     const Case cases[] = {
-        {true, "a1", {-3.5f, -3.5f, 0}}, {true, "h8", {3.5f, 3.5f, 0}}, {true, "e2", {0.5f, -2.5f, 0}},
+        {true, "a1", {-3.5f, -3.5f, 0}}, {true, "h8", {3.5f, 3.5f, 0}},    {true, "e2", {0.5f, -2.5f, 0}},
         {false, "a1", {3.5f, 3.5f, 0}},  {false, "h8", {-3.5f, -3.5f, 0}}, {false, "e2", {-0.5f, 2.5f, 0}},
     };
     for (const Case& c : cases) {
-        const std::string what = std::string(c.square) + (c.whiteIsBottom ? " white at the bottom" : " black at the bottom");
+        const std::string what =
+            std::string(c.square) + (c.whiteIsBottom ? " white at the bottom" : " black at the bottom");
         s.view->SetPerspective(c.whiteIsBottom);
         ExpectPoint(s.view->PositionFromCoord(Square(c.square), 0), c.centre, what);
         ExpectPoint(s.Tile(c.square).position(), c.centre, what + ": tile");
@@ -57,7 +55,8 @@ TEST(BoardUI, TilesAreNamedQuadsWithAPieceHolderFirst) {
         EXPECT_EQ(tile.GetChild(0).gameObject().name, "Piece") << name;
         EXPECT_NEAR(tile.GetChild(0).localScale().x, 0.3f, 1e-6f) << name;
         const Coord c = BoardRepresentation::CoordFromIndex(square);
-        EXPECT_EQ(s.view->squareRenderers[c.fileIndex][c.rankIndex].get(), tile.gameObject().GetComponent<platform::MeshRenderer>());
+        EXPECT_EQ(s.view->squareRenderers[c.fileIndex][c.rankIndex].get(),
+                  tile.gameObject().GetComponent<platform::MeshRenderer>());
     }
 }
 
@@ -65,7 +64,8 @@ TEST(BoardUI, CornerSquaresTakeTheirColours) {
     BoardScene s;
     const platform::Color light = s.view->boardTheme->lightSquares.normal;
     const platform::Color dark = s.view->boardTheme->darkSquares.normal;
-    const std::pair<const char*, platform::Color> cases[] = {{"a1", dark}, {"h8", dark}, {"a8", light}, {"h1", light}, {"e4", light}, {"d4", dark}};
+    const std::pair<const char*, platform::Color> cases[] = {{"a1", dark},  {"h8", dark},  {"a8", light},
+                                                             {"h1", light}, {"e4", light}, {"d4", dark}};
     for (const auto& [square, colour] : cases) {
         const Coord c = Square(square);
         EXPECT_EQ(s.view->squareRenderers[c.fileIndex][c.rankIndex]->material().color, colour) << square;
@@ -114,7 +114,8 @@ TEST(BoardUI, ARayFromTheCameraHitsTheTileWhosePositionNamesTheSquare) {
     for (const bool whiteIsBottom : {true, false}) {
         s.view->SetPerspective(whiteIsBottom);
         for (const char* name : {"a1", "e4", "h8", "b7"}) {
-            const Vector3 screen = camera.WorldToScreenPoint(s.view->PositionFromCoord(Square(name), 0) + Vector3(0.3f, -0.3f, 0));
+            const Vector3 screen =
+                camera.WorldToScreenPoint(s.view->PositionFromCoord(Square(name), 0) + Vector3(0.3f, -0.3f, 0));
             platform::RaycastHit hit;
             ASSERT_TRUE(platform::Physics::Raycast(camera.ScreenPointToRay({screen.x, screen.y}), hit)) << name;
             EXPECT_EQ(hit.gameObject().name, name);
@@ -130,8 +131,8 @@ TEST(BoardUI, PicturesFollowTheBoardAndNameTheirPieces) {
     Board board = BoardFromFen(FenUtility::startFen);
     s.view->UpdatePosition(board);
     const std::pair<const char*, const char*> cases[] = {
-        {"a1", "1_W"}, {"b1", "2_W"}, {"c1", "3_W"}, {"d1", "4_W"}, {"e1", "5_W"}, {"e2", "0_W"},
-        {"d8", "4_B"}, {"e8", "5_B"}, {"g7", "0_B"}, {"e4", ""},
+        {"a1", "1_W"}, {"b1", "2_W"}, {"c1", "3_W"}, {"d1", "4_W"}, {"e1", "5_W"},
+        {"e2", "0_W"}, {"d8", "4_B"}, {"e8", "5_B"}, {"g7", "0_B"}, {"e4", ""},
     };
     for (const auto& [square, tag] : cases) {
         EXPECT_EQ(s.PieceOn(square), tag) << square;

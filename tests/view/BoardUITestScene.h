@@ -3,7 +3,6 @@
 #pragma once
 
 #include "TestApp.h"
-
 #include "platform/object/GameObject.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
@@ -66,9 +65,7 @@ struct BoardScene {
         view->boardTheme = PlainBoardTheme();
     }
 
-    platform::Transform& Tile(const std::string& square) const {
-        return *view->transform().Find(square);
-    }
+    platform::Transform& Tile(const std::string& square) const { return *view->transform().Find(square); }
     // The names of the marks on a square's tile, in placement order.
     std::vector<std::string> Marks(const std::string& square) const {
         std::vector<std::string> names;

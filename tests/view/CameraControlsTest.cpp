@@ -4,13 +4,11 @@
 // turn, and the field of view kept in range by the wheel and by pinches, whose first step
 // changes nothing.
 #include "Board3DTestScene.h"
-
 #include "platform/input/InputSimulator.h"
 #include "view/PinchScrollDetection.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -57,7 +55,8 @@ TEST(CameraMovement, TheFirstFrameIsAlreadyWellPlaced) {
         EXPECT_NEAR(TiltOf(s), CameraMovement::startTilt, 0.01f) << "no blend in from a zero rotation";
         EXPECT_NEAR(TurnOf(s), 0, 0.01f);
         const Vector3 centre = camera.target->transform().position();
-        EXPECT_NEAR(glm::length(s.built.camera->transform().position() - centre), camera.distanceBetweenCameraAndTarget, 1e-3f);
+        EXPECT_NEAR(glm::length(s.built.camera->transform().position() - centre), camera.distanceBetweenCameraAndTarget,
+                    1e-3f);
     }
 }
 
@@ -68,8 +67,10 @@ TEST(CameraMovement, TheTiltStopsAtItsLimitsAndTheTurnWraps) {
         float tilt;  // degrees
     };
     const Case cases[] = {
-        {false, {0, -6000}, 89}, {false, {0, 6000}, 16},  // mouse: down tilts toward overhead
-        {true, {0, -1500}, 89},  {true, {0, 1500}, 16},
+        {false, {0, -6000}, 89},
+        {false, {0, 6000}, 16},  // mouse: down tilts toward overhead
+        {true, {0, -1500}, 89},
+        {true, {0, 1500}, 16},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.touch ? "touch" : "mouse") + " drag " + std::to_string(c.drag.y));
@@ -139,8 +140,8 @@ TEST(TapTurnGesture, ShortPressesAreTapsAndLongerOnesTurn) {
         bool tapped;
         bool turned;
     };
-    const Case cases[] = {{false, 0, true, false},   {false, 10, true, false}, {false, 40, false, true},
-                          {true, 0, true, false},    {true, 12, true, false},  {true, 60, false, true}};
+    const Case cases[] = {{false, 0, true, false}, {false, 10, true, false}, {false, 40, false, true},
+                          {true, 0, true, false},  {true, 12, true, false},  {true, 60, false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.touch ? "finger" : "mouse") + " moved " + std::to_string(c.moved));
         Board3DTestScene s({}, 1.0f / 60, 1280, 720, c.touch);
@@ -184,7 +185,8 @@ TEST(TapTurnGesture, ShortPressesAreTapsAndLongerOnesTurn) {
         EXPECT_EQ(tapped, c.tapped);
         EXPECT_EQ(turned, c.turned);
         const CameraMovement& camera = *s.built.cameraMovement;
-        EXPECT_EQ(c.touch ? camera.swipeDirection.x != 0 : camera.rotY != 0, c.turned) << "the camera turns only for a turn";
+        EXPECT_EQ(c.touch ? camera.swipeDirection.x != 0 : camera.rotY != 0, c.turned)
+            << "the camera turns only for a turn";
     }
 }
 

@@ -4,7 +4,6 @@
 #include "platform/Math.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace view_testing {

@@ -5,10 +5,9 @@
 #include "view/models/BoardShapes.h"
 #include "view/models/PieceShapes.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace {

@@ -3,7 +3,6 @@
 #include "app/audio/ClipAnalysis.h"
 
 #include "app/audio/SampleBuffer.h"
-
 #include "platform/audio/AudioClip.h"
 
 #include <algorithm>
@@ -137,8 +136,8 @@ SeamBend MeasureLoopSeam(const platform::AudioClip& clip) {
     for (int c = 0; c < clip.channels(); ++c) {
         auto at = [&](std::size_t f) { return Sample(clip, f % n, c); };
         // Centred on the last frame and on the first, the only two that see both sides.
-        bend.seam = std::max({bend.seam, std::fabs(at(n - 2) - 2 * at(n - 1) + at(0)),
-                              std::fabs(at(n - 1) - 2 * at(0) + at(1))});
+        bend.seam = std::max(
+            {bend.seam, std::fabs(at(n - 2) - 2 * at(n - 1) + at(0)), std::fabs(at(n - 1) - 2 * at(0) + at(1))});
         for (std::size_t f = 1; f + 1 < n; ++f)
             bend.largestInside = std::max(bend.largestInside, std::fabs(at(f - 1) - 2 * at(f) + at(f + 1)));
     }

@@ -8,7 +8,6 @@
 #include "app/audio/NoteRenderer.h"
 #include "app/audio/OnePoleFilter.h"
 #include "app/audio/Reverb.h"
-
 #include "platform/audio/AudioClip.h"
 
 #include <algorithm>
@@ -87,70 +86,70 @@ void MusicRenderJob::ThroughRoom(std::size_t from, std::size_t to, bool write) {
 
 void MusicRenderJob::DoPiece() {
     switch (stage_) {
-    case Stage::Notes:
-        if (!buffer_) {
-            buffer_.emplace(score_.sampleRate, score_.channels, frames_, true);
+        case Stage::Notes:
+            if (!buffer_) {
+                buffer_.emplace(score_.sampleRate, score_.channels, frames_, true);
+                return;
+            }
+            if (next_ < score_.notes.size()) {
+                const ScoredNote& scored = score_.notes[next_++];
+                RenderNote(*buffer_, score_.instruments[static_cast<std::size_t>(scored.instrument)], scored.note);
+                return;
+            }
+            room_ = std::make_unique<Room>(score_);
+            // As many frames before the start as the warm-up lasts, going round the loop as often
+            // as a short one needs: frame `next_` of the wrapping buffer is that many before 0.
+            warmUpLeft_ = static_cast<std::size_t>(kWarmUpSeconds * score_.sampleRate);
+            next_ = frames_ - warmUpLeft_ % frames_;
+            stage_ = Stage::WarmRoom;
+            return;
+        case Stage::WarmRoom: {
+            const std::size_t count = std::min(warmUpLeft_, kBlockFrames);
+            ThroughRoom(next_, next_ + count, false);
+            next_ += count;
+            warmUpLeft_ -= count;
+            if (warmUpLeft_ == 0) {
+                next_ = 0;
+                stage_ = Stage::Room;
+            }
             return;
         }
-        if (next_ < score_.notes.size()) {
-            const ScoredNote& scored = score_.notes[next_++];
-            RenderNote(*buffer_, score_.instruments[static_cast<std::size_t>(scored.instrument)], scored.note);
+        case Stage::Room: {
+            const std::size_t to = std::min(frames_, next_ + kBlockFrames);
+            ThroughRoom(next_, to, true);
+            next_ = to;
+            if (next_ == frames_) {
+                next_ = 0;
+                stage_ = Stage::Peak;
+            }
             return;
         }
-        room_ = std::make_unique<Room>(score_);
-        // As many frames before the start as the warm-up lasts, going round the loop as often
-        // as a short one needs: frame `next_` of the wrapping buffer is that many before 0.
-        warmUpLeft_ = static_cast<std::size_t>(kWarmUpSeconds * score_.sampleRate);
-        next_ = frames_ - warmUpLeft_ % frames_;
-        stage_ = Stage::WarmRoom;
-        return;
-    case Stage::WarmRoom: {
-        const std::size_t count = std::min(warmUpLeft_, kBlockFrames);
-        ThroughRoom(next_, next_ + count, false);
-        next_ += count;
-        warmUpLeft_ -= count;
-        if (warmUpLeft_ == 0) {
+        case Stage::Peak:
+        case Stage::Convert: {
+            const auto& samples = buffer_->samples();
+            const std::size_t to = std::min(samples.size(), next_ + kBlockFrames * 2);
+            if (stage_ == Stage::Peak) {
+                for (std::size_t i = next_; i < to; ++i) peak_ = std::max(peak_, std::fabs(samples[i]));
+            } else {
+                if (pcm_.empty()) pcm_.resize(samples.size());
+                const float gain = SampleBuffer::GainForPeak(peak_, score_.peakDbfs);
+                for (std::size_t i = next_; i < to; ++i) pcm_[i] = SampleBuffer::ToPcm(samples[i], gain);
+            }
+            next_ = to;
+            if (next_ < samples.size()) return;
             next_ = 0;
-            stage_ = Stage::Room;
-        }
-        return;
-    }
-    case Stage::Room: {
-        const std::size_t to = std::min(frames_, next_ + kBlockFrames);
-        ThroughRoom(next_, to, true);
-        next_ = to;
-        if (next_ == frames_) {
-            next_ = 0;
-            stage_ = Stage::Peak;
-        }
-        return;
-    }
-    case Stage::Peak:
-    case Stage::Convert: {
-        const auto& samples = buffer_->samples();
-        const std::size_t to = std::min(samples.size(), next_ + kBlockFrames * 2);
-        if (stage_ == Stage::Peak) {
-            for (std::size_t i = next_; i < to; ++i) peak_ = std::max(peak_, std::fabs(samples[i]));
-        } else {
-            if (pcm_.empty()) pcm_.resize(samples.size());
-            const float gain = SampleBuffer::GainForPeak(peak_, score_.peakDbfs);
-            for (std::size_t i = next_; i < to; ++i) pcm_[i] = SampleBuffer::ToPcm(samples[i], gain);
-        }
-        next_ = to;
-        if (next_ < samples.size()) return;
-        next_ = 0;
-        if (stage_ == Stage::Peak) {
-            stage_ = Stage::Convert;
+            if (stage_ == Stage::Peak) {
+                stage_ = Stage::Convert;
+                return;
+            }
+            clip_ =
+                std::make_shared<platform::AudioClip>(clipName_, score_.sampleRate, score_.channels, std::move(pcm_));
+            buffer_.reset();  // the floats are no longer needed
+            room_.reset();
+            stage_ = Stage::Done;
             return;
         }
-        clip_ = std::make_shared<platform::AudioClip>(clipName_, score_.sampleRate, score_.channels, std::move(pcm_));
-        buffer_.reset();  // the floats are no longer needed
-        room_.reset();
-        stage_ = Stage::Done;
-        return;
-    }
-    case Stage::Done:
-        return;
+        case Stage::Done: return;
     }
 }
 

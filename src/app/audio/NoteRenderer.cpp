@@ -16,7 +16,7 @@ namespace {
 // at full velocity: 80 dB under the loudest partial, and under the 16-bit floor once a mix of
 // notes is scaled to its peak. Soft notes and faint partials stop sooner.
 constexpr double kSilence = 1e-4;
-constexpr double kOnsetGone = 1e-7;         // what is left of the onset when it is dropped
+constexpr double kOnsetGone = 1e-7;  // what is left of the onset when it is dropped
 constexpr double kDecayReferenceHz = 261.63;
 
 using Phasor = std::complex<double>;
@@ -68,9 +68,8 @@ void Write(const Output& out, std::size_t& frame, std::size_t count, Phasor& ton
 }
 
 template <int Channels>
-void WriteAny(bool withOnset, bool withTremolo, const Output& out, std::size_t& frame, std::size_t count,
-              Phasor& tone, Phasor& onset, Phasor toneStep, Phasor onsetStep, Phasor& tremolo, Phasor tremoloStep,
-              double depth) {
+void WriteAny(bool withOnset, bool withTremolo, const Output& out, std::size_t& frame, std::size_t count, Phasor& tone,
+              Phasor& onset, Phasor toneStep, Phasor onsetStep, Phasor& tremolo, Phasor tremoloStep, double depth) {
     if (withOnset && withTremolo)
         Write<Channels, true, true>(out, frame, count, tone, onset, toneStep, onsetStep, tremolo, tremoloStep, depth);
     else if (withOnset)
@@ -115,8 +114,7 @@ void RenderNote(SampleBuffer& buffer, const Timbre& timbre, const Note& note) {
         // 80 dB down (sooner when the damper has fallen).
         const double undamped = FramesToFall(kSilence / peak, decay);
         double end = undamped;
-        if (undamped > dampAt)
-            end = dampAt + FramesToFall(kSilence / (peak * std::pow(decay, dampAt)), decay * damper);
+        if (undamped > dampAt) end = dampAt + FramesToFall(kSilence / (peak * std::pow(decay, dampAt)), decay * damper);
         if (!buffer.wraps()) end = std::min(end, static_cast<double>(buffer.frames() - start));
         const double breaks[] = {std::min(onsetFrames, end), std::min(dampAt, end), end};
 

@@ -9,8 +9,8 @@ namespace app::audio {
 namespace {
 
 constexpr std::array<int, 4> kCombFrames{1307, 1459, 1621, 1759};  // 30 to 40 ms
-constexpr std::array<int, 2> kAllPassFrames{223, 73};               // 5 and 1.7 ms
-constexpr int kRightEarOffset = 37;                                 // under a millisecond apart
+constexpr std::array<int, 2> kAllPassFrames{223, 73};              // 5 and 1.7 ms
+constexpr int kRightEarOffset = 37;                                // under a millisecond apart
 constexpr float kAllPassGain = 0.5f;
 constexpr float kInputGain = 0.25f;  // the four lines' sum comes out about as loud as it went in
 

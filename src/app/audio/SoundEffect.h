@@ -15,19 +15,19 @@ enum class SoundEffect {
     ButtonClick,  // a light click
 };
 
-inline constexpr std::array<SoundEffect, 6> kSoundEffects{SoundEffect::PieceMove, SoundEffect::Capture,
-                                                          SoundEffect::Checkmate, SoundEffect::Win,
+inline constexpr std::array<SoundEffect, 6> kSoundEffects{SoundEffect::PieceMove,   SoundEffect::Capture,
+                                                          SoundEffect::Checkmate,   SoundEffect::Win,
                                                           SoundEffect::WrongSquare, SoundEffect::ButtonClick};
 
 // The clip's name: "piece-move", "capture", "checkmate", "win", "wrong-square", "button-click".
 inline std::string NameOf(SoundEffect effect) {
     switch (effect) {
-    case SoundEffect::PieceMove: return "piece-move";
-    case SoundEffect::Capture: return "capture";
-    case SoundEffect::Checkmate: return "checkmate";
-    case SoundEffect::Win: return "win";
-    case SoundEffect::WrongSquare: return "wrong-square";
-    case SoundEffect::ButtonClick: return "button-click";
+        case SoundEffect::PieceMove: return "piece-move";
+        case SoundEffect::Capture: return "capture";
+        case SoundEffect::Checkmate: return "checkmate";
+        case SoundEffect::Win: return "win";
+        case SoundEffect::WrongSquare: return "wrong-square";
+        case SoundEffect::ButtonClick: return "button-click";
     }
     return "unknown";
 }

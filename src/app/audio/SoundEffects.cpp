@@ -9,7 +9,6 @@
 #include "app/audio/OnePoleFilter.h"
 #include "app/audio/Reverb.h"
 #include "app/audio/SampleBuffer.h"
-
 #include "platform/audio/AudioClip.h"
 
 #include <algorithm>
@@ -26,15 +25,14 @@ constexpr int kRate = 44100;
 SampleBuffer Mono(double seconds) { return SampleBuffer(kRate, 1, static_cast<std::size_t>(seconds * kRate)); }
 
 // A burst of noise that dies away in `decaySeconds`, kept to the band between the two corners.
-void NoiseBurst(SampleBuffer& out, double startSeconds, float amplitude, float decaySeconds, float lowHz,
-                float highHz, std::uint32_t seed) {
+void NoiseBurst(SampleBuffer& out, double startSeconds, float amplitude, float decaySeconds, float lowHz, float highHz,
+                std::uint32_t seed) {
     Noise noise(seed);
     OnePoleFilter lowCut(lowHz, kRate), highCut(highHz, kRate);
     const float decay = std::exp(-1.0f / (decaySeconds * kRate));
     const float onset = std::exp(-1.0f / (0.0003f * kRate));  // a third of a millisecond
     float level = amplitude, rising = 1;
-    for (auto frame = static_cast<std::size_t>(startSeconds * kRate); frame < out.frames() && level > 1e-5f;
-         ++frame) {
+    for (auto frame = static_cast<std::size_t>(startSeconds * kRate); frame < out.frames() && level > 1e-5f; ++frame) {
         out.at(frame, 0) += lowCut.HighPass(highCut.LowPass(noise.Next())) * level * (1 - rising);
         level *= decay;
         rising *= onset;
@@ -92,7 +90,10 @@ Timbre BoardBody(float lengthScale) {
 // A small tuned chime: strong fundamental, a soft octave and a few bell-like upper partials
 // that fade first, so it rings round rather than sharp.
 Timbre Chime() {
-    return {.partials = {{1.0, 1.0f, 0.90f}, {2.0, 0.22f, 0.45f}, {3.01, 0.07f, 0.22f}, {4.17, 0.06f, 0.12f},
+    return {.partials = {{1.0, 1.0f, 0.90f},
+                         {2.0, 0.22f, 0.45f},
+                         {3.01, 0.07f, 0.22f},
+                         {4.17, 0.06f, 0.12f},
                          {5.43, 0.03f, 0.07f}},
             .attackSeconds = 0.0015f,
             .decayPitchExponent = 0.3f};
@@ -142,10 +143,11 @@ std::shared_ptr<platform::AudioClip> MakeWinSound(const std::string& name) {
 std::shared_ptr<platform::AudioClip> MakeWrongSquareSound(const std::string& name) {
     SampleBuffer out = Mono(0.24);
     // Odd harmonics make it a buzz; two low-passes take its edge off, so it is muted, not harsh.
-    const Timbre buzz{.partials = {{1, 1.0f, 0.4f}, {2, 0.25f, 0.4f}, {3, 0.5f, 0.4f}, {5, 0.3f, 0.4f},
-                                   {7, 0.18f, 0.4f}, {9, 0.1f, 0.4f}},
-                      .attackSeconds = 0.006f,
-                      .releaseSeconds = 0.008f};
+    const Timbre buzz{
+        .partials =
+            {{1, 1.0f, 0.4f}, {2, 0.25f, 0.4f}, {3, 0.5f, 0.4f}, {5, 0.3f, 0.4f}, {7, 0.18f, 0.4f}, {9, 0.1f, 0.4f}},
+        .attackSeconds = 0.006f,
+        .releaseSeconds = 0.008f};
     Strike(out, buzz, 0, 165, 1.0f, 0.07);
     Strike(out, buzz, 0.115, 156, 0.9f, 0.075);
     OnePoleFilter first(900, kRate), second(1400, kRate);
@@ -168,12 +170,12 @@ std::shared_ptr<platform::AudioClip> MakeButtonClickSound(const std::string& nam
 std::shared_ptr<platform::AudioClip> MakeSoundEffect(SoundEffect effect) {
     const std::string name = NameOf(effect);
     switch (effect) {
-    case SoundEffect::PieceMove: return MakePieceMoveSound(name);
-    case SoundEffect::Capture: return MakeCaptureSound(name);
-    case SoundEffect::Checkmate: return MakeCheckmateSound(name);
-    case SoundEffect::Win: return MakeWinSound(name);
-    case SoundEffect::WrongSquare: return MakeWrongSquareSound(name);
-    case SoundEffect::ButtonClick: return MakeButtonClickSound(name);
+        case SoundEffect::PieceMove: return MakePieceMoveSound(name);
+        case SoundEffect::Capture: return MakeCaptureSound(name);
+        case SoundEffect::Checkmate: return MakeCheckmateSound(name);
+        case SoundEffect::Win: return MakeWinSound(name);
+        case SoundEffect::WrongSquare: return MakeWrongSquareSound(name);
+        case SoundEffect::ButtonClick: return MakeButtonClickSound(name);
     }
     return nullptr;
 }

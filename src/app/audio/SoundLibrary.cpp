@@ -4,7 +4,6 @@
 #include "app/audio/MusicMaker.h"
 #include "app/audio/MusicScore.h"
 #include "app/audio/SoundEffects.h"
-
 #include "platform/audio/AudioClip.h"
 
 namespace app::audio {

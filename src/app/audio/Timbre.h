@@ -16,10 +16,10 @@ struct Partial {
 
 struct Timbre {
     std::vector<Partial> partials;
-    float attackSeconds = 0.004f;   // the onset: rises as 1 - e^(-t/attack), so no click
-    float releaseSeconds = 0.25f;   // after the note's duration, the damper: this much faster to 1/e
-    float tremoloHz = 0;            // a vibraphone's slow wobble in loudness; 0 for none
-    float tremoloDepth = 0;         // 0..1, the share of loudness it takes away at its trough
+    float attackSeconds = 0.004f;  // the onset: rises as 1 - e^(-t/attack), so no click
+    float releaseSeconds = 0.25f;  // after the note's duration, the damper: this much faster to 1/e
+    float tremoloHz = 0;           // a vibraphone's slow wobble in loudness; 0 for none
+    float tremoloDepth = 0;        // 0..1, the share of loudness it takes away at its trough
     // High notes die away sooner, as on real instruments: decays scale by (262 Hz / f)^this.
     float decayPitchExponent = 0;
 };
@@ -27,9 +27,9 @@ struct Timbre {
 struct Note {
     double startSeconds = 0;
     double frequencyHz = 440;
-    float velocity = 1;                // scales every partial
-    double durationSeconds = 1e9;      // when the damper falls; a huge value lets it ring out
-    float pan = 0;                     // -1 left .. 1 right; ignored in mono
+    float velocity = 1;            // scales every partial
+    double durationSeconds = 1e9;  // when the damper falls; a huge value lets it ring out
+    float pan = 0;                 // -1 left .. 1 right; ignored in mono
 };
 
 // Equal temperament, A4 (MIDI 69) = 440 Hz.

@@ -5,7 +5,6 @@
 #include "app/scenes/MenuButtons.h"
 #include "app/widgets/ShellStyle.h"
 #include "app/widgets/ShellWidgets.h"
-
 #include "platform/object/GameObject.h"
 #include "platform/object/SceneManager.h"
 #include "platform/ui/Button.h"

@@ -5,7 +5,6 @@
 #include "app/UiManager.h"
 #include "app/widgets/ShellStyle.h"
 #include "app/widgets/ShellWidgets.h"
-
 #include "platform/object/GameObject.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
@@ -51,13 +50,14 @@ std::shared_ptr<platform::Sprite> Ring() {
 
 void LoadingPanel::Build(platform::Transform& canvas, UiManager& menu) {
     platform::Image& panel = platform::UiBuilder::CreatePanel(canvas, "LoadingPanel", kGround);
-    platform::Image& spinner = platform::UiBuilder::CreateImage(panel.transform(), "LoadingBar", platform::Color::White(),
-                                                                {kSpinner, kSpinner});
+    platform::Image& spinner = platform::UiBuilder::CreateImage(panel.transform(), "LoadingBar",
+                                                                platform::Color::White(), {kSpinner, kSpinner});
     spinner.sprite = Ring();
     spinner.raycastTarget = false;
     ShellWidgets::Place(spinner, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {kSpinner, kSpinner});
-    platform::Label& line = ShellWidgets::Text(panel.transform(), "Text", "Setting up the board\u2026",
-                                               ShellStyle::bodySize, platform::TextAnchor::MiddleCenter, ShellStyle::quietText);
+    platform::Label& line =
+        ShellWidgets::Text(panel.transform(), "Text", "Setting up the board\u2026", ShellStyle::bodySize,
+                           platform::TextAnchor::MiddleCenter, ShellStyle::quietText);
     ShellWidgets::Place(line, {0, 0.5f}, {1, 0.5f}, {0, -120}, {0, 60});
     panel.gameObject().SetActive(false);
     menu.loadingPanel = &panel.gameObject();

@@ -14,8 +14,8 @@ class Texture;
 }  // namespace platform
 
 struct MenuArt {
-    std::shared_ptr<platform::Sprite> male;    // named "male"
-    std::shared_ptr<platform::Sprite> female;  // named "girl"
+    std::shared_ptr<platform::Sprite> male;       // named "male"
+    std::shared_ptr<platform::Sprite> female;     // named "girl"
     std::shared_ptr<platform::Texture> backdrop;  // stretched over the screen
     // The wooden frame round the 8x8 squares, `frameWidth` squares wide on every side.
     std::shared_ptr<platform::Texture> frame;

@@ -2,7 +2,6 @@
 #include "app/scenes/MenuButtons.h"
 
 #include "app/UiManager.h"
-
 #include "platform/object/GameObject.h"
 #include "platform/ui/Button.h"
 

@@ -15,7 +15,8 @@ class UiManager;
 
 class MenuButtons {
 public:
-    static void Wire(platform::Button& button, const platform::Ref<UiManager>& menu, std::function<void(UiManager&)> action);
+    static void Wire(platform::Button& button, const platform::Ref<UiManager>& menu,
+                     std::function<void(UiManager&)> action);
     // The click, then OnClickUi(name) or OnClickSettingUi(name).
     static void WireUi(platform::Button& button, const platform::Ref<UiManager>& menu, const std::string& name);
     static void WireSetting(platform::Button& button, const platform::Ref<UiManager>& menu, const std::string& name);

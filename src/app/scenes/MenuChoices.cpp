@@ -6,7 +6,6 @@
 #include "app/widgets/OrientedRect.h"
 #include "app/widgets/ShellStyle.h"
 #include "app/widgets/ShellWidgets.h"
-
 #include "platform/object/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -34,10 +33,11 @@ constexpr Vector2 kStart{720, ShellStyle::buttonHeight};  // as wide as the hint
 enum class Look { First, Chosen, NotChosen, Locked };
 
 Button& OptionLook(Transform& card, const std::string& name, const std::string& caption, Look look, Vector2 at) {
-    const ButtonWeight weight = look == Look::Chosen ? ButtonWeight::Accent
+    const ButtonWeight weight = look == Look::Chosen  ? ButtonWeight::Accent
                                 : look == Look::First ? ButtonWeight::Plain
                                                       : ButtonWeight::Quiet;
-    Button& button = ShellWidgets::Button(card, name, look == Look::Chosen ? "\u2713  " + caption : caption, kOption, weight);
+    Button& button =
+        ShellWidgets::Button(card, name, look == Look::Chosen ? "\u2713  " + caption : caption, kOption, weight);
     auto* label = button.gameObject().GetComponentInChildren<platform::Label>();
     label->fontSize = ShellStyle::buttonTextSize;
     if (look == Look::Locked) {
@@ -74,8 +74,8 @@ std::vector<Ref<Button>> BoardOption(Transform& card, const std::string& name, c
 }
 
 void RowLabel(Transform& card, const std::string& text, float y) {
-    platform::Label& label = ShellWidgets::Text(card, text + " label", text, ShellStyle::bodySize, TextAnchor::MiddleLeft,
-                                                ShellStyle::quietText);
+    platform::Label& label = ShellWidgets::Text(card, text + " label", text, ShellStyle::bodySize,
+                                                TextAnchor::MiddleLeft, ShellStyle::quietText);
     ShellWidgets::Place(label, {0, 1}, {0, 1}, {ShellStyle::margin, y}, {kFirstColumn - ShellStyle::margin, kOption.y},
                         {0, 1});
 }
@@ -112,7 +112,8 @@ void MenuChoices::Build(Transform& canvas, UiManager& menu) {
 
     // The option handlers are wired by the menu; the click sound by the scene.
     const Ref<UiManager> self(menu);
-    for (auto* looks : {&menu.m_Unlimited, &menu.m_10Min, &menu.m_AiMode, &menu.m_PassNplay, &menu.m_2DBtn, &menu.m_3DBtn})
+    for (auto* looks :
+         {&menu.m_Unlimited, &menu.m_10Min, &menu.m_AiMode, &menu.m_PassNplay, &menu.m_2DBtn, &menu.m_3DBtn})
         for (const Ref<Button>& look : *looks) MenuButtons::Wire(*look, self, nullptr);
     MenuButtons::Wire(start, self, nullptr);
 }

@@ -25,7 +25,6 @@
 #include "app/widgets/OrientedRect.h"
 #include "app/widgets/ShellStyle.h"
 #include "app/widgets/ShellWidgets.h"
-
 #include "platform/audio/AudioSource.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Sprite.h"
@@ -69,9 +68,9 @@ void Backdrop(Transform& canvas, const MenuArt& art) {
 void Title(Transform& canvas) {
     platform::Label& title = ShellWidgets::Text(canvas, "Title", "Quillmate", ShellStyle::titleSize);
     ShellWidgets::Place(title, {0, 1}, {0, 1}, {70, -36}, {760, 124}, {0, 1});
-    platform::Label& line = ShellWidgets::Text(canvas, "Subtitle", "Chess for one player or two, on one device",
-                                               ShellStyle::smallSize + 2, platform::TextAnchor::MiddleLeft,
-                                               ShellStyle::quietText);
+    platform::Label& line =
+        ShellWidgets::Text(canvas, "Subtitle", "Chess for one player or two, on one device", ShellStyle::smallSize + 2,
+                           platform::TextAnchor::MiddleLeft, ShellStyle::quietText);
     ShellWidgets::Place(line, {0, 1}, {0, 1}, {76, -158}, {900, 50}, {0, 1});
 }
 
@@ -88,7 +87,9 @@ TopButtons TopBar(Transform& canvas) {
         const char* name;
         const char* caption;
         float width;
-    } buttons[] = {{"RulesBtn", "Rules", 200}, {"shopBtn", "Remove ads", 290}, {"ShareBtn", "Share", 200},
+    } buttons[] = {{"RulesBtn", "Rules", 200},
+                   {"shopBtn", "Remove ads", 290},
+                   {"ShareBtn", "Share", 200},
                    {"SettingBtn", "Settings", 240}};
     constexpr float kGap = 20;
     float row = -kGap;

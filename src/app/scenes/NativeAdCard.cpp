@@ -6,7 +6,6 @@
 #include "app/widgets/OrientedRect.h"
 #include "app/widgets/ShellStyle.h"
 #include "app/widgets/ShellWidgets.h"
-
 #include "platform/object/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -28,7 +27,8 @@ NativeAds& NativeAdCard::Build(platform::Transform& canvas) {
                       RectPlacement::At({0.5f, 0}, {0, 170}, {1000, 130}, {0.5f, 0}));
     platform::Transform& inside = card.transform();
 
-    platform::Image& icon = platform::UiBuilder::CreateImage(inside, "AdIcon", platform::Color::White(), {kIcon, kIcon});
+    platform::Image& icon =
+        platform::UiBuilder::CreateImage(inside, "AdIcon", platform::Color::White(), {kIcon, kIcon});
     ShellWidgets::Place(icon, {0, 0.5f}, {0, 0.5f}, {17, 0}, {kIcon, kIcon}, {0, 0.5f});
     platform::Image& tag = platform::UiBuilder::CreateImage(inside, "AdTag", kTagColour, kTag);
     tag.raycastTarget = false;

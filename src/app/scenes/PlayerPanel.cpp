@@ -8,7 +8,6 @@
 #include "app/widgets/OrientedRect.h"
 #include "app/widgets/ShellStyle.h"
 #include "app/widgets/ShellWidgets.h"
-
 #include "platform/object/GameObject.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
@@ -93,8 +92,9 @@ struct Block {
     std::vector<Ref<GameObject>> black;
 };
 
-Block PlayerBlock(Transform& card, const Ref<UiManager>& menu, int player, const std::shared_ptr<platform::Sprite>& picture,
-                  const RectPlacement& landscape, const RectPlacement& portrait) {
+Block PlayerBlock(Transform& card, const Ref<UiManager>& menu, int player,
+                  const std::shared_ptr<platform::Sprite>& picture, const RectPlacement& landscape,
+                  const RectPlacement& portrait) {
     const std::string number = std::to_string(player);
     GameObject& object = platform::UiBuilder::CreateRect(card, "Player " + number);
     OrientedRect::Add(*object.GetComponent<platform::RectTransform>(), landscape, portrait);
@@ -114,11 +114,12 @@ Block PlayerBlock(Transform& card, const Ref<UiManager>& menu, int player, const
     change.targetGraphic = &face;
     MenuButtons::WireUi(change, menu, "p" + number + "profile");
     made.picture = &face;
-    platform::Label& hint = ShellWidgets::Text(block, "Picture hint", "Tap to change", 28, TextAnchor::UpperCenter,
-                                               ShellStyle::faintText);
+    platform::Label& hint =
+        ShellWidgets::Text(block, "Picture hint", "Tap to change", 28, TextAnchor::UpperCenter, ShellStyle::faintText);
     ShellWidgets::Place(hint, {0, 1}, {0, 1}, {0, -308}, {kPicture, 44}, {0, 1});
 
-    platform::TextField& field = platform::UiBuilder::CreateTextField(block, "user" + number, "Name, up to 16 letters", kField);
+    platform::TextField& field =
+        platform::UiBuilder::CreateTextField(block, "user" + number, "Name, up to 16 letters", kField);
     ShellWidgets::Place(field, {0, 1}, {0, 1}, {kControls, -80}, kField, {0, 1});
     field.characterLimit = PlayerPanel::kNameLength;
     field.GetComponent<platform::Image>()->color = ShellStyle::button;

@@ -8,7 +8,6 @@
 #include "app/widgets/ScrollArea.h"
 #include "app/widgets/ShellStyle.h"
 #include "app/widgets/ShellWidgets.h"
-
 #include "platform/object/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -45,7 +44,7 @@ void RulesPanel::Build(Transform& canvas, UiManager& menu) {
     platform::Image& viewport = platform::UiBuilder::CreatePanel(inside, "Viewport", kPage);
     viewport.maskChildren = true;
     viewport.GetComponent<platform::RectTransform>()->Place({0, 0}, {1, 1}, {(margin - right) / 2, (margin - kTop) / 2},
-                                                           {-(margin + right), -(kTop + margin)});
+                                                            {-(margin + right), -(kTop + margin)});
     platform::GameObject& page = platform::UiBuilder::CreateRect(viewport.transform(), "Page");
     auto* pageRect = page.GetComponent<platform::RectTransform>();
     pageRect->Place({0, 1}, {1, 1}, {0, 0}, {0, 1000}, {0.5f, 1});
@@ -59,7 +58,7 @@ void RulesPanel::Build(Transform& canvas, UiManager& menu) {
     bar.GetComponent<platform::Image>()->color = kTrack;
     bar.handleRect->GetComponent<platform::Image>()->color = ShellStyle::accent;
     bar.GetComponent<platform::RectTransform>()->Place({1, 0}, {1, 1}, {-margin, (margin - kTop) / 2},
-                                                      {kBar, -(kTop + margin)}, {1, 0.5f});
+                                                       {kBar, -(kTop + margin)}, {1, 0.5f});
     bar.content = pageRect;
     bar.SetValueWithoutNotify(1);
 

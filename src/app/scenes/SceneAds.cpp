@@ -4,7 +4,6 @@
 #include "app/AppSettings.h"
 #include "app/BannerAdManager.h"
 #include "app/IntestitialAd.h"
-
 #include "platform/object/GameObject.h"
 
 BannerAdManager& SceneAds::Add(bool bannerOnStart) {

@@ -6,7 +6,6 @@
 #include "app/scenes/MenuButtons.h"
 #include "app/widgets/ShellStyle.h"
 #include "app/widgets/ShellWidgets.h"
-
 #include "platform/object/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -38,16 +37,20 @@ struct SwitchLook {
 // ("Turn" and the caption, "OFF" or "ON").
 SwitchLook Look(Transform& row, const std::string& name, const std::string& state, bool on) {
     GameObject& look = platform::UiBuilder::CreateRect(row, name);
-    platform::Label& status = ShellWidgets::Text(look.transform(), "State", state, ShellStyle::bodySize,
-                                                 TextAnchor::MiddleRight, on ? ShellStyle::accent : ShellStyle::faintText);
+    platform::Label& status =
+        ShellWidgets::Text(look.transform(), "State", state, ShellStyle::bodySize, TextAnchor::MiddleRight,
+                           on ? ShellStyle::accent : ShellStyle::faintText);
     ShellWidgets::Place(status, {1, 0.5f}, {1, 0.5f}, {-kPill.x - 50, 0}, {260, 60}, {1, 0.5f});
-    platform::Image& pill = platform::UiBuilder::CreateImage(look.transform(), "Pill", on ? ShellStyle::buttonDim : ShellStyle::accent, kPill);
+    platform::Image& pill = platform::UiBuilder::CreateImage(look.transform(), "Pill",
+                                                             on ? ShellStyle::buttonDim : ShellStyle::accent, kPill);
     pill.raycastTarget = false;
     ShellWidgets::Place(pill, {1, 0.5f}, {1, 0.5f}, {-20, 0}, kPill, {1, 0.5f});
     const platform::Color ink = on ? ShellStyle::text : ShellStyle::accentText;
-    platform::Label& turn = ShellWidgets::Text(pill.transform(), "Turn", "Turn", ShellStyle::smallSize, TextAnchor::MiddleRight, ink);
+    platform::Label& turn =
+        ShellWidgets::Text(pill.transform(), "Turn", "Turn", ShellStyle::smallSize, TextAnchor::MiddleRight, ink);
     ShellWidgets::Place(turn, {0, 0}, {0.5f, 1}, {-6, 0}, {0, 0}, {0.5f, 0.5f});
-    platform::Label& caption = ShellWidgets::Text(pill.transform(), "Caption", "", ShellStyle::bodySize, TextAnchor::MiddleLeft, ink);
+    platform::Label& caption =
+        ShellWidgets::Text(pill.transform(), "Caption", "", ShellStyle::bodySize, TextAnchor::MiddleLeft, ink);
     ShellWidgets::Place(caption, {0.5f, 0}, {1, 1}, {6, 0}, {0, 0}, {0.5f, 0.5f});
     return {&look, &caption};
 }

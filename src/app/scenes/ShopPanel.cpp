@@ -7,7 +7,6 @@
 #include "app/scenes/MenuButtons.h"
 #include "app/widgets/ShellStyle.h"
 #include "app/widgets/ShellWidgets.h"
-
 #include "platform/object/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -35,14 +34,15 @@ platform::GameObject& ShopPanel::Build(Transform& canvas, UiManager& menu) {
     ShellWidgets::Title(inside, "Remove ads");
     MenuButtons::WireShow(ShellWidgets::CloseButton(inside, "ShopClose"), self, &shade.gameObject(), false);
 
-    platform::Label& about = ShellWidgets::Text(
-        inside, "About",
-        "Watch " + std::to_string(AppSettings::rewardedAdsToClaim) +
-            " short ads, then claim your reward: no more ads until you close the game.",
-        ShellStyle::bodySize, TextAnchor::UpperLeft, ShellStyle::quietText);
+    platform::Label& about =
+        ShellWidgets::Text(inside, "About",
+                           "Watch " + std::to_string(AppSettings::rewardedAdsToClaim) +
+                               " short ads, then claim your reward: no more ads until you close the game.",
+                           ShellStyle::bodySize, TextAnchor::UpperLeft, ShellStyle::quietText);
     ShellWidgets::Place(about, {0, 1}, {1, 1}, {ShellStyle::margin, -140}, {-2 * ShellStyle::margin, 120}, {0, 1});
 
-    platform::Label& count = ShellWidgets::Text(inside, "rewardText", "0/5", 150, TextAnchor::MiddleCenter, ShellStyle::accent);
+    platform::Label& count =
+        ShellWidgets::Text(inside, "rewardText", "0/5", 150, TextAnchor::MiddleCenter, ShellStyle::accent);
     ShellWidgets::Place(count, {0.5f, 1}, {0.5f, 1}, {0, -255}, {600, 180}, {0.5f, 1});
     platform::Label& unit = ShellWidgets::Text(inside, "Watched", "ads watched", ShellStyle::smallSize,
                                                TextAnchor::MiddleCenter, ShellStyle::faintText);
@@ -65,8 +65,8 @@ platform::GameObject& ShopPanel::Build(Transform& canvas, UiManager& menu) {
 
     platform::Image& toast = platform::UiBuilder::CreateImage(inside, "toastMsg", kToast, {900, 90});
     ShellWidgets::Place(toast, {0.5f, 0}, {0.5f, 0}, {0, 40}, {900, 90}, {0.5f, 0});
-    ShellWidgets::Text(toast.transform(), "Text", "No ad is ready yet. Try again in a moment.", ShellStyle::smallSize + 2,
-                       TextAnchor::MiddleCenter, ShellStyle::warning);
+    ShellWidgets::Text(toast.transform(), "Text", "No ad is ready yet. Try again in a moment.",
+                       ShellStyle::smallSize + 2, TextAnchor::MiddleCenter, ShellStyle::warning);
     toast.gameObject().SetActive(false);
     menu.toastMsg = &toast.gameObject();
 

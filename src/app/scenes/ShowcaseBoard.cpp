@@ -5,9 +5,7 @@
 #include "app/scenes/MenuArt.h"
 #include "app/widgets/OrientedRect.h"
 #include "app/widgets/ShellWidgets.h"
-
 #include "core/FenUtility.h"
-
 #include "platform/object/GameObject.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"

@@ -30,5 +30,6 @@ void OrientedRect::Apply(bool upright) {
     placed_ = true;
     upright_ = upright;
     const RectPlacement& p = upright ? portrait : landscape;
-    if (auto* rect = GetComponent<platform::RectTransform>()) rect->Place(p.anchorMin, p.anchorMax, p.position, p.size, p.pivot);
+    if (auto* rect = GetComponent<platform::RectTransform>())
+        rect->Place(p.anchorMin, p.anchorMax, p.position, p.size, p.pivot);
 }

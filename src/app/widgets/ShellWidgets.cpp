@@ -2,7 +2,6 @@
 #include "app/widgets/ShellWidgets.h"
 
 #include "app/widgets/ShellStyle.h"
-
 #include "platform/object/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -39,19 +38,19 @@ platform::Button& ShellWidgets::Button(platform::Transform& parent, const std::s
     label->richText = false;
     label->fontSize = ShellStyle::buttonTextSize;
     switch (weight) {
-    case ButtonWeight::Accent:
-        background->color = ShellStyle::accent;
-        label->color = ShellStyle::accentText;
-        break;
-    case ButtonWeight::Plain:
-        background->color = ShellStyle::button;
-        label->color = ShellStyle::text;
-        break;
-    case ButtonWeight::Quiet:
-        background->color = ShellStyle::buttonDim;
-        label->color = ShellStyle::quietText;
-        label->fontSize = ShellStyle::smallSize + 4;
-        break;
+        case ButtonWeight::Accent:
+            background->color = ShellStyle::accent;
+            label->color = ShellStyle::accentText;
+            break;
+        case ButtonWeight::Plain:
+            background->color = ShellStyle::button;
+            label->color = ShellStyle::text;
+            break;
+        case ButtonWeight::Quiet:
+            background->color = ShellStyle::buttonDim;
+            label->color = ShellStyle::quietText;
+            label->fontSize = ShellStyle::smallSize + 4;
+            break;
     }
     button.colors.disabled = Color{0.55f, 0.55f, 0.55f, 0.7f};
     return button;

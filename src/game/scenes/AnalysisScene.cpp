@@ -26,8 +26,8 @@ namespace {
 
 using platform::Color;
 using platform::Label;
-using platform::Ref;
 using platform::RectTransform;
+using platform::Ref;
 using PlayerType = GameManagerBase::PlayerType;
 using Placement = OrientedLayout::Placement;
 
@@ -51,8 +51,8 @@ constexpr const char* kKeysNote = "Keys: U takes the last turn back, E exports t
 
 // The diagnostics' four colours: the depth, the evaluation (the accent), the move and the
 // version line.
-constexpr DiagnosticsText::Colours kDiagnosticsColours{Color::FromBytes(201, 209, 220), hud::kAccent,
-                                                       Color::White(), SideHud::faintText};
+constexpr DiagnosticsText::Colours kDiagnosticsColours{Color::FromBytes(201, 209, 220), hud::kAccent, Color::White(),
+                                                       SideHud::faintText};
 
 RectTransform& PlaceOf(platform::Component& component) { return *component.GetComponent<RectTransform>(); }
 
@@ -186,7 +186,8 @@ void BuildAnalysisScene(platform::Scene& scene) {
     // an export the note says where the game went.
     const Ref<Label> exportNote(note);
     layout.onArranged.Add([exportNote](bool portrait) {
-        if (exportNote && exportNote->text.rfind(GameExport::exportedNote, 0) != 0) exportNote->text = portrait ? "" : kKeysNote;
+        if (exportNote && exportNote->text.rfind(GameExport::exportedNote, 0) != 0)
+            exportNote->text = portrait ? "" : kKeysNote;
     });
     game.onGameExported.Add([exportNote](const std::string&) {
         if (exportNote) exportNote->text = GameExport::exportedNote;

@@ -50,7 +50,8 @@ constexpr int kHudPiecePixels = 144;
 // The full-screen overlay, under the HUD: the room's colour, off until a camera turn.
 platform::Image& TurnOverlay() {
     platform::Canvas& canvas = platform::UiBuilder::CreateCanvas("Turn Overlay", -1);
-    platform::Image& overlay = platform::UiBuilder::CreatePanel(canvas.transform(), "Overlay", Board3DArt::RoomColour().WithAlpha(0));
+    platform::Image& overlay =
+        platform::UiBuilder::CreatePanel(canvas.transform(), "Overlay", Board3DArt::RoomColour().WithAlpha(0));
     overlay.raycastTarget = false;
     overlay.gameObject().SetActive(false);
     return overlay;
@@ -142,17 +143,18 @@ void BuildBoardPlusScene(platform::Scene& scene, const GameSceneOptions& options
 
     platform::Canvas& canvas = platform::UiBuilder::CreateCanvas("Board Plus");
     canvas.gameObject().AddComponent<OrientedCanvas>();  // text of the same size held upright
-    platform::Label& title = platform::UiBuilder::CreateLabel(canvas.transform(), "Title",
-                                                              "BoardPlus: drag a piece, the computer answers", 36,
-                                                              platform::TextAnchor::UpperCenter);
+    platform::Label& title =
+        platform::UiBuilder::CreateLabel(canvas.transform(), "Title", "BoardPlus: drag a piece, the computer answers",
+                                         36, platform::TextAnchor::UpperCenter);
     // At the top's middle, below the way back to the menu (which stands at its left on a wide
     // screen). Under it, the export key, and where the game went once it has been exported.
     title.GetComponent<platform::RectTransform>()->Place({0.5f, 1}, {0.5f, 1}, {0, -90}, {1000, 60}, {0.5f, 1});
-    platform::Label& exportNote = platform::UiBuilder::CreateLabel(canvas.transform(), "Export Note", "E exports the game.",
-                                                                   30, platform::TextAnchor::UpperCenter);
+    platform::Label& exportNote = platform::UiBuilder::CreateLabel(
+        canvas.transform(), "Export Note", "E exports the game.", 30, platform::TextAnchor::UpperCenter);
     exportNote.color = hud::kQuietText;
     exportNote.GetComponent<platform::RectTransform>()->Place({0.5f, 1}, {0.5f, 1}, {0, -150}, {1000, 90}, {0.5f, 1});
-    platform::Label& result = platform::UiBuilder::CreateLabel(canvas.transform(), "Result", "", 44, platform::TextAnchor::LowerLeft);
+    platform::Label& result =
+        platform::UiBuilder::CreateLabel(canvas.transform(), "Result", "", 44, platform::TextAnchor::LowerLeft);
     result.GetComponent<platform::RectTransform>()->Place({0, 0}, {0, 0}, {40, 40}, {600, 140}, {0, 0});
 
     auto& controller = GameObject::Create("Game Manager").AddComponent<Chess::Game::GameManagerPlus>();

@@ -39,7 +39,8 @@ float CrownShape(Point p, float aspect) {
         {{{0.58f, 0.78f}, {0.86f, 0.24f}, {0.90f, 0.78f}}},
     }};
     for (const auto& t : points) {
-        shape = D::Union(shape, Triangle(q, {t[0].x, t[0].y * aspect}, {t[1].x, t[1].y * aspect}, {t[2].x, t[2].y * aspect}));
+        shape = D::Union(shape,
+                         Triangle(q, {t[0].x, t[0].y * aspect}, {t[1].x, t[1].y * aspect}, {t[2].x, t[2].y * aspect}));
         shape = D::Union(shape, D::Circle(q, {t[1].x, t[1].y * aspect}, 0.065f));
     }
     return shape;

@@ -67,8 +67,10 @@ PromotionChooser& BuildPromotionChooser(GameObject& host, Transform& root, const
         Image& piece = Picture(square.transform(), "Piece", nullptr, {112, 112});
         PlaceOf(piece).Stretch(4);
         chooser.choices[static_cast<std::size_t>(i)] = &piece;
-        chooser.whitePieces[static_cast<std::size_t>(i)] = art.whitePieces[static_cast<std::size_t>(themeIndex[static_cast<std::size_t>(i)])];
-        chooser.blackPieces[static_cast<std::size_t>(i)] = art.blackPieces[static_cast<std::size_t>(themeIndex[static_cast<std::size_t>(i)])];
+        chooser.whitePieces[static_cast<std::size_t>(i)] =
+            art.whitePieces[static_cast<std::size_t>(themeIndex[static_cast<std::size_t>(i)])];
+        chooser.blackPieces[static_cast<std::size_t>(i)] =
+            art.blackPieces[static_cast<std::size_t>(themeIndex[static_cast<std::size_t>(i)])];
     }
     chooser.panel = &card.gameObject();
     card.gameObject().SetActive(false);
@@ -128,9 +130,9 @@ void BuildPausePanel(Transform& root, GameUi& ui) {
         bool primary;
         void (GameUi::*action)();
     };
-    for (const Choice& choice : {Choice{"Resume", 75, true, &GameUi::ResumeBtn},
-                                 Choice{"Restart", -55, false, &GameUi::Restart},
-                                 Choice{"Back to menu", -185, false, &GameUi::BacktoMenu}}) {
+    for (const Choice& choice :
+         {Choice{"Resume", 75, true, &GameUi::ResumeBtn}, Choice{"Restart", -55, false, &GameUi::Restart},
+          Choice{"Back to menu", -185, false, &GameUi::BacktoMenu}}) {
         Button& button = MakeButton(inside, choice.caption, choice.caption, {500, 110}, choice.primary);
         Centre(button, {0, choice.y}, {500, 110});
         button.onClick.Add([hud, action = choice.action] {

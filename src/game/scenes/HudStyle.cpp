@@ -45,8 +45,7 @@ Image& Picture(Transform& parent, const std::string& name, const std::shared_ptr
     return image;
 }
 
-Button& MakeButton(Transform& parent, const std::string& name, const std::string& caption, Vector2 size,
-                   bool primary) {
+Button& MakeButton(Transform& parent, const std::string& name, const std::string& caption, Vector2 size, bool primary) {
     Button& button = UiBuilder::CreateButton(parent, name, caption, size);
     button.GetComponent<Image>()->color = primary ? kAccent : kButton;
     if (Label* label = button.gameObject().GetComponentInChildren<Label>()) {

@@ -40,8 +40,8 @@ SideHud::TextCard SideHud::MakeTextCard(platform::Transform& parent, const std::
     made.card = &Card(parent, name);
     platform::Transform& inside = made.card->transform();
     made.heading = &hud::Text(inside, "Heading", heading, headingSize, platform::TextAnchor::UpperLeft);
-    hud::PlaceOf(*made.heading).Place({0, 1}, {1, 1}, {padding, -padding * 0.75f}, {-2 * padding, headingSize * 1.3f},
-                                      {0, 1});
+    hud::PlaceOf(*made.heading)
+        .Place({0, 1}, {1, 1}, {padding, -padding * 0.75f}, {-2 * padding, headingSize * 1.3f}, {0, 1});
     if (!withBody) return made;
     made.body = &hud::Text(inside, "Body", "", bodySize, platform::TextAnchor::UpperLeft, hud::kQuietText);
     made.body->wrap = true;

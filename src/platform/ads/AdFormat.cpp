@@ -5,11 +5,11 @@ namespace platform {
 
 const char* NameOf(AdFormat format) {
     switch (format) {
-    case AdFormat::Banner: return "banner";
-    case AdFormat::Interstitial: return "interstitial";
-    case AdFormat::Rewarded: return "rewarded";
-    case AdFormat::AppOpen: return "app-open";
-    case AdFormat::Native: return "native";
+        case AdFormat::Banner: return "banner";
+        case AdFormat::Interstitial: return "interstitial";
+        case AdFormat::Rewarded: return "rewarded";
+        case AdFormat::AppOpen: return "app-open";
+        case AdFormat::Native: return "native";
     }
     return "unknown";
 }

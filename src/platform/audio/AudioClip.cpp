@@ -52,9 +52,11 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path) {
         } else if (std::memcmp(&bytes[at], "data", 4) == 0) {
             if (!haveFormat) throw fail("data comes before the format");
             if (bits == 16) {
-                for (std::size_t i = 0; i + 1 < size; i += 2) samples.push_back(static_cast<std::int16_t>(u16(body + i)));
+                for (std::size_t i = 0; i + 1 < size; i += 2)
+                    samples.push_back(static_cast<std::int16_t>(u16(body + i)));
             } else {
-                for (std::size_t i = 0; i < size; ++i) samples.push_back(static_cast<std::int16_t>((bytes[body + i] - 128) << 8));
+                for (std::size_t i = 0; i < size; ++i)
+                    samples.push_back(static_cast<std::int16_t>((bytes[body + i] - 128) << 8));
             }
             haveData = true;
         }

@@ -14,8 +14,8 @@ public:
     // 8- or 16-bit PCM WAV; throws std::runtime_error naming the file and what is wrong.
     static std::shared_ptr<AudioClip> LoadWav(const std::string& path);
     // A sine tone with short fades at both ends (no clicks), mono.
-    static std::shared_ptr<AudioClip> Tone(std::string name, float frequencyHz, float seconds,
-                                           float volume = 0.5f, int sampleRate = 44100);
+    static std::shared_ptr<AudioClip> Tone(std::string name, float frequencyHz, float seconds, float volume = 0.5f,
+                                           int sampleRate = 44100);
 
     const std::string& name() const { return name_; }
     int sampleRate() const { return sampleRate_; }

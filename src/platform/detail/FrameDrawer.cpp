@@ -16,9 +16,8 @@
 #include "platform/ui/detail/CanvasWalk.h"
 #include "platform/ui/detail/UiDrawContext.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace platform {
 
@@ -67,19 +66,18 @@ void Collect(const Camera& camera, const World& world, const Matrix4x4& view, Ca
         draw.specular = m.specular;
         draw.shininess = m.shininess;
         draw.transparent = m.shader().transparent();
-        if (draw.transparent)
-            transparent.push_back({draw, m.renderQueue, distance(r->transform())});
-        else
-            pass.draws.push_back(draw);
+        if (draw.transparent) transparent.push_back({draw, m.renderQueue, distance(r->transform())});
+        else pass.draws.push_back(draw);
     }
     for (const SpriteRenderer* s : world.Listed<SpriteRenderer>()) {
         if (!s->enabled || !s->sprite || !camera.cullingMask.Contains(s->gameObject().layer)) continue;
         const Sprite& sprite = *s->sprite;
         Vector2 size = sprite.worldSize();
         Vector2 pivot = sprite.pivot();
-        Matrix4x4 local = glm::translate(Matrix4x4(1.0f), Vector3((0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y, 0)) *
-                          glm::scale(Matrix4x4(1.0f), Vector3(size.x * (s->flipX ? -1.0f : 1.0f),
-                                                              size.y * (s->flipY ? -1.0f : 1.0f), 1));
+        Matrix4x4 local =
+            glm::translate(Matrix4x4(1.0f), Vector3((0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y, 0)) *
+            glm::scale(Matrix4x4(1.0f),
+                       Vector3(size.x * (s->flipX ? -1.0f : 1.0f), size.y * (s->flipY ? -1.0f : 1.0f), 1));
         MeshDraw draw;
         draw.mesh = Mesh::Quad().get();
         draw.model = s->transform().localToWorldMatrix() * local;
@@ -101,7 +99,8 @@ void DrawFrame(World& world, int screenWidth, int screenHeight, DrawList& out) {
     std::vector<Camera*> cameras;
     for (Camera* camera : world.Listed<Camera>())
         if (camera->enabled) cameras.push_back(camera);
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     out.Reset(cameras.size());
     out.screenWidth = screenWidth;
     out.screenHeight = screenHeight;

@@ -29,12 +29,10 @@ Backend WindowAndRenderer(const GlBackendOptions& options) {
             return WithRenderer(std::make_unique<GlfwWindow>(options.width, options.height, options.title));
         case Surface::Auto:
             if (DisplayAvailable()) {
-                return WithRenderer(
-                    std::make_unique<GlfwWindow>(options.width, options.height, options.title, false));
+                return WithRenderer(std::make_unique<GlfwWindow>(options.width, options.height, options.title, false));
             }
             [[fallthrough]];
-        case Surface::Offscreen:
-            return WithRenderer(std::make_unique<OffscreenWindow>(options.width, options.height));
+        case Surface::Offscreen: return WithRenderer(std::make_unique<OffscreenWindow>(options.width, options.height));
     }
     throw std::logic_error("unknown surface");
 }

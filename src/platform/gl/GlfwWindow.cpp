@@ -8,7 +8,6 @@
 
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
-
 #include <cstdlib>
 #include <stdexcept>
 
@@ -54,8 +53,8 @@ GlfwWindow::GlfwWindow(int width, int height, const std::string& title, bool vis
     if (!window_) {
         std::string reason = Reason();
         glfwTerminate();
-        throw std::runtime_error("cannot open a " + std::to_string(width) + "x" +
-                                 std::to_string(height) + " OpenGL ES 3.0 window: " + reason);
+        throw std::runtime_error("cannot open a " + std::to_string(width) + "x" + std::to_string(height) +
+                                 " OpenGL ES 3.0 window: " + reason);
     }
     glfwMakeContextCurrent(window_);
     glfwSwapInterval(1);
@@ -102,9 +101,7 @@ int GlfwWindow::FramebufferHeight() const {
 
 void GlfwWindow::SwapBuffers() { glfwSwapBuffers(window_); }
 
-GlfwWindow& GlfwWindow::From(GLFWwindow* window) {
-    return *static_cast<GlfwWindow*>(glfwGetWindowUserPointer(window));
-}
+GlfwWindow& GlfwWindow::From(GLFWwindow* window) { return *static_cast<GlfwWindow*>(glfwGetWindowUserPointer(window)); }
 
 Vector2 GlfwWindow::ToPixels(double x, double y) const {
     int windowW = 0, windowH = 0, pixelsW = 0, pixelsH = 0;

@@ -5,7 +5,6 @@
 #include "platform/Math.h"
 
 #include <GLES3/gl3.h>
-
 #include <cstdint>
 #include <unordered_map>
 #include <vector>

@@ -41,8 +41,7 @@ GLuint Compile(const std::string& name, GLenum stage, const char* source) {
 
 }  // namespace
 
-ShaderProgram::ShaderProgram(const std::string& name, const char* vertexSource,
-                             const char* fragmentSource) {
+ShaderProgram::ShaderProgram(const std::string& name, const char* vertexSource, const char* fragmentSource) {
     GLuint vertex = Compile(name, GL_VERTEX_SHADER, vertexSource);
     GLuint fragment = 0;
     try {

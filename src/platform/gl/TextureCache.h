@@ -3,7 +3,6 @@
 #pragma once
 
 #include <GLES3/gl3.h>
-
 #include <cstdint>
 #include <unordered_map>
 

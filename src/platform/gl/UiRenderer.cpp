@@ -11,11 +11,8 @@
 namespace platform::gl {
 
 UiRenderer::UiRenderer(TextureCache& textures, GlyphAtlas& glyphs)
-    : textures_(textures),
-      glyphs_(glyphs),
-      program_("UI", shaders::kUiVertex, shaders::kUiFragment),
-      screenSize_(program_.Uniform("uScreenSize")),
-      texture_(program_.Uniform("uTexture")) {
+    : textures_(textures), glyphs_(glyphs), program_("UI", shaders::kUiVertex, shaders::kUiFragment),
+      screenSize_(program_.Uniform("uScreenSize")), texture_(program_.Uniform("uTexture")) {
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
     glBindVertexArray(vertexArray_);

@@ -8,7 +8,6 @@
 #include "platform/render/DrawList.h"
 
 #include <GLES3/gl3.h>
-
 #include <vector>
 
 namespace platform::gl {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <GLES3/gl3.h>
-
 #include <cstddef>
 
 namespace platform::gl {

@@ -6,32 +6,22 @@
 #include "platform/gl/BuiltinShaders.h"
 #include "platform/render/Mesh.h"
 
-#include <glm/gtc/type_ptr.hpp>
-
 #include <cmath>
+#include <glm/gtc/type_ptr.hpp>
 
 namespace platform::gl {
 
 WorldRenderer::Program::Program(const std::string& name, const char* fragmentSource)
-    : shader(name, shaders::kWorldVertex, fragmentSource),
-      viewProjection(shader.Uniform("uViewProjection")),
-      model(shader.Uniform("uModel")),
-      normalMatrix(shader.Uniform("uNormalMatrix")),
-      uvRect(shader.Uniform("uUvRect")),
-      color(shader.Uniform("uColor")),
-      texture(shader.Uniform("uTexture")),
-      lightDirection(shader.Uniform("uLightDirection")),
-      lightColor(shader.Uniform("uLightColor")),
-      ambient(shader.Uniform("uAmbient")),
-      groundAmbient(shader.Uniform("uGroundAmbient")),
-      cameraPosition(shader.Uniform("uCameraPosition")),
-      specular(shader.Uniform("uSpecular")),
+    : shader(name, shaders::kWorldVertex, fragmentSource), viewProjection(shader.Uniform("uViewProjection")),
+      model(shader.Uniform("uModel")), normalMatrix(shader.Uniform("uNormalMatrix")), uvRect(shader.Uniform("uUvRect")),
+      color(shader.Uniform("uColor")), texture(shader.Uniform("uTexture")),
+      lightDirection(shader.Uniform("uLightDirection")), lightColor(shader.Uniform("uLightColor")),
+      ambient(shader.Uniform("uAmbient")), groundAmbient(shader.Uniform("uGroundAmbient")),
+      cameraPosition(shader.Uniform("uCameraPosition")), specular(shader.Uniform("uSpecular")),
       shininess(shader.Uniform("uShininess")) {}
 
 WorldRenderer::WorldRenderer(MeshCache& meshes, TextureCache& textures)
-    : meshes_(meshes),
-      textures_(textures),
-      unlit_("Unlit/Color", shaders::kUnlitFragment),
+    : meshes_(meshes), textures_(textures), unlit_("Unlit/Color", shaders::kUnlitFragment),
       lit_("Standard", shaders::kLitFragment) {}
 
 void WorldRenderer::Draw(const CameraPass& pass, long frame) {

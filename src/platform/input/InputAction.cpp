@@ -148,10 +148,8 @@ void InputAction::Process(const InputState& input) {
         lastValues_[i] = value;
         if (!changed) continue;
         value_ = value;
-        if (value != Vector2(0))
-            performed.Invoke(*this);
-        else
-            canceled.Invoke(*this);
+        if (value != Vector2(0)) performed.Invoke(*this);
+        else canceled.Invoke(*this);
     }
 }
 

@@ -11,11 +11,10 @@ void InputState::BeginFrame() {
     text_.clear();
     for (ButtonState& b : buttons_) b.pressed = b.released = b.repeated = false;
     for (ButtonState& k : keys_) k.pressed = k.released = k.repeated = false;
-    touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
-                                  [](const Touch& t) {
-                                      return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-                                  }),
-                   touches_.end());
+    touches_.erase(
+        std::remove_if(touches_.begin(), touches_.end(),
+                       [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }),
+        touches_.end());
     for (Touch& t : touches_) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {0, 0};
@@ -44,7 +43,8 @@ void InputState::ReleaseKey(KeyCode key) { Release(keys_.at(static_cast<std::siz
 void InputState::TypeText(const std::string& utf8) { text_ += utf8; }
 
 Touch* InputState::FindTouchMutable(int fingerId) {
-    auto it = std::find_if(touches_.begin(), touches_.end(), [fingerId](const Touch& t) { return t.fingerId == fingerId; });
+    auto it =
+        std::find_if(touches_.begin(), touches_.end(), [fingerId](const Touch& t) { return t.fingerId == fingerId; });
     return it == touches_.end() ? nullptr : &*it;
 }
 

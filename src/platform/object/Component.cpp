@@ -10,9 +10,7 @@ namespace platform {
 Component::Component() : identity_(detail::ObjectSlots::Acquire()) {}
 
 Component::Component(const Component& other)
-    : enabled(*this, other.enabled),
-      identity_(detail::ObjectSlots::Acquire()),
-      frameCalls_(other.frameCalls_),
+    : enabled(*this, other.enabled), identity_(detail::ObjectSlots::Acquire()), frameCalls_(other.frameCalls_),
       listKind_(other.listKind_) {}
 
 Component::EnabledFlag& Component::EnabledFlag::operator=(bool on) {

@@ -77,9 +77,9 @@ public:
     virtual void OnPointerOver() {}  // every frame while over
     virtual void OnPointerExit() {}
     virtual void OnPointerDown() {}
-    virtual void OnPointerDrag() {}  // every frame while held after a press on this object
-    virtual void OnPointerUp() {}    // on release, to the object that got the press
-    virtual void OnPointerClick() {} // on release over the object that got the press
+    virtual void OnPointerDrag() {}   // every frame while held after a press on this object
+    virtual void OnPointerUp() {}     // on release, to the object that got the press
+    virtual void OnPointerClick() {}  // on release over the object that got the press
 
     // After Instantiate: point references into the copied tree at the copies.
     virtual void OnCloned(const CloneMap& /*map*/) {}

@@ -24,9 +24,7 @@ void GameObject::SetActive(bool active) {
     if (World* world = World::CurrentOrNull()) world->ActiveChanged(*this, wasActive);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
-    World::Current().Attach(*this, std::move(component));
-}
+void GameObject::Attach(std::unique_ptr<Component> component) { World::Current().Attach(*this, std::move(component)); }
 
 void GameObject::CollectInChildren(bool includeInactive, const std::function<void(Component&)>& visit) const {
     if (destroyed_ || (!includeInactive && !activeInHierarchy())) return;

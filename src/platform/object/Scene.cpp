@@ -14,7 +14,8 @@ Scene::~Scene() {
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     std::vector<GameObject*> roots;
     for (const auto& object : objects_)
-        if (!object->transform().parent() && !object->isTemplate() && !object->destroyed()) roots.push_back(object.get());
+        if (!object->transform().parent() && !object->isTemplate() && !object->destroyed())
+            roots.push_back(object.get());
     return roots;
 }
 

@@ -28,9 +28,7 @@ void SceneManager::UnloadScene(const std::string& name) {
 
 Scene& SceneManager::GetActiveScene() { return World::Current().activeScene(); }
 
-int SceneManager::sceneCountInBuildSettings() {
-    return static_cast<int>(World::Current().buildList().size());
-}
+int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(World::Current().buildList().size()); }
 
 std::string SceneManager::GetSceneNameByBuildIndex(int buildIndex) {
     const auto& list = World::Current().buildList();

@@ -5,9 +5,8 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/detail/World.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace platform {
 
@@ -105,17 +104,11 @@ Matrix4x4 Transform::localToWorldMatrix() const {
 
 Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
-Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
-}
+Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
-void Transform::SetPosition(Vector3 p) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-}
+void Transform::SetPosition(Vector3 p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
 
-Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
-}
+Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
 void Transform::SetRotation(Quaternion q) {
     localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
@@ -124,9 +117,7 @@ void Transform::SetRotation(Quaternion q) {
 Vector3 Transform::eulerAngles() const { return EulerAngles(rotation()); }
 void Transform::SetEulerAngles(Vector3 degrees) { SetRotation(Euler(degrees)); }
 
-Vector3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
-}
+Vector3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 
 Vector3 Transform::forward() const { return rotation() * kForward; }
 Vector3 Transform::right() const { return rotation() * kRight; }
@@ -134,10 +125,8 @@ Vector3 Transform::up() const { return rotation() * kUp; }
 
 void Transform::Rotate(Vector3 eulerDegrees, Space relativeTo) {
     Quaternion turn = Euler(eulerDegrees);
-    if (relativeTo == Space::Self)
-        localRotation_ = glm::normalize(localRotation_ * turn);
-    else
-        SetRotation(turn * rotation());
+    if (relativeTo == Space::Self) localRotation_ = glm::normalize(localRotation_ * turn);
+    else SetRotation(turn * rotation());
 }
 
 void Transform::Translate(Vector3 offset, Space relativeTo) {
@@ -149,9 +138,7 @@ void Transform::LookAt(Vector3 target, Vector3 worldUp) {
     if (glm::length(direction) > 0) SetRotation(LookRotation(direction, worldUp));
 }
 
-Vector3 Transform::TransformPoint(Vector3 local) const {
-    return Vector3(localToWorldMatrix() * Vector4(local, 1));
-}
+Vector3 Transform::TransformPoint(Vector3 local) const { return Vector3(localToWorldMatrix() * Vector4(local, 1)); }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return Vector3(worldToLocalMatrix() * Vector4(world, 1));

@@ -6,10 +6,9 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/detail/World.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace platform {
 

@@ -25,7 +25,7 @@ struct MeshDraw {
     bool lit = false;                  // the directional light applies
     Color specular = Color::Black();   // lit only: highlight colour (black: none)
     float shininess = 32;
-    bool transparent = false;          // alpha-blended, drawn without depth writes
+    bool transparent = false;  // alpha-blended, drawn without depth writes
 };
 
 struct CameraPass {
@@ -37,8 +37,8 @@ struct CameraPass {
     Matrix4x4 projection{1.0f};
     Vector3 lightDirection{0, -1, 0};  // where the light travels, world space, unit length
     Color lightColor = Color::White();
-    Color ambient;        // from above
-    Color groundAmbient;  // from below
+    Color ambient;                    // from above
+    Color groundAmbient;              // from below
     Vector3 cameraPosition{0, 0, 0};  // world space, for highlights
     // Opaque draws first (any order works with the depth test), then transparent ones farthest
     // first; already sorted.

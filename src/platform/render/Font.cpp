@@ -73,7 +73,8 @@ float Font::Advance(char32_t codepoint, float pixelSize) const {
 }
 
 float Font::Kerning(char32_t left, char32_t right, float pixelSize) const {
-    return static_cast<float>(stbtt_GetCodepointKernAdvance(&data_->info, static_cast<int>(left), static_cast<int>(right))) *
+    return static_cast<float>(
+               stbtt_GetCodepointKernAdvance(&data_->info, static_cast<int>(left), static_cast<int>(right))) *
            Scale(pixelSize);
 }
 

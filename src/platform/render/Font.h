@@ -3,13 +3,13 @@
 // Sizes are em sizes in pixels. The font is read-only once loaded, so any thread may use it.
 #pragma once
 
+#include "platform/Utf8.h"  // fonts work on code points; callers decode with it
+
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "platform/Utf8.h"  // fonts work on code points; callers decode with it
 
 namespace platform {
 

@@ -28,17 +28,11 @@ void FrameRecord::Add(float value) {
     Add(static_cast<std::uint64_t>(bits));
 }
 
-void FrameRecord::Add(const Color& colour) {
-    Add(colour.r), Add(colour.g), Add(colour.b), Add(colour.a);
-}
+void FrameRecord::Add(const Color& colour) { Add(colour.r), Add(colour.g), Add(colour.b), Add(colour.a); }
 
-void FrameRecord::Add(const Rect& rect) {
-    Add(rect.x), Add(rect.y), Add(rect.width), Add(rect.height);
-}
+void FrameRecord::Add(const Rect& rect) { Add(rect.x), Add(rect.y), Add(rect.width), Add(rect.height); }
 
-void FrameRecord::Add(const Vector3& vector) {
-    Add(vector.x), Add(vector.y), Add(vector.z);
-}
+void FrameRecord::Add(const Vector3& vector) { Add(vector.x), Add(vector.y), Add(vector.z); }
 
 void FrameRecord::Add(const Matrix4x4& matrix) {
     for (int column = 0; column < 4; ++column)

@@ -18,8 +18,7 @@ void WritePng(const Picture& picture, const std::string& path) {
         picture.rgba.size() != static_cast<std::size_t>(picture.width) * picture.height * 4) {
         throw std::runtime_error("cannot write " + path + ": no picture was rendered");
     }
-    if (!stbi_write_png(path.c_str(), picture.width, picture.height, 4, picture.rgba.data(),
-                        picture.width * 4)) {
+    if (!stbi_write_png(path.c_str(), picture.width, picture.height, 4, picture.rgba.data(), picture.width * 4)) {
         throw std::runtime_error("cannot write " + path);
     }
 }

@@ -5,7 +5,8 @@
 
 namespace platform {
 
-std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot, float pixelsPerUnit) {
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot,
+                                       float pixelsPerUnit) {
     auto sprite = std::make_shared<Sprite>();
     sprite->texture_ = std::move(texture);
     sprite->rect_ = rect;

@@ -13,8 +13,8 @@ class Sprite {
 public:
     // `rect` in texture pixels; `pivot` in 0..1 of the rect; pixelsPerUnit texture pixels make
     // one world unit.
-    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Rect rect,
-                                          Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100);
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot = {0.5f, 0.5f},
+                                          float pixelsPerUnit = 100);
     // The whole texture.
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, float pixelsPerUnit = 100);
 

@@ -4,11 +4,10 @@
 #include "platform/Log.h"
 #include "platform/storage/DataFolder.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cstdio>
 #include <fstream>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 #include <unistd.h>
@@ -48,8 +47,9 @@ Json Read() {
     }
     std::error_code error;
     std::filesystem::rename(path, bad, error);
-    LogError("preferences file " + path.string() + " could not be read; using defaults" +
-             (error ? " (and it could not be moved aside: " + error.message() + ")" : "; it is kept as " + bad.string()));
+    LogError(
+        "preferences file " + path.string() + " could not be read; using defaults" +
+        (error ? " (and it could not be moved aside: " + error.message() + ")" : "; it is kept as " + bad.string()));
     return Json::object();
 }
 

@@ -40,9 +40,7 @@ RectTransform& RectTransform::Place(Vector2 anchorMinValue, Vector2 anchorMaxVal
     return *this;
 }
 
-RectTransform& RectTransform::Stretch(float inset) {
-    return Place({0, 0}, {1, 1}, {0, 0}, {-2 * inset, -2 * inset});
-}
+RectTransform& RectTransform::Stretch(float inset) { return Place({0, 0}, {1, 1}, {0, 0}, {-2 * inset, -2 * inset}); }
 
 RectTransform::Frame RectTransform::ComputeFrame() const {
     if (const Canvas* own = GetComponent<Canvas>()) {

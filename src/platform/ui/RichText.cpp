@@ -32,7 +32,8 @@ std::string Lower(std::string s) {
 }
 
 std::string Unquote(std::string v) {
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) return v.substr(1, v.size() - 2);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        return v.substr(1, v.size() - 2);
     return v;
 }
 
@@ -88,17 +89,17 @@ std::optional<Color> ParseColor(const std::string& value) {
         }
     }
     static const std::pair<const char*, Color> kNames[] = {
-        {"black", Color::FromBytes(0, 0, 0)},         {"blue", Color::FromBytes(0, 0, 255)},
-        {"brown", Color::FromBytes(165, 42, 42)},     {"cyan", Color::FromBytes(0, 255, 255)},
-        {"aqua", Color::FromBytes(0, 255, 255)},      {"darkblue", Color::FromBytes(0, 0, 160)},
-        {"fuchsia", Color::FromBytes(255, 0, 255)},   {"green", Color::FromBytes(0, 128, 0)},
-        {"grey", Color::FromBytes(128, 128, 128)},    {"gray", Color::FromBytes(128, 128, 128)},
+        {"black", Color::FromBytes(0, 0, 0)},           {"blue", Color::FromBytes(0, 0, 255)},
+        {"brown", Color::FromBytes(165, 42, 42)},       {"cyan", Color::FromBytes(0, 255, 255)},
+        {"aqua", Color::FromBytes(0, 255, 255)},        {"darkblue", Color::FromBytes(0, 0, 160)},
+        {"fuchsia", Color::FromBytes(255, 0, 255)},     {"green", Color::FromBytes(0, 128, 0)},
+        {"grey", Color::FromBytes(128, 128, 128)},      {"gray", Color::FromBytes(128, 128, 128)},
         {"lightblue", Color::FromBytes(173, 216, 230)}, {"lime", Color::FromBytes(0, 255, 0)},
-        {"magenta", Color::FromBytes(255, 0, 255)},   {"maroon", Color::FromBytes(128, 0, 0)},
-        {"navy", Color::FromBytes(0, 0, 128)},        {"olive", Color::FromBytes(128, 128, 0)},
-        {"orange", Color::FromBytes(255, 165, 0)},    {"purple", Color::FromBytes(128, 0, 128)},
-        {"red", Color::FromBytes(255, 0, 0)},         {"silver", Color::FromBytes(192, 192, 192)},
-        {"teal", Color::FromBytes(0, 128, 128)},      {"white", Color::FromBytes(255, 255, 255)},
+        {"magenta", Color::FromBytes(255, 0, 255)},     {"maroon", Color::FromBytes(128, 0, 0)},
+        {"navy", Color::FromBytes(0, 0, 128)},          {"olive", Color::FromBytes(128, 128, 0)},
+        {"orange", Color::FromBytes(255, 165, 0)},      {"purple", Color::FromBytes(128, 0, 128)},
+        {"red", Color::FromBytes(255, 0, 0)},           {"silver", Color::FromBytes(192, 192, 192)},
+        {"teal", Color::FromBytes(0, 128, 128)},        {"white", Color::FromBytes(255, 255, 255)},
         {"yellow", Color::FromBytes(255, 255, 0)},
     };
     std::string name = Lower(value);
@@ -133,8 +134,7 @@ std::vector<TextRun> ParseRichText(const std::string& text, Color baseColor, flo
         if (!runs.empty() && runs.back().color == run.color && runs.back().size == run.size &&
             runs.back().bold == run.bold && runs.back().italic == run.italic)
             runs.back().text += run.text;
-        else
-            runs.push_back(std::move(run));
+        else runs.push_back(std::move(run));
     };
 
     std::size_t i = 0;

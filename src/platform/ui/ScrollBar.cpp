@@ -76,10 +76,8 @@ void ScrollBar::PlaceHandle() {
     if (!handleRect) return;
     size = std::clamp(size, 0.0f, 1.0f);
     float start = HandleStart(value_, size, direction);
-    if (Vertical(direction))
-        handleRect->Place({0, start}, {1, start + size}, {0, 0}, {0, 0});
-    else
-        handleRect->Place({start, 0}, {start + size, 1}, {0, 0}, {0, 0});
+    if (Vertical(direction)) handleRect->Place({0, start}, {1, start + size}, {0, 0}, {0, 0});
+    else handleRect->Place({start, 0}, {start + size, 1}, {0, 0}, {0, 0});
 }
 
 void ScrollBar::PlaceContent() {
@@ -94,11 +92,10 @@ void ScrollBar::PlaceContent() {
     float overflow = std::max(0.0f, whole - shown);
     size = whole > 0 ? std::clamp(shown / whole, 0.05f, 1.0f) : 1.0f;
     // How far through the page we are, 0 at its top (or left).
-    float through = direction == ScrollDirection::BottomToTop || direction == ScrollDirection::RightToLeft ? 1 - value_ : value_;
-    if (Vertical(direction))
-        content->anchoredPosition.y = through * overflow;
-    else
-        content->anchoredPosition.x = -through * overflow;
+    float through =
+        direction == ScrollDirection::BottomToTop || direction == ScrollDirection::RightToLeft ? 1 - value_ : value_;
+    if (Vertical(direction)) content->anchoredPosition.y = through * overflow;
+    else content->anchoredPosition.x = -through * overflow;
 }
 
 void ScrollBar::LateUpdate() {

@@ -3,9 +3,9 @@
 #include "platform/ui/Slider.h"
 
 #include "platform/Application.h"
+#include "platform/input/InputState.h"
 #include "platform/object/CloneMap.h"
 #include "platform/object/GameObject.h"
-#include "platform/input/InputState.h"
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>

@@ -49,7 +49,8 @@ void TextField::SetText(const std::string& text) {
 }
 
 void TextField::Apply(std::u32string chars, std::size_t caret) {
-    if (characterLimit > 0 && chars.size() > static_cast<std::size_t>(characterLimit)) return;  // refuse, keep what is there
+    if (characterLimit > 0 && chars.size() > static_cast<std::size_t>(characterLimit))
+        return;  // refuse, keep what is there
     caret_ = std::min(caret, chars.size());
     caretBlink_ = 0;
     std::string updated = EncodeUtf8(chars);

@@ -43,7 +43,8 @@ TextLayout LayoutText(const std::vector<TextRun>& runs, const Font& font, const 
     }
     for (std::size_t i = 1; i < chars.size(); ++i)
         if (chars[i].pixelSize == chars[i - 1].pixelSize && chars[i - 1].cp != U'\n')
-            chars[i - 1].advance += font.Kerning(chars[i - 1].cp, chars[i].cp, static_cast<float>(chars[i].pixelSize)) / ppu;
+            chars[i - 1].advance +=
+                font.Kerning(chars[i - 1].cp, chars[i].cp, static_cast<float>(chars[i].pixelSize)) / ppu;
 
     // Break into lines.
     std::vector<Line> lines;
@@ -105,8 +106,9 @@ TextLayout LayoutText(const std::vector<TextRun>& runs, const Font& font, const 
         float lineWidth = 0;
         for (std::size_t k = line.begin; k < visibleEnd; ++k) lineWidth += chars[k].advance;
         widest = std::max(widest, lineWidth);
-        float x = column == 0 ? s.area.x : column == 1 ? s.area.x + (s.area.width - lineWidth) / 2
-                                                        : s.area.xMax() - lineWidth;
+        float x = column == 0   ? s.area.x
+                  : column == 1 ? s.area.x + (s.area.width - lineWidth) / 2
+                                : s.area.xMax() - lineWidth;
         float baseline = lineTop - ascents[li];
         for (std::size_t k = line.begin; k < line.end; ++k) {
             const Char& c = chars[k];

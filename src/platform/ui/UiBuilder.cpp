@@ -81,7 +81,8 @@ Toggle& UiBuilder::CreateToggle(Transform& parent, const std::string& name, cons
     float box = size.y;
     Image& background = CreateImage(object.transform(), "Background", Color::White(), {box, box});
     RectOf(background.gameObject()).Place({0, 0.5f}, {0, 0.5f}, {box / 2, 0}, {box, box});
-    Image& check = CreateImage(background.transform(), "Checkmark", Color::FromBytes(50, 120, 220), {box * 0.6f, box * 0.6f});
+    Image& check =
+        CreateImage(background.transform(), "Checkmark", Color::FromBytes(50, 120, 220), {box * 0.6f, box * 0.6f});
     Label& label = CreateLabel(object.transform(), "Label", caption, box * 0.6f, TextAnchor::MiddleLeft);
     label.raycastTarget = true;  // the caption is part of what a tap may hit
     RectOf(label.gameObject()).Place({0, 0}, {1, 1}, {box * 0.6f, 0}, {-box * 1.2f, 0});
@@ -95,7 +96,8 @@ TextField& UiBuilder::CreateTextField(Transform& parent, const std::string& name
                                       Vector2 size) {
     Image& background = CreateImage(parent, name, Color::White(), size);
     float inset = size.y * 0.15f;
-    Label& hint = CreateLabel(background.transform(), "Placeholder", placeholder, size.y * 0.45f, TextAnchor::MiddleLeft);
+    Label& hint =
+        CreateLabel(background.transform(), "Placeholder", placeholder, size.y * 0.45f, TextAnchor::MiddleLeft);
     RectOf(hint.gameObject()).Stretch(inset);
     hint.color = Color::FromBytes(150, 150, 150);
     hint.richText = false;
@@ -116,7 +118,8 @@ TextField& UiBuilder::CreateTextField(Transform& parent, const std::string& name
     return field;
 }
 
-ScrollBar& UiBuilder::CreateScrollBar(Transform& parent, const std::string& name, ScrollDirection direction, Vector2 size) {
+ScrollBar& UiBuilder::CreateScrollBar(Transform& parent, const std::string& name, ScrollDirection direction,
+                                      Vector2 size) {
     Image& track = CreateImage(parent, name, Color::FromBytes(200, 200, 200, 160), size);
     Image& handle = CreateImage(track.transform(), "Handle", Color::FromBytes(90, 90, 90), {0, 0});
     ScrollBar& bar = track.gameObject().AddComponent<ScrollBar>();

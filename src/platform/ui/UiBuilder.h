@@ -28,16 +28,16 @@ public:
     // An image filling its parent: a panel.
     static Image& CreatePanel(Transform& parent, const std::string& name, Color color);
     static Image& CreateImage(Transform& parent, const std::string& name, Color color, Vector2 size);
-    static Label& CreateLabel(Transform& parent, const std::string& name, const std::string& text,
-                              float fontSize = 36, TextAnchor alignment = TextAnchor::MiddleCenter);
+    static Label& CreateLabel(Transform& parent, const std::string& name, const std::string& text, float fontSize = 36,
+                              TextAnchor alignment = TextAnchor::MiddleCenter);
     // A background image with a centred caption label as its child.
     static Button& CreateButton(Transform& parent, const std::string& name, const std::string& caption,
                                 Vector2 size = {320, 90});
     // A box with a checkmark and a caption to its right.
     static Toggle& CreateToggle(Transform& parent, const std::string& name, const std::string& caption,
                                 Vector2 size = {400, 60});
-    static TextField& CreateTextField(Transform& parent, const std::string& name,
-                                      const std::string& placeholder, Vector2 size = {500, 80});
+    static TextField& CreateTextField(Transform& parent, const std::string& name, const std::string& placeholder,
+                                      Vector2 size = {500, 80});
     static ScrollBar& CreateScrollBar(Transform& parent, const std::string& name,
                                       ScrollDirection direction = ScrollDirection::BottomToTop,
                                       Vector2 size = {30, 400});

@@ -35,14 +35,10 @@ void BrowserInputQueue::Push(Kind kind, long id, Vector2 position, std::string t
 bool BrowserInputQueue::EndsWhatBeganNow(const Event& event) const {
     switch (event.kind) {
         case Kind::TouchEnd:
-        case Kind::TouchCancel:
-            return touchBegan_.count(event.id) > 0;
-        case Kind::MouseUp:
-            return buttonBegan_[event.id];
-        case Kind::KeyUp:
-            return keyBegan_.count(event.id) > 0;
-        default:
-            return false;
+        case Kind::TouchCancel: return touchBegan_.count(event.id) > 0;
+        case Kind::MouseUp: return buttonBegan_[event.id];
+        case Kind::KeyUp: return keyBegan_.count(event.id) > 0;
+        default: return false;
     }
 }
 
@@ -94,9 +90,7 @@ void BrowserInputQueue::Apply(const Event& event, InputState& input) {
             }
             return;
         }
-        case Kind::MouseMove:
-            input.MovePointer(event.position);
-            return;
+        case Kind::MouseMove: input.MovePointer(event.position); return;
         case Kind::MouseDown:
             input.MovePointer(event.position);
             input.PressButton(static_cast<int>(event.id));
@@ -106,22 +100,14 @@ void BrowserInputQueue::Apply(const Event& event, InputState& input) {
             input.MovePointer(event.position);
             input.ReleaseButton(static_cast<int>(event.id));
             return;
-        case Kind::Wheel:
-            input.Scroll(event.position);
-            return;
+        case Kind::Wheel: input.Scroll(event.position); return;
         case Kind::KeyDown:
             input.PressKey(static_cast<KeyCode>(event.id));
             keyBegan_[event.id] = true;
             return;
-        case Kind::KeyRepeat:
-            input.RepeatKey(static_cast<KeyCode>(event.id));
-            return;
-        case Kind::KeyUp:
-            input.ReleaseKey(static_cast<KeyCode>(event.id));
-            return;
-        case Kind::Text:
-            input.TypeText(event.text);
-            return;
+        case Kind::KeyRepeat: input.RepeatKey(static_cast<KeyCode>(event.id)); return;
+        case Kind::KeyUp: input.ReleaseKey(static_cast<KeyCode>(event.id)); return;
+        case Kind::Text: input.TypeText(event.text); return;
     }
 }
 

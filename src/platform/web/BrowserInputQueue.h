@@ -5,9 +5,9 @@
 // frame are split over two frames, so every frame's code sees the press before the release.
 #pragma once
 
+#include "platform/Math.h"
 #include "platform/input/InputState.h"
 #include "platform/input/KeyCode.h"
-#include "platform/Math.h"
 
 #include <deque>
 #include <map>
@@ -38,8 +38,18 @@ public:
 
 private:
     enum class Kind {
-        TouchStart, TouchMove, TouchEnd, TouchCancel, MouseMove, MouseDown, MouseUp, Wheel,
-        KeyDown, KeyRepeat, KeyUp, Text
+        TouchStart,
+        TouchMove,
+        TouchEnd,
+        TouchCancel,
+        MouseMove,
+        MouseDown,
+        MouseUp,
+        Wheel,
+        KeyDown,
+        KeyRepeat,
+        KeyUp,
+        Text
     };
     struct Event {
         Kind kind = Kind::MouseMove;
@@ -53,8 +63,8 @@ private:
     void Apply(const Event& event, InputState& input);
 
     std::deque<Event> pending_;
-    std::map<long, int> slots_;    // browser touch id -> finger slot
-    long primaryTouch_ = -1;       // the touch that drives the pointer, or -1
+    std::map<long, int> slots_;  // browser touch id -> finger slot
+    long primaryTouch_ = -1;     // the touch that drives the pointer, or -1
     // What began within the current Deliver.
     std::map<long, bool> touchBegan_;
     bool buttonBegan_[kMouseButtonCount] = {false, false, false};

@@ -3,13 +3,13 @@
 // ones typed (a keyboard that composes a word, as most phones' do, rewrites its end as it goes).
 #include "BrowserKeyboard.h"
 
-#include <emscripten/emscripten.h>
-
 #include <cstdlib>
+#include <emscripten/emscripten.h>
 
 namespace platform::web {
 namespace {
 
+// clang-format off
 EM_JS(void, FocusKeyboardInput, (int shown), {
     var keyboard = Module.quillmateKeyboard;
     if (!keyboard) {
@@ -55,8 +55,10 @@ EM_JS(void, FocusKeyboardInput, (int shown), {
         keyboard.input.blur();
     }
 });
+// clang-format on
 
 // "backspaces\ntyped", or null when nothing changed.
+// clang-format off
 EM_JS(char*, TakeKeyboardEdits, (), {
     var keyboard = Module.quillmateKeyboard;
     if (!keyboard || (!keyboard.backspaces && !keyboard.typed)) return 0;
@@ -68,6 +70,7 @@ EM_JS(char*, TakeKeyboardEdits, (), {
     stringToUTF8(text, copy, size);
     return copy;
 });
+// clang-format on
 
 }  // namespace
 

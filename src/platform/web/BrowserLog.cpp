@@ -5,7 +5,6 @@
 #include "platform/Log.h"
 
 #include <emscripten/emscripten.h>
-
 #include <mutex>
 #include <string>
 #include <vector>
@@ -24,9 +23,11 @@ Waiting& Lines() {
 }
 
 // The page's own stderr, as the desktop game writes its log.
+// clang-format off
 EM_JS(void, PrintLines, (const char* text), {
     UTF8ToString(text).split("\n").forEach(function(line) { err(line); });
 });
+// clang-format on
 
 }  // namespace
 

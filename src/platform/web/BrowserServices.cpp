@@ -4,17 +4,19 @@
 #include "WebLink.h"
 #include "platform/Log.h"
 
-#include <emscripten/emscripten.h>
-
 #include <cstdlib>
+#include <emscripten/emscripten.h>
 #include <stdexcept>
 
 namespace platform::web {
 namespace {
 
+// clang-format off
 EM_JS(void, OpenInNewTab, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
+// clang-format on
 
 // A paste into the page updates the text the game sees; the first call installs the listener.
+// clang-format off
 EM_JS(void, KeepClipboard, (const char* text), {
     if (!Module.quillmateClipboard) {
         Module.quillmateClipboard = {text : ""};
@@ -37,8 +39,10 @@ EM_JS(char*, KeptClipboard, (), {
     stringToUTF8(text, copy, size);
     return copy;
 });
+// clang-format on
 
 // A file the browser cannot share (or one that does not read) leaves the text alone shared.
+// clang-format off
 EM_JS(int, ShareText, (const char* subject, const char* text, const char* path), {
     if (!navigator.share) return 0;
     var data = {title : UTF8ToString(subject), text : UTF8ToString(text)};
@@ -71,6 +75,7 @@ EM_JS(int, DownloadFile, (const char* path, const char* name), {
         return 0;
     }
 });
+// clang-format on
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 namespace platform::web {
 namespace {
 
+// clang-format off
 EM_JS(void, FollowPage, (), {
     var context = function() { return AL.currentCtx && AL.currentCtx.audioCtx; };
     var gestures = ["touchend", "pointerup", "mouseup", "keydown"];
@@ -26,6 +27,7 @@ EM_JS(void, FollowPage, (), {
         }
     });
 });
+// clang-format on
 
 }  // namespace
 

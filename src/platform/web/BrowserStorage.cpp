@@ -7,6 +7,7 @@
 namespace platform::web {
 namespace {
 
+// clang-format off
 EM_JS(void, MountKept, (const char* folderText), {
     var folder = UTF8ToString(folderText);
     var storage = Module.quillmateStorage = {folder : folder, ready : false, running : false, again : false, waiting : false};
@@ -72,6 +73,7 @@ EM_JS(int, KeptReady, (), { return Module.quillmateStorage && Module.quillmateSt
 EM_JS(void, PersistKept, (), {
     if (Module.quillmateStorage) Module.quillmateStorage.persist();
 });
+// clang-format on
 
 }  // namespace
 

@@ -4,16 +4,15 @@
 
 #include "BrowserKeyboard.h"
 #include "BrowserServices.h"
-#include "platform/input/InputState.h"
 #include "platform/Utf8.h"
 #include "platform/gl/GlfwKeys.h"
+#include "platform/input/InputState.h"
 
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
+#include <cmath>
 #include <emscripten/em_js.h>
 #include <emscripten/html5.h>
-
-#include <cmath>
 #include <stdexcept>
 
 namespace platform::web {
@@ -23,7 +22,9 @@ CanvasWindow& From(void* user) { return *static_cast<CanvasWindow*>(user); }
 
 // Phones and tablets report touch points; a desktop browser none (or a touch screen beside
 // its mouse, which counts as touch too).
+// clang-format off
 EM_JS(int, TouchPointCount, (), { return (navigator.maxTouchPoints | 0) || ("ontouchstart" in window ? 1 : 0); });
+// clang-format on
 
 // Every pointer event is the page's own: it never scrolls, zooms or selects text, and a touch
 // makes no emulated mouse events after it.
@@ -60,7 +61,8 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* user) {
 // Wheel steps as a desktop mouse reports them: one notch is about one, up is positive.
 EM_BOOL OnWheel(int /*type*/, const EmscriptenWheelEvent* event, void* user) {
     const double perStep = event->deltaMode == DOM_DELTA_PIXEL ? 100 : event->deltaMode == DOM_DELTA_LINE ? 3 : 1;
-    From(user).queue().Wheel({static_cast<float>(-event->deltaX / perStep), static_cast<float>(-event->deltaY / perStep)});
+    From(user).queue().Wheel(
+        {static_cast<float>(-event->deltaX / perStep), static_cast<float>(-event->deltaY / perStep)});
     return EM_TRUE;
 }
 

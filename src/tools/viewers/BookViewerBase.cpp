@@ -42,7 +42,8 @@ void BookViewerBase::TakeBack() {
     if (player) player->CancelPieceSelection();
     board.UnmakeMove(moves.back(), false);
     moves.pop_back();
-    if (BoardView* shown = view()) ViewerDisplay::Show(*shown, board, moves.empty() ? Move::InvalidMove() : moves.back());
+    if (BoardView* shown = view())
+        ViewerDisplay::Show(*shown, board, moves.empty() ? Move::InvalidMove() : moves.back());
     onPositionChanged.Invoke();
 }
 

@@ -20,9 +20,9 @@ namespace Chess {
 
 class GameViewer : public platform::Component {
 public:
-    std::string pgn;                // set in the scene
-    std::vector<Move> gameMoves;    // the moves read from the game shown
-    int moveIndex = 0;              // moves made so far on `board`
+    std::string pgn;                   // set in the scene
+    std::vector<Move> gameMoves;       // the moves read from the game shown
+    int moveIndex = 0;                 // moves made so far on `board`
     platform::Ref<BoardView> boardUI;  // found in the scene when not set
     Board board;
 
@@ -52,7 +52,9 @@ public:
 
     // The start of the game shown, and the move that led to the position (invalid at the start).
     const Board& startPosition() const { return gameStart; }
-    Move lastMove() const { return moveIndex > 0 ? gameMoves[static_cast<std::size_t>(moveIndex) - 1] : Move::InvalidMove(); }
+    Move lastMove() const {
+        return moveIndex > 0 ? gameMoves[static_cast<std::size_t>(moveIndex) - 1] : Move::InvalidMove();
+    }
 
 private:
     Board gameStart;

@@ -19,10 +19,12 @@ std::string ViewerCaptions::Turn(const Board& board) {
 }
 
 std::string ViewerCaptions::RecentMoves(const Board& start, const std::vector<Move>& moves, int plies) {
-    const std::size_t first = moves.size() > static_cast<std::size_t>(plies) ? moves.size() - static_cast<std::size_t>(plies) : 0;
+    const std::size_t first =
+        moves.size() > static_cast<std::size_t>(plies) ? moves.size() - static_cast<std::size_t>(plies) : 0;
     Board from = start;
     for (std::size_t i = 0; i < first; i++) from.MakeMove(moves[i], false);
-    std::string text = PGNCreator::CreatePGN(from, std::vector<Move>(moves.begin() + static_cast<std::ptrdiff_t>(first), moves.end()));
+    std::string text =
+        PGNCreator::CreatePGN(from, std::vector<Move>(moves.begin() + static_cast<std::ptrdiff_t>(first), moves.end()));
     while (!text.empty() && text.back() == ' ') text.pop_back();
     return text;
 }

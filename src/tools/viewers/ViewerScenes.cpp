@@ -22,8 +22,8 @@
 #include "view/Board2DBuilder.h"
 #include "view/Board3D.h"
 #include "view/Board3DBuilder.h"
-#include "view/CameraMovement.h"
 #include "view/BoardUI.h"
+#include "view/CameraMovement.h"
 
 #include <exception>
 #include <memory>
@@ -33,8 +33,8 @@ namespace Chess {
 namespace {
 
 using platform::Label;
-using platform::Ref;
 using platform::RectTransform;
+using platform::Ref;
 using platform::Vector2;
 using Placement = OrientedLayout::Placement;
 
@@ -112,7 +112,8 @@ void BuildBookViewerPanels(BookViewerBase& viewer, const std::string& title, con
         if (!shown->book) {
             bookLines->text = "No book: " + shown->bookProblem;
         } else {
-            bookLines->text = BookMovesText::Lines(*shown->book, shown->board, portrait ? 9 : 10, portrait ? "     " : "\n");
+            bookLines->text =
+                BookMovesText::Lines(*shown->book, shown->board, portrait ? 9 : 10, portrait ? "     " : "\n");
         }
     };
     viewer.onPositionChanged.Add(refresh);
@@ -147,7 +148,8 @@ void BuildBookViewer3DScene(platform::Scene& scene) {
         viewer.bookFile.path = kBookFile;
         DevLog::LogError(std::string("The book viewer cannot read its book: ") + error.what());
     }
-    BuildBookViewerPanels(viewer, "Book viewer 3D", "Tap a piece of either side, then its square; drag to turn the board");
+    BuildBookViewerPanels(viewer, "Book viewer 3D",
+                          "Tap a piece of either side, then its square; drag to turn the board");
 }
 
 void BuildGameViewerScene(platform::Scene& scene) {
@@ -194,8 +196,8 @@ void BuildGameViewerScene(platform::Scene& scene) {
                                   ? &shown->games[static_cast<std::size_t>(shown->gameIndex)]
                                   : nullptr;
         const std::size_t count = shown->games.size();
-        heading->text = count > 1 ? "Game " + std::to_string(shown->gameIndex + 1) + " of " + std::to_string(count)
-                                  : "Game viewer";
+        heading->text =
+            count > 1 ? "Game " + std::to_string(shown->gameIndex + 1) + " of " + std::to_string(count) : "Game viewer";
         std::string text = game ? ViewerCaptions::Players(*game) + "\n" + ViewerCaptions::Event(*game) + "\n\n"
                                 : "No game to show\n\n";
         text += "Move " + std::to_string(shown->moveIndex) + " of " + std::to_string(shown->gameMoves.size());

@@ -41,7 +41,8 @@ void Inlay(platform::Texture& frame, const platform::Texture& letter, int cx, in
             if (x < 0 || y < 0 || x >= frame.width() || y >= frame.height()) continue;
             const Color wood = frame.GetPixel(x, y);
             const float a = ink.a;
-            frame.SetPixel(x, y, {wood.r + (ink.r - wood.r) * a, wood.g + (ink.g - wood.g) * a, wood.b + (ink.b - wood.b) * a, 1});
+            frame.SetPixel(
+                x, y, {wood.r + (ink.r - wood.r) * a, wood.g + (ink.g - wood.g) * a, wood.b + (ink.b - wood.b) * a, 1});
         }
     }
 }
@@ -59,7 +60,8 @@ std::shared_ptr<platform::Texture> Board3DArt::Tile() {
         const float grain = noise.Fractal(u * 3.0f, v * 18.0f, 3);
         float value = tileFaceBrightness * (0.965f + 0.07f * grain);
         const float edge = std::min({u, 1 - u, v, 1 - v});
-        if (edge < tileBevel) value = value + (kBevelBrightness - value) * SmoothStep(tileBevel, tileBevel * 0.6f, edge);
+        if (edge < tileBevel)
+            value = value + (kBevelBrightness - value) * SmoothStep(tileBevel, tileBevel * 0.6f, edge);
         return Grey(value);
     });
     return picture.ToTexture("tile");
@@ -113,7 +115,8 @@ std::shared_ptr<platform::Texture> Board3DArt::Floor(float radius, float boardHa
         const float fromBoard = std::max(std::abs(u), std::abs(v)) * radius - boardHalf;
         const float shade = 1 - kBoardShadowDarkness * (1 - SmoothStep(-blur, blur, fromBoard));
         const float k = (1 + (cloud - 1) * (1 - t)) * shade;
-        return Color((kFloorCentre.r + (edge.r - kFloorCentre.r) * t) * k, (kFloorCentre.g + (edge.g - kFloorCentre.g) * t) * k,
+        return Color((kFloorCentre.r + (edge.r - kFloorCentre.r) * t) * k,
+                     (kFloorCentre.g + (edge.g - kFloorCentre.g) * t) * k,
                      (kFloorCentre.b + (edge.b - kFloorCentre.b) * t) * k, 1);
     });
     return picture.ToTexture("floor");

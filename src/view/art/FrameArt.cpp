@@ -53,8 +53,10 @@ Color WoodAt(const ValueNoise& noise, float u, float v, float half) {
     const float fromOuter = half - std::max(std::abs(u), std::abs(v));
     const float fromInner = std::max(std::abs(u), std::abs(v)) - kBoardHalf;
     // A rounded outer edge catches the light; a groove runs where the squares begin.
-    wood = Scale(wood, 1.0f + 0.22f * (1 - SmoothStep(0.0f, 0.07f, fromOuter)) - 0.35f * (1 - SmoothStep(0.0f, 0.012f, fromOuter)));
-    wood = Scale(wood, 0.55f + 0.45f * SmoothStep(0.0f, 0.035f, fromInner) + 0.12f * (SmoothStep(0.03f, 0.045f, fromInner) - SmoothStep(0.05f, 0.08f, fromInner)));
+    wood = Scale(wood, 1.0f + 0.22f * (1 - SmoothStep(0.0f, 0.07f, fromOuter)) -
+                           0.35f * (1 - SmoothStep(0.0f, 0.012f, fromOuter)));
+    wood = Scale(wood, 0.55f + 0.45f * SmoothStep(0.0f, 0.035f, fromInner) +
+                           0.12f * (SmoothStep(0.03f, 0.045f, fromInner) - SmoothStep(0.05f, 0.08f, fromInner)));
     // The mitre joint: a fine dark line along each corner's diagonal.
     const float mitre = std::abs(std::abs(u) - std::abs(v)) / std::sqrt(2.0f);
     return Scale(wood, 0.72f + 0.28f * SmoothStep(0.0f, 0.018f, mitre));

@@ -42,7 +42,8 @@ std::shared_ptr<platform::Sprite> MarkArt::CaptureRing() {
 // The distance spread over the fade, so the one-pixel smoothing of the edge becomes the fade.
 std::shared_ptr<platform::Sprite> MarkArt::CheckGlow() {
     return Shape("check glow", [](float x, float y) {
-        const float outside = ShapeDistance::Circle({x / pixels, y / pixels}, {0.5f, 0.5f}, kGlowRadius + kGlowFade / 2);
+        const float outside =
+            ShapeDistance::Circle({x / pixels, y / pixels}, {0.5f, 0.5f}, kGlowRadius + kGlowFade / 2);
         return outside / (kGlowFade * pixels);
     });
 }

@@ -1,8 +1,8 @@
 // The same art the flat board is drawn with, at the menu's sizes.
 #include "view/art/MenuPictures.h"
 
-#include "view/BoardColours.h"
 #include "view/Board2DLayout.h"
+#include "view/BoardColours.h"
 #include "view/PieceTheme.h"
 #include "view/art/BackgroundArt.h"
 #include "view/art/FrameArt.h"

@@ -14,10 +14,10 @@ using platform::Color;
 namespace {
 
 // Proportions of the picture, so the set looks the same at any size.
-constexpr float kKingHeight = 0.80f;      // the tallest piece's ink, of the picture's height
-constexpr float kBaseline = 0.90f;        // where every piece stands, from the top
-constexpr float kOutlineWidth = 0.018f;   // the outline round the shape
-constexpr float kLineWeight = 0.005f;     // added to the glyph's own lines
+constexpr float kKingHeight = 0.80f;     // the tallest piece's ink, of the picture's height
+constexpr float kBaseline = 0.90f;       // where every piece stands, from the top
+constexpr float kOutlineWidth = 0.018f;  // the outline round the shape
+constexpr float kLineWeight = 0.005f;    // added to the glyph's own lines
 constexpr float kShadowBlur = 0.025f;
 constexpr float kShadowDrop = 0.02f;
 

@@ -35,9 +35,8 @@ constexpr Look kFemale{"girl", {0.58f, 0.28f, 0.14f}, {0.78f, 0.33f, 0.42f}, tru
 using Shape = std::function<float(Point)>;
 
 CoverageMask Mask(int pixels, const Shape& shape) {
-    return CoverageMask::FromDistance(pixels, pixels, [&](float x, float y) {
-        return shape(Point(x, y) / static_cast<float>(pixels)) * pixels;
-    });
+    return CoverageMask::FromDistance(
+        pixels, pixels, [&](float x, float y) { return shape(Point(x, y) / static_cast<float>(pixels)) * pixels; });
 }
 
 std::shared_ptr<platform::Sprite> Draw(const Look& look, int pixels) {
@@ -57,35 +56,47 @@ std::shared_ptr<platform::Sprite> Draw(const Look& look, int pixels) {
     if (look.longHair) {
         // Hair falling behind the head to the shoulders.
         picture.Paint(Mask(pixels, insideBadge([=](Point p) {
-                          return D::Union(D::Circle(p, head + Point(0, -0.01f), headRadius + 0.05f),
-                                          D::RoundedBox(p, head + Point(0, 0.13f), {headRadius + 0.05f, 0.15f}, 0.08f));
-                      })),
+                               return D::Union(
+                                   D::Circle(p, head + Point(0, -0.01f), headRadius + 0.05f),
+                                   D::RoundedBox(p, head + Point(0, 0.13f), {headRadius + 0.05f, 0.15f}, 0.08f));
+                           })),
                       look.hair);
     }
     // Shoulders and neck.
-    picture.Paint(Mask(pixels, insideBadge([=](Point p) { return D::Ellipse(p, {0.5f, 0.98f}, {0.36f, 0.30f}); })),
+    picture.Paint(Mask(pixels, insideBadge([=](Point p) {
+                           return D::Ellipse(p, {0.5f, 0.98f}, {0.36f, 0.30f});
+                       })),
                   look.top);
-    picture.Paint(Mask(pixels, [=](Point p) { return D::RoundedBox(p, head + Point(0, 0.19f), {0.055f, 0.06f}, 0.02f); }),
+    picture.Paint(Mask(pixels,
+                       [=](Point p) {
+                           return D::RoundedBox(p, head + Point(0, 0.19f), {0.055f, 0.06f}, 0.02f);
+                       }),
                   kSkinShade);
     // Face, cheeks, eyes and smile.
     picture.Paint(Mask(pixels, [=](Point p) { return D::Ellipse(p, head, {headRadius * 0.92f, headRadius}); }), kSkin);
     for (const float side : {-1.0f, 1.0f}) {
-        picture.Paint(Mask(pixels, [=](Point p) { return D::Circle(p, head + Point(side * 0.085f, 0.05f), 0.03f); }), kCheeks);
-        picture.Paint(Mask(pixels, [=](Point p) { return D::Ellipse(p, head + Point(side * 0.06f, 0.0f), {0.016f, 0.022f}); }),
+        picture.Paint(Mask(pixels, [=](Point p) { return D::Circle(p, head + Point(side * 0.085f, 0.05f), 0.03f); }),
+                      kCheeks);
+        picture.Paint(Mask(pixels,
+                           [=](Point p) {
+                               return D::Ellipse(p, head + Point(side * 0.06f, 0.0f), {0.016f, 0.022f});
+                           }),
                       kFeatures);
     }
-    picture.Paint(Mask(pixels, [=](Point p) {
-                      return D::Intersect(D::Ring(p, head + Point(0, 0.035f), 0.055f, 0.014f),
-                                          D::HalfPlane(p, head + Point(0, 0.06f), {0, -1}));
-                  }),
+    picture.Paint(Mask(pixels,
+                       [=](Point p) {
+                           return D::Intersect(D::Ring(p, head + Point(0, 0.035f), 0.055f, 0.014f),
+                                               D::HalfPlane(p, head + Point(0, 0.06f), {0, -1}));
+                       }),
                   kFeatures);
     // Hair over the forehead: a cap cut off above the eyes, with a side parting for long hair.
-    picture.Paint(Mask(pixels, [=](Point p) {
-                      const float cap = D::Circle(p, head + Point(0, -0.012f), headRadius + 0.02f);
-                      const float cut = look.longHair ? D::HalfPlane(p, head + Point(0, -0.055f), {0.35f, 1})
-                                                      : D::HalfPlane(p, head + Point(0, -0.075f), {0, 1});
-                      return D::Intersect(cap, cut);
-                  }),
+    picture.Paint(Mask(pixels,
+                       [=](Point p) {
+                           const float cap = D::Circle(p, head + Point(0, -0.012f), headRadius + 0.02f);
+                           const float cut = look.longHair ? D::HalfPlane(p, head + Point(0, -0.055f), {0.35f, 1})
+                                                           : D::HalfPlane(p, head + Point(0, -0.075f), {0, 1});
+                           return D::Intersect(cap, cut);
+                       }),
                   look.hair);
     return picture.ToSprite(look.name, static_cast<float>(pixels));
 }

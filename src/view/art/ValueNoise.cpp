@@ -4,7 +4,8 @@
 
 float ValueNoise::Lattice(int x, int y) const {
     // An integer hash of the lattice point (a few rounds of multiply and shift).
-    std::uint32_t h = seed_ ^ (static_cast<std::uint32_t>(x) * 0x8da6b343u) ^ (static_cast<std::uint32_t>(y) * 0xd8163841u);
+    std::uint32_t h =
+        seed_ ^ (static_cast<std::uint32_t>(x) * 0x8da6b343u) ^ (static_cast<std::uint32_t>(y) * 0xd8163841u);
     h ^= h >> 13;
     h *= 0x85ebca6bu;
     h ^= h >> 16;

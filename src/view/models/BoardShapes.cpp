@@ -54,15 +54,16 @@ MeshBuilder BoardShapes::Frame(float width, float height, float bottom) {
     constexpr int kRoundSteps = 4;
     for (int i = 1; i <= kRoundSteps; ++i) {
         const float a = std::numbers::pi_v<float> / 2 * i / kRoundSteps;
-        section.push_back({width - round + round * std::sin(a), height - round + round * std::cos(a),
-                           {std::sin(a), std::cos(a)}});
+        section.push_back(
+            {width - round + round * std::sin(a), height - round + round * std::cos(a), {std::sin(a), std::cos(a)}});
     }
     section.push_back({width, bottom, {1, 0}});
 
     const float half = 4 + width;
     auto uv = [half](Vector3 p) { return Vector2((p.x - 3.5f + half) / (2 * half), (p.z - 3.5f + half) / (2 * half)); };
     // The squares' corners, counter-clockwise seen from above, and each side's outward normal.
-    const std::array<Vector2, 4> corners = {Vector2(-0.5f, -0.5f), Vector2(7.5f, -0.5f), Vector2(7.5f, 7.5f), Vector2(-0.5f, 7.5f)};
+    const std::array<Vector2, 4> corners = {Vector2(-0.5f, -0.5f), Vector2(7.5f, -0.5f), Vector2(7.5f, 7.5f),
+                                            Vector2(-0.5f, 7.5f)};
     const std::array<Vector2, 4> outward = {Vector2(0, -1), Vector2(1, 0), Vector2(0, 1), Vector2(-1, 0)};
     MeshBuilder mesh;
     for (std::size_t side = 0; side < 4; ++side) {
@@ -105,7 +106,8 @@ MeshBuilder BoardShapes::Disc(float radius, int segments) {
 
 MeshBuilder BoardShapes::FlatSquare() {
     MeshBuilder mesh;
-    PlanarQuad(mesh, {Vector3(-0.5f, 0, -0.5f), Vector3(-0.5f, 0, 0.5f), Vector3(0.5f, 0, 0.5f), Vector3(0.5f, 0, -0.5f)}, kUp,
-               TileUv);
+    PlanarQuad(mesh,
+               {Vector3(-0.5f, 0, -0.5f), Vector3(-0.5f, 0, 0.5f), Vector3(0.5f, 0, 0.5f), Vector3(0.5f, 0, -0.5f)},
+               kUp, TileUv);
     return mesh;
 }

@@ -88,7 +88,8 @@ MeshBuilder Extrusion::Bevelled(std::vector<Vector2> outline, float halfThicknes
         const float z = side * (halfThickness - bevel + bevel * std::sin(angle));
         for (std::uint32_t i = 0; i < n; ++i) {
             const Vector2 p = outline[i] - normals[i] * (inset * mitres[i]);
-            const Vector3 normal(normals[i].x * std::cos(angle), normals[i].y * std::cos(angle), side * std::sin(angle));
+            const Vector3 normal(normals[i].x * std::cos(angle), normals[i].y * std::cos(angle),
+                                 side * std::sin(angle));
             mesh.AddVertex({p.x, p.y, z}, glm::normalize(normal), {p.x, p.y});
         }
     }

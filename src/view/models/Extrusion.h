@@ -11,7 +11,8 @@ class Extrusion {
 public:
     // `outline`: a simple polygon (either winding). The solid spans z = -halfThickness to
     // +halfThickness; the rim's bevel is `bevel` deep in `bevelSteps` steps.
-    static MeshBuilder Bevelled(std::vector<platform::Vector2> outline, float halfThickness, float bevel, int bevelSteps);
+    static MeshBuilder Bevelled(std::vector<platform::Vector2> outline, float halfThickness, float bevel,
+                                int bevelSteps);
 
     // The triangles of a simple counter-clockwise polygon (ear clipping), as index triples,
     // each counter-clockwise.

@@ -35,7 +35,8 @@ MeshBuilder Lathe::Turn(const ProfileCurve& profile, int segments, float step) {
             for (std::uint32_t k = 0; k < n; ++k) {
                 const float angle = 2 * std::numbers::pi_v<float> * k / n;
                 const float c = std::cos(angle), s = std::sin(angle);
-                mesh.AddVertex({run[i].x * c, run[i].y, run[i].x * s}, {normals[i].x * c, normals[i].y, normals[i].x * s},
+                mesh.AddVertex({run[i].x * c, run[i].y, run[i].x * s},
+                               {normals[i].x * c, normals[i].y, normals[i].x * s},
                                {static_cast<float>(k) / n, run[i].y});
             }
         }

@@ -6,10 +6,9 @@
 #include "view/models/Lathe.h"
 #include "view/models/ProfileCurve.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 #include <numbers>
 #include <stdexcept>
 #include <string>
@@ -92,12 +91,14 @@ MeshBuilder Battlements(float inner, float outer, float bottom, float top) {
                 mesh.AddVertex(point(inner, a, top), in);
             }
             mesh.AddQuad(i, i + 2, i + 3, i + 1);
-            mesh.AddFlatQuad(point(inner, a0, top), point(inner, a1, top), point(outer, a1, top), point(outer, a0, top));
+            mesh.AddFlatQuad(point(inner, a0, top), point(inner, a1, top), point(outer, a1, top),
+                             point(outer, a0, top));
         }
         // The two cut faces of the merlon.
         mesh.AddFlatQuad(point(inner, from, bottom), point(inner, from, top), point(outer, from, top),
                          point(outer, from, bottom));
-        mesh.AddFlatQuad(point(outer, to, bottom), point(outer, to, top), point(inner, to, top), point(inner, to, bottom));
+        mesh.AddFlatQuad(point(outer, to, bottom), point(outer, to, top), point(inner, to, top),
+                         point(inner, to, bottom));
     }
     return mesh;
 }
@@ -105,38 +106,31 @@ MeshBuilder Battlements(float inner, float outer, float bottom, float top) {
 // The horse's head in profile, looking along +x, from the bottom of the neck round the chest,
 // the jaw, the muzzle, the face and the poll, and down the back of the neck.
 ProfileCurve HeadOutline() {
-    return ProfileCurve({{{-0.20f, 0.17f}}, {{0.19f, 0.17f}},
-                         {{0.215f, 0.26f}},       {{0.205f, 0.36f}},
-                         {{0.165f, 0.45f}},       {{0.135f, 0.51f}},
-                         {{0.17f, 0.555f}},       {{0.26f, 0.575f}},
-                         {{0.335f, 0.595f}},      {{0.375f, 0.625f}, true},
-                         {{0.39f, 0.67f}},        {{0.375f, 0.715f}, true},
-                         {{0.33f, 0.745f}},       {{0.24f, 0.795f}},
-                         {{0.15f, 0.855f}},       {{0.075f, 0.895f}},
-                         {{0.0f, 0.91f}},         {{-0.07f, 0.885f}},
-                         {{-0.135f, 0.825f}},     {{-0.195f, 0.725f}},
-                         {{-0.235f, 0.60f}},      {{-0.255f, 0.46f}},
-                         {{-0.25f, 0.33f}},       {{-0.23f, 0.235f}}});
+    return ProfileCurve({{{-0.20f, 0.17f}},  {{0.19f, 0.17f}},         {{0.215f, 0.26f}},   {{0.205f, 0.36f}},
+                         {{0.165f, 0.45f}},  {{0.135f, 0.51f}},        {{0.17f, 0.555f}},   {{0.26f, 0.575f}},
+                         {{0.335f, 0.595f}}, {{0.375f, 0.625f}, true}, {{0.39f, 0.67f}},    {{0.375f, 0.715f}, true},
+                         {{0.33f, 0.745f}},  {{0.24f, 0.795f}},        {{0.15f, 0.855f}},   {{0.075f, 0.895f}},
+                         {{0.0f, 0.91f}},    {{-0.07f, 0.885f}},       {{-0.135f, 0.825f}}, {{-0.195f, 0.725f}},
+                         {{-0.235f, 0.60f}}, {{-0.255f, 0.46f}},       {{-0.25f, 0.33f}},   {{-0.23f, 0.235f}}});
 }
 
 // The mane: a ridge down the back of the neck, standing out of the outline in locks.
 ProfileCurve ManeOutline() {
-    return ProfileCurve({{{-0.02f, 0.925f}, true}, {{-0.09f, 0.915f}},
-                         {{-0.135f, 0.875f}},      {{-0.16f, 0.855f}},
-                         {{-0.19f, 0.80f}},        {{-0.215f, 0.775f}},
-                         {{-0.235f, 0.72f}},       {{-0.255f, 0.69f}},
-                         {{-0.27f, 0.62f}},        {{-0.285f, 0.585f}},
-                         {{-0.29f, 0.51f}},        {{-0.30f, 0.47f}},
-                         {{-0.295f, 0.39f}},       {{-0.29f, 0.30f}, true},
-                         {{-0.22f, 0.30f}, true},  {{-0.225f, 0.46f}},
-                         {{-0.205f, 0.60f}},       {{-0.165f, 0.73f}},
-                         {{-0.10f, 0.83f}},        {{-0.03f, 0.87f}, true}});
+    return ProfileCurve(
+        {{{-0.02f, 0.925f}, true}, {{-0.09f, 0.915f}},      {{-0.135f, 0.875f}},     {{-0.16f, 0.855f}},
+         {{-0.19f, 0.80f}},        {{-0.215f, 0.775f}},     {{-0.235f, 0.72f}},      {{-0.255f, 0.69f}},
+         {{-0.27f, 0.62f}},        {{-0.285f, 0.585f}},     {{-0.29f, 0.51f}},       {{-0.30f, 0.47f}},
+         {{-0.295f, 0.39f}},       {{-0.29f, 0.30f}, true}, {{-0.22f, 0.30f}, true}, {{-0.225f, 0.46f}},
+         {{-0.205f, 0.60f}},       {{-0.165f, 0.73f}},      {{-0.10f, 0.83f}},       {{-0.03f, 0.87f}, true}});
 }
 
 // One ear, pricked and leaning a little back.
 ProfileCurve EarOutline() {
-    return ProfileCurve({{{-0.035f, 0.86f}, true}, {{0.065f, 0.87f}, true}, {{0.045f, 0.94f}},
-                         {{0.005f, 1.005f}, true}, {{-0.03f, 0.95f}}});
+    return ProfileCurve({{{-0.035f, 0.86f}, true},
+                         {{0.065f, 0.87f}, true},
+                         {{0.045f, 0.94f}},
+                         {{0.005f, 1.005f}, true},
+                         {{-0.03f, 0.95f}}});
 }
 
 // How thick the head is at a point of its profile, as a share of the neck's thickness: the
@@ -220,7 +214,8 @@ MeshBuilder PieceShapes::Knight() {
     head.Append(eye, At({0.2f, 0.775f, -cheek + 0.01f}, {1, 1, 0.6f}));
     // Drawn a little tall; set down on the foot so the knight stays under the bishop.
     constexpr float kFootTop = 0.2f, kHeadHeight = 0.88f;
-    const platform::Matrix4x4 setDown = At({0, kFootTop, 0}) * At({0, 0, 0}, {1, kHeadHeight, 1}) * At({0, -kFootTop, 0});
+    const platform::Matrix4x4 setDown =
+        At({0, kFootTop, 0}) * At({0, 0, 0}, {1, kHeadHeight, 1}) * At({0, -kFootTop, 0});
     mesh.Append(head, setDown);
     return mesh;
 }
@@ -305,8 +300,8 @@ MeshBuilder PieceShapes::King() {
     p.Add({0, 0.998f}, true);
     MeshBuilder mesh = Turned(p);
     // The cross, its broad face toward the players.
-    const std::vector<Vector2> cross = {{-0.04f, 0.985f}, {0.04f, 0.985f}, {0.04f, 1.13f},  {0.105f, 1.13f},
-                                        {0.105f, 1.20f},  {0.04f, 1.20f},  {0.04f, 1.275f}, {-0.04f, 1.275f},
+    const std::vector<Vector2> cross = {{-0.04f, 0.985f}, {0.04f, 0.985f},  {0.04f, 1.13f},   {0.105f, 1.13f},
+                                        {0.105f, 1.20f},  {0.04f, 1.20f},   {0.04f, 1.275f},  {-0.04f, 1.275f},
                                         {-0.04f, 1.20f},  {-0.105f, 1.20f}, {-0.105f, 1.13f}, {-0.04f, 1.13f}};
     mesh.Append(Extrusion::Bevelled(cross, 0.036f, 0.014f, 2));
     return mesh;

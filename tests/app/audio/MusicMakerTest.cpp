@@ -2,12 +2,10 @@
 // the job made, and a maker dropped in the middle of its work stops and joins cleanly (run
 // under ThreadSanitizer too).
 #include "app/audio/MusicMaker.h"
-
 #include "platform/audio/AudioClip.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
+#include <gtest/gtest.h>
 #include <thread>
 
 namespace app::audio {

@@ -2,13 +2,11 @@
 // already in its steady state at its start (the notes and echoes that ring over its end are
 // heard there), so a track of two identical halves comes out as two identical halves.
 #include "app/audio/MusicRenderJob.h"
-
 #include "platform/audio/AudioClip.h"
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <stdexcept>
 
 namespace app::audio {

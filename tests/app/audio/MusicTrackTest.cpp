@@ -5,14 +5,12 @@
 #include "app/audio/MusicRenderJob.h"
 #include "app/audio/MusicScore.h"
 #include "app/audio/SoundLibrary.h"
-
 #include "platform/audio/AudioClip.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <thread>
 
 namespace app::audio {
@@ -56,7 +54,8 @@ TEST(MusicTrack, TheEndFlowsIntoTheStartWithoutAClickOrAGap) {
     ASSERT_GT(envelope.size(), 200u);
     EXPECT_GT(*std::min_element(envelope.begin(), envelope.end()), -50.0);
     double inside = 0;
-    for (std::size_t i = 1; i < envelope.size(); ++i) inside = std::max(inside, std::fabs(envelope[i] - envelope[i - 1]));
+    for (std::size_t i = 1; i < envelope.size(); ++i)
+        inside = std::max(inside, std::fabs(envelope[i] - envelope[i - 1]));
     EXPECT_LE(std::fabs(envelope.front() - envelope.back()), inside);
 }
 

@@ -2,9 +2,8 @@
 // ends (no click, the damper), and what it leaves out (partials that would alias).
 #include "app/audio/NoteRenderer.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace app::audio {

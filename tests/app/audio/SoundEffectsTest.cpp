@@ -4,13 +4,11 @@
 #include "app/audio/ClipAnalysis.h"
 #include "app/audio/SoundEffects.h"
 #include "app/audio/SoundLibrary.h"
-
 #include "platform/audio/AudioClip.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <map>
 #include <string>
 #include <vector>
@@ -72,12 +70,11 @@ TEST_P(EachEffect, IsTheSameEveryTimeAndKeptByTheLibrary) {
     EXPECT_EQ(kept->samples(), MakeSoundEffect(e.effect)->samples());
 }
 
-INSTANTIATE_TEST_SUITE_P(SoundEffects, EachEffect, ::testing::ValuesIn(kExpected),
-                         [](const auto& info) {
-                             std::string name = NameOf(info.param.effect);
-                             name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(SoundEffects, EachEffect, ::testing::ValuesIn(kExpected), [](const auto& info) {
+    std::string name = NameOf(info.param.effect);
+    name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+    return name;
+});
 
 TEST(SoundEffects, KnocksAreDarkerThanTheClickAndTheCaptureHeavierThanAMove) {
     std::map<SoundEffect, double> centroid;

@@ -2,21 +2,20 @@
 // offscreen), held sideways and upright: the chosen looks in the accent colour, the panels
 // over the menu, every ad with its yellow "Ad" tag. With QUILLMATE_MENU_PREVIEW_DIR set, each
 // frame is also written there as a PNG to look at.
+#include "SceneList.h"
+#include "ScopedDataFolder.h"
+#include "ShellHudAds.h"
 #include "app/BannerAdManager.h"
 #include "app/Globals.h"
 #include "app/HouseAds.h"
 #include "app/IntestitialAd.h"
+#include "app/LaunchChoices.h"
 #include "app/NativeSharing.h"
 #include "app/StoredReward.h"
 #include "app/UiManager.h"
 #include "app/scenes/MenuScene.h"
-#include "SceneList.h"
-#include "ShellHudAds.h"
-#include "app/LaunchChoices.h"
 #include "game/GameUi.h"
 #include "game/HudAds.h"
-#include "view/art/MenuPictures.h"
-
 #include "platform/Application.h"
 #include "platform/ads/AdsService.h"
 #include "platform/ads/house/HouseAdsService.h"
@@ -27,14 +26,12 @@
 #include "platform/storage/Preferences.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextField.h"
-
-#include "ScopedDataFolder.h"
-
-#include <gtest/gtest.h>
+#include "view/art/MenuPictures.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 

@@ -4,27 +4,25 @@
 // in its tray. With QUILLMATE_GAME_PREVIEW_DIR set, each frame is also written there as a PNG
 // to look at.
 #include "FramePixels.h"
-
 #include "app/LaunchChoices.h"
 #include "game/GameManager3DBase.h"
 #include "game/TrayStage.h"
 #include "game/scenes/Game3DScenes.h"
 #include "platform/Application.h"
 #include "platform/gl/GlBackend.h"
-#include "platform/render/PngWriter.h"
 #include "platform/input/InputSimulator.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
+#include "platform/render/PngWriter.h"
 #include "platform/ui/RectTransform.h"
 #include "view/Board3DView.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
 
@@ -54,9 +52,10 @@ struct Game {
     static Vector2 TapPoint(const char* square) {
         const Coord coord(square[0] - 'a', square[1] - '1');
         const platform::Transform& holder = View().squarePieceObjects[coord.fileIndex][coord.rankIndex]->transform();
-        const float height = holder.childCount() > 0
-                                 ? 0.85f * holder.GetChild(0).gameObject().GetComponent<platform::MeshFilter>()->mesh->bounds().max().y
-                                 : 0.0f;
+        const float height =
+            holder.childCount() > 0
+                ? 0.85f * holder.GetChild(0).gameObject().GetComponent<platform::MeshFilter>()->mesh->bounds().max().y
+                : 0.0f;
         return ScreenOf(square, height);
     }
     Rgb At(Vector2 screen) const { return testing_support::PixelAt(picture, screen); }
@@ -70,8 +69,8 @@ struct Game {
         picture = app->backend().renderer->ReadPixels();
         if (const char* dir = std::getenv("QUILLMATE_GAME_PREVIEW_DIR")) {
             platform::WritePng(picture, (std::filesystem::path(dir) / (name + "-" + std::to_string(picture.width) +
-                                                                          "x" + std::to_string(picture.height) + ".png"))
-                                                .string());
+                                                                       "x" + std::to_string(picture.height) + ".png"))
+                                            .string());
         }
     }
 };
@@ -149,7 +148,8 @@ TEST(Game3DVisual, ACapturedPieceStandsInItsTray) {
         for (const bool white : {true, false}) {
             const auto& tray = white ? trays.p1CutPiece : trays.p2CutPiece;
             const auto filled = pictureOf(tray[0]).GetScreenCorners(), empty = pictureOf(tray[1]).GetScreenCorners();
-            const int width = static_cast<int>(filled[2].x - filled[0].x), height = static_cast<int>(filled[1].y - filled[0].y);
+            const int width = static_cast<int>(filled[2].x - filled[0].x),
+                      height = static_cast<int>(filled[1].y - filled[0].y);
             int unlike = 0, cream = 0, brown = 0;
             for (int y = 1; y < height - 1; ++y) {
                 for (int x = 1; x < width - 1; ++x) {

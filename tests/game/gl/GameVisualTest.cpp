@@ -3,7 +3,6 @@
 // frame and the other does not, names are drawn, and the game-over panel shows after a mate.
 // With QUILLMATE_GAME_PREVIEW_DIR set, each frame is also written there as a PNG to look at.
 #include "FramePixels.h"
-
 #include "app/Globals.h"
 #include "game/GameManager2D.h"
 #include "game/GameOverScreen.h"
@@ -12,20 +11,19 @@
 #include "game/scenes/Game2DScenes.h"
 #include "platform/Application.h"
 #include "platform/gl/GlBackend.h"
-#include "platform/render/PngWriter.h"
 #include "platform/input/InputSimulator.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Camera.h"
+#include "platform/render/PngWriter.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "view/BoardUI.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace {
@@ -67,7 +65,8 @@ struct Game {
         int count = 0;
         for (int y = static_cast<int>(corners[0].y) + 1; y < static_cast<int>(corners[1].y) - 1; y++) {
             for (int x = static_cast<int>(corners[0].x) + 1; x < static_cast<int>(corners[3].x) - 1; x++) {
-                count += std::abs(At({static_cast<float>(x), static_cast<float>(y)}).Brightness() - colour.Brightness()) > 90;
+                count += std::abs(At({static_cast<float>(x), static_cast<float>(y)}).Brightness() -
+                                  colour.Brightness()) > 90;
             }
         }
         return count;
@@ -83,8 +82,8 @@ struct Game {
         picture = app->backend().renderer->ReadPixels();
         if (const char* dir = std::getenv("QUILLMATE_GAME_PREVIEW_DIR")) {
             platform::WritePng(picture, (std::filesystem::path(dir) / (name + "-" + std::to_string(picture.width) +
-                                                                          "x" + std::to_string(picture.height) + ".png"))
-                                                .string());
+                                                                       "x" + std::to_string(picture.height) + ".png"))
+                                            .string());
         }
     }
 };
@@ -121,7 +120,8 @@ void ExpectNear(Rgb actual, Rgb expected, const std::string& what, int tolerance
 }
 
 bool IsAccent(Rgb colour) {
-    return std::abs(colour.r - kAccent.r) < 16 && std::abs(colour.g - kAccent.g) < 16 && std::abs(colour.b - kAccent.b) < 16;
+    return std::abs(colour.r - kAccent.r) < 16 && std::abs(colour.g - kAccent.g) < 16 &&
+           std::abs(colour.b - kAccent.b) < 16;
 }
 
 TEST(GameVisual, TheHudLeavesTheBoardUncoveredAndMarksThePlayerToMove) {

@@ -1,10 +1,9 @@
 // The house ads service on the headless backend: loads answer after their delay and fail on
 // demand, full-screen ads cover the app, count down, reward and close, a banner sits on the
 // bottom edge, a native ad's icon takes clicks, and the app's pauses reach the listeners.
-#include "platform/ads/house/HouseAdsService.h"
-
 #include "../TestApp.h"
 #include "platform/ads/house/HouseAdScreen.h"
+#include "platform/ads/house/HouseAdsService.h"
 #include "platform/ads/house/HouseBannerView.h"
 #include "platform/ads/house/HouseFullScreenAd.h"
 #include "platform/object/GameObject.h"
@@ -18,7 +17,6 @@
 #include "platform/ui/UiBuilder.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,7 +48,8 @@ protected:
         settings.loadSeconds = 1.0f;
         settings.interstitialCloseSeconds = 3;
         settings.rewardedSeconds = 5;
-        settings.promotions = {Promotion("First promotion", "https://example.org/first"), Promotion("Second promotion")};
+        settings.promotions = {Promotion("First promotion", "https://example.org/first"),
+                               Promotion("Second promotion")};
         service = std::make_shared<HouseAdsService>(settings);
     }
 
@@ -91,7 +90,8 @@ TEST_F(HouseAds, InitialisingAndLoadingAnswerAfterTheirDelaysNeverInTheFrameThat
     EXPECT_TRUE(again);
 
     std::shared_ptr<FullScreenAd> ad;
-    service->Load(AdFormat::Interstitial, "unit-1", [&ad](std::shared_ptr<FullScreenAd> loaded, const AdError*) { ad = loaded; });
+    service->Load(AdFormat::Interstitial, "unit-1",
+                  [&ad](std::shared_ptr<FullScreenAd> loaded, const AdError*) { ad = loaded; });
     t.Frames(9);  // 0.9 s
     EXPECT_EQ(ad, nullptr);
     t.Frames(2);
@@ -121,7 +121,8 @@ TEST_F(HouseAds, EveryFormatCanBeMadeToFailAndServesAgainWhenSwitchedBack) {
 
     service->SetFailing(AdFormat::Native, true);
     bool nativeFailed = false;
-    service->LoadNative("unit", [&](std::shared_ptr<NativeAd> ad, const AdError* failed) { nativeFailed = !ad && failed; });
+    service->LoadNative("unit",
+                        [&](std::shared_ptr<NativeAd> ad, const AdError* failed) { nativeFailed = !ad && failed; });
     t.Frames(12);
     EXPECT_TRUE(nativeFailed);
 
@@ -278,8 +279,8 @@ TEST_F(HouseAds, ANativeAdGivesAnIconAndAHeadlineAndCountsTapsOnTheRegisteredIco
     auto icon = ad->GetIconTexture();
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->width(), 128);
-    EXPECT_EQ(icon->GetPixel(0, 0).a, 0);                // a rounded corner
-    EXPECT_GT(icon->GetPixel(64, 12).a, 0.99f);           // the ground
+    EXPECT_EQ(icon->GetPixel(0, 0).a, 0);        // a rounded corner
+    EXPECT_GT(icon->GetPixel(64, 12).a, 0.99f);  // the ground
 
     GameObject& plain = GameObject::Create("NotUi");
     EXPECT_FALSE(ad->RegisterIconImageGameObject(plain));

@@ -2,7 +2,6 @@
 #include "FakeX11User.h"
 
 #include <X11/Xlib.h>
-
 #include <cstring>
 
 namespace platform::testing {

@@ -4,13 +4,11 @@
 #include "FakeX11User.h"
 #include "WaitUntil.h"
 #include "XvfbServer.h"
-
 #include "platform/gl/GlfwWindow.h"
 #include "platform/input/InputState.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace platform {

@@ -1,14 +1,12 @@
 // OpenAL voices on OpenAL Soft's null output (it mixes in real time without a sound card):
 // playing, pausing in place, starting part-way, looping and stopping.
 #include "WaitUntil.h"
-
 #include "platform/audio/AudioClip.h"
 #include "platform/gl/OpenAlDevice.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <memory>
 #include <thread>
 

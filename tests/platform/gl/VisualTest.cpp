@@ -2,11 +2,9 @@
 // offscreen, checked at pixels whose colour is known (clear colour, an unlit quad, a lit
 // cube, a UI panel) and in a label's box, which must hold text (light and dark pixels).
 #include "XvfbServer.h"
-
 #include "platform/Application.h"
 #include "platform/gl/GlBackend.h"
 #include "platform/gl/OffscreenWindow.h"
-#include "platform/render/PngWriter.h"
 #include "platform/gl/ShaderProgram.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Camera.h"
@@ -14,6 +12,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/PngWriter.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
@@ -24,9 +23,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiBuilder.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
@@ -131,8 +129,9 @@ Picture Render(gl::Surface surface) {
 void ExpectTestScene(const Picture& image) {
     ASSERT_EQ(image.width, kWidth);
     ASSERT_EQ(image.height, kHeight);
-    ExpectNear(PixelAt(image, 320, 20), {40, 80, 160}, "camera background at the top middle, where a quad on a "
-                                                       "layer the camera leaves out lies");
+    ExpectNear(PixelAt(image, 320, 20), {40, 80, 160},
+               "camera background at the top middle, where a quad on a "
+               "layer the camera leaves out lies");
     ExpectNear(PixelAt(image, 320, 180), {0, 200, 0}, "unlit quad in the middle");
     ExpectNear(PixelAt(image, 50, 50), {220, 30, 30}, "UI panel at the top left");
     ExpectNear(PixelAt(image, 445, 285), {0, 0, 0}, "black panel at the bottom right, beside the text");

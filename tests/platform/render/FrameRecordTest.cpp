@@ -4,9 +4,8 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,14 +62,18 @@ TEST(FrameRecord, EveryChangeARendererWouldDrawIsSeen) {
         {"a camera's viewport", [](Scene&, DrawList& f) { f.cameras[0].viewport.height = 2000; }},
         {"the light", [](Scene&, DrawList& f) { f.cameras[0].lightDirection.x = 0.5f; }},
         {"a mesh moved", [](Scene&, DrawList& f) { f.cameras[0].draws[0].model[3][1] = 0.25f; }},
-        {"a mesh's vertices", [](Scene& s, DrawList&) { s.piece->SetVertices({{0, 0, 0}, {2, 0, 0}, {0, 1, 0}}); }},
+        {"a mesh's vertices",
+         [](Scene& s, DrawList&) {
+             s.piece->SetVertices({{0, 0, 0}, {2, 0, 0}, {0, 1, 0}});
+         }},
         {"a mesh's tint", [](Scene&, DrawList& f) { f.cameras[0].draws[0].color.a = 0.5f; }},
         {"a draw added", [](Scene&, DrawList& f) { f.cameras[0].draws.push_back(f.cameras[0].draws[0]); }},
         {"a draw's lighting", [](Scene&, DrawList& f) { f.cameras[0].draws[0].lit = false; }},
         {"a second camera", [](Scene&, DrawList& f) { f.cameras.push_back(CameraPass{}); }},
         {"a quad moved by a pixel", [](Scene&, DrawList& f) { f.ui[0].corners[2].x = 101; }},
         {"a quad's colour", [](Scene&, DrawList& f) { f.ui[0].color.r = 0.5f; }},
-        {"a picture's pixels", [](Scene& s, DrawList&) {
+        {"a picture's pixels",
+         [](Scene& s, DrawList&) {
              s.picture->SetPixel(0, 0, Color::Black());
              s.picture->Apply();
          }},

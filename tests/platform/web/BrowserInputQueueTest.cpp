@@ -3,7 +3,6 @@
 #include "platform/web/BrowserInputQueue.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -66,7 +65,7 @@ TEST(BrowserInputQueue, TheFirstFingerIsThePointerAndASecondIsOnlyATouch) {
     f.queue.TouchStart(3, {5, 5});
     f.Run(1);
     EXPECT_EQ(f.seen, (std::vector<std::string>{"DH- 0:began 1:began", "-H- 0:still 1:moved", "--U 0:ended 1:still",
-                                                 "--- 0:began 1:still"}));
+                                                "--- 0:began 1:still"}));
 }
 
 TEST(BrowserInputQueue, ACanceledTouchReleasesThePointerAndSaysSo) {

@@ -1,8 +1,5 @@
 // The perft scene on the headless backend: the space key, the suite buttons with their
 // routines that yield between tests, the timing toggle and the on-screen log.
-#include "tools/scenes/Perft.h"
-#include "tools/scenes/PerftScene.h"
-
 #include "core/DevLog.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
@@ -13,9 +10,10 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
+#include "tools/scenes/Perft.h"
+#include "tools/scenes/PerftScene.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 

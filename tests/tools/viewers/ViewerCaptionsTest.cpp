@@ -1,7 +1,6 @@
 // The viewers' texts: whose move it is, the recent moves numbered from where they start, the
 // players and the event from the tags, and the book's moves for a position.
 #include "ChessHelpers.h"
-
 #include "core/BoardRepresentation.h"
 #include "engine/Book.h"
 #include "notation/PGNCollectionReader.h"
@@ -9,7 +8,6 @@
 #include "tools/viewers/ViewerCaptions.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

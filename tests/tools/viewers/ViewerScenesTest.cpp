@@ -9,7 +9,6 @@
 #include "PanelsBesideTheBoard.h"
 #include "ScreenShapes.h"
 #include "TestApp.h"
-
 #include "core/BoardRepresentation.h"
 #include "core/FenUtility.h"
 #include "core/Piece.h"
@@ -24,9 +23,8 @@
 #include "view/Board3D.h"
 #include "view/BoardUI.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <memory>
 #include <set>
 #include <string>
@@ -238,8 +236,9 @@ TEST_F(GameViewerScene, TheArrowsAndTheButtonsStepBackAndForth) {
 }
 
 TEST_F(GameViewerScene, AGameFromAFenTagStepsFromItsOwnPosition) {
-    LoadWith("[Event \"Study\"]\n[SetUp \"1\"]\n[FEN \"8/8/1KP5/3r4/8/8/8/k7 w - - 0 1\"]\n\n"
-             "1. c7 Rd6+ 2. Kb5 Rd5+ 3. Kb4 Rd4+ 4. Kb3 Rd3+ 5. Kc2 Rd4 6. c8=R Ra4 7. Kb3 1-0\n");
+    LoadWith(
+        "[Event \"Study\"]\n[SetUp \"1\"]\n[FEN \"8/8/1KP5/3r4/8/8/8/k7 w - - 0 1\"]\n\n"
+        "1. c7 Rd6+ 2. Kb5 Rd5+ 3. Kb4 Rd4+ 4. Kb3 Rd3+ 5. Kc2 Rd4 6. c8=R Ra4 7. Kb3 1-0\n");
     EXPECT_EQ(Fen(), "8/8/1KP5/3r4/8/8/8/k7 w - - 0 1");
     ASSERT_EQ(Viewer().gameMoves.size(), 13u);
     EXPECT_TRUE(Viewer().problem.empty()) << Viewer().problem;

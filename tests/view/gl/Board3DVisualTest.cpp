@@ -4,23 +4,21 @@
 // QUILLMATE_BOARD_PREVIEW_DIR set, each frame is also written there as a PNG to look at.
 #include "ChessHelpers.h"
 #include "FramePixels.h"
-
 #include "core/BoardRepresentation.h"
 #include "platform/Application.h"
 #include "platform/gl/GlBackend.h"
-#include "platform/render/PngWriter.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Camera.h"
+#include "platform/render/PngWriter.h"
 #include "view/Board3DBuilder.h"
 #include "view/Board3DView.h"
 #include "view/CameraMovement.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace {
@@ -49,7 +47,7 @@ struct Shot {
 };
 
 Shot Render(int width, int height, const std::string& name, const std::function<void(Shot&)>& setUp, int frames = 12,
-           Board3DOptions options = {}) {
+            Board3DOptions options = {}) {
     Shot shot;
     platform::gl::GlBackendOptions gl;
     gl.width = width;
@@ -65,9 +63,9 @@ Shot Render(int width, int height, const std::string& name, const std::function<
     shot.app->Run(frames);
     shot.picture = shot.app->backend().renderer->ReadPixels();
     if (const char* dir = std::getenv("QUILLMATE_BOARD_PREVIEW_DIR")) {
-        platform::WritePng(shot.picture, (std::filesystem::path(dir) / ("3d-" + name + "-" + std::to_string(width) + "x" +
-                                                                           std::to_string(height) + ".png"))
-                                                 .string());
+        platform::WritePng(shot.picture, (std::filesystem::path(dir) / ("3d-" + name + "-" + std::to_string(width) +
+                                                                        "x" + std::to_string(height) + ".png"))
+                                             .string());
     }
     return shot;
 }
@@ -112,11 +110,15 @@ TEST(Board3DVisual, PiecesAreDrawnLitAndInFrontOfTheBoard) {
         bool whiteSide;
     };
     for (const Case c : {Case{1280, 720, true}, Case{540, 960, true}, Case{1280, 720, false}}) {
-        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + (c.whiteSide ? " white's side" : " black's side"));
-        Shot shot = Render(c.width, c.height, c.whiteSide ? "check" : "check-black", [&c](Shot& s) {
-            ShowPosition(s, kStart);
-            s.built.cameraMovement->rotY = c.whiteSide ? 0 : 180;
-        }, 60);
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) +
+                     (c.whiteSide ? " white's side" : " black's side"));
+        Shot shot = Render(
+            c.width, c.height, c.whiteSide ? "check" : "check-black",
+            [&c](Shot& s) {
+                ShowPosition(s, kStart);
+                s.built.cameraMovement->rotY = c.whiteSide ? 0 : 180;
+            },
+            60);
         // The empty squares in their colours.
         ExpectNear(shot.At("e4"), kLight, "an empty light square");
         ExpectNear(shot.At("d4"), kDark, "an empty dark square");
@@ -152,39 +154,50 @@ TEST(Board3DVisual, Preview) {
         Render(w, h, "middlegame", [](Shot& s) {
             Board board = BoardFromFen(kMiddleGame);
             s.built.view->UpdatePosition(board);
-            s.built.view->lastMadeMove = Move(BoardRepresentation::g8, BoardRepresentation::IndexFromCoord(Square("f6")));
+            s.built.view->lastMadeMove =
+                Move(BoardRepresentation::g8, BoardRepresentation::IndexFromCoord(Square("f6")));
             s.built.view->ResetSquareColours(true);
             s.built.view->HighlightLegalMoves(board, Square("f3"));
             s.built.view->SelectSquare(Square("f3"));
         });
-        Render(w, h, "black-side", [](Shot& s) {
-            ShowPosition(s, kMiddleGame);
-            s.built.cameraMovement->rotY = 180;
-            s.built.cameraMovement->swipeDirection.x = 180;
-        }, 60);
+        Render(
+            w, h, "black-side",
+            [](Shot& s) {
+                ShowPosition(s, kMiddleGame);
+                s.built.cameraMovement->rotY = 180;
+                s.built.cameraMovement->swipeDirection.x = 180;
+            },
+            60);
     }
     Board3DOptions plus;
     plus.kind = Board3DKind::Plus;
-    Render(1280, 720, "plus", [](Shot& s) { ShowPosition(s, kMiddleGame); }, 12, plus);
+    Render(
+        1280, 720, "plus", [](Shot& s) { ShowPosition(s, kMiddleGame); }, 12, plus);
     // The knights in profile.
     for (const bool white : {true, false}) {
-        Render(1280, 720, white ? "knight-white" : "knight-black", [white](Shot& s) {
-            ShowPosition(s, white ? "8/8/8/8/8/8/8/3N4 w - - 0 1" : "3n4/8/8/8/8/8/8/8 w - - 0 1");
-            s.built.cameraMovement->target->transform().SetPosition({3, 0.5f, white ? 0.0f : 7.0f});
-            s.built.cameraMovement->distanceBetweenCameraAndTarget = 2.6f;
-            s.built.cameraMovement->rotX = 16;
-            s.built.cameraMovement->rotY = white ? 35 : 215;
-        }, 60);
+        Render(
+            1280, 720, white ? "knight-white" : "knight-black",
+            [white](Shot& s) {
+                ShowPosition(s, white ? "8/8/8/8/8/8/8/3N4 w - - 0 1" : "3n4/8/8/8/8/8/8/8 w - - 0 1");
+                s.built.cameraMovement->target->transform().SetPosition({3, 0.5f, white ? 0.0f : 7.0f});
+                s.built.cameraMovement->distanceBetweenCameraAndTarget = 2.6f;
+                s.built.cameraMovement->rotX = 16;
+                s.built.cameraMovement->rotY = white ? 35 : 215;
+            },
+            60);
     }
     // Close up on white's pieces and on black's, to judge the models.
     for (const bool white : {true, false}) {
-        Render(1280, 720, white ? "closeup-white" : "closeup-black", [white](Shot& s) {
-            ShowPosition(s, kStart);
-            s.built.cameraMovement->target->transform().SetPosition({3.5f, 0.4f, white ? 0.5f : 6.5f});
-            s.built.cameraMovement->distanceBetweenCameraAndTarget = 6;
-            s.built.cameraMovement->rotX = 25;
-            s.built.cameraMovement->rotY = white ? 20 : 160;
-        }, 60);
+        Render(
+            1280, 720, white ? "closeup-white" : "closeup-black",
+            [white](Shot& s) {
+                ShowPosition(s, kStart);
+                s.built.cameraMovement->target->transform().SetPosition({3.5f, 0.4f, white ? 0.5f : 6.5f});
+                s.built.cameraMovement->distanceBetweenCameraAndTarget = 6;
+                s.built.cameraMovement->rotX = 25;
+                s.built.cameraMovement->rotY = white ? 20 : 160;
+            },
+            60);
     }
 }
 

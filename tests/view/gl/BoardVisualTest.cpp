@@ -4,25 +4,23 @@
 // there as a PNG to look at.
 #include "ChessHelpers.h"
 #include "FramePixels.h"
-
 #include "core/BoardRepresentation.h"
 #include "platform/Application.h"
 #include "platform/gl/GlBackend.h"
-#include "platform/render/PngWriter.h"
 #include "platform/input/InputSimulator.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/render/PngWriter.h"
 #include "platform/render/SpriteRenderer.h"
 #include "view/Board2DBuilder.h"
 #include "view/BoardFrame.h"
 #include "view/BoardUI.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace {
@@ -55,7 +53,8 @@ struct Shot {
 void DrawArrow(Shot& shot, const char* from, const char* to) {
     platform::InputSimulator input(*shot.app);
     auto screenOf = [&](const char* square) {
-        const Vector3 s = shot.built.camera->WorldToScreenPoint(shot.built.boardUI->PositionFromCoord(Square(square), 0));
+        const Vector3 s =
+            shot.built.camera->WorldToScreenPoint(shot.built.boardUI->PositionFromCoord(Square(square), 0));
         return platform::Vector2(s.x, s.y);
     };
     input.MovePointer(screenOf(from));
@@ -82,8 +81,9 @@ Shot Render(int width, int height, const std::string& name, const std::function<
     shot.app->Run(3);
     shot.picture = shot.app->backend().renderer->ReadPixels();
     if (const char* dir = std::getenv("QUILLMATE_BOARD_PREVIEW_DIR")) {
-        platform::WritePng(shot.picture, (std::filesystem::path(dir) / (name + "-" + std::to_string(width) + "x" +
-                                                                           std::to_string(height) + ".png")).string());
+        platform::WritePng(shot.picture, (std::filesystem::path(dir) /
+                                          (name + "-" + std::to_string(width) + "x" + std::to_string(height) + ".png"))
+                                             .string());
     }
     return shot;
 }

@@ -59,14 +59,15 @@ GameObject& HouseAdArt::Tag(Transform& parent, float height) {
 Button& HouseAdArt::Banner(Transform& overlay, const HousePromotion& promotion, AdPosition position) {
     const bool bottom = position == AdPosition::Bottom;
     Image& strip = UiBuilder::CreateImage(overlay, "Banner", promotion.colour, {kBannerWidth, kBannerHeight});
-    RectOf(strip).Place({0.5f, bottom ? 0.0f : 1.0f}, {0.5f, bottom ? 0.0f : 1.0f}, {0, 0}, {kBannerWidth, kBannerHeight},
-                        {0.5f, bottom ? 0.0f : 1.0f});
+    RectOf(strip).Place({0.5f, bottom ? 0.0f : 1.0f}, {0.5f, bottom ? 0.0f : 1.0f}, {0, 0},
+                        {kBannerWidth, kBannerHeight}, {0.5f, bottom ? 0.0f : 1.0f});
     Button& button = strip.gameObject().AddComponent<Button>();
     button.targetGraphic = &strip;
 
     Image& edge = UiBuilder::CreateImage(strip.transform(), "Edge", kTag, {kBannerWidth, 4});
     edge.raycastTarget = false;
-    RectOf(edge).Place({0, bottom ? 1.0f : 0.0f}, {1, bottom ? 1.0f : 0.0f}, {0, 0}, {0, 4}, {0.5f, bottom ? 1.0f : 0.0f});
+    RectOf(edge).Place({0, bottom ? 1.0f : 0.0f}, {1, bottom ? 1.0f : 0.0f}, {0, 0}, {0, 4},
+                       {0.5f, bottom ? 1.0f : 0.0f});
     Tag(strip.transform(), 44);
 
     Label& picture = Text(strip.transform(), "Picture", promotion.picture, 96, TextAnchor::MiddleCenter);
@@ -105,15 +106,14 @@ HouseAdScreen& HouseAdArt::FullScreen(Transform& overlay, const HousePromotion& 
     RectOf(picture).Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 230}, {420, 360});
     Label& headline = Text(card.transform(), "Headline", promotion.headline, 76, TextAnchor::MiddleCenter);
     RectOf(headline).Place({0, 0.5f}, {1, 0.5f}, {0, -20}, {-120, 100});
-    Label& body = Text(card.transform(), "Body", promotion.body, 42, TextAnchor::UpperCenter,
-                       kInk.WithAlpha(0.85f));
+    Label& body = Text(card.transform(), "Body", promotion.body, 42, TextAnchor::UpperCenter, kInk.WithAlpha(0.85f));
     RectOf(body).Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, -90}, {960, 130}, {0.5f, 1});
     Button& button = ActionButton(card.transform(), promotion.callToAction, {520, 120}, 46);
     RectOf(button).Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, -300}, {520, 120});
     action = &button;
 
-    Label& footer = Text(card.transform(), "Disclosure", disclosure, 30, TextAnchor::MiddleCenter,
-                         kInk.WithAlpha(0.7f));
+    Label& footer =
+        Text(card.transform(), "Disclosure", disclosure, 30, TextAnchor::MiddleCenter, kInk.WithAlpha(0.7f));
     RectOf(footer).Place({0, 0}, {1, 0}, {0, 60}, {-120, 80});
 
     HouseAdScreen& screen = card.gameObject().AddComponent<HouseAdScreen>();
@@ -153,8 +153,9 @@ std::shared_ptr<Texture> HouseAdArt::Icon(const HousePromotion& promotion, int p
                 const int y = pixels - 1 - (top + row);
                 if (ink <= 0 || x < 0 || y < 0 || x >= pixels || y >= pixels) continue;
                 const Color under = texture->GetPixel(x, y);
-                texture->SetPixel(x, y, {under.r + (kInk.r - under.r) * ink, under.g + (kInk.g - under.g) * ink,
-                                         under.b + (kInk.b - under.b) * ink, std::max(under.a, ink)});
+                texture->SetPixel(x, y,
+                                  {under.r + (kInk.r - under.r) * ink, under.g + (kInk.g - under.g) * ink,
+                                   under.b + (kInk.b - under.b) * ink, std::max(under.a, ink)});
             }
         }
     }

@@ -12,9 +12,10 @@ namespace platform {
 
 void HouseAdScreen::Start() {
     Ref<HouseAdScreen> self(this);
-    if (closeButton) closeButton->onClick.Add([self] {
-        if (self) self->Close();
-    });
+    if (closeButton)
+        closeButton->onClick.Add([self] {
+            if (self) self->Close();
+        });
     ShowStatus();
 }
 

@@ -15,8 +15,8 @@ class Label;
 
 class HouseAdScreen : public Component {
 public:
-    Ref<Label> status;         // the countdown, then what the player may do
-    Ref<Button> closeButton;   // hidden until the wait is over
+    Ref<Label> status;        // the countdown, then what the player may do
+    Ref<Button> closeButton;  // hidden until the wait is over
     float waitSeconds = 0;
     bool rewarded = false;
     std::function<void()> onWatched;  // the wait is over (a rewarded ad's reward)

@@ -19,7 +19,9 @@ namespace {
 constexpr int kNoFill = 3;
 constexpr int kInvalidRequest = 1;
 
-AdError NoFill(AdFormat format) { return {kNoFill, std::string("no ") + NameOf(format) + " ad to serve (failing on demand)"}; }
+AdError NoFill(AdFormat format) {
+    return {kNoFill, std::string("no ") + NameOf(format) + " ad to serve (failing on demand)"};
+}
 }  // namespace
 
 HouseAdsService::HouseAdsService(Settings settings) : settings_(std::move(settings)) {

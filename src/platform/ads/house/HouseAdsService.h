@@ -23,9 +23,9 @@ class HouseAdsService : public AdsService, public std::enable_shared_from_this<H
 public:
     struct Settings {
         float initializeSeconds = 0.3f;
-        float loadSeconds = 1.0f;           // from a request to its ad, any format
-        float interstitialCloseSeconds = 3;  // before an interstitial can be closed
-        float rewardedSeconds = 5;           // watched before the reward
+        float loadSeconds = 1.0f;                // from a request to its ad, any format
+        float interstitialCloseSeconds = 3;      // before an interstitial can be closed
+        float rewardedSeconds = 5;               // watched before the reward
         std::vector<HousePromotion> promotions;  // served in turn; at least one
         // The line at the foot of a full-screen ad that says whose ad it is.
         std::string disclosure = "A house ad: the app showing its own features. Nothing about you is collected.";

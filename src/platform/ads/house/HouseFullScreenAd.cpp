@@ -42,9 +42,9 @@ void HouseFullScreenAd::Show(std::function<void(const AdReward&)> onReward) {
         HouseAdArt::FullScreen(house->OverlayRoot(), promotion_, format_, house->settings().disclosure, action);
     screen_ = &screen.gameObject();
     switch (format_) {
-    case AdFormat::Interstitial: screen.waitSeconds = house->settings().interstitialCloseSeconds; break;
-    case AdFormat::Rewarded: screen.waitSeconds = house->settings().rewardedSeconds; break;
-    default: screen.waitSeconds = kAppOpenWait; break;
+        case AdFormat::Interstitial: screen.waitSeconds = house->settings().interstitialCloseSeconds; break;
+        case AdFormat::Rewarded: screen.waitSeconds = house->settings().rewardedSeconds; break;
+        default: screen.waitSeconds = kAppOpenWait; break;
     }
     // The screen holds the ad while it is shown, so its callbacks arrive even when the app has
     // let it go (or destroyed it) in the meantime.
@@ -90,7 +90,8 @@ void HouseFullScreenAd::Clicked() {
     house->After(0, [self = shared_from_this()] { self->events.OnAdClicked.Invoke(); });
     if (!promotion_.link.empty()) {
         Application::OpenURL(promotion_.link);
-    } else if (auto* screen = screen_ ? screen_->GetComponent<HouseAdScreen>() : nullptr; screen && screen->waitOver()) {
+    } else if (auto* screen = screen_ ? screen_->GetComponent<HouseAdScreen>() : nullptr;
+               screen && screen->waitOver()) {
         screen->Close();
     }
 }

@@ -11,9 +11,7 @@
 namespace platform {
 
 HouseNativeAd::HouseNativeAd(std::weak_ptr<HouseAdsService> service, std::string unitId, HousePromotion promotion)
-    : service_(std::move(service)),
-      unitId_(std::move(unitId)),
-      promotion_(std::move(promotion)),
+    : service_(std::move(service)), unitId_(std::move(unitId)), promotion_(std::move(promotion)),
       icon_(HouseAdArt::Icon(promotion_, kIconPixels)) {}
 
 std::string HouseNativeAd::responseInfo() const {

@@ -9,11 +9,11 @@
 namespace platform {
 
 struct HousePromotion {
-    std::string headline;      // a few words, the largest text
-    std::string body;          // a sentence or two
-    std::string callToAction;  // the caption of the button that clicks the ad
-    std::string link;          // opened by a click; empty: a click is only counted
-    std::string picture;       // a character drawn large as the ad's picture (and its icon)
+    std::string headline;                         // a few words, the largest text
+    std::string body;                             // a sentence or two
+    std::string callToAction;                     // the caption of the button that clicks the ad
+    std::string link;                             // opened by a click; empty: a click is only counted
+    std::string picture;                          // a character drawn large as the ad's picture (and its icon)
     Color colour = Color::FromBytes(32, 56, 52);  // the card's ground
 };
 

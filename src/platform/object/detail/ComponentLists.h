@@ -22,7 +22,9 @@ namespace detail {
 
 enum FrameCall : unsigned { kFixedUpdate = 1u << 0, kUpdate = 1u << 1, kLateUpdate = 1u << 2, kOnGUI = 1u << 3 };
 constexpr std::size_t kFrameCallCount = 4;
-constexpr std::size_t IndexOf(FrameCall call) { return static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(call))); }
+constexpr std::size_t IndexOf(FrameCall call) {
+    return static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(call)));
+}
 
 // The frame calls T declares, found when T is added: a call is declared when &T::Call names
 // another class's function than Component's own. A call T declares out of reach (private)

@@ -66,10 +66,8 @@ void RoutineScheduler::Remove(std::uint64_t id) {
 void RoutineScheduler::Stop(RoutineHandle routine) {
     Entry* entry = Find(routine.id);
     if (!entry) return;
-    if (entry->running)
-        entry->stopRequested = true;
-    else
-        Remove(routine.id);
+    if (entry->running) entry->stopRequested = true;
+    else Remove(routine.id);
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {

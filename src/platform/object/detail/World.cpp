@@ -18,8 +18,7 @@ constexpr const char* kPersistentSceneName = "DontDestroyOnLoad";
 }  // namespace
 
 World::World(std::vector<SceneDefinition> buildList)
-    : buildList_(std::move(buildList)),
-      active_(std::make_unique<Scene>("", -1)),
+    : buildList_(std::move(buildList)), active_(std::make_unique<Scene>("", -1)),
       persistent_(std::make_unique<Scene>(kPersistentSceneName, -1)) {
     gCurrent = this;
 }
@@ -248,8 +247,8 @@ void World::FreeDestroyed() {
             comps.erase(std::remove_if(comps.begin(), comps.end(), [](const auto& c) { return c->destroyed_; }),
                         comps.end());
         }
-        auto dead = std::stable_partition(objects.begin(), objects.end(),
-                                          [](const auto& o) { return !o->destroyed(); });
+        auto dead =
+            std::stable_partition(objects.begin(), objects.end(), [](const auto& o) { return !o->destroyed(); });
         objects.erase(dead, objects.end());
     }
     retired_.clear();

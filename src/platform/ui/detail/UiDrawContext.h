@@ -15,8 +15,7 @@ public:
 
     void AddQuad(const std::array<Vector2, 4>& corners, Color color, const Texture* texture = nullptr,
                  Rect uv = {0, 0, 1, 1});
-    void AddGlyph(const std::array<Vector2, 4>& corners, Color color, const Font& font, char32_t glyph,
-                  int pixelSize);
+    void AddGlyph(const std::array<Vector2, 4>& corners, Color color, const Font& font, char32_t glyph, int pixelSize);
     // Every visible glyph of a layout, mapped by `toScreen` from layout units to screen pixels.
     // Unrotated text is snapped to whole pixels so it stays crisp.
     void AddText(const Font& font, const TextLayout& layout, const Matrix3x3& toScreen, Color tint);

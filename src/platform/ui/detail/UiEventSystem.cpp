@@ -48,7 +48,8 @@ void UiEventSystem::Process(const InputState& input, World& world) {
     // A press the UI took stays taken through the frame of its release.
     for (int b = 0; b < 3; ++b) {
         const ButtonState& state = input.button(b);
-        if (captured_[static_cast<std::size_t>(b)] && !state.held && !state.released) captured_[static_cast<std::size_t>(b)] = false;
+        if (captured_[static_cast<std::size_t>(b)] && !state.held && !state.released)
+            captured_[static_cast<std::size_t>(b)] = false;
     }
 
     Vector2 p = input.pointerPosition();
