@@ -28,6 +28,8 @@ Board& Board::operator=(const Board& other) {
     fiftyMoveCounter = other.fiftyMoveCounter;
     ZobristKey = other.ZobristKey;
     RepetitionPositionHistory = other.RepetitionPositionHistory;
+    endedRepetitionHistories = other.endedRepetitionHistories;
+    endedRepetitionHistoryLengths = other.endedRepetitionHistoryLengths;
     KingSquare = other.KingSquare;
     rooks = other.rooks;
     bishops = other.bishops;
@@ -49,6 +51,8 @@ void Board::Initialise() {
     ColourToMoveIndex = WhiteIndex;
     gameStateHistory.clear();
     RepetitionPositionHistory.clear();
+    endedRepetitionHistories.clear();
+    endedRepetitionHistoryLengths.clear();
     gameStateHistory.reserve(expectedGameLength);
     RepetitionPositionHistory.reserve(expectedGameLength);
     currentGameState = 0;
@@ -232,6 +236,9 @@ void Board::MakeMove(Move move, bool inSearch) {
     if (!inSearch) {
         // An irreversible move starts a new history, which begins with the position it reached.
         if (movePieceType == Piece::Pawn || capturedPieceType != Piece::None) {
+            endedRepetitionHistoryLengths.push_back(RepetitionPositionHistory.size());
+            endedRepetitionHistories.insert(endedRepetitionHistories.end(), RepetitionPositionHistory.begin(),
+                                            RepetitionPositionHistory.end());
             RepetitionPositionHistory.clear();
             fiftyMoveCounter = 0;
         }
@@ -327,7 +334,15 @@ void Board::UnmakeMove(Move move, bool inSearch) {
     }
 
     plyCount--;
-    if (!inSearch && !RepetitionPositionHistory.empty()) RepetitionPositionHistory.pop_back();
+    if (inSearch) return;
+    if (!RepetitionPositionHistory.empty()) RepetitionPositionHistory.pop_back();
+    if ((movedPieceType == Piece::Pawn || capturedPieceType != Piece::None) && !endedRepetitionHistoryLengths.empty()) {
+        const std::size_t length = endedRepetitionHistoryLengths.back();
+        endedRepetitionHistoryLengths.pop_back();
+        const auto ended = endedRepetitionHistories.end() - static_cast<std::ptrdiff_t>(length);
+        RepetitionPositionHistory.assign(ended, endedRepetitionHistories.end());
+        endedRepetitionHistories.erase(ended, endedRepetitionHistories.end());
+    }
 }
 
 void Board::PassTheMove(std::uint32_t newState) {

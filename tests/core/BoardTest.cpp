@@ -102,11 +102,13 @@ struct Snapshot {
     std::vector<std::uint32_t> history;
     int plyCount, fiftyMoveCounter;
     std::uint64_t key;
+    std::vector<std::uint64_t> repetitions;
 
     explicit Snapshot(const Board& b)
         : squares(b.Square), kings(b.KingSquare), whiteToMove(b.WhiteToMove), colourToMove(b.ColourToMove),
           opponentColour(b.OpponentColour), colourToMoveIndex(b.ColourToMoveIndex), state(b.currentGameState),
-          history(b.gameStateHistory), plyCount(b.plyCount), fiftyMoveCounter(b.fiftyMoveCounter), key(b.ZobristKey) {}
+          history(b.gameStateHistory), plyCount(b.plyCount), fiftyMoveCounter(b.fiftyMoveCounter), key(b.ZobristKey),
+          repetitions(b.RepetitionPositionHistory) {}
     bool operator==(const Snapshot&) const = default;
 };
 
@@ -137,7 +139,10 @@ TEST(Board, DoublePawnStepSetsTheEnPassantFileAndStartsANewHistory) {
     EXPECT_EQ(board.RepetitionPositionHistory, std::vector<std::uint64_t>{board.ZobristKey});
     EXPECT_EQ(board.ZobristKey, Zobrist::CalculateZobristKey(board) ^ Zobrist::Get().enPassantFile[0]);
     board.UnmakeMove(Move(12, 28, Move::Flag::PawnTwoForward));
-    EXPECT_TRUE(board.RepetitionPositionHistory.empty());
+    // The take-back brings back the history the pawn move ended.
+    Board start;
+    start.LoadStartPosition();
+    EXPECT_EQ(board.RepetitionPositionHistory, start.RepetitionPositionHistory);
 }
 
 TEST(Board, HalfMoveClockFromTheFenGoesIntoTheCounterAndTheFirstStateWord) {
@@ -175,6 +180,36 @@ TEST(Board, RepetitionHistoryCountsEveryPositionFromItsFirstOccurrence) {
     const std::uint64_t afterE3 = afterPawn.RepetitionPositionHistory.front();
     EXPECT_EQ(afterPawn.ZobristKey, afterE3);
     EXPECT_EQ(afterPawn.RepetitionPositionHistory.size(), 5u);
+}
+
+// A take-back of a pawn move or a capture must not forget the positions before it: the
+// start position (the loaded one counts) reached again by the knights, a pawn move or
+// captures taken back, and the knights' dance again makes the third occurrence. The
+// counter comes back too.
+TEST(Board, ATakeBackOfAnIrreversibleMoveRestoresTheRepetitionHistoryAndTheCounter) {
+    const std::vector<std::pair<std::string, std::string>> shuffle = {
+        {"g1", "f3"}, {"g8", "f6"}, {"f3", "g1"}, {"f6", "g8"}};
+    const std::vector<std::pair<std::string, std::string>> irreversible[] = {
+        {{"e2", "e4"}},                                            // a pawn move
+        {{"b1", "c3"}, {"d7", "d5"}, {"c3", "d5"}, {"d8", "d5"}},  // captures, one taken back after another
+    };
+    for (const auto& moves : irreversible) {
+        Board board;
+        board.LoadStartPosition();
+        const std::uint64_t start = board.ZobristKey;
+        Play(board, shuffle);
+        const Snapshot twice(board);
+        std::vector<Move> played;
+        for (const auto& [from, to] : moves) {
+            played.push_back(FindMove(board, from, to));
+            board.MakeMove(played.back());
+        }
+        for (auto move = played.rbegin(); move != played.rend(); ++move) board.UnmakeMove(*move);
+        EXPECT_TRUE(Snapshot(board) == twice) << moves.front().first << moves.front().second;
+        Play(board, shuffle);
+        EXPECT_EQ(std::count(board.RepetitionPositionHistory.begin(), board.RepetitionPositionHistory.end(), start), 3);
+        EXPECT_EQ(board.fiftyMoveCounter, 8);
+    }
 }
 
 TEST(Board, MovesInsideTheSearchLeaveTheRepetitionHistoryAndTheCounterAlone) {
