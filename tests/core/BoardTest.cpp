@@ -83,16 +83,6 @@ void ExpectListsMatchSquares(const Board& board) {
     }
 }
 
-// The incremental key carries enPassantFile[0] exactly when the loaded position had no
-// en-passant file; the full calculation carries it exactly when none is set now.
-std::uint64_t ExpectedIncrementalKey(const Board& board, bool loadedWithEnPassantFile) {
-    const Zobrist::Numbers& numbers = Zobrist::Get();
-    std::uint64_t key = Zobrist::CalculateZobristKey(board);
-    const bool enPassantFileNow = ((board.currentGameState >> 4) & 15) != 0;
-    if (enPassantFileNow != loadedWithEnPassantFile) key ^= numbers.enPassantFile[0];
-    return key;
-}
-
 struct Snapshot {
     std::array<int, 64> squares;
     std::array<int, 2> kings;
@@ -137,7 +127,7 @@ TEST(Board, DoublePawnStepSetsTheEnPassantFileAndStartsANewHistory) {
     EXPECT_EQ(board.currentGameState, 0x5Fu);
     EXPECT_EQ(board.fiftyMoveCounter, 0);
     EXPECT_EQ(board.RepetitionPositionHistory, std::vector<std::uint64_t>{board.ZobristKey});
-    EXPECT_EQ(board.ZobristKey, Zobrist::CalculateZobristKey(board) ^ Zobrist::Get().enPassantFile[0]);
+    EXPECT_EQ(board.ZobristKey, Zobrist::CalculateZobristKey(board));
     board.UnmakeMove(Move(12, 28, Move::Flag::PawnTwoForward));
     // The take-back brings back the history the pawn move ended.
     Board start;
@@ -249,7 +239,7 @@ TEST(Board, CastlingMovesTheRookAndRightsFollowTheCornerSquares) {
         board.LoadPosition("r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1");
         board.MakeMove(FindMove(board, c.from, c.to));
         EXPECT_EQ(board.currentGameState & 15, c.rights) << c.from << c.to;
-        EXPECT_EQ(board.ZobristKey, ExpectedIncrementalKey(board, false)) << c.from << c.to;
+        EXPECT_EQ(board.ZobristKey, Zobrist::CalculateZobristKey(board)) << c.from << c.to;
     }
 }
 
@@ -275,7 +265,7 @@ TEST(Board, EnPassantEmptiesAndRefillsTheCapturedPawnsSquare) {
     EXPECT_EQ(board.Square[43], Piece::Pawn | Piece::White);
     EXPECT_EQ(board.pawns[1].Count(), 0);
     EXPECT_EQ(board.currentGameState >> 8 & 63, static_cast<std::uint32_t>(Piece::Pawn));
-    EXPECT_EQ(board.ZobristKey, ExpectedIncrementalKey(board, true));
+    EXPECT_EQ(board.ZobristKey, Zobrist::CalculateZobristKey(board));
     board.UnmakeMove(capture);
     EXPECT_EQ(board.Square[35], Piece::Pawn | Piece::Black);
     EXPECT_EQ(board.Square[43], Piece::None);
@@ -348,8 +338,10 @@ TEST(Board, EveryMoveIsUndoneExactlyInAndOutOfTheSearch) {
     }
 }
 
-// Long random games: after every move the key matches a full calculation and the lists
-// match the squares; undoing the whole game gives back the loaded position exactly.
+// Long random games: after every move the key matches a full calculation and the key of the
+// same position loaded from its FEN (so an opening book finds a position however it was
+// reached), and the lists match the squares; undoing the whole game gives back the loaded
+// position exactly.
 TEST(Board, LongRandomGamesKeepEverythingConsistentAndUndoCompletely) {
     const char* fens[] = {FenUtility::startFen, kiwipete, "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
                           "rnbqkbnr/pp1ppppp/8/2pP4/8/8/PPP1PPPP/RNBQKBNR w KQkq c6 0 3"};
@@ -359,7 +351,6 @@ TEST(Board, LongRandomGamesKeepEverythingConsistentAndUndoCompletely) {
         for (int game = 0; game < 20; game++) {
             Board board;
             board.LoadPosition(fen);
-            const bool loadedWithEnPassantFile = ((board.currentGameState >> 4) & 15) != 0;
             const Snapshot start(board);
             std::vector<Move> played;
             std::vector<Snapshot> before;
@@ -370,8 +361,11 @@ TEST(Board, LongRandomGamesKeepEverythingConsistentAndUndoCompletely) {
                 before.emplace_back(board);
                 board.MakeMove(move);
                 played.push_back(move);
-                ASSERT_EQ(board.ZobristKey, ExpectedIncrementalKey(board, loadedWithEnPassantFile))
+                ASSERT_EQ(board.ZobristKey, Zobrist::CalculateZobristKey(board))
                     << fen << " after " << move.Name() << ": " << FenUtility::CurrentFen(board);
+                Board reloaded;
+                reloaded.LoadPosition(FenUtility::CurrentFen(board));
+                ASSERT_EQ(reloaded.ZobristKey, board.ZobristKey) << FenUtility::CurrentFen(board);
                 ASSERT_EQ(board.gameStateHistory.size(), played.size() + 1);
                 ASSERT_EQ(board.RepetitionPositionHistory.back(), board.ZobristKey);
                 ExpectListsMatchSquares(board);
@@ -513,8 +507,7 @@ TEST(Board, ANullMovePassesTheTurnAndIsUndoneExactly) {
         Board expected;
         expected.LoadPosition(c.afterNullMove);
         EXPECT_EQ(FenUtility::CurrentFen(board), c.afterNullMove);
-        EXPECT_EQ(board.ZobristKey, ExpectedIncrementalKey(board, std::string(c.fen).find(" c6 ") != std::string::npos))
-            << c.fen;
+        EXPECT_EQ(board.ZobristKey, Zobrist::CalculateZobristKey(board)) << c.fen;
         EXPECT_EQ(board.EnPassantSquare(), -1) << c.fen;
         MoveGenerator generator;
         EXPECT_EQ(generator.GenerateMoves(board).size(), MoveGenerator().GenerateMoves(expected).size()) << c.fen;
