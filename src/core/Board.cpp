@@ -233,14 +233,16 @@ void Board::MakeMove(Move move, bool inSearch) {
     newState |= static_cast<std::uint32_t>(fiftyMoveCounter) << 14;
     PassTheMove(newState);
 
+    // The counter restarts in the search too, so the search sees the fifty-move rule coming.
+    const bool irreversible = movePieceType == Piece::Pawn || capturedPieceType != Piece::None;
+    if (irreversible) fiftyMoveCounter = 0;
     if (!inSearch) {
         // An irreversible move starts a new history, which begins with the position it reached.
-        if (movePieceType == Piece::Pawn || capturedPieceType != Piece::None) {
+        if (irreversible) {
             endedRepetitionHistoryLengths.push_back(RepetitionPositionHistory.size());
             endedRepetitionHistories.insert(endedRepetitionHistories.end(), RepetitionPositionHistory.begin(),
                                             RepetitionPositionHistory.end());
             RepetitionPositionHistory.clear();
-            fiftyMoveCounter = 0;
         }
         RepetitionPositionHistory.push_back(ZobristKey);
     }

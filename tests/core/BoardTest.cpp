@@ -202,17 +202,22 @@ TEST(Board, ATakeBackOfAnIrreversibleMoveRestoresTheRepetitionHistoryAndTheCount
     }
 }
 
-TEST(Board, MovesInsideTheSearchLeaveTheRepetitionHistoryAndTheCounterAlone) {
+// Inside the search the history stays the game's; the counter restarts on a pawn move there
+// too, so the search sees the fifty-move rule coming.
+TEST(Board, MovesInsideTheSearchLeaveTheRepetitionHistoryAlone) {
     Board board;
     board.LoadPosition("4k3/8/8/8/8/8/4P3/4K3 w - - 9 40");
     const std::vector<std::uint64_t> history = board.RepetitionPositionHistory;
     const Move push = FindMove(board, "e2", "e3");
     board.MakeMove(push, true);
     EXPECT_EQ(board.RepetitionPositionHistory, history);
-    EXPECT_EQ(board.fiftyMoveCounter, 10);
+    EXPECT_EQ(board.fiftyMoveCounter, 0);
     board.UnmakeMove(push, true);
     EXPECT_EQ(board.RepetitionPositionHistory, history);
     EXPECT_EQ(board.fiftyMoveCounter, 9);
+    const Move kingMove = FindMove(board, "e1", "d1");
+    board.MakeMove(kingMove, true);
+    EXPECT_EQ(board.fiftyMoveCounter, 10);
 }
 
 TEST(Board, CastlingMovesTheRookAndRightsFollowTheCornerSquares) {

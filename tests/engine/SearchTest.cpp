@@ -110,6 +110,33 @@ TEST(Search, RepeatingAGamePositionScoresAsADraw) {
     EXPECT_EQ(eval, 0);
 }
 
+// The fifty-move rule and material that cannot mate are draws in the search as on the board;
+// a mate on the hundredth half-move still mates, and a capture restarts the count.
+TEST(Search, DrawsByRuleScoreZero) {
+    struct Case {
+        const char* fen;
+        bool drawn;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"8/8/8/4k3/8/8/8/KQ6 w - - 99 150", true, "any move but a mate makes the hundredth half-move"},
+        {"8/8/8/3Bk3/8/8/8/K7 w - - 0 1", true, "a lone bishop cannot mate"},
+        {"k1K5/b7/8/1N6/8/8/8/8 w - - 0 1", false, "a knight against a bishop mates: Nc7"},
+        {"8/8/8/4k3/8/8/1n6/KQ6 w - - 99 150", false, "taking the knight restarts the count"},
+        {"6k1/5ppp/8/8/8/8/8/R5K1 w - - 99 80", false, "Ra8 mates on the hundredth half-move"},
+    };
+    for (const Case& c : cases) {
+        SearchedPosition p(c.fen, 4);
+        p.search.StartSearch();
+        const int eval = p.search.GetSearchResult().second;
+        if (c.drawn) {
+            EXPECT_EQ(eval, 0) << c.fen << ": " << c.why;
+        } else {
+            EXPECT_NE(eval, 0) << c.fen << ": " << c.why;
+        }
+    }
+}
+
 TEST(Search, OfEquallyScoredMovesTheFirstOrderedStays) {
     // Bare kings score 0 whatever they do; the first king move generated is to e2.
     SearchedPosition p("8/8/8/4k3/8/8/8/4K3 w - - 0 1", 2);
