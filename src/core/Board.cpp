@@ -294,8 +294,12 @@ void Board::UnmakeMove(Move move, bool inSearch) {
 
     if (undoingPromotion) {
         pawns[mover].AddPieceAtSquare(movedFrom);
-        DevLog::Log("Unmake Move");
-        DevLog::Log("Remove Pieces");
+        // Only the game's own board says so: the search undoes promotions by the thousand, on
+        // its own thread.
+        if (captureTrays) {
+            DevLog::Log("Unmake Move");
+            DevLog::Log("Remove Pieces");
+        }
         switch (moveFlag) {
             case Move::Flag::PromoteToQueen: queens[mover].RemovePieceAtSquare(movedTo); break;
             case Move::Flag::PromoteToKnight: knights[mover].RemovePieceAtSquare(movedTo); break;

@@ -1,5 +1,6 @@
 // Loading, making and undoing moves: state words, keys, lists, counters and the
 // repetition history.
+#include "DevLogCapture.h"
 #include "core/Board.h"
 #include "core/BoardRepresentation.h"
 #include "core/FenUtility.h"
@@ -484,6 +485,27 @@ TEST(Board, OnlyTheMarkedBoardReportsCapturesToItsTrays) {
         EXPECT_EQ(unmarked.CapturesReportedTo(), nullptr);
         marked = copy;
         EXPECT_EQ(marked.CapturesReportedTo(), &trays);
+    }
+}
+
+// The game's board says when it takes back a promotion; no other board does (the search
+// undoes thousands of them, on its own thread).
+TEST(Board, OnlyTheMarkedBoardLogsAPromotionTakenBack) {
+    for (const bool markedBoard : {true, false}) {
+        RecordingTrays trays;
+        Board board;
+        if (markedBoard) board.ReportCapturesTo(&trays);
+        board.LoadPosition("4k3/1P6/8/8/8/8/8/4K3 w - - 0 1");
+        const Move promotion = FindMove(board, "b7", "b8", Move::Flag::PromoteToRook);
+        testing_support::DevLogCapture log;
+        for (const bool inSearch : {false, true}) {
+            board.MakeMove(promotion, inSearch);
+            board.UnmakeMove(promotion, inSearch);
+        }
+        const std::vector<std::string> expected =
+            markedBoard ? std::vector<std::string>{"Unmake Move", "Remove Pieces", "Unmake Move", "Remove Pieces"}
+                        : std::vector<std::string>{};
+        EXPECT_EQ(log.Lines(), expected) << (markedBoard ? "the game's board" : "another board");
     }
 }
 

@@ -74,6 +74,13 @@ TEST(Search, ThreadedSearchLogsOnlyTheSettingsLine) {
     p.settings.useThreading = true;
     p.search.StartSearch();
     EXPECT_EQ(log.Lines(), std::vector<std::string>{"settings::True"});
+
+    // Promotions made and undone by the search say nothing either.
+    DevLogCapture promotionLog;
+    SearchedPosition promoting("r3k3/1P6/8/8/8/8/8/4K3 w - - 0 1", 3);
+    promoting.settings.useThreading = true;
+    promoting.search.StartSearch();
+    EXPECT_EQ(promotionLog.Lines(), std::vector<std::string>{"settings::True"});
 }
 
 TEST(Search, BlackMateIsAnnouncedForBlack) {
@@ -224,20 +231,32 @@ TEST(Search, AbortKeepsTheLastCompletedIteration) {
     EXPECT_EQ(p.search.GetSearchResult(), completed.back());
 }
 
-TEST(Search, StoresNothingInTheTableOnceAborted) {
-    // The first promotion undone inside the search logs a line; the abort is raised there,
-    // deep inside iteration 1, and the table must not change after that.
-    SearchedPosition p("r3k3/1P6/8/8/8/8/8/4K3 w - - 0 1", 0);
+// Raises the abort when the first capture is taken back, deep inside iteration 1, and keeps
+// the table as it stood then.
+class AbortAtFirstRestoredCapture : public CaptureTrays {
+public:
+    AbortAtFirstRestoredCapture(Search& search) : search(search) {}
     std::vector<TranspositionTable::Entry> atAbort;
+    void PieceCaptured(int, int, bool) override {}
+    void PieceRestored(int, int, bool) override {
+        if (!atAbort.empty()) return;
+        search.EndSearch();
+        const TranspositionTable& table = search.Table();
+        for (std::uint64_t i = 0; i < table.size; i++) atAbort.push_back(table.Slot(i));
+    }
+
+private:
+    Search& search;
+};
+
+TEST(Search, StoresNothingInTheTableOnceAborted) {
+    SearchedPosition p("r3k3/1P6/8/8/8/8/8/4K3 w - - 0 1", 0);
+    AbortAtFirstRestoredCapture aborter(p.search);
+    p.board.ReportCapturesTo(&aborter);
     const TranspositionTable& table = p.search.Table();
-    const DevLog::Sink previous = DevLog::SetSink([&](DevLog::Kind, const std::string& line) {
-        if (line == "Unmake Move" && atAbort.empty()) {
-            p.search.EndSearch();
-            for (std::uint64_t i = 0; i < table.size; i++) atAbort.push_back(table.Slot(i));
-        }
-    });
     p.search.StartSearch();
-    DevLog::SetSink(previous);
+    p.board.ReportCapturesTo(nullptr);
+    const std::vector<TranspositionTable::Entry>& atAbort = aborter.atAbort;
     ASSERT_FALSE(atAbort.empty());
     for (std::uint64_t i = 0; i < table.size; i++) {
         ASSERT_EQ(table.Slot(i).key, atAbort[i].key) << "slot " << i << " was written after the abort";
