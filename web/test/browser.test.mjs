@@ -12,7 +12,7 @@ import { mkdirSync, writeFileSync } from "node:fs";
 import { after, before, beforeEach, describe, test } from "node:test";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
-import { addressOf, DEVICES, firstFrame, framesPass, frameIntervals, gameOf, launchBrowser, near, newContext, open,
+import { addressOf, ask, DEVICES, firstFrame, framesPass, frameIntervals, gameOf, launchBrowser, near, newContext, open,
          pieceOn, pixelAt, pixelsAt, pointOf, sceneOf, summary, tapMove, tapObject, textOf, waitForGame, waitForObject,
          waitForScene } from "../driver.mjs";
 import { serve } from "../serve.mjs";
