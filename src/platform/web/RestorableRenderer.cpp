@@ -5,9 +5,7 @@
 namespace platform::web {
 
 RestorableRenderer::RestorableRenderer(CanvasWindow& canvas, gl::DrawingEconomy economy)
-    : canvas_(canvas),
-      economy_(economy),
-      renderer_(std::make_unique<gl::GlRenderer>(canvas, economy)),
+    : canvas_(canvas), economy_(economy), renderer_(std::make_unique<gl::GlRenderer>(canvas, economy)),
       madeForContext_(canvas.contextGeneration()) {}
 
 void RestorableRenderer::Render(const DrawList& frame) {
