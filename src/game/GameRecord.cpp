@@ -41,8 +41,9 @@ Board GameRecord::FinalPosition() const {
     MoveGenerator generator;
     for (std::size_t i = 0; i < moves.size(); i++) {
         const MoveList legal = generator.GenerateMoves(board);
-        Require(std::find(legal.begin(), legal.end(), moves[i]) != legal.end(),
-                "has move " + std::to_string(i + 1) + " (" + moves[i].Name() + "), which is not legal where it is played");
+        Require(
+            std::find(legal.begin(), legal.end(), moves[i]) != legal.end(),
+            "has move " + std::to_string(i + 1) + " (" + moves[i].Name() + "), which is not legal where it is played");
         board.MakeMove(moves[i]);
     }
     return board;

@@ -20,7 +20,7 @@
 struct GameRecord {
     using Clock = std::chrono::system_clock;
 
-    std::string id;        // a game's own: sixteen hexadecimal digits
+    std::string id;  // a game's own: sixteen hexadecimal digits
     Clock::time_point started;
     std::string startPosition = FenUtility::startFen;  // FEN
     std::vector<Move> moves;

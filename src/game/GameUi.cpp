@@ -1,8 +1,8 @@
 // The HUD's players, its clocks and highlighting, and its buttons.
 #include "game/GameUi.h"
 
-#include "app/GameScenes.h"
-#include "app/Globals.h"
+#include "choices/GameScenes.h"
+#include "choices/Globals.h"
 #include "game/ClockText.h"
 #include "game/GameClocks.h"
 #include "game/HudAds.h"

@@ -6,7 +6,7 @@
 #include "ComputerTurn.h"
 #include "DevLogCapture.h"
 #include "TestApp.h"
-#include "app/Globals.h"
+#include "choices/Globals.h"
 #include "core/BoardRepresentation.h"
 #include "game/GameManager2D.h"
 #include "game/GameUi.h"

@@ -25,8 +25,8 @@ void PrintTo(const GameRecord& record, std::ostream* out) {
     *out << "; clocks after them";
     for (const double left : record.clockAfterMove) *out << " " << left;
     *out << "; " << record.timeControl.baseSeconds << "+" << record.timeControl.incrementSeconds << ", white "
-         << record.clock(true).remaining << "/" << record.clock(true).spent << ", black " << record.clock(false).remaining
-         << "/" << record.clock(false).spent << "; take-backs " << record.takeBacksUsed
+         << record.clock(true).remaining << "/" << record.clock(true).spent << ", black "
+         << record.clock(false).remaining << "/" << record.clock(false).spent << "; take-backs " << record.takeBacksUsed
          << (record.takenBackThisTurn ? " (this turn)" : "") << ", hints " << record.hintsUsed << "; "
          << record.seats.one.name << " " << Seats::ColourName(record.seats.one.white) << ", " << record.seats.two.name
          << (record.seats.two.computer ? " (computer, " + record.seats.two.level + ")" : "") << "; "
@@ -66,8 +66,8 @@ GameRecord MidGameRecord(const Seats& seats) {
 }
 
 // What the record's position and moves show wherever a game is played on from it.
-const Strings kWhiteTaken{"1_W", "0_W"};             // the rook on h1, the pawn on d5
-const Strings kBlackTaken{"0_B", "1_B", "2_B"};      // the pawn on d5, the rook, the knight
+const Strings kWhiteTaken{"1_W", "0_W"};         // the rook on h1, the pawn on d5
+const Strings kBlackTaken{"0_B", "1_B", "2_B"};  // the pawn on d5, the rook, the knight
 const char* const kSheetNumbers = "1.\n2.\n3.";
 const char* const kSheetWhite = "exd5\nbxa8=Q\nQxb8";
 const char* const kSheetBlack = "Bxh1\nKd7\nBxd5";
@@ -206,9 +206,10 @@ TEST_F(FlatRecord, ARecordThatCannotBePlayedOnIsRefusedAndNothingChanges) {
         {"a clock below zero", [](GameRecord& r) { r.clock(false).remaining = -1; }, "clock below zero"},
         {"both seats white", [](GameRecord& r) { r.seats.two.white = true; }, "one colour"},
         {"an ended game", [](GameRecord& r) { r.result = Result::WhiteOutOfTime; }, "has ended"},
-        {"the seats the other way round",
-         [](GameRecord& r) { std::swap(r.seats.one.white, r.seats.two.white); }, "seats"},
-        {"no clock", [](GameRecord& r) {
+        {"the seats the other way round", [](GameRecord& r) { std::swap(r.seats.one.white, r.seats.two.white); },
+         "seats"},
+        {"no clock",
+         [](GameRecord& r) {
              r.timeControl = TimeControl::Untimed();
              r.clockAfterMove.clear();
          },

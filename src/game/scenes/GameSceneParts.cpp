@@ -1,9 +1,7 @@
 #include "game/scenes/GameSceneParts.h"
 
-#include "app/BackgroundMusic.h"
-#include "app/ComputerLevel.h"
-#include "app/Globals.h"
-#include "app/audio/SoundLibrary.h"
+#include "choices/ComputerLevel.h"
+#include "choices/Globals.h"
 #include "engine/AISettings.h"
 #include "game/GameManagerBase.h"
 #include "game/GameOverScreen.h"
@@ -18,6 +16,8 @@
 #include "platform/object/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "sound/BackgroundMusic.h"
+#include "sound/synth/SoundLibrary.h"
 #include "view/PieceTheme.h"
 #include "view/art/ProfilePictures.h"
 
@@ -39,7 +39,7 @@ MenuChoices ReadMenuChoices(bool computerPlaysTwo) {
              Globals::p1Profile == "male" ? Seat::Picture::Male : Seat::Picture::Female, false, ""};
     Seat two{Globals::p2Name, !playerOneWhite,
              Globals::p2Profile == "female" ? Seat::Picture::Female : Seat::Picture::Male, computerPlaysTwo,
-             computerPlaysTwo ? app::ComputerLevel::Current().name : ""};
+             computerPlaysTwo ? choices::ComputerLevel::Current().name : ""};
     return {Seats(std::move(one), std::move(two)),
             Globals::TenMintimerMode ? TimeControl::TenMinutes() : TimeControl::Untimed()};
 }
@@ -57,8 +57,8 @@ HudPictures MakeHudPictures(const PieceTheme& pieces) {
 }
 
 void BuildGameSound() {
-    using app::audio::SoundEffect;
-    using app::audio::SoundLibrary;
+    using sound::synth::SoundEffect;
+    using sound::synth::SoundLibrary;
     platform::GameObject& object = platform::GameObject::Create("Game Sound");
     InGameSound& sound = object.AddComponent<InGameSound>();
     sound.gameSound = &object.AddComponent<platform::AudioSource>();
@@ -73,7 +73,7 @@ void BuildGameSound() {
 
 std::shared_ptr<AISettings> LoadAISettings() {
     auto settings = std::make_shared<AISettings>();
-    settings->LoadFromFile(app::ComputerLevel::Current().settingsPath);
+    settings->LoadFromFile(choices::ComputerLevel::Current().settingsPath);
     return settings;
 }
 
