@@ -129,9 +129,10 @@ void GameManagerBase::NewGame(PlayerType whiteType, PlayerType blackType) {
 }
 
 // The old players go first: a computer still searching owns the search board. The last game's
-// banner, panels, trays, moves, take-backs and clocks go with them; a pause panel left open
-// keeps the next game's clocks stopped too.
+// panels, trays, moves, take-backs and clocks go with them; a pause panel left open keeps the
+// next game's clocks stopped too.
 void GameManagerBase::ClearGame(GameClocks nextClocks) {
+    CancelHumanInput();  // a selection or an open promotion choice goes with its player
     DropPlayer(whitePlayer, whiteSubscription);
     DropPlayer(blackPlayer, blackSubscription);
     StopAllRoutines();
