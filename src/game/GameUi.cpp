@@ -8,6 +8,7 @@
 #include "game/HudAds.h"
 #include "game/InGameSound.h"
 #include "game/Widgets.h"
+#include "platform/input/Input.h"
 #include "platform/object/Scene.h"
 #include "platform/object/SceneManager.h"
 #include "platform/ui/Button.h"
@@ -70,6 +71,10 @@ void GameUi::ShowTime(int player, const GameClocks& clocks, const Seats& seats, 
     const bool low = side.remaining < kLowTimeSeconds;
     SetColour(remaining, low ? kLowTime : kFull);
     if (low) SetColour(spent, kLowTime);
+}
+
+void GameUi::Update() {
+    if (platform::Input::GetKeyDown(platform::KeyCode::Escape) && !isPaused && !ended) pauseButton();
 }
 
 // The player to move in full colour, the other dimmed; with the clocks shown, the spent time

@@ -68,6 +68,9 @@ public:
     platform::Event<bool> onPaused;
 
     void Awake() override;
+    // Escape (and a phone's or browser's Back, which the platform hands over as Escape) opens
+    // the pause panel of a game in play.
+    void Update() override;
 
     // Names, pictures and, against the computer, its level; the time displays only with a
     // clock.

@@ -22,9 +22,6 @@ struct MatchReferee {
     static bool IsLegal(Board& board, Move move);
     // The state of the game after the last move made on `board`.
     static Outcome Judge(Board& board, int maxPlies);
-    // No pawns, rooks or queens, and either at most one minor piece or only bishops, all on
-    // squares of one colour: no sequence of moves can mate.
-    static bool InsufficientMaterial(const Board& board);
 };
 
 }  // namespace Chess::Testing

@@ -1,5 +1,7 @@
 // Reading opening-book text: the builder's own format, the leniencies of the reader, and the
 // lines it refuses.
+#include "core/Board.h"
+#include "core/Move.h"
 #include "engine/BookReader.h"
 
 #include <gtest/gtest.h>
@@ -68,5 +70,28 @@ TEST(BookReader, RefusesLinesThatDoNotParse) {
             EXPECT_NE(std::string(error.what()).find(c.mentions), std::string::npos) << error.what();
             EXPECT_EQ(std::string(error.what()).rfind("book.txt: ", 0), 0u) << error.what();
         }
+    }
+}
+
+// The shipped book is keyed by positions reached by moves from the start; a game started from
+// the FEN of such a position (en-passant square and all) must meet the same entries.
+TEST(BookReader, TheShippedBookKnowsAPositionLoadedFromItsFen) {
+    const Book book = BookReader::LoadBookFromFile(TextAsset::Load(QUILLMATE_SOURCE_DIR "/assets/book/book.txt"));
+    struct Case {
+        Move move;
+        const char* fen;
+    };
+    const Case cases[] = {
+        {Move(12, 28, Move::Flag::PawnTwoForward), "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1"},
+        {Move(6, 21), "rnbqkbnr/pppppppp/8/8/8/5N2/PPPPPPPP/RNBQKB1R b KQkq - 1 1"},
+    };
+    for (const Case& c : cases) {
+        Board byMoves;
+        byMoves.LoadStartPosition();
+        byMoves.MakeMove(c.move);
+        Board byFen;
+        byFen.LoadPosition(c.fen);
+        EXPECT_TRUE(book.HasPosition(byMoves.ZobristKey)) << c.fen;
+        EXPECT_EQ(byFen.ZobristKey, byMoves.ZobristKey) << c.fen;
     }
 }

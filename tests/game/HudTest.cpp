@@ -101,6 +101,17 @@ TEST_F(Hud, PauseFreezesTheRunningClockAndResumeGoesOnFromThere) {
     EXPECT_NEAR(clocks().side(true).remaining, frozen - 1, 0.05);
 }
 
+TEST_F(Hud, EscapeOrBackPausesAGameInPlayAndLeavesAnOpenPauseAsItIs) {
+    Start(TenMinutes());
+    t->input->Stroke(platform::KeyCode::Escape);
+    Frames(1);
+    EXPECT_TRUE(Shown(hud().pausePanel));
+    EXPECT_FALSE(clocks().running());
+    t->input->Stroke(platform::KeyCode::Escape);
+    Frames(1);
+    EXPECT_TRUE(Shown(hud().pausePanel)) << "a second Back leaves the panel for the player to choose";
+}
+
 TEST_F(Hud, PausingWithoutAClockStartsNone) {
     Start();
     hud().pauseButton();
