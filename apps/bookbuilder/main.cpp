@@ -76,6 +76,7 @@ Arguments Parse(int argc, char** argv) {
     if (arguments.inputs.empty() || (book && arguments.inputs.size() != 1)) {
         throw UsageError(book ? "book reads exactly one games file" : "no collection given");
     }
+    CommandLine::RefuseOutputNamingAnInput(arguments.out, arguments.inputs);
     return arguments;
 }
 
