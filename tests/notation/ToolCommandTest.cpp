@@ -197,7 +197,8 @@ TEST(BookbuilderCommand, BuildsGamesAndBookWithSummaries) {
     const CommandResult games = Execute(std::string(BOOKBUILDER_COMMAND) + " games" + Collections() + " --out '" +
                                         folder.File("games.txt") + "'");
     ASSERT_EQ(games.status, 0) << games.output;
-    EXPECT_EQ(games.output.rfind("games read: 9, games written: 9, moves written: 1450, ", 0), 0u) << games.output;
+    EXPECT_EQ(games.output.rfind("games read: 9, games written: 9, games left out: 0, moves written: 1450, ", 0), 0u)
+        << games.output;
     const CommandResult book = Execute(std::string(BOOKBUILDER_COMMAND) + " book '" + folder.File("games.txt") +
                                        "' --out '" + folder.File("book.txt") + "' --max-ply 8 --min-count 2");
     ASSERT_EQ(book.status, 0) << book.output;
