@@ -11,6 +11,7 @@
 #include "game/InGameSound.h"
 #include "game/Widgets.h"
 #include "platform/Time.h"
+#include "platform/input/Input.h"
 #include "platform/object/Scene.h"
 #include "platform/object/SceneManager.h"
 #include "platform/ui/Button.h"
@@ -67,6 +68,10 @@ void GameUi::WriteClocks() {
 void GameUi::OnDestroy() { FramePacing::clockRunning = false; }
 
 bool GameUi::clocksRunning() const { return Globals::TenMintimerMode && !isPaused && !ended; }
+
+void GameUi::Update() {
+    if (platform::Input::GetKeyDown(platform::KeyCode::Escape) && !isPaused && !ended) pauseButton();
+}
 
 void GameUi::FixedUpdate() {
     const int player = startP1Timer ? 1 : startP2Timer ? 2 : 0;

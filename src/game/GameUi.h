@@ -72,6 +72,9 @@ public:
 
     void Awake() override;
     void Start() override;
+    // Escape (and a phone's or browser's Back, which the platform hands over as Escape) opens
+    // the pause panel of a game in play.
+    void Update() override;
     void FixedUpdate() override;
     void OnDestroy() override;
 

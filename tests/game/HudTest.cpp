@@ -96,6 +96,17 @@ TEST_F(Hud, PauseFreezesTheRunningClockAndResumeGoesOnFromThere) {
     EXPECT_NEAR(hud().p1timerR, frozen - 1, 0.05);
 }
 
+TEST_F(Hud, EscapeOrBackPausesAGameInPlayAndLeavesAnOpenPauseAsItIs) {
+    Start(TenMinutes());
+    t->input->Stroke(platform::KeyCode::Escape);
+    Frames(1);
+    EXPECT_TRUE(Shown(hud().pausePanel));
+    EXPECT_FALSE(hud().clocksRunning());
+    t->input->Stroke(platform::KeyCode::Escape);
+    Frames(1);
+    EXPECT_TRUE(Shown(hud().pausePanel)) << "a second Back leaves the panel for the player to choose";
+}
+
 TEST_F(Hud, PausingWithoutAClockStartsNone) {
     Start();
     hud().pauseButton();
