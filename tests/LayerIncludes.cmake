@@ -1,6 +1,7 @@
 # Fails when a folder of src/ includes a folder it may not, or when two folders include each
 # other. Every folder is ruled, from the bottom up: base (the standard library only); the
-# chess library (core < engine < notation) and the engine protocol over it (uci); the
+# chess library (core < engine < notation), the game review's analysis on the engine
+# (review) and the engine protocol over the library (uci); the
 # platform, which knows no chess; what the menu hands a game (choices) and sound; the board
 # views; the game and the tile board; and at the top the app shell and the tools, which do not
 # include each other. A new folder of src/ fails until it is given its place here.
@@ -13,6 +14,7 @@ set(allowed_base "")
 set(allowed_core base)
 set(allowed_engine base core)
 set(allowed_notation base core engine)
+set(allowed_review base core engine)
 set(allowed_uci ${chess})
 set(allowed_platform base)
 set(allowed_choices ${chess} platform)
