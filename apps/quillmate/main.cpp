@@ -97,7 +97,7 @@ int Run(const LaunchOptions& options) {
     shell::RouteDevLogToPlatformLog();
     shell::InstallShellServices();
     platform::ApplicationSettings settings;
-    settings.scenes = quillmate::BuildList(GameSceneOptions{options.fen});
+    settings.scenes = quillmate::BuildList(GameSceneOptions{options.fen, options.review});
     const int firstScene = quillmate::BuildIndexOf(options.scene, settings.scenes);
     choices::ApplyLaunchChoices(options, settings.scenes[static_cast<std::size_t>(firstScene)].name);
     if (options.frames > 0) settings.simulatedFrameTime = kScriptedFrameTime;

@@ -2,6 +2,7 @@
 #include "choices/LaunchOptions.h"
 
 #include "core/Board.h"
+#include "notation/PGNGameMoves.h"
 
 #include <charconv>
 #include <stdexcept>
@@ -11,6 +12,7 @@ namespace choices {
 const char* const kUsage =
     "usage: quillmate [--scene NAME|INDEX] [--window WxH] [--headless] [--frames N]\n"
     "                 [--screenshot FILE.png] [--black] [--clock] [--fen FEN]\n"
+    "                 [--review FILE.pgn]\n"
     "\n"
     "  --scene NAME|INDEX     scene to start in (default 0, the menu)\n"
     "  --window WxH           window size in pixels (default 1280x720)\n"
@@ -21,7 +23,8 @@ const char* const kUsage =
     "  --black                player 1 plays black (a game scene started directly)\n"
     "  --clock                ten minutes a side instead of no clock\n"
     "  --fen FEN              start the game from this position (quoted, or its fields\n"
-    "                         as separate words)\n";
+    "                         as separate words)\n"
+    "  --review FILE.pgn      review the first game of the file (the scene \"Review\")\n";
 
 namespace {
 
@@ -106,6 +109,15 @@ LaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments) {
             value();  // its first field, or the error that there is none
             options.fen = GatherFen(arguments, i);
             CheckFen(options.fen);
+        } else if (option == "--review") {
+            options.review = value();
+            options.scene = "Review";
+            // Read before any window opens, so that a file that does not read is an error.
+            try {
+                PGNGameMoves::FirstOfFile(options.review);
+            } catch (const std::exception& error) {
+                throw std::invalid_argument(std::string("--review: ") + error.what());
+            }
         } else if (option == "--help" || option == "-h") {
             options.help = true;
         } else {

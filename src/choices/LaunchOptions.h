@@ -18,6 +18,7 @@ struct LaunchOptions {
     bool black = false;       // player 1 plays black
     bool tenMinutes = false;  // ten minutes a side instead of no clock
     std::string fen;          // the position the game starts from; empty: the usual start
+    std::string review;       // a PGN file whose first game the review scene opens (--review)
 };
 
 // Throws std::invalid_argument naming the option that is wrong (a FEN that cannot be read, or

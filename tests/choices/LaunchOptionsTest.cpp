@@ -46,6 +46,13 @@ TEST(LaunchOptions, GameChoicesAndAPositionQuotedOrAsSeparateWords) {
     EXPECT_TRUE(none.fen.empty());
 }
 
+TEST(LaunchOptions, AReviewOpensTheReviewSceneWithAGameThatReads) {
+    const std::string games = std::string(QUILLMATE_ASSET_DIR) + "/pgn/GameViewer.pgn";
+    const LaunchOptions options = ParseLaunchOptions({"--review", games});
+    EXPECT_EQ(options.review, games);
+    EXPECT_EQ(options.scene, "Review");
+}
+
 TEST(LaunchOptions, AScreenshotWithoutAFrameCountRendersFiveFrames) {
     EXPECT_EQ(ParseLaunchOptions({"--screenshot", "a.png"}).frames, 5);
 }
@@ -66,6 +73,8 @@ TEST(LaunchOptions, BadInputNamesTheOption) {
         {{"--fen", "4k3/8/8/8/8/8/8/4X3 w - - 0 1"}, "cannot be read"},
         {{"--fen", "8/8/8/8/8/8/8/4K3 w - - 0 1"}, "cannot be played: each side needs exactly one king"},
         {{"--fen", "4k3/8/8/8/4R3/8/8/4K3 w - - 0 1"}, "cannot be read"},
+        {{"--review"}, "--review needs a value"},
+        {{"--review", "/no/such/game.pgn"}, "--review: cannot read /no/such/game.pgn"},
     };
     for (const auto& [arguments, mention] : cases) {
         try {

@@ -36,16 +36,14 @@ using platform::Label;
 using platform::RectTransform;
 using platform::Ref;
 using platform::Vector2;
-using Placement = OrientedLayout::Placement;
 
 const std::string kAssets = QUILLMATE_ASSET_DIR;
 const std::string kBookFile = kAssets + "/book/book.txt";
 const std::string kGamesFile = kAssets + "/pgn/GameViewer.pgn";
 
-constexpr float kM = SideHud::margin;
 constexpr float kW = SideHud::columnWidth;
 constexpr float kPm = SideHud::portraitMargin;
-constexpr float kPortraitWidth = 1080 - 2 * kPm;
+constexpr float kPortraitWidth = SideHud::portraitWidth;
 constexpr float kPortraitTop = SideHud::portraitTop;
 constexpr float kGap = 16;
 constexpr float kH = SideHud::buttonHeight;
@@ -56,18 +54,6 @@ constexpr float kLeftCardHeight = 640;
 constexpr int kRecentPlies = 12;
 
 RectTransform& PlaceOf(platform::Component& component) { return *component.GetComponent<RectTransform>(); }
-
-// Landscape: the left column from below the way back, the right column from the top.
-Placement LeftColumn(float top, float height) { return {{0, 1}, {kM, -top}, {kW, height}, {0, 1}}; }
-Placement RightColumn(float top, float height) { return {{1, 1}, {-kM, -top}, {kW, height}, {1, 1}}; }
-Placement RightColumnBottom(float bottom, float height, float width = kW, float inset = 0) {
-    return {{1, 0}, {-kM - inset, bottom}, {width, height}, {1, 0}};
-}
-// Portrait: full-width rows in the top band from the top and in the bottom band from the bottom.
-Placement TopBand(float top, float height) { return {{0, 1}, {kPm, -top}, {kPortraitWidth, height}, {0, 1}}; }
-Placement BottomBand(float bottom, float height, float width = kPortraitWidth, float inset = 0) {
-    return {{0, 0}, {kPm + inset, bottom}, {width, height}, {0, 0}};
-}
 
 // The shipped book, or none when it cannot be read (`problem` then says why).
 std::shared_ptr<const Book> LoadShippedBook(std::string& problem) {
@@ -87,14 +73,14 @@ void BuildBookViewerPanels(BookViewerBase& viewer, const std::string& title, con
     OrientedLayout& layout = SideHud::CreateCanvas("Viewer HUD");
     platform::Transform& root = layout.transform();
     const SideHud::TextCard info = SideHud::MakeTextCard(root, "Position", title);
-    layout.Add(*info.card->GetComponent<RectTransform>(), LeftColumn(SideHud::belowWayBack, kLeftCardHeight),
-               TopBand(kPortraitTop, 320));
+    layout.Add(*info.card->GetComponent<RectTransform>(), SideHud::LeftColumn(SideHud::belowWayBack, kLeftCardHeight),
+               SideHud::TopBand(kPortraitTop, 320));
     const SideHud::TextCard moves = SideHud::MakeTextCard(root, "Book Moves", "Book moves");
     moves.body->richText = false;
-    layout.Add(*moves.card->GetComponent<RectTransform>(), RightColumn(54, 560),
-               BottomBand(kPm + kH + kGap, 250, kPortraitWidth));
+    layout.Add(*moves.card->GetComponent<RectTransform>(), SideHud::RightColumn(54, 560),
+               SideHud::BottomBand(kPm + kH + kGap, 250, kPortraitWidth));
     platform::Button& takeBack = SideHud::Button(root, "Take Back", "Take back");
-    layout.Add(PlaceOf(takeBack), RightColumnBottom(54, kH), BottomBand(kPm, kH));
+    layout.Add(PlaceOf(takeBack), SideHud::RightColumnBottom(54, kH), SideHud::BottomBand(kPm, kH));
 
     const Ref<BookViewerBase> shown(viewer);
     const Ref<Label> status(*info.body);
@@ -166,11 +152,11 @@ void BuildGameViewerScene(platform::Scene& scene) {
     OrientedLayout& layout = SideHud::CreateCanvas("Viewer HUD");
     platform::Transform& root = layout.transform();
     const SideHud::TextCard info = SideHud::MakeTextCard(root, "Game", "Game viewer");
-    layout.Add(*info.card->GetComponent<RectTransform>(), LeftColumn(SideHud::belowWayBack, kLeftCardHeight),
-               TopBand(kPortraitTop, 320));
+    layout.Add(*info.card->GetComponent<RectTransform>(), SideHud::LeftColumn(SideHud::belowWayBack, kLeftCardHeight),
+               SideHud::TopBand(kPortraitTop, 320));
     const SideHud::TextCard sheet = SideHud::MakeTextCard(root, "Score Sheet", "Moves", false);
-    layout.Add(*sheet.card->GetComponent<RectTransform>(), RightColumn(54, 640),
-               BottomBand(kPm + kH + kGap, 250, kPortraitWidth));
+    layout.Add(*sheet.card->GetComponent<RectTransform>(), SideHud::RightColumn(54, 640),
+               SideHud::BottomBand(kPm + kH + kGap, 250, kPortraitWidth));
     ScoreSheet& scoreSheet =
         ScoreSheet::Create(sheet.card->transform(), "Sheet", hud::kScoreSheetText, hud::kQuietText, hud::kText);
     SideHud::PlaceAsBody(PlaceOf(scoreSheet));
@@ -178,11 +164,14 @@ void BuildGameViewerScene(platform::Scene& scene) {
     const float half = (kW - kGap) / 2;
     const float third = (kPortraitWidth - 2 * kGap) / 3;
     platform::Button& back = SideHud::Button(root, "Back", "\u25C0 Back");
-    layout.Add(PlaceOf(back), RightColumnBottom(54 + kH + kGap, kH, half, half + kGap), BottomBand(kPm, kH, third));
+    layout.Add(PlaceOf(back), SideHud::RightColumnBottom(54 + kH + kGap, kH, half, half + kGap),
+               SideHud::BottomBand(kPm, kH, third));
     platform::Button& next = SideHud::Button(root, "Next", "Next \u25B6", true);
-    layout.Add(PlaceOf(next), RightColumnBottom(54 + kH + kGap, kH, half), BottomBand(kPm, kH, third, third + kGap));
+    layout.Add(PlaceOf(next), SideHud::RightColumnBottom(54 + kH + kGap, kH, half),
+               SideHud::BottomBand(kPm, kH, third, third + kGap));
     platform::Button& nextGame = SideHud::Button(root, "Next Game", "Next game");
-    layout.Add(PlaceOf(nextGame), RightColumnBottom(54, kH), BottomBand(kPm, kH, third, 2 * (third + kGap)));
+    layout.Add(PlaceOf(nextGame), SideHud::RightColumnBottom(54, kH),
+               SideHud::BottomBand(kPm, kH, third, 2 * (third + kGap)));
 
     const Ref<GameViewer> shown(viewer);
     const Ref<Label> heading(*info.heading);

@@ -1,0 +1,125 @@
+// The game review, scene "Review", on the headless backend: the first game of a file reviewed
+// while it is shown, the last position first, the buttons, the arrow keys and a tap on the
+// graph to move through it, the mark, the engine's move and its arrow for a blunder, a file
+// that does not read, and the panels beside the board on every screen.
+#include "FramesUntil.h"
+#include "PanelsBesideTheBoard.h"
+#include "ScreenShapes.h"
+#include "TemporaryFolder.h"
+#include "TestApp.h"
+#include "game/review/EvaluationGraph.h"
+#include "game/review/ReviewScreen.h"
+#include "game/scenes/ReviewScene.h"
+#include "platform/input/InputSimulator.h"
+#include "platform/object/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "view/ArrowDrawer.h"
+#include "view/BoardView.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace {
+
+const char* foolsMate =
+    "[Event \"Test\"]\n[White \"Ann\"]\n[Black \"Bob\"]\n[Result \"0-1\"]\n\n"
+    "1. f3 e5 2. g4 Qh4# 0-1\n";
+
+class ReviewScene : public ::testing::Test {
+protected:
+    testing_support::TemporaryFolder folder;
+    std::unique_ptr<platform::testing::TestApp> t;
+
+    void Open(const std::string& text) {
+        folder.Write("game.pgn", text);
+        const GameSceneOptions options{"", folder.File("game.pgn")};
+        t = std::make_unique<platform::testing::TestApp>(
+            std::vector<platform::SceneDefinition>{
+                {"Review", [options](platform::Scene& scene) { BuildReviewScene(scene, options); }}},
+            1.0f / 60);
+        t->app->LoadFirstScene(0);
+        t->Frames(1);
+    }
+    ReviewScreen& screen() const { return *platform::GameObject::FindObjectOfType<ReviewScreen>(); }
+    std::string Text(const std::string& card) const {
+        const platform::GameObject* object = platform::GameObject::Find(card);
+        if (object == nullptr) return "";
+        for (const platform::Label* label : object->GetComponentsInChildren<platform::Label>()) {
+            if (label->gameObject().name == "Body") return label->text;
+        }
+        return "";
+    }
+    void Press(const std::string& button) {
+        platform::GameObject* object = platform::GameObject::Find(button);
+        ASSERT_NE(object, nullptr) << button;
+        object->GetComponent<platform::Button>()->onClick.Invoke();
+        t->Frames(1);
+    }
+    bool Reviewed() {
+        return testing_support::FramesUntil([this] { t->Frames(1); },
+                                            [this] { return screen().Reviewing()->Analysis().Finished(); },
+                                            std::chrono::minutes(1));
+    }
+};
+
+}  // namespace
+
+TEST_F(ReviewScene, ShowsTheLastPositionAndMovesThroughTheGame) {
+    Open(foolsMate);
+    ASSERT_TRUE(Reviewed());
+    t->Frames(1);
+    EXPECT_EQ(screen().ShownPosition(), 4);
+    EXPECT_NE(Text("Move").find("2... Qh4#"), std::string::npos) << Text("Move");
+    EXPECT_NE(Text("Players").find("White: Ann"), std::string::npos) << Text("Players");
+    EXPECT_NE(Text("Players").find("1??"), std::string::npos) << "white's one blunder: " << Text("Players");
+
+    Press("First");
+    EXPECT_EQ(screen().ShownPosition(), 0);
+    EXPECT_EQ(Text("Move"), "The start position");
+    Press("Forward");
+    EXPECT_EQ(screen().ShownPosition(), 1);
+    t->input->Stroke(platform::KeyCode::RightArrow);
+    t->input->Stroke(platform::KeyCode::RightArrow);
+    t->Frames(1);
+    EXPECT_EQ(screen().ShownPosition(), 3);
+    // The blunder: its mark, the engine's move in words and as the one arrow on the board.
+    EXPECT_NE(Text("Move").find("2. g4"), std::string::npos) << Text("Move");
+    EXPECT_NE(Text("Move").find("blunder"), std::string::npos) << Text("Move");
+    EXPECT_NE(Text("Move").find("Best: "), std::string::npos) << Text("Move");
+    EXPECT_EQ(platform::GameObject::FindObjectOfType<ArrowDrawer>()->activeArrows.size(), 1u);
+    EXPECT_EQ(platform::GameObject::FindObjectOfType<BoardView>()->lastMadeMove.Name(), "g2-g4");
+    Press("Back");
+    EXPECT_EQ(screen().ShownPosition(), 2);
+    Press("Last");
+    EXPECT_EQ(screen().ShownPosition(), 4);
+    EXPECT_TRUE(platform::GameObject::FindObjectOfType<ArrowDrawer>()->activeArrows.empty()) << "mate was best";
+
+    // A tap at the graph's left edge goes to the start.
+    EvaluationGraph& graph = *platform::GameObject::FindObjectOfType<EvaluationGraph>();
+    const auto corners = graph.GetComponent<platform::RectTransform>()->GetScreenCorners();
+    platform::PointerEvent tap;
+    tap.position = {corners[0].x + 1, (corners[0].y + corners[2].y) / 2};
+    graph.OnUiPointerClick(tap);
+    t->Frames(1);
+    EXPECT_EQ(screen().ShownPosition(), 0);
+}
+
+TEST_F(ReviewScene, AFileThatDoesNotReadIsSaidOnScreen) {
+    Open("[Event \"Test\"]\n\n1. e4 e5 2. Ke3 *\n");
+    EXPECT_EQ(screen().Reviewing(), nullptr);
+    EXPECT_NE(Text("Players").find("No game to review: "), std::string::npos) << Text("Players");
+}
+
+TEST_F(ReviewScene, ThePanelsStandBesideTheBoardOnEveryScreen) {
+    Open(foolsMate);
+    for (const auto& [width, height] : testing_support::kScreenShapes) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        t->parts.window->Resize(width, height);
+        t->Frames(2);
+        testing_support::ExpectPanelsBesideTheBoard(*platform::GameObject::FindObjectOfType<BoardView>(),
+                                                    platform::GameObject::Find("Review HUD")->transform());
+    }
+}
