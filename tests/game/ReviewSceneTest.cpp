@@ -1,17 +1,23 @@
 // The game review, scene "Review", on the headless backend: the first game of a file reviewed
 // while it is shown, the last position first, the buttons, the arrow keys and a tap on the
 // graph to move through it, the mark, the engine's move and its arrow for a blunder, a file
-// that does not read, and the panels beside the board on every screen.
+// that does not read, the panels beside the board on every screen, and the game-over panel's
+// "Review", which opens the game that ended.
+#include "BoardGestures.h"
 #include "FramesUntil.h"
 #include "PanelsBesideTheBoard.h"
 #include "ScreenShapes.h"
 #include "TemporaryFolder.h"
 #include "TestApp.h"
+#include "choices/Globals.h"
+#include "game/GameManager2D.h"
 #include "game/review/EvaluationGraph.h"
 #include "game/review/ReviewScreen.h"
+#include "game/scenes/Game2DScenes.h"
 #include "game/scenes/ReviewScene.h"
 #include "platform/input/InputSimulator.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
@@ -122,4 +128,41 @@ TEST_F(ReviewScene, ThePanelsStandBesideTheBoardOnEveryScreen) {
         testing_support::ExpectPanelsBesideTheBoard(*platform::GameObject::FindObjectOfType<BoardView>(),
                                                     platform::GameObject::Find("Review HUD")->transform());
     }
+}
+
+TEST(ReviewFromTheGame, TheGameOverPanelsReviewOpensTheGameThatEnded) {
+    Globals::AiMode = false;
+    Globals::_2DMode = true;
+    Globals::p1Name = "Anna";
+    Globals::p2Name = "Boris";
+    Globals::p1Color = "white";
+    Globals::p2Color = "black";
+    Globals::TenMintimerMode = false;
+    // After 1. f3 e5 2. g4: black mates with the queen.
+    const GameSceneOptions position{"rnbqkbnr/pppp1ppp/8/4p3/6P1/5P2/PPPPP2P/RNBQKBNR b KQkq - 0 2"};
+    platform::testing::TestApp t(
+        std::vector<platform::SceneDefinition>{
+            {"MenuScene", nullptr},
+            {"Human3D", nullptr},
+            {"Ai3D", nullptr},
+            {"Human2D", [position](platform::Scene& scene) { BuildHuman2DScene(scene, position); }},
+            {"Ai2D", nullptr},
+            {"Review", [](platform::Scene& scene) { BuildReviewScene(scene, {}); }}},
+        1.0f / 60);
+    t.app->LoadFirstScene("Human2D");
+    t.Frames(1);
+    testing_support::DragPiece(t, *GameManager2D::instance->boardUI, "d8h4");
+    t.Frames(4 * 60);  // the mate's banner, then the game-over panel
+    platform::GameObject* review = platform::GameObject::Find("Review");
+    ASSERT_NE(review, nullptr);
+    ASSERT_TRUE(review->activeInHierarchy()) << "the game-over panel is up";
+    review->GetComponent<platform::Button>()->onClick.Invoke();
+    t.Frames(2);
+    ASSERT_EQ(platform::SceneManager::GetActiveScene().name(), "Review");
+    ReviewScreen& screen = *platform::GameObject::FindObjectOfType<ReviewScreen>();
+    ASSERT_NE(screen.Reviewing(), nullptr);
+    EXPECT_EQ(screen.Reviewing()->MoveCount(), 1);
+    ASSERT_TRUE(testing_support::FramesUntil(
+        [&] { t.Frames(1); }, [&] { return screen.Reviewing()->Analysis().Finished(); }, std::chrono::minutes(1)));
+    EXPECT_EQ(screen.Reviewing()->ReviewOf(0)->mark, MoveMark::Best) << "the mate";
 }

@@ -43,16 +43,21 @@ void EvaluationGraph::Show(const std::vector<std::optional<double>>& whiteChance
     for (std::size_t i = 0; i < columns.size(); i++) {
         if (!columns[i]) continue;
         platform::Image& column = *columns[i];
-        const std::optional<double> chance = i < whiteChances.size() ? whiteChances[i] : std::nullopt;
+        // White's chance, or below zero while the position is not analysed.
+        const double chanceOrNone = i < whiteChances.size() ? whiteChances[i].value_or(-1.0) : -1.0;
+        const bool analysed = chanceOrNone >= 0;
         const MoveMark mark = i < marks.size() ? marks[i] : MoveMark::None;
-        const float top = chance ? static_cast<float>(*chance / 100.0) : 0.5f;
+        // The position shown, and a mark, stand out even where white's chance is nil.
+        const bool marked = mark == MoveMark::Mistake || mark == MoveMark::Blunder || mark == MoveMark::Inaccuracy;
+        const float top = std::max(analysed ? static_cast<float>(chanceOrNone / 100.0) : 0.5f,
+                                   static_cast<int>(i) == shown || (analysed && marked) ? 0.06f : 0.0f);
         column.GetComponent<platform::RectTransform>()->Place({width * static_cast<float>(i), 0},
                                                               {width * static_cast<float>(i + 1), top}, {0, 0}, {0, 0});
         if (static_cast<int>(i) == shown) {
             column.color = accent;
-        } else if (!chance) {
+        } else if (!analysed) {
             column.color = notYet;
-        } else if (mark == MoveMark::Mistake || mark == MoveMark::Blunder || mark == MoveMark::Inaccuracy) {
+        } else if (marked) {
             column.color = ReviewText::MarkColour(mark);
         } else {
             column.color = whiteSide;

@@ -60,7 +60,8 @@ std::string ReviewText::MoveList(const std::vector<Board>& positions, const std:
     for (int row = first; row < std::min(rowCount, first + rows); row++) {
         const int whitePly = row * 2 - (blackFirst ? 1 : 0);
         const int firstPly = std::max(0, whitePly);
-        text += Coloured(MoveNumber(positions[static_cast<std::size_t>(firstPly)]), colours.quiet);
+        text += Coloured(std::to_string(positions[static_cast<std::size_t>(firstPly)].plyCount / 2 + 1) + ". ",
+                         colours.quiet);
         if (whitePly < 0) text += "...  ";
         for (int ply = firstPly; ply <= whitePly + 1 && ply < plies; ply++) {
             text += Written(positions[static_cast<std::size_t>(ply)], moves[static_cast<std::size_t>(ply)],

@@ -5,6 +5,7 @@
 #include "core/DevLog.h"
 #include "game/DiagnosticsText.h"
 #include "game/review/EvaluationGraph.h"
+#include "game/review/ReviewRequest.h"
 #include "game/review/ReviewScreen.h"
 #include "game/scenes/HudStyle.h"
 #include "game/scenes/SideHud.h"
@@ -43,6 +44,21 @@ constexpr float kPortraitGraphHeight = 100;
 constexpr float kPortraitListHeight = 170;
 
 RectTransform& PlaceOf(platform::Component& component) { return *component.GetComponent<RectTransform>(); }
+
+// The game handed over by a game that ended, else the file's first game (the sample's
+// without a file).
+PGNGameMoves ReviewedGame(const GameSceneOptions& options) {
+    if (options.reviewFile.empty()) {
+        if (const std::optional<GameRecord> record = ReviewRequest::Take()) {
+            PGNGameMoves game;
+            game.start.LoadPosition(record->startPosition);
+            game.moves = record->moves;
+            game.game.tags = {{"White", record->seats.SeatOf(true).name}, {"Black", record->seats.SeatOf(false).name}};
+            return game;
+        }
+    }
+    return PGNGameMoves::FirstOfFile(options.reviewFile.empty() ? kSampleGames : options.reviewFile);
+}
 
 }  // namespace
 
@@ -101,8 +117,7 @@ void BuildReviewScene(platform::Scene& scene, const GameSceneOptions& options) {
 
     std::string problem;
     try {
-        const PGNGameMoves game =
-            PGNGameMoves::FirstOfFile(options.reviewFile.empty() ? kSampleGames : options.reviewFile);
+        const PGNGameMoves game = ReviewedGame(options);
         EvaluationGraph& graph = EvaluationGraph::Create(graphArea.transform(), static_cast<int>(game.moves.size()) + 1,
                                                          hud::kAccent, hud::kQuietText);
         PlaceOf(graph).Stretch();
