@@ -1,6 +1,7 @@
 // What the browser test asks the running game (page.evaluate through Module.ccall): the scene
 // shown, frames drawn, whether the game is paused, the colour of a pixel of the last frame,
-// where an object is on screen, the text it shows, and the game's position, selection and turn.
+// where an object is on screen, the text it shows and at what size, and the game's position,
+// selection and turn.
 // Nothing in the game calls these.
 #include "SceneList.h"
 #include "core/BoardRepresentation.h"
@@ -12,6 +13,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/SceneManager.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextField.h"
@@ -93,6 +95,15 @@ EMSCRIPTEN_KEEPALIVE const char* quillmate_text(const char* objectName) {
     if (const auto* field = object->GetComponent<platform::TextField>()) return Answer(field->text());
     const auto* label = object->GetComponentInChildren<platform::Label>();
     return Answer(label ? label->text : "");
+}
+
+// The size the named object's label (or the first among its children's) is drawn at, in
+// framebuffer pixels: its font size times its canvas's scale; 0 for none.
+EMSCRIPTEN_KEEPALIVE float quillmate_text_pixels(const char* objectName) {
+    platform::GameObject* object = platform::GameObject::Find(objectName);
+    const auto* label = object ? object->GetComponentInChildren<platform::Label>() : nullptr;
+    const auto* canvas = label ? label->gameObject().GetComponentInParent<platform::Canvas>() : nullptr;
+    return canvas ? label->fontSize * canvas->scaleFactor() : 0;
 }
 
 // The game on the screen, one line each: its position (FEN), the square of the piece the
