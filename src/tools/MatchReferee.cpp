@@ -5,6 +5,7 @@
 #include "core/MoveGenerator.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace Chess::Testing {
 
@@ -36,6 +37,16 @@ MatchReferee::Outcome MatchReferee::Judge(Board& board, int maxPlies) {
         return {true, "1/2-1/2", "ply cap"};
     }
     return {};
+}
+
+std::string MatchReferee::Unplayable(Board& board) {
+    for (const int colour : {Board::WhiteIndex, Board::BlackIndex}) {
+        if (!board.HasKing(colour))
+            return std::string(colour == Board::WhiteIndex ? "white" : "black") + " has no king";
+    }
+    const Outcome outcome = Judge(board, INT_MAX);
+    if (outcome.over) return "the game is over there (" + outcome.reason + ")";
+    return "";
 }
 
 }  // namespace Chess::Testing

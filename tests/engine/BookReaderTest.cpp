@@ -29,9 +29,9 @@ TEST(BookReader, ReadsTheBuildersFormat) {
 }
 
 TEST(BookReader, LenientSpacingLineEndsAndRepeats) {
-    const Book book = Load("7 :  796 (3) ,1350 1,\r\n7: 796 (40)\r\n8: 65535 (0)");
+    const Book book = Load("7 :  796 (3) ,1350 1,\r\n7: 796 (40)\r\n8: 65535 (0), 796 (2)");
     EXPECT_EQ(MovesOf(book, 7), (std::vector<std::pair<std::uint16_t, int>>{{796, 4}, {1350, 1}}));
-    EXPECT_EQ(MovesOf(book, 8), (std::vector<std::pair<std::uint16_t, int>>{{65535, 0}}));
+    EXPECT_EQ(MovesOf(book, 8), (std::vector<std::pair<std::uint16_t, int>>{{65535, 0}, {796, 2}}));
 }
 
 TEST(BookReader, StopsAtTheFirstEmptyLine) {
@@ -59,6 +59,9 @@ TEST(BookReader, RefusesLinesThatDoNotParse) {
         {"1: 796 (2147483648)\n", "count in '796 (2147483648)'"},
         {"1: 796 (3)(4)\n", "count in '796 (3)(4)'"},
         {"1: 796 ((3))\n", "count in '796 ((3))'"},
+        {"1: 796 (3): 1350 (2)\n", "line 1: a second ':'"},
+        {"1: 796 (3)\n2: 796 (0), 1350 (0)\n", "line 2: no move with a count above 0"},
+        {"1:\n", "line 1: no move with a count above 0"},
         // A move listed again counts once more, which must not pass the largest count.
         {"1: 796 (2147483646), 796 (5)\n1: 796 (1)\n", "line 2: the count of move 796 would pass 2147483647"},
     };
