@@ -108,7 +108,8 @@ EMSCRIPTEN_KEEPALIVE float quillmate_text_pixels(const char* objectName) {
 
 // The game on the screen, one line each: its position (FEN), the square of the piece the
 // player to move has selected ("-" for none), and "computer" while the computer is to move
-// (it is thinking or handing its move over), else "player"; "" outside a game.
+// (it is thinking or handing its move over), else "player", and the seconds left on white's
+// and black's clocks ("600.00 600.00"); "" outside a game.
 EMSCRIPTEN_KEEPALIVE const char* quillmate_game() {
     const auto* game = platform::GameObject::FindObjectOfType<GameManagerBase>();
     if (!game) return Answer("");
@@ -116,8 +117,11 @@ EMSCRIPTEN_KEEPALIVE const char* quillmate_game() {
     const auto* human = dynamic_cast<const HumanPlayerBase*>(game->playerToMove());
     if (human && human->currentState != HumanPlayerBase::InputState::None)
         selected = BoardRepresentation::SquareNameFromCoordinate(human->selectedPieceSquare);
+    char clocks[64];
+    std::snprintf(clocks, sizeof clocks, "%.2f %.2f", game->clocks().side(true).remaining,
+                  game->clocks().side(false).remaining);
     return Answer(FenUtility::CurrentFen(game->board()) + "\n" + selected + "\n" +
-                  (game->computerToMove() ? "computer" : "player"));
+                  (game->computerToMove() ? "computer" : "player") + "\n" + clocks);
 }
 
 }  // extern "C"

@@ -362,7 +362,7 @@ describe("small things on the board", () => {
 });
 
 describe("a game on a phone", () => {
-  test("goes through a lost context, a hidden tab and Back without losing anything", async () => {
+  test("goes through a lost context, a hidden tab (both clocks stand) and Back without losing anything", async () => {
     await onAFreshPhone(async (context) => {
       const page = await open(context, addressOf(address, "Ai2D", { clock: "" }));
       await framesPass(page, 5);
@@ -387,8 +387,12 @@ describe("a game on a phone", () => {
         Object.defineProperty(document, "visibilityState", { value: hidden ? "hidden" : "visible", configurable: true });
         document.dispatchEvent(new Event("visibilitychange"));
       }, hidden);
+      const clocks = () => page.evaluate(() => Module.ccall("quillmate_game", "string", [], []).split("\n")[3]);
       await setHidden(true);
       assert.equal(await page.evaluate(() => Module.ccall("quillmate_paused", "number", [], [])), 1);
+      const hiddenAt = await clocks();
+      await framesPass(page, 60);  // a real hidden page gets no frames; these would run the clock
+      assert.equal(await clocks(), hiddenAt, "a clock ran while the page was hidden");
       await setHidden(false);
       await framesPass(page, 10);
       assert.equal(await position(), fen);
