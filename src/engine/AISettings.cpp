@@ -72,11 +72,11 @@ struct Reader {
         Fail(key, "must be \"All\", \"QueenOnly\" or \"QueenAndKnight\"");
     }
 
-    // null means no book text.
-    std::optional<TextAsset> BookText(const std::string& key, const Json& value, const std::string& folder) const {
+    // null means no text.
+    std::optional<TextAsset> TextFile(const std::string& key, const Json& value, const std::string& folder,
+                                      const std::string& what) const {
         if (value.is_null()) return std::nullopt;
-        if (!value.is_string() || value.get<std::string>().empty())
-            Fail(key, "must name the book text file, or be null");
+        if (!value.is_string() || value.get<std::string>().empty()) Fail(key, "must name " + what + ", or be null");
         std::filesystem::path bookPath(value.get<std::string>());
         if (bookPath.is_relative()) bookPath = std::filesystem::path(folder) / bookPath;
         try {
@@ -116,7 +116,10 @@ void AISettings::LoadFromJson(const std::string& json, const std::string& folder
         else if (key == "endlessSearchMode") assign(endlessSearchMode, reader.Bool(key, value));
         else if (key == "clearTTEachMove") assign(clearTTEachMove, reader.Bool(key, value));
         else if (key == "useBook") assign(useBook, reader.Bool(key, value));
-        else if (key == "book") assign(book, reader.BookText(key, value, folder));
+        else if (key == "book") assign(book, reader.TextFile(key, value, folder, "the book text file"));
+        else if (key == "bookCheck")
+            assign(bookCheck, reader.TextFile(key, value, folder, "the file of the book's checked moves"));
+        else if (key == "bookMaxLoss") assign(bookMaxLoss, reader.Int(key, value, 0, 10000));
         else if (key == "maxBookPly") assign(maxBookPly, reader.Int(key, value));
         else if (key == "promotionsToSearch") assign(promotionsToSearch, reader.Promotions(key, value));
         else if (key == "usePrincipalVariationSearch") assign(usePrincipalVariationSearch, reader.Bool(key, value));

@@ -20,6 +20,11 @@ struct AISettingsValues {
     bool useBook = false;
     std::optional<TextAsset> book;
     int maxBookPly = 10;
+    // An outside engine's verdicts on the book's moves: with them the computer plays only the
+    // popular book moves that lose at most bookMaxLoss centipawns (ComputerBook); without
+    // them, every move of the book.
+    std::optional<TextAsset> bookCheck;
+    int bookMaxLoss = 50;
     MoveGenerator::PromotionMode promotionsToSearch = MoveGenerator::PromotionMode::All;
 
     // The search's extras; all off unless a settings file turns them on (the levels do).
