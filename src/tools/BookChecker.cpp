@@ -83,8 +83,7 @@ std::vector<UciInfoLine> Lines(UciProcess& engine, const std::string& fen, int d
     throw std::runtime_error("the checking engine did not answer");
 }
 
-void CheckPosition(UciProcess& engine, const Position& position, int depth, BookMoveChecks& checks,
-                   std::mutex& mutex) {
+void CheckPosition(UciProcess& engine, const Position& position, int depth, BookMoveChecks& checks, std::mutex& mutex) {
     engine.Send("ucinewgame");
     const std::vector<UciInfoLine> best = Lines(engine, position.fen, depth, 1, {});
     if (!best[0].score) throw std::runtime_error("no score for " + position.fen);

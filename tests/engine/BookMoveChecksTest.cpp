@@ -23,8 +23,8 @@ TEST(BookMoveChecks, WritesWhatItReads) {
 }
 
 TEST(BookMoveChecks, RefusesLinesThatDoNotRead) {
-    for (const std::string text : {"12 1300 0\n", "x: 1300 0\n", "12: 1300\n", "12: 1300 -5\n", "12: 70000 1\n",
-                                   "12: 1300 0,, 1200 4\n"}) {
+    for (const std::string text :
+         {"12 1300 0\n", "x: 1300 0\n", "12: 1300\n", "12: 1300 -5\n", "12: 70000 1\n", "12: 1300 0,, 1200 4\n"}) {
         try {
             BookMoveChecks::Load(TextAsset{"checks.txt", "# header\n" + text});
             ADD_FAILURE() << text;

@@ -38,9 +38,9 @@ protected:
         BookCreator creator;
         creator.maxPlyToRecord = 4;
         creator.minMovePlayCount = 2;
-        creator.gamesFile = TextAsset{"games.txt", Repeated("e4 e5", 170) + Repeated("d4 d5", 120) +
-                                                       Repeated("c4 e5", 6) + Repeated("g3 d5", 4) +
-                                                       Repeated("b4 e5", 3) + Repeated("Na3 d5", 2)};
+        creator.gamesFile =
+            TextAsset{"games.txt", Repeated("e4 e5", 170) + Repeated("d4 d5", 120) + Repeated("c4 e5", 6) +
+                                       Repeated("g3 d5", 4) + Repeated("b4 e5", 3) + Repeated("Na3 d5", 2)};
         creator.bookFile = TextAsset{folder.File("book.txt"), ""};
         creator.CreateBook();
         book = BookReader::LoadBookFromFile(TextAsset::Load(folder.File("book.txt")));
