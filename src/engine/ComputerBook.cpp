@@ -1,6 +1,9 @@
 // Keeping the computer to the popular, checked moves of the book.
 #include "engine/ComputerBook.h"
 
+#include "engine/AISettings.h"
+#include "engine/BookReader.h"
+
 #include <cstdint>
 
 bool ComputerBook::IsPopular(const BookPosition& position, const BookPosition::Entry& entry) {
@@ -34,4 +37,11 @@ Book ComputerBook::Playable(const Book& book, const BookMoveChecks& checks, int 
     Book playable;
     KeepPlayable(book, checks, maxLoss, playable);
     return playable;
+}
+
+Book ComputerBook::ForSettings(const AISettings& settings) {
+    if (!settings.book) return Book();
+    Book book = BookReader::LoadBookFromFile(*settings.book);
+    if (!settings.bookCheck) return book;
+    return Playable(book, BookMoveChecks::Load(*settings.bookCheck), settings.bookMaxLoss);
 }

@@ -8,6 +8,8 @@
 #include "engine/Book.h"
 #include "engine/BookMoveChecks.h"
 
+class AISettings;
+
 class ComputerBook {
 public:
     static constexpr int minimumGames = 3;
@@ -24,4 +26,9 @@ public:
     static Book Playable(const Book& book, const BookMoveChecks& checks, int maxLoss, std::uint32_t seed);
     // The same, seeded from the clock.
     static Book Playable(const Book& book, const BookMoveChecks& checks, int maxLoss);
+    // The book a computer player with these settings plays from: the settings' book kept to
+    // its checked moves within bookMaxLoss when the settings name the checks, the whole book
+    // when they do not, and an empty one without a book. Throws std::invalid_argument when
+    // a text does not read.
+    static Book ForSettings(const AISettings& settings);
 };

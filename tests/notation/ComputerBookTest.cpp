@@ -3,14 +3,19 @@
 #include "DevLogCapture.h"
 #include "TemporaryFolder.h"
 #include "core/Board.h"
+#include "engine/AISettings.h"
 #include "engine/BookReader.h"
 #include "engine/ComputerBook.h"
 #include "notation/BookCreator.h"
+#include "notation/PGNCreator.h"
 #include "notation/PGNLoader.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 using testing_support::DevLogCapture;
 using testing_support::TemporaryFolder;
@@ -110,3 +115,40 @@ TEST(ComputerBook, AMoveIsPopularFromThreeGamesAndOnePercent) {
 }
 
 }  // namespace
+
+namespace {
+
+// The game's own settings and every level's.
+std::vector<std::string> ShippedSettings() {
+    std::vector<std::string> paths{QUILLMATE_ASSET_DIR "/settings/AISettings.json"};
+    for (const auto& entry : std::filesystem::directory_iterator(QUILLMATE_ASSET_DIR "/settings/levels"))
+        paths.push_back(entry.path().string());
+    return paths;
+}
+
+}  // namespace
+
+TEST(ComputerBook, TheShippedBookOpensWithMainMovesOnly) {
+    Board start;
+    start.LoadStartPosition();
+    Board afterE4 = start;
+    afterE4.MakeMove(PGNLoader::MovesFromPGN(afterE4, "e4").at(0));
+    const std::map<std::string, std::pair<Board, std::set<std::string>>> allowed = {
+        {"start", {start, {"e4", "d4", "c4", "Nf3"}}},
+        {"1.e4", {afterE4, {"e5", "c5", "e6", "c6", "d6", "d5", "Nf6", "g6", "Nc6"}}},
+    };
+    for (const std::string& path : ShippedSettings()) {
+        AISettings settings;
+        settings.LoadFromFile(path);
+        ASSERT_TRUE(settings.bookCheck) << path;
+        Book playable = ComputerBook::ForSettings(settings);
+        for (const auto& [name, position] : allowed) {
+            Board board = position.first;
+            ASSERT_TRUE(playable.HasPosition(board.ZobristKey)) << path << " " << name;
+            for (const auto& entry : playable.GetBookPosition(board.ZobristKey).numTimesMovePlayed) {
+                const std::string san = PGNCreator::NotationFromMove(board, entry.move);
+                EXPECT_TRUE(position.second.contains(san)) << path << " plays " << san << " at " << name;
+            }
+        }
+    }
+}
