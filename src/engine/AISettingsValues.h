@@ -47,6 +47,17 @@ struct AISettingsValues {
     int moveChoiceSpread = 0;      // how evenly: a move this many centipawns worse is e times less likely
     int searchNodes = 0;           // > 0: stop after this many moves searched, once a first depth is done
     bool followGameClock = false;  // with a running clock, the time per move comes from it (searchTimeMillis otherwise)
-    std::string name;              // what the menu and the HUD call these settings
-    int rating = 0;                // the estimated Elo at 200 ms a move (0: not measured)
+
+    // How the weakest levels err like people. On each move the level either looks only at its
+    // own move, not at the replies ("hope chess", hopeChessPercent of its moves), or at the
+    // captures that follow it and a mate at once but nothing quieter (capturesOnlyPercent),
+    // or at its search's scores (the rest); then it chooses by how good each move looks plus
+    // how natural it looks (NaturalMoves, when naturalMoves is set), a move humanChoiceSpread
+    // centipawns worse looking being e times less likely.
+    int hopeChessPercent = 0;
+    int capturesOnlyPercent = 0;
+    bool naturalMoves = false;
+    int humanChoiceSpread = 0;
+    std::string name;  // what the menu and the HUD call these settings
+    int rating = 0;    // the estimated Elo at 200 ms a move (0: not measured)
 };

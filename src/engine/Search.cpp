@@ -7,6 +7,7 @@
 #include "core/Piece.h"
 #include "engine/AISettings.h"
 #include "engine/Attacks.h"
+#include "engine/NaturalMoves.h"
 #include "engine/StaticExchange.h"
 
 #include <algorithm>
@@ -110,7 +111,8 @@ void Search::StartSearch(PendingAbort pendingAbort, const SearchLimits& searchLi
             if (searchDepth == INT_MAX) break;
         }
     }
-    if (settings.moveChoiceMargin > 0) ChooseAmongNearBestMoves();
+    if (ChoosesLikeAPerson()) ChooseLikeAPerson();
+    else if (settings.moveChoiceMargin > 0) ChooseAmongNearBestMoves();
     PublishDiagnostics();
 
     if (onSearchComplete.HasHandlers()) onSearchComplete.Invoke(bestMove);
@@ -144,8 +146,11 @@ void Search::PublishDiagnostics() {
 }
 
 void Search::ChooseAmongNearBestMoves() {
-    const Move chosen =
-        MoveChoice::Pick(completedRootScores, settings.moveChoiceMargin, settings.moveChoiceSpread, random);
+    PlayInstead(MoveChoice::Pick(completedRootScores, settings.moveChoiceMargin, settings.moveChoiceSpread, random));
+}
+
+// The search's result becomes the chosen root move (with its score), if it is another one.
+void Search::PlayInstead(Move chosen) {
     if (chosen.IsInvalid() || chosen == bestMove) return;
     for (const ScoredMove& scored : completedRootScores) {
         if (scored.move == chosen) bestEval = scored.score;
@@ -154,6 +159,42 @@ void Search::ChooseAmongNearBestMoves() {
     draftDiagnostics.move = bestMove.Name();
     draftDiagnostics.eval = bestEval;
     draftDiagnostics.moveVal = notationWriter ? notationWriter(board, bestMove) : "";
+}
+
+bool Search::ChoosesLikeAPerson() const {
+    return settings.humanChoiceSpread > 0 &&
+           (settings.hopeChessPercent > 0 || settings.capturesOnlyPercent > 0 || settings.naturalMoves);
+}
+
+// How good a move looks to a player who does not search: the position just after it, or
+// after the captures that follow (with a mate at once seen).
+int Search::LooksAfterMove(Move move, bool capturesOnly) {
+    board.MakeMove(move, true);
+    int score = 0;
+    if (!capturesOnly) {
+        score = -Evaluate();
+    } else if (moveGenerator.GenerateMoves(board, true).empty()) {
+        score = moveGenerator.InCheck() ? -Score::MatedIn(1) : 0;
+    } else {
+        score = -QuiescenceSearch(Score::negativeInfinity, Score::positiveInfinity, 1);
+    }
+    board.UnmakeMove(move, true);
+    return score;
+}
+
+void Search::ChooseLikeAPerson() {
+    if (completedRootScores.empty()) return;
+    const int roll = std::uniform_int_distribution<int>(0, 99)(random);
+    const bool hopeChess = roll < settings.hopeChessPercent;
+    const bool capturesOnly = !hopeChess && roll < settings.hopeChessPercent + settings.capturesOnlyPercent;
+    std::vector<ScoredMove> looks;
+    for (const ScoredMove& scored : completedRootScores) {
+        int score = hopeChess || capturesOnly ? LooksAfterMove(scored.move, capturesOnly) : scored.score;
+        if (settings.naturalMoves && !Score::IsMateScore(score)) score += NaturalMoves::Bonus(board, scored.move);
+        looks.push_back({scored.move, score});
+    }
+    // Every move is in reach of the choice: how bad it looks decides how rare it is.
+    PlayInstead(MoveChoice::Pick(looks, Score::positiveInfinity, settings.humanChoiceSpread, random));
 }
 
 int Search::SearchIteration(int depth) {

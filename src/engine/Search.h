@@ -168,6 +168,10 @@ private:
     void MakeSearchMove(Move move, int plyFromRoot);
     void RememberCutoff(Move move, int plyFromRoot, int depth, const Move* quietsTried, int numQuietsTried);
     void ChooseAmongNearBestMoves();
+    void PlayInstead(Move chosen);
+    bool ChoosesLikeAPerson() const;
+    void ChooseLikeAPerson();
+    int LooksAfterMove(Move move, bool capturesOnly);
     bool Aborted() const { return abortSearch.load(std::memory_order_relaxed); }
     int TargetDepth(const SearchLimits& limits) const;
     void KeepRootMoves(MoveList& moves) const;
