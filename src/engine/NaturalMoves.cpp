@@ -18,6 +18,8 @@ constexpr int knightOnTheRim = -45;
 constexpr int rookBeforeDevelopment = -50;
 constexpr int kingWalk = -50;
 constexpr int backAgain = -35;
+constexpr int retreatInTheOpening = -30;
+constexpr int rookBeforeCastling = -40;
 
 constexpr int openingPlies = 24;  // about a dozen moves each
 
@@ -51,6 +53,13 @@ int NaturalMoves::Bonus(Board& board, Move move) {
     if (opening && type == Piece::Pawn && (toFile == 3 || toFile == 4) && board.plyCount < 16) bonus += centrePawn;
     if (opening && type == Piece::Knight && (toFile == 0 || toFile == 7)) bonus += knightOnTheRim;
     if (type == Piece::Rook && !isCapture && !inCheck && MinorPiecesAtHome(board) >= 2) bonus += rookBeforeDevelopment;
+    if (type == Piece::Rook && !isCapture && (board.HasKingsideCastleRight() || board.HasQueensideCastleRight()))
+        bonus += rookBeforeCastling;
+    // A piece sent home again undoes its development.
+    const int towardsHome = board.WhiteToMove ? fromRank - BoardRepresentation::RankIndex(target)
+                                              : BoardRepresentation::RankIndex(target) - fromRank;
+    if (opening && type != Piece::Pawn && type != Piece::King && !isCapture && !inCheck && towardsHome > 0)
+        bonus += retreatInTheOpening;
     if (type == Piece::King && move.MoveFlag() != Move::Flag::Castling && !isCapture && !inCheck &&
         QueensOnBoard(board)) {
         bonus += kingWalk;

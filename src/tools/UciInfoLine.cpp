@@ -22,7 +22,7 @@ std::optional<UciInfoLine> UciInfoLine::Parse(const std::string& line) {
             if (kind == "cp") info.score = value;
             else if (kind == "mate") info.score = value > 0 ? mateScore - value : -mateScore - value;
         } else if (word == "pv") {
-            words >> info.firstMove;
+            words >> info.firstMove >> info.secondMove;
             break;
         }
     }

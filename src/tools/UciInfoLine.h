@@ -14,6 +14,7 @@ struct UciInfoLine {
     int multiPv = 1;
     std::optional<int> score;  // none for a bound (lowerbound, upperbound) or no score
     std::string firstMove;     // in long algebraic notation; empty without a line
+    std::string secondMove;    // the reply to it; empty when the line stops after one move
 
     // The line read, or none when it is not an "info" line with a score and a line.
     static std::optional<UciInfoLine> Parse(const std::string& line);

@@ -278,16 +278,16 @@ TEST_F(UciEngineTest, PonderThinksUntilPonderHitOrStop) {
     EXPECT_TRUE(Run("ponderhit").empty()) << "a ponderhit with nothing pondering is ignored";
 }
 
-// The levels as Skill Level 1 to 8 and, by rating, as UCI_Elo under UCI_LimitStrength, which
+// The levels as Skill Level 1 to 10 and, by rating, as UCI_Elo under UCI_LimitStrength, which
 // takes the place of the skill level while it is on; Skill Level 0 is the engine's own search.
 TEST_F(UciEngineTest, TheLevelsAreOfferedAsSkillLevelAndAsUciElo) {
     const auto levels = DifficultyLevels::Load();
-    ASSERT_EQ(levels.size(), 8u);
+    ASSERT_EQ(levels.size(), 10u);
     const auto handshake = Run("uci");
     const auto has = [&](const std::string& line) {
         return std::find(handshake.begin(), handshake.end(), line) != handshake.end();
     };
-    EXPECT_TRUE(has("option name Skill Level type spin default 0 min 0 max 8"));
+    EXPECT_TRUE(has("option name Skill Level type spin default 0 min 0 max 10"));
     EXPECT_TRUE(has("option name UCI_LimitStrength type check default false"));
     const std::string lowest = std::to_string(levels.front().rating), highest = std::to_string(levels.back().rating);
     EXPECT_TRUE(has("option name UCI_Elo type spin default " + lowest + " min " + lowest + " max " + highest));
@@ -302,12 +302,12 @@ TEST_F(UciEngineTest, TheLevelsAreOfferedAsSkillLevelAndAsUciElo) {
     EXPECT_EQ(Run("setoption name UCI_Elo value " + std::to_string(levels[4].rating + 20)), playingAs(levels[0]))
         << "the Elo counts only once the strength is limited";
     EXPECT_EQ(Run("setoption name UCI_LimitStrength value true"), playingAs(levels[4]));
-    EXPECT_EQ(Run("setoption name Skill Level value 8"), playingAs(levels[4]));
-    EXPECT_EQ(Run("setoption name UCI_LimitStrength value false"), playingAs(levels[7]));
+    EXPECT_EQ(Run("setoption name Skill Level value 10"), playingAs(levels[4]));
+    EXPECT_EQ(Run("setoption name UCI_LimitStrength value false"), playingAs(levels[9]));
     EXPECT_TRUE(Run("setoption name Skill Level value 0").empty());
 
     for (const std::string& bad : std::vector<std::string>{
-             "Skill Level value 9", "Skill Level value -1", "UCI_LimitStrength value yes",
+             "Skill Level value 11", "Skill Level value -1", "UCI_LimitStrength value yes",
              "UCI_Elo value " + std::to_string(levels.front().rating - 1),
              "UCI_Elo value " + std::to_string(levels.back().rating + 1), "UCI_Elo value strong"}) {
         const auto answer = Run("setoption name " + bad);
