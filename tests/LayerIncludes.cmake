@@ -1,16 +1,25 @@
-# Fails when a folder of src/ includes a folder it may not: base (the standard library
-# only), the chess library's layers (core < engine < notation), the platform (which knows no
-# chess) and the app shell (which the game, view, tools and tile-board layers stand on) each
-# include only what is below them, and no two folders include each other.
+# Fails when a folder of src/ includes a folder it may not, or when two folders include each
+# other. Every folder is ruled, from the bottom up: base (the standard library only); the
+# chess library (core < engine < notation) and the engine protocol over it (uci); the
+# platform, which knows no chess; what the menu hands a game (choices) and sound; the board
+# views; the game and the tile board; and at the top the app shell and the tools, which do not
+# include each other. A new folder of src/ fails until it is given its place here.
 #   cmake -DSOURCE_DIR=<checkout> -P tests/LayerIncludes.cmake
 cmake_minimum_required(VERSION 3.25)
+set(chess base core engine notation)
 set(allowed_base "")
 set(allowed_core base)
 set(allowed_engine base core)
 set(allowed_notation base core engine)
+set(allowed_uci ${chess})
 set(allowed_platform base)
-set(allowed_app base core engine notation platform)
-set(ruled base core engine notation platform app)
+set(allowed_choices ${chess} platform)
+set(allowed_sound base platform choices)
+set(allowed_view ${chess} platform choices sound)
+set(allowed_game ${chess} platform choices sound view)
+set(allowed_tileboard ${chess} platform choices sound view)
+set(allowed_shell ${chess} platform choices sound view game tileboard)
+set(allowed_tools ${chess} uci platform choices sound view game tileboard)
 
 set(src "${SOURCE_DIR}/src")
 file(GLOB entries RELATIVE "${src}" "${src}/*")
@@ -24,6 +33,10 @@ endforeach()
 set(problems "")
 set(edges "")
 foreach(folder IN LISTS folders)
+  if(NOT DEFINED allowed_${folder})
+    list(APPEND problems "src/${folder}/ has no place in the order of tests/LayerIncludes.cmake")
+    continue()
+  endif()
   file(GLOB_RECURSE files "${src}/${folder}/*.h" "${src}/${folder}/*.cpp")
   foreach(file IN LISTS files)
     file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"/]+/")
@@ -34,7 +47,7 @@ foreach(folder IN LISTS folders)
       endif()
       file(RELATIVE_PATH shown "${SOURCE_DIR}" "${file}")
       list(APPEND edges "${folder}>${target}")
-      if(folder IN_LIST ruled AND NOT target IN_LIST allowed_${folder})
+      if(NOT target IN_LIST allowed_${folder})
         list(APPEND problems "${shown} includes ${target}/, which ${folder}/ may not")
       endif()
     endforeach()

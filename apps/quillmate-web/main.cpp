@@ -4,14 +4,14 @@
 // The data folder is read back from the browser's storage before the game starts. A failure
 // is shown on the page in one line, as the desktop game prints it.
 #include "SceneList.h"
-#include "ShellServices.h"
-#include "app/DevLogRouting.h"
-#include "app/LaunchChoices.h"
-#include "app/LaunchOptions.h"
+#include "choices/LaunchChoices.h"
+#include "choices/LaunchOptions.h"
 #include "platform/Application.h"
 #include "platform/web/BrowserLog.h"
 #include "platform/web/BrowserStorage.h"
 #include "platform/web/WebBackend.h"
+#include "shell/DevLogRouting.h"
+#include "shell/ShellServices.h"
 
 #include <cstdlib>
 #include <emscripten/emscripten.h>
@@ -58,23 +58,23 @@ Game& TheGame() {
     return game;
 }
 
-app::LaunchOptions OptionsAskedFor() {
+choices::LaunchOptions OptionsAskedFor() {
     char* text = OptionsInAddress();
     std::vector<std::string> words;
     std::istringstream lines(text);
     std::free(text);
     for (std::string word; std::getline(lines, word);) words.push_back(word);
-    return app::ParseLaunchOptions(words);
+    return choices::ParseLaunchOptions(words);
 }
 
 void Start(Game& game) {
-    app::InstallShellServices();
+    shell::InstallShellServices();
     platform::ApplicationSettings settings;
-    const app::LaunchOptions options = OptionsAskedFor();
-    settings.scenes = app::BuildList(GameSceneOptions{options.fen});
-    const int firstScene = app::BuildIndexOf(options.scene, settings.scenes);
+    const choices::LaunchOptions options = OptionsAskedFor();
+    settings.scenes = quillmate::BuildList(GameSceneOptions{options.fen});
+    const int firstScene = quillmate::BuildIndexOf(options.scene, settings.scenes);
     // A game scene opened directly gets the menu's defaults, as on the desktop.
-    app::ApplyLaunchChoices(options, settings.scenes[static_cast<std::size_t>(firstScene)].name);
+    choices::ApplyLaunchChoices(options, settings.scenes[static_cast<std::size_t>(firstScene)].name);
     platform::web::WebBackend web = platform::web::CreateWebBackend(kCanvas);
     // Hidden pages get no frames, so the game hears at once rather than at the next one.
     web.window->SetVisibilityListener([](bool hidden) {
@@ -117,7 +117,7 @@ void Step() {
 int main() {
     setenv("QUILLMATE_DATA_DIR", kDataFolder, 1);
     platform::web::BrowserLog::Install();
-    app::RouteDevLogToPlatformLog();
+    shell::RouteDevLogToPlatformLog();
     platform::web::BrowserStorage::Mount(kDataFolder);
     emscripten_set_main_loop(Step, 0, false);
     return 0;

@@ -2,21 +2,20 @@
 // scenes get a way back to the menu, which opens them from its developer page.
 #include "SceneList.h"
 
-#include "app/scenes/DeveloperPanel.h"
-#include "app/scenes/MenuScene.h"
-#include "app/scenes/SceneAds.h"
 #include "game/scenes/AnalysisScene.h"
 #include "game/scenes/Game2DScenes.h"
 #include "game/scenes/Game3DScenes.h"
+#include "shell/scenes/DeveloperPanel.h"
+#include "shell/scenes/MenuScene.h"
+#include "shell/scenes/SceneAds.h"
 #include "tileboard/TileBoardScene.h"
 #include "tools/scenes/PerftScene.h"
 #include "tools/viewers/ViewerScenes.h"
-#include "view/art/MenuPictures.h"
 
 #include <functional>
 #include <stdexcept>
 
-namespace app {
+namespace quillmate {
 namespace {
 
 platform::SceneDefinition Tool(const std::string& name, void (*build)(platform::Scene&)) {
@@ -34,7 +33,6 @@ platform::SceneDefinition Game(const std::string& name, std::function<void(platf
             }};
 }
 
-void BuildMenu(platform::Scene& scene) { BuildMenuScene(scene, MenuPictures::Make()); }
 // The 3D developer board from the usual start.
 void BuildBoardPlus(platform::Scene& scene) { BuildBoardPlusScene(scene); }
 
@@ -42,7 +40,7 @@ void BuildBoardPlus(platform::Scene& scene) { BuildBoardPlusScene(scene); }
 
 std::vector<platform::SceneDefinition> BuildList(const GameSceneOptions& game) {
     return {
-        {"MenuScene", BuildMenu},
+        {"MenuScene", [](platform::Scene& scene) { shell::BuildMenuScene(scene); }},
         Game("Human3D", [game](platform::Scene& scene) { BuildHuman3DScene(scene, game); }),
         Game("Ai3D", [game](platform::Scene& scene) { BuildAi3DScene(scene, game); }),
         Game("Human2D", [game](platform::Scene& scene) { BuildHuman2DScene(scene, game); }),
@@ -66,4 +64,4 @@ int BuildIndexOf(const std::string& scene, const std::vector<platform::SceneDefi
     throw std::invalid_argument("no scene \"" + scene + "\" in the build list (" + names + ")");
 }
 
-}  // namespace app
+}  // namespace quillmate

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace app {
+namespace quillmate {
 
 // `game` holds what the game scenes start from (the launch options' position).
 std::vector<platform::SceneDefinition> BuildList(const GameSceneOptions& game = {});
@@ -17,4 +17,4 @@ std::vector<platform::SceneDefinition> BuildList(const GameSceneOptions& game = 
 // not in the list, naming them all.
 int BuildIndexOf(const std::string& scene, const std::vector<platform::SceneDefinition>& scenes);
 
-}  // namespace app
+}  // namespace quillmate

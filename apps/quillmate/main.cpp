@@ -2,13 +2,13 @@
 // without one (--headless), or renders a few frames to a PNG file (--screenshot), which works
 // on machines without a display. Failures: one "error: ..." line and exit status 2.
 #include "SceneList.h"
-#include "ShellServices.h"
-#include "app/DevLogRouting.h"
-#include "app/LaunchChoices.h"
-#include "app/LaunchOptions.h"
+#include "choices/LaunchChoices.h"
+#include "choices/LaunchOptions.h"
 #include "game/FramePacing.h"
 #include "platform/Application.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "shell/DevLogRouting.h"
+#include "shell/ShellServices.h"
 
 #ifdef QUILLMATE_HAS_GL
 #include "platform/gl/GlBackend.h"
@@ -25,7 +25,7 @@
 
 namespace {
 
-using app::LaunchOptions;
+using choices::LaunchOptions;
 
 // Frames counted on the command line advance game time by a fixed 60th of a second, so a
 // screenshot or a scripted run shows the same thing on any machine.
@@ -87,12 +87,12 @@ void RunCounted(platform::Application& application, long frames) {
 }
 
 int Run(const LaunchOptions& options) {
-    app::RouteDevLogToPlatformLog();
-    app::InstallShellServices();
+    shell::RouteDevLogToPlatformLog();
+    shell::InstallShellServices();
     platform::ApplicationSettings settings;
-    settings.scenes = app::BuildList(GameSceneOptions{options.fen});
-    const int firstScene = app::BuildIndexOf(options.scene, settings.scenes);
-    app::ApplyLaunchChoices(options, settings.scenes[static_cast<std::size_t>(firstScene)].name);
+    settings.scenes = quillmate::BuildList(GameSceneOptions{options.fen});
+    const int firstScene = quillmate::BuildIndexOf(options.scene, settings.scenes);
+    choices::ApplyLaunchChoices(options, settings.scenes[static_cast<std::size_t>(firstScene)].name);
     if (options.frames > 0) settings.simulatedFrameTime = kScriptedFrameTime;
     platform::Application application(MakeBackend(options), std::move(settings));
     application.LoadFirstScene(firstScene);
@@ -117,13 +117,13 @@ int Run(const LaunchOptions& options) {
 int main(int argc, char** argv) {
     LaunchOptions options;
     try {
-        options = app::ParseLaunchOptions(std::vector<std::string>(argv + 1, argv + argc));
+        options = choices::ParseLaunchOptions(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const std::invalid_argument& error) {
-        std::cerr << "error: " << error.what() << "\n\n" << app::kUsage;
+        std::cerr << "error: " << error.what() << "\n\n" << choices::kUsage;
         return 2;
     }
     if (options.help) {
-        std::cout << app::kUsage;
+        std::cout << choices::kUsage;
         return 0;
     }
     try {

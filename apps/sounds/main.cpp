@@ -1,13 +1,13 @@
 // sounds: makes every sound of the game, prints how long each took to make and what it
 // measures (length, peak, loudness, brightness, and for the music its loop seam), and with
 // --out writes them as WAV files to listen to.
-#include "app/audio/ClipAnalysis.h"
-#include "app/audio/MusicRenderJob.h"
-#include "app/audio/MusicScore.h"
-#include "app/audio/SoundEffects.h"
-#include "app/audio/SoundLibrary.h"
-#include "app/audio/WavWriter.h"
 #include "platform/audio/AudioClip.h"
+#include "sound/synth/ClipAnalysis.h"
+#include "sound/synth/MusicRenderJob.h"
+#include "sound/synth/MusicScore.h"
+#include "sound/synth/SoundEffects.h"
+#include "sound/synth/SoundLibrary.h"
+#include "sound/synth/WavWriter.h"
 
 #include <chrono>
 #include <cstdio>
@@ -21,7 +21,7 @@
 
 namespace {
 
-using app::audio::SoundLibrary;
+using sound::synth::SoundLibrary;
 
 constexpr const char* kUsage =
     "usage: sounds [--out DIR]\n"
@@ -59,10 +59,10 @@ int main(int argc, char** argv) {
     }
     try {
         std::vector<Made> made;
-        for (auto effect : app::audio::kSoundEffects)
-            made.push_back(Time([effect] { return app::audio::MakeSoundEffect(effect); }));
+        for (auto effect : sound::synth::kSoundEffects)
+            made.push_back(Time([effect] { return sound::synth::MakeSoundEffect(effect); }));
         made.push_back(Time([] {
-            app::audio::MusicRenderJob job(app::audio::ThemeScore(), SoundLibrary::kMusicName);
+            sound::synth::MusicRenderJob job(sound::synth::ThemeScore(), SoundLibrary::kMusicName);
             while (!job.Step(std::chrono::seconds(60))) {
             }
             return job.clip();
@@ -71,18 +71,18 @@ int main(int argc, char** argv) {
         std::printf("%-14s %9s %8s %9s %8s %12s\n", "sound", "make ms", "seconds", "peak dBFS", "RMS dBFS",
                     "centroid Hz");
         for (const Made& m : made) {
-            const auto levels = app::audio::MeasureClip(*m.clip);
+            const auto levels = sound::synth::MeasureClip(*m.clip);
             std::printf("%-14s %9.2f %8.3f %9.2f %8.2f %12.0f\n", m.clip->name().c_str(), m.milliseconds,
                         levels.seconds, levels.peakDbfs, levels.rmsDbfs, levels.centroidHz);
         }
-        const auto seam = app::audio::MeasureLoopSeam(*made.back().clip);
+        const auto seam = sound::synth::MeasureLoopSeam(*made.back().clip);
         std::printf("music loop seam: bend %.5f, largest inside %.5f (of full scale)\n", seam.seam, seam.largestInside);
 
         if (!out.empty()) {
             std::filesystem::create_directories(out);
             for (const Made& m : made) {
                 const std::string path = (std::filesystem::path(out) / (m.clip->name() + ".wav")).string();
-                app::audio::WriteWav(*m.clip, path);
+                sound::synth::WriteWav(*m.clip, path);
                 std::printf("wrote %s\n", path.c_str());
             }
         }

@@ -1,9 +1,9 @@
 // The engine as a program speaking the Universal Chess Interface on standard input and
 // output, for chess GUIs and match runners. "uci bench [depth]" runs the benchmark and exits;
 // "uci --settings FILE" searches with a settings file of the game's (a level, say).
-#include "EngineBench.h"
-#include "UciEngine.h"
 #include "core/DevLog.h"
+#include "uci/EngineBench.h"
+#include "uci/UciEngine.h"
 
 #include <cstdlib>
 #include <iostream>

@@ -1,7 +1,7 @@
 // Runs the search benchmark, then Debian's stockfish "bench 16 1 12" (16 MB table, one
 // thread, depth 12) as a reference on the same machine, and prints both speeds and their
 // ratio. Usage: engine_bench [depth]
-#include "EngineBench.h"
+#include "uci/EngineBench.h"
 
 #include <array>
 #include <cstdio>

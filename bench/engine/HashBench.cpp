@@ -3,8 +3,8 @@
 // slowest and the total of the next 64 "ucinewgame" (one of every 64 zeroes the slots); and
 // the same search with the 1 MB table.
 //   hash_bench [MB]    (4096 when not given)
-#include "UciEngine.h"
 #include "core/DevLog.h"
+#include "uci/UciEngine.h"
 
 #include <algorithm>
 #include <chrono>

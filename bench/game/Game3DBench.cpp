@@ -4,7 +4,7 @@
 // thread). Prints the time to the first frame, milliseconds per frame (median, 95th
 // percentile, worst), the triangles and draw calls of a frame, and what making the piece
 // models and the board's pictures costs. The machine's load is printed beside the figures.
-#include "app/LaunchChoices.h"
+#include "choices/LaunchChoices.h"
 #include "core/DevLog.h"
 #include "game/GameManagerBase.h"
 #include "game/scenes/Game3DScenes.h"
@@ -47,9 +47,9 @@ std::string LoadAverage() {
 
 void BenchScene(const std::string& scene) {
     // The menu's defaults for the scene; against the computer player 1 plays black.
-    app::LaunchOptions choices;
+    choices::LaunchOptions choices;
     choices.black = scene == "Ai3D";
-    app::ApplyLaunchChoices(choices, scene);
+    choices::ApplyLaunchChoices(choices, scene);
 
     const auto started = Clock::now();
     platform::gl::GlBackendOptions options;

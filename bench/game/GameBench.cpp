@@ -5,7 +5,7 @@
 // milliseconds per frame (median, 95th percentile, worst) over ten seconds of play, for all
 // frames and for those drawn while the computer was thinking; then the same play headless, for
 // what the frame's own code costs beside the software renderer.
-#include "app/Globals.h"
+#include "choices/Globals.h"
 #include "core/BoardRepresentation.h"
 #include "core/DevLog.h"
 #include "core/MoveGenerator.h"

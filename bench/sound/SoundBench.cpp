@@ -5,12 +5,6 @@
 // the background thread (and how many frames pass before it plays, and the slowest of them),
 // and with the track made during the scene's build, that is on the first frame.
 //   sound_bench [--headless]
-#include "app/BackgroundMusic.h"
-#include "app/audio/MusicMaker.h"
-#include "app/audio/MusicRenderJob.h"
-#include "app/audio/MusicScore.h"
-#include "app/audio/SoundEffects.h"
-#include "app/audio/SoundLibrary.h"
 #include "platform/Application.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -21,6 +15,12 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiBuilder.h"
+#include "sound/BackgroundMusic.h"
+#include "sound/synth/MusicMaker.h"
+#include "sound/synth/MusicRenderJob.h"
+#include "sound/synth/MusicScore.h"
+#include "sound/synth/SoundEffects.h"
+#include "sound/synth/SoundLibrary.h"
 
 #ifdef QUILLMATE_HAS_GL
 #include "platform/gl/GlBackend.h"
@@ -81,7 +81,7 @@ void BuildWithThreadedMusic(Scene&) {
 void BuildWithMusicMadeInTheBuild(Scene&) {
     BuildPage();
     BackgroundMusic& music = BackgroundMusic::Create();
-    app::audio::MusicRenderJob job(app::audio::ThemeScore(), "music");
+    sound::synth::MusicRenderJob job(sound::synth::ThemeScore(), "music");
     while (!job.Step(std::chrono::seconds(60))) {
     }
     music.GetComponent<AudioSource>()->clip = job.clip();
@@ -141,15 +141,15 @@ int main(int argc, char** argv) {
     try {
         std::printf("== making the sounds (best of %d)\n", kRuns);
         double effects = 0;
-        for (auto effect : app::audio::kSoundEffects) {
-            const double ms = BestOf(5, [effect] { app::audio::MakeSoundEffect(effect); });
+        for (auto effect : sound::synth::kSoundEffects) {
+            const double ms = BestOf(5, [effect] { sound::synth::MakeSoundEffect(effect); });
             effects += ms;
-            std::printf("  %-13s %8.2f ms\n", app::audio::NameOf(effect).c_str(), ms);
+            std::printf("  %-13s %8.2f ms\n", sound::synth::NameOf(effect).c_str(), ms);
         }
         std::printf("  all six       %8.2f ms\n", effects);
         std::shared_ptr<AudioClip> track;
         const double whole = BestOf(kRuns, [&track] {
-            app::audio::MusicRenderJob job(app::audio::ThemeScore(), "music");
+            sound::synth::MusicRenderJob job(sound::synth::ThemeScore(), "music");
             while (!job.Step(std::chrono::seconds(60))) {
             }
             track = job.clip();
@@ -157,7 +157,7 @@ int main(int argc, char** argv) {
         std::printf("  music (%.0f s, %d Hz, %d channels, %.1f MB of PCM): %.0f ms in one go\n", track->length(),
                     track->sampleRate(), track->channels(), track->samples().size() * 2 / 1e6, whole);
         {
-            app::audio::MusicRenderJob job(app::audio::ThemeScore(), "music");
+            sound::synth::MusicRenderJob job(sound::synth::ThemeScore(), "music");
             int slices = 0;
             double longest = 0;
             const auto start = Clock::now();

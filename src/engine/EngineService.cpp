@@ -139,6 +139,7 @@ EngineService::Report EngineService::Think() {
                 Report report;
                 report.bestMove = bookMove;
                 report.principalVariation = {bookMove};
+                report.lines = {{bookMove, 0, {bookMove}}};
                 report.fromBook = true;
                 report.time = std::chrono::milliseconds(sinceStart.ElapsedMilliseconds());
                 return report;
@@ -169,6 +170,16 @@ EngineService::Report EngineService::CurrentReport() {
     report.principalVariation = search.PrincipalVariation(principalVariationLength);
     if (report.principalVariation.empty() && !report.bestMove.IsInvalid())
         report.principalVariation = {report.bestMove};
+    const std::vector<ScoredMove> lines = search.Lines();
+    for (const ScoredMove& line : lines) {
+        report.lines.push_back({line.move, line.score,
+                                line.move == search.GetSearchResult().first
+                                    ? report.principalVariation
+                                    : search.LineFrom(line.move, principalVariationLength)});
+    }
+    // Stopped before a first depth: the move to play stands alone.
+    if (report.lines.empty() && !report.bestMove.IsInvalid())
+        report.lines.push_back({report.bestMove, report.score, report.principalVariation});
     return report;
 }
 

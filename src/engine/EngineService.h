@@ -27,6 +27,13 @@ class AISettings;
 
 class EngineService {
 public:
+    // One of the best root moves with its score (from the side to move's view) and its line.
+    struct Line {
+        Move move;
+        int score = 0;
+        std::vector<Move> principalVariation;  // the move first
+    };
+
     // What a search has found so far (after a completed depth) or in the end.
     struct Report {
         Move bestMove;  // the move to play; invalid only when the position has no legal move
@@ -36,6 +43,11 @@ public:
         std::chrono::milliseconds time{0};     // since the search was started
         std::vector<Move> principalVariation;  // the best move first (just it for a book move)
         bool fromBook = false;
+        // The best root moves, best first: as many as the limits' multiPV asked for (fewer
+        // when the position has fewer moves), just the best move's line for one; none without
+        // a move. The first is the search's own best line (bestMove may be a level's choice
+        // among near moves instead).
+        std::vector<Line> lines;
     };
 
     // Set while no search runs. They are called on the thread that searches (the service's
@@ -81,8 +93,10 @@ public:
     // invalid move.
     static Move BookMove(Board& board, Book& book, int maxBookPly);
 
-    // While idle: forget every earlier search (a new game), or change the table's size.
-    void ClearTable() { search.Table().Clear(); }
+    // While idle: forget every earlier search (a new game): the table and what the move
+    // ordering learnt, so that the next search depends on its position alone. Or change the
+    // table's size.
+    void ClearTable() { search.Forget(); }
     void ResizeTable(std::uint64_t entries) { search.Table().Resize(entries); }
 
     // The search itself, for its diagnostics (any thread), statistics and settings (while

@@ -59,6 +59,7 @@ void Search::StartSearch(PendingAbort pendingAbort, const SearchLimits& searchLi
     InitDebugInfo();
     nodeLimit = searchLimits.nodes > 0 ? searchLimits.nodes : std::numeric_limits<std::int64_t>::max();
     rootMoves = searchLimits.searchMoves;
+    linesWanted = std::max(1, searchLimits.multiPV);
 
     bestEvalThisIteration = bestEval = 0;
     bestMoveThisIteration = bestMove = invalidMove;
@@ -198,7 +199,7 @@ void Search::ChooseLikeAPerson() {
 }
 
 int Search::SearchIteration(int depth) {
-    if (settings.moveChoiceMargin > 0) return SearchRootForMoveChoice(depth);
+    if (settings.moveChoiceMargin > 0 || linesWanted > 1) return SearchRootMoveByMove(depth);
     if (settings.useAspirationWindows) return SearchWithAspiration(depth);
     return SearchMoves(depth, 0, Score::negativeInfinity, Score::positiveInfinity);
 }
@@ -229,19 +230,21 @@ int Search::SearchWithAspiration(int depth) {
     }
 }
 
-// Every root move is searched with a window that reaches the margin below the best score so
-// far, so that each move within the margin of the best gets its exact score.
-int Search::SearchRootForMoveChoice(int depth) {
+// Every root move is searched with a window that reaches down to the floor, so that each
+// move above it (within the choice margin of the best so far, or among the lines wanted) gets
+// its exact score; a move at or below the floor gets the floor, a bound.
+int Search::SearchRootMoveByMove(int depth) {
     rootScores.clear();
     MoveList moves = moveGenerator.GenerateMoves(board, true);
     OrderMoves(moves, 0);
     KeepRootMoves(moves);
+    if (linesWanted > 1) OrderRootByLastDepth(moves);
     if (moves.empty()) return moveGenerator.InCheck() ? Score::MatedIn(0) : 0;
 
     int best = Score::negativeInfinity;
     Move bestMoveHere = invalidMove;
     for (const Move move : moves) {
-        const int floor = best == Score::negativeInfinity ? Score::negativeInfinity : best - settings.moveChoiceMargin;
+        const int floor = RootFloor(best);
         MakeSearchMove(move, 0);
         const int eval = -SearchMoves(depth - 1, 1, Score::negativeInfinity, -floor);
         board.UnmakeMove(move, true);
@@ -259,6 +262,46 @@ int Search::SearchRootForMoveChoice(int depth) {
     if (rootMoves.empty())
         tt.StoreEvaluation(board.ZobristKey, depth, 0, best, TranspositionTable::Exact, bestMoveHere);
     return best;
+}
+
+// The score a root move must beat to be scored exactly: the lowest of the margin below the
+// best so far and the score of the last of the lines wanted (none while fewer are scored).
+int Search::RootFloor(int best) const {
+    if (best == Score::negativeInfinity) return Score::negativeInfinity;
+    int floor = settings.moveChoiceMargin > 0 ? best - settings.moveChoiceMargin : best;
+    if (linesWanted > 1) {
+        if (static_cast<int>(rootScores.size()) < linesWanted) return Score::negativeInfinity;
+        std::vector<int> scores;
+        scores.reserve(rootScores.size());
+        for (const ScoredMove& scored : rootScores) scores.push_back(scored.score);
+        std::nth_element(scores.begin(), scores.begin() + (linesWanted - 1), scores.end(), std::greater<int>());
+        floor = std::min(floor, scores[linesWanted - 1]);
+    }
+    return floor;
+}
+
+// The last depth's best moves first, so that the floor rises early.
+void Search::OrderRootByLastDepth(MoveList& moves) const {
+    if (completedRootScores.empty()) return;
+    auto lastScore = [this](Move move) {
+        for (const ScoredMove& scored : completedRootScores) {
+            if (scored.move == move) return scored.score;
+        }
+        return Score::negativeInfinity;
+    };
+    std::stable_sort(moves.begin(), moves.end(), [&](Move a, Move b) { return lastScore(a) > lastScore(b); });
+}
+
+std::vector<ScoredMove> Search::Lines() const {
+    if (bestMove.IsInvalid()) return {};
+    if (linesWanted == 1 || completedRootScores.empty()) return {{bestMove, bestEval}};
+    std::vector<ScoredMove> lines = completedRootScores;
+    // Stable: a move that failed low got the floor, and the move whose score set the floor
+    // was scored before it.
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const ScoredMove& a, const ScoredMove& b) { return a.score > b.score; });
+    if (static_cast<int>(lines.size()) > linesWanted) lines.resize(linesWanted);
+    return lines;
 }
 
 int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta, bool nullMoveAllowed) {
@@ -522,10 +565,10 @@ void Search::KeepRootMoves(MoveList& moves) const {
     if (!kept.empty()) moves = kept;
 }
 
-std::vector<Move> Search::PrincipalVariation(int maxLength) {
+std::vector<Move> Search::LineFrom(Move first, int maxLength) {
     std::vector<Move> line;
     std::vector<std::uint64_t> keysSeen{board.ZobristKey};
-    Move next = bestMove;
+    Move next = first;
     while (!next.IsInvalid() && static_cast<int>(line.size()) < maxLength) {
         const MoveList legalMoves = moveGenerator.GenerateMoves(board, true);
         if (std::find(legalMoves.begin(), legalMoves.end(), next) == legalMoves.end()) break;

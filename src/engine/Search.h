@@ -103,13 +103,26 @@ public:
     Move MoveToPlay() { return bestMove.IsInvalid() ? BestOrderedRootMove() : bestMove; }
     // The best move followed by the table's moves, each checked to be legal, up to maxLength
     // moves, stopping at a repeated position. Same threading rule as BestOrderedRootMove.
-    std::vector<Move> PrincipalVariation(int maxLength);
+    std::vector<Move> PrincipalVariation(int maxLength) { return LineFrom(bestMove, maxLength); }
+    // The same line from another root move.
+    std::vector<Move> LineFrom(Move first, int maxLength);
+    // The best root moves of the last completed depth, best first, each with its exact score:
+    // as many as the limits' multiPV asked for (fewer when the position has fewer moves); just
+    // the best move when one line was asked for. Same threading rule as BestOrderedRootMove.
+    std::vector<ScoredMove> Lines() const;
+
+    // Between searches: the table and the quiet moves' history emptied, as in a new game.
+    void Forget() {
+        tt.Clear();
+        history.Clear();
+    }
 
     TranspositionTable& Table() { return tt; }
     const TranspositionTable& Table() const { return tt; }
 
-    // With a move choice margin: the root moves of the last completed depth with their
-    // scores (exact within the margin of the best, bounds below it). Same threading rule as
+    // With a move choice margin or more than one line: the root moves of the last completed
+    // depth with their scores (exact for those within the margin of the best or among the
+    // lines, upper bounds for the others). Same threading rule as
     // BestOrderedRootMove.
     const std::vector<ScoredMove>& RootScores() const { return completedRootScores; }
     // The choice among near-best moves draws from this generator; it starts from a random
@@ -147,6 +160,7 @@ private:
     std::atomic<bool> abortSearch{false};
     std::int64_t nodeLimit = 0;
     std::vector<Move> rootMoves;  // the only root moves searched; empty: all
+    int linesWanted = 1;          // the limits' multiPV
 
     PublishedRecord<SearchDiagnostics> searchDiagnostics;
     SearchDiagnostics draftDiagnostics;  // filled on the searching thread, published as copies
@@ -157,7 +171,9 @@ private:
 
     int SearchIteration(int depth);
     int SearchWithAspiration(int depth);
-    int SearchRootForMoveChoice(int depth);
+    int SearchRootMoveByMove(int depth);
+    int RootFloor(int best) const;
+    void OrderRootByLastDepth(MoveList& moves) const;
     int SearchMoves(int depth, int plyFromRoot, int alpha, int beta, bool nullMoveAllowed = true);
     int SearchAfterMove(int depth, int plyFromRoot, int alpha, int beta, int moveIndex, bool reducible, Move lastMove);
     bool NullMoveCutsOff(int depth, int plyFromRoot, int beta);

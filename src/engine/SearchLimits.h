@@ -32,6 +32,9 @@ struct SearchLimits {
     int mate = 0;
     // Only these root moves are searched (empty: all legal moves).
     std::vector<Move> searchMoves;
+    // How many principal variations to find (MultiPV): the best this many root moves, each
+    // with its exact score and line. 1 is the plain search.
+    int multiPV = 1;
     // Search until stopped: the best move is given only after Stop, even when the search
     // ends earlier (a fixed depth, a mate, no moves at all).
     bool infinite = false;

@@ -1,7 +1,7 @@
 // The flat game's set-up and its human player.
 #include "game/GameManager2D.h"
 
-#include "app/Globals.h"
+#include "choices/Globals.h"
 #include "game/HumanPlayer2D.h"
 #include "game/InGameSound.h"
 #include "platform/object/GameObject.h"

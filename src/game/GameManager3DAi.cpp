@@ -1,6 +1,6 @@
 #include "game/GameManager3DAi.h"
 
-#include "app/Globals.h"
+#include "choices/Globals.h"
 #include "core/DevLog.h"
 #include "game/HumanPlayer3DAi.h"
 #include "platform/render/Camera.h"

@@ -1,6 +1,6 @@
 #include "game/GameManager3DBase.h"
 
-#include "app/Globals.h"
+#include "choices/Globals.h"
 #include "core/DevLog.h"
 #include "game/GameUi.h"
 #include "game/HudLayout.h"

@@ -2,7 +2,7 @@
 // take-backs and the tray reports.
 #include "game/GameManagerBase.h"
 
-#include "app/Globals.h"
+#include "choices/Globals.h"
 #include "core/DevLog.h"
 #include "engine/AIPlayer.h"
 #include "game/FramePacing.h"

@@ -1,7 +1,7 @@
 // Fills the game-over panel from the menu's choices.
 #include "game/GameOverScreen.h"
 
-#include "app/Globals.h"
+#include "choices/Globals.h"
 #include "game/Widgets.h"
 
 using widgets::SetShown;

@@ -1,9 +1,9 @@
 // The HUD's set-up, its clocks and highlighting per fixed step, and its buttons.
 #include "game/GameUi.h"
 
-#include "app/ComputerLevel.h"
-#include "app/GameScenes.h"
-#include "app/Globals.h"
+#include "choices/ComputerLevel.h"
+#include "choices/GameScenes.h"
+#include "choices/Globals.h"
 #include "game/ClockText.h"
 #include "game/FramePacing.h"
 #include "game/GameOverScreen.h"
@@ -44,7 +44,7 @@ void GameUi::Start() {
     SetSprite(p2Profile, Globals::p2Profile == "female" ? female : male);
     if (levelLine) {
         SetShown(&levelLine->gameObject(), Globals::AiMode);
-        if (Globals::AiMode) SetText(levelLine, "Level: " + app::ComputerLevel::Current().name);
+        if (Globals::AiMode) SetText(levelLine, "Level: " + choices::ComputerLevel::Current().name);
     }
 
     const bool tenMinutes = Globals::TenMintimerMode;

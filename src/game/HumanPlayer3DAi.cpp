@@ -1,6 +1,6 @@
 #include "game/HumanPlayer3DAi.h"
 
-#include "app/Globals.h"
+#include "choices/Globals.h"
 #include "view/Board3DAi.h"
 
 HumanPlayer3DAi::HumanPlayer3DAi(Board& board, Board3DAi& view, platform::Camera* camera,

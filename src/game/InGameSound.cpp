@@ -1,7 +1,7 @@
 // Each effect through the one gate of the sound switch.
 #include "game/InGameSound.h"
 
-#include "app/SoundManager.h"
+#include "sound/SoundManager.h"
 
 void InGameSound::Awake() { instance = this; }
 

@@ -2,7 +2,7 @@
 // falls on the centre of the region left free by the HUD.
 #include "tileboard/TileBoardLayout.h"
 
-#include "app/scenes/DeveloperPanel.h"
+#include "choices/WayBackCorner.h"
 #include "platform/Screen.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
@@ -18,10 +18,8 @@ namespace tileboard {
 namespace {
 constexpr float kBoardCentre = 3.5f;
 // The corner the way back to the menu takes, with a gap, in canvas units.
-constexpr float kWayBackRight =
-    DeveloperPanel::kWayBackInset.x + DeveloperPanel::kWayBackSize.x + TileBoardLayout::kWayBackGap;
-constexpr float kWayBackBottom =
-    DeveloperPanel::kWayBackInset.y + DeveloperPanel::kWayBackSize.y + TileBoardLayout::kWayBackGap;
+constexpr float kWayBackRight = WayBackCorner::inset.x + WayBackCorner::size.x + TileBoardLayout::kWayBackGap;
+constexpr float kWayBackBottom = WayBackCorner::inset.y + WayBackCorner::size.y + TileBoardLayout::kWayBackGap;
 }  // namespace
 
 void TileBoardLayout::Update() {

@@ -1,6 +1,6 @@
 #include "view/Board3DAi.h"
 
-#include "app/Globals.h"
+#include "choices/Globals.h"
 #include "core/BoardRepresentation.h"
 #include "core/DevLog.h"
 #include "platform/object/GameObject.h"

@@ -252,6 +252,70 @@ TEST_F(EngineServiceTest, TheSearchKeepsToDepthNodesMateAndRootMoves) {
     EXPECT_TRUE(chosen == some.searchMoves[0] || chosen == some.searchMoves[1]) << chosen.Name();
 }
 
+TEST_F(EngineServiceTest, ReportsTheLinesAskedForEachWithItsOwnLegalLine) {
+    // One line is the best move's; more come best first, each a line of its own; a book move
+    // is its only line.
+    for (const int multiPV : {1, 3}) {
+        SCOPED_TRACE(multiPV);
+        bestMoves.clear();
+        iterations.clear();
+        SearchLimits limits = Depth(4);
+        limits.multiPV = multiPV;
+        engine->Start(limits);
+        const EngineService::Report report = OnlyBestMove();
+        ASSERT_EQ(static_cast<int>(report.lines.size()), multiPV);
+        EXPECT_EQ(report.lines[0].move, report.bestMove);
+        EXPECT_EQ(report.lines[0].score, report.score);
+        EXPECT_EQ(report.lines[0].principalVariation, report.principalVariation);
+        for (std::size_t i = 0; i < report.lines.size(); i++) {
+            const EngineService::Line& line = report.lines[i];
+            if (i > 0) {
+                EXPECT_LE(line.score, report.lines[i - 1].score);
+                EXPECT_NE(line.move, report.lines[i - 1].move);
+            }
+            ASSERT_FALSE(line.principalVariation.empty());
+            EXPECT_EQ(line.principalVariation[0], line.move);
+            Board replay = board;
+            for (const Move move : line.principalVariation) {
+                ASSERT_TRUE(IsLegal(replay, move)) << move.Name();
+                replay.MakeMove(move, true);
+            }
+        }
+        for (const auto& iteration : iterations) EXPECT_EQ(static_cast<int>(iteration.lines.size()), multiPV);
+    }
+
+    board.LoadStartPosition();
+    Book book;
+    book.Add(board.ZobristKey, FindMove(board, "e2e4"), 1);
+    engine->UseBook(&book, 10);
+    bestMoves.clear();
+    SearchLimits limits = Depth(2);
+    limits.multiPV = 2;
+    engine->Start(limits);
+    const EngineService::Report fromBook = OnlyBestMove();
+    ASSERT_EQ(fromBook.lines.size(), 1u);
+    EXPECT_EQ(fromBook.lines[0].move, fromBook.bestMove);
+}
+
+TEST_F(EngineServiceTest, AfterClearTableASearchDependsOnItsPositionAlone) {
+    // The quiet moves' history would carry the earlier search into the next one.
+    settings.useHistoryHeuristic = settings.useKillerMoves = settings.useLateMoveReductions = true;
+    const std::string position = "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 4 4";
+    board.LoadPosition(position);
+    const EngineService::Report fresh = engine->Run(Depth(6));
+
+    Board other;
+    other.LoadPosition(kiwipete);
+    EngineService used(other, settings);
+    used.Run(Depth(6));
+    used.ClearTable();
+    other.LoadPosition(position);
+    const EngineService::Report afterClear = used.Run(Depth(6));
+    EXPECT_EQ(afterClear.nodes, fresh.nodes);
+    EXPECT_EQ(afterClear.bestMove, fresh.bestMove);
+    EXPECT_EQ(afterClear.score, fresh.score);
+}
+
 TEST_F(EngineServiceTest, WhatIsThrownWhileSearchingIsReportedAndAMoveStillGiven) {
     const std::string before = FenUtility::CurrentFen(board);
     const std::uint64_t key = board.ZobristKey;

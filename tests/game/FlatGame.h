@@ -5,7 +5,7 @@
 
 #include "DevLogCapture.h"
 #include "TestApp.h"
-#include "app/Globals.h"
+#include "choices/Globals.h"
 #include "core/BoardRepresentation.h"
 #include "game/GameManager2D.h"
 #include "game/GameUi.h"

@@ -7,8 +7,8 @@
 #include "BoardGestures.h"
 #include "DevLogCapture.h"
 #include "TestApp.h"
-#include "app/Globals.h"
-#include "app/LaunchChoices.h"
+#include "choices/Globals.h"
+#include "choices/LaunchChoices.h"
 #include "core/BoardRepresentation.h"
 #include "game/GameManager3D.h"
 #include "game/GameManager3DAi.h"
@@ -50,10 +50,10 @@ protected:
 
     void Start(const Game3DChoices& wanted = {}) {
         choices = wanted;
-        app::LaunchOptions launch;
+        choices::LaunchOptions launch;
         launch.black = wanted.p1Color == "black";
         launch.tenMinutes = wanted.tenMinutes;
-        app::ApplyLaunchChoices(launch, wanted.scene);
+        choices::ApplyLaunchChoices(launch, wanted.scene);
         Globals::MusicToggle = true;
         Globals::undoCount = 0;
         Globals::p1Timer = Globals::p2Timer = 0;

@@ -3,7 +3,7 @@
 // by a taken king or by the engine finding no move, passing the turn and the difficulty slider.
 // Frames advance game time by a 60th of a second.
 #include "ScreenShapes.h"
-#include "app/scenes/DeveloperPanel.h"
+#include "choices/WayBackCorner.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -148,7 +148,7 @@ TEST_F(TileBoardScene, TheBoardAndTheStatusKeepClearOfTheWayBackToTheMenu) {
         window->Resize(width, height);
         Frames(2);
         const float scale = GameObject::Find("HUD")->GetComponent<platform::Canvas>()->scaleFactor();
-        const Vector2 inset = DeveloperPanel::kWayBackInset * scale, size = DeveloperPanel::kWayBackSize * scale;
+        const Vector2 inset = WayBackCorner::inset * scale, size = WayBackCorner::size * scale;
         const Vector2 wayBackLow{inset.x, static_cast<float>(height) - inset.y - size.y};
         const Vector2 wayBackHigh{inset.x + size.x, static_cast<float>(height) - inset.y};
 

@@ -6,7 +6,7 @@
 #include "ChessHelpers.h"
 #include "DevLogCapture.h"
 #include "ExpectPoint.h"
-#include "app/Globals.h"
+#include "choices/Globals.h"
 #include "core/BoardRepresentation.h"
 #include "core/FenUtility.h"
 #include "core/Piece.h"

@@ -3,7 +3,6 @@
 // sound source, and the controller wired to all of them.
 #include "game/scenes/Game3DScenes.h"
 
-#include "app/widgets/OrientedCanvas.h"
 #include "game/GameExport.h"
 #include "game/GameManager3D.h"
 #include "game/GameManager3DAi.h"
@@ -23,6 +22,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/OrientedCanvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiBuilder.h"
 #include "view/Board3DBuilder.h"
@@ -142,7 +142,7 @@ void BuildBoardPlusScene(platform::Scene& scene, const GameSceneOptions& options
     const Board3DScene board = BuildBoard3D(scene, boardOptions);
 
     platform::Canvas& canvas = platform::UiBuilder::CreateCanvas("Board Plus");
-    canvas.gameObject().AddComponent<OrientedCanvas>();  // text of the same size held upright
+    canvas.gameObject().AddComponent<platform::OrientedCanvas>();  // text of the same size held upright
     platform::Label& title =
         platform::UiBuilder::CreateLabel(canvas.transform(), "Title", "BoardPlus: drag a piece, the computer answers",
                                          36, platform::TextAnchor::UpperCenter);

@@ -2,7 +2,7 @@
 // pause and undo buttons, the result line, the score sheet and the panels over the board.
 #include "game/scenes/GameHud.h"
 
-#include "app/Globals.h"
+#include "choices/Globals.h"
 #include "game/GameOverScreen.h"
 #include "game/GameUi.h"
 #include "game/HudLayout.h"

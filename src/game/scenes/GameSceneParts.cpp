@@ -1,8 +1,6 @@
 #include "game/scenes/GameSceneParts.h"
 
-#include "app/BackgroundMusic.h"
-#include "app/ComputerLevel.h"
-#include "app/audio/SoundLibrary.h"
+#include "choices/ComputerLevel.h"
 #include "engine/AISettings.h"
 #include "game/GameManagerBase.h"
 #include "game/GameOverScreen.h"
@@ -16,6 +14,8 @@
 #include "platform/object/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "sound/BackgroundMusic.h"
+#include "sound/synth/SoundLibrary.h"
 #include "view/PieceTheme.h"
 #include "view/art/ProfilePictures.h"
 
@@ -43,8 +43,8 @@ HudPictures MakeHudPictures(const PieceTheme& pieces) {
 }
 
 void BuildGameSound() {
-    using app::audio::SoundEffect;
-    using app::audio::SoundLibrary;
+    using sound::synth::SoundEffect;
+    using sound::synth::SoundLibrary;
     platform::GameObject& object = platform::GameObject::Create("Game Sound");
     InGameSound& sound = object.AddComponent<InGameSound>();
     sound.gameSound = &object.AddComponent<platform::AudioSource>();
@@ -59,7 +59,7 @@ void BuildGameSound() {
 
 std::shared_ptr<AISettings> LoadAISettings() {
     auto settings = std::make_shared<AISettings>();
-    settings->LoadFromFile(app::ComputerLevel::Current().settingsPath);
+    settings->LoadFromFile(choices::ComputerLevel::Current().settingsPath);
     return settings;
 }
 

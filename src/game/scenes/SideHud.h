@@ -5,7 +5,7 @@
 // portrait.
 #pragma once
 
-#include "app/scenes/DeveloperPanel.h"
+#include "choices/WayBackCorner.h"
 #include "game/OrientedLayout.h"
 #include "platform/Math.h"
 #include "view/Board2DBuilder.h"
@@ -35,7 +35,7 @@ public:
     // are this wide; the top of the left column stays clear of the way back to the menu.
     static constexpr float margin = 40;
     static constexpr float columnWidth = 400;
-    static constexpr float belowWayBack = DeveloperPanel::kWayBackInset.y + DeveloperPanel::kWayBackSize.y + padding;
+    static constexpr float belowWayBack = WayBackCorner::inset.y + WayBackCorner::size.y + padding;
     // Portrait (1080 units wide): the margin at the screen's edges, and the top of the top
     // band below the way back to the menu.
     static constexpr float portraitMargin = 24;

@@ -4,7 +4,7 @@
 // in its tray. With QUILLMATE_GAME_PREVIEW_DIR set, each frame is also written there as a PNG
 // to look at.
 #include "FramePixels.h"
-#include "app/LaunchChoices.h"
+#include "choices/LaunchChoices.h"
 #include "game/GameManager3DBase.h"
 #include "game/TrayStage.h"
 #include "game/scenes/Game3DScenes.h"
@@ -76,10 +76,10 @@ struct Game {
 };
 
 Game Start(const std::string& scene, int width, int height, bool black = false) {
-    app::LaunchOptions choices;
+    choices::LaunchOptions choices;
     choices.black = black;
     choices.tenMinutes = true;
-    app::ApplyLaunchChoices(choices, scene);
+    choices::ApplyLaunchChoices(choices, scene);
     Game game;
     platform::gl::GlBackendOptions gl;
     gl.width = width;

@@ -3,7 +3,7 @@
 // frame and the other does not, names are drawn, and the game-over panel shows after a mate.
 // With QUILLMATE_GAME_PREVIEW_DIR set, each frame is also written there as a PNG to look at.
 #include "FramePixels.h"
-#include "app/Globals.h"
+#include "choices/Globals.h"
 #include "game/GameManager2D.h"
 #include "game/GameOverScreen.h"
 #include "game/GameUi.h"

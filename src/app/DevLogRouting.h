@@ -1,9 +1,0 @@
-// Sends the chess library's developer log into the platform's log, so the game has one log
-// (and tests capture both through one sink).
-#pragma once
-
-namespace app {
-
-void RouteDevLogToPlatformLog();
-
-}  // namespace app

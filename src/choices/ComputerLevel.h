@@ -1,0 +1,31 @@
+// The computer's level, chosen in the menu and kept as the stored preference "level" (the
+// level's name): one of the game's levels (assets/settings/levels), or the game's own
+// settings (assets/settings/AISettings.json), called "Standard", when none is chosen or the
+// stored name is no longer a level.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace choices {
+
+class ComputerLevel {
+public:
+    static constexpr const char* preferenceKey = "level";
+    static constexpr const char* standardName = "Standard";
+
+    struct Choice {
+        std::string name;
+        std::string settingsPath;
+    };
+
+    // "Standard" first, then the levels from the weakest to the strongest; just "Standard"
+    // when the levels cannot be read (a line in the log says why).
+    static std::vector<Choice> Choices();
+    // The stored choice.
+    static Choice Current();
+    // Stores the choice of that name ("Standard" forgets the stored one).
+    static void Choose(const std::string& name);
+};
+
+}  // namespace choices

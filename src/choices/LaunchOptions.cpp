@@ -1,0 +1,122 @@
+// Command-line parsing for the game executable.
+#include "choices/LaunchOptions.h"
+
+#include "core/Board.h"
+
+#include <charconv>
+#include <stdexcept>
+
+namespace choices {
+
+const char* const kUsage =
+    "usage: quillmate [--scene NAME|INDEX] [--window WxH] [--headless] [--frames N]\n"
+    "                 [--screenshot FILE.png] [--black] [--clock] [--fen FEN]\n"
+    "\n"
+    "  --scene NAME|INDEX     scene to start in (default 0, the menu)\n"
+    "  --window WxH           window size in pixels (default 1280x720)\n"
+    "  --headless             no window and no sound device\n"
+    "  --frames N             run N frames, then exit\n"
+    "  --screenshot FILE.png  render N frames (default 5), write the last one, exit;\n"
+    "                         works without a display\n"
+    "  --black                player 1 plays black (a game scene started directly)\n"
+    "  --clock                ten minutes a side instead of no clock\n"
+    "  --fen FEN              start the game from this position (quoted, or its fields\n"
+    "                         as separate words)\n";
+
+namespace {
+
+template <class Number>
+bool ParseWhole(const std::string& text, Number& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return !text.empty() && error == std::errc() && end == text.data() + text.size();
+}
+
+long PositiveCount(const std::string& option, const std::string& text) {
+    long value = 0;
+    if (!ParseWhole(text, value) || value < 1) {
+        throw std::invalid_argument(option + " needs a whole number of at least 1, not \"" + text + "\"");
+    }
+    return value;
+}
+
+void ParseWindowSize(const std::string& text, LaunchOptions& options) {
+    const auto x = text.find('x');
+    int width = 0, height = 0;
+    if (x == std::string::npos || !ParseWhole(text.substr(0, x), width) || !ParseWhole(text.substr(x + 1), height) ||
+        width < 1 || height < 1 || width > 16384 || height > 16384) {
+        throw std::invalid_argument("--window needs a size like 1280x720, not \"" + text + "\"");
+    }
+    options.width = width;
+    options.height = height;
+}
+
+// A FEN has at most six fields; given unquoted, its fields are the words up to the next option.
+std::string GatherFen(const std::vector<std::string>& arguments, std::size_t& i) {
+    std::string fen = arguments[i];
+    int fields = 1;
+    while (i + 1 < arguments.size() && arguments[i + 1].rfind("--", 0) != 0 && fields < 6) {
+        fen += " " + arguments[++i];
+        fields++;
+    }
+    return fen;
+}
+
+void CheckFen(const std::string& fen) {
+    Board board;
+    try {
+        board.LoadPosition(fen);
+    } catch (const std::exception& error) {
+        throw std::invalid_argument("--fen \"" + fen + "\" cannot be read: " + error.what());
+    }
+    // The reader refuses what no game reaches, but lets a side go without its king.
+    if (!board.HasKing(Board::WhiteIndex) || !board.HasKing(Board::BlackIndex)) {
+        throw std::invalid_argument("--fen \"" + fen + "\" cannot be played: each side needs exactly one king");
+    }
+}
+
+}  // namespace
+
+LaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments) {
+    LaunchOptions options;
+    bool framesGiven = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& option = arguments[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= arguments.size()) throw std::invalid_argument(option + " needs a value");
+            return arguments[++i];
+        };
+        if (option == "--scene") {
+            options.scene = value();
+            if (options.scene.empty()) throw std::invalid_argument("--scene needs a scene name or index");
+        } else if (option == "--window") {
+            ParseWindowSize(value(), options);
+        } else if (option == "--headless") {
+            options.headless = true;
+        } else if (option == "--frames") {
+            options.frames = PositiveCount(option, value());
+            framesGiven = true;
+        } else if (option == "--screenshot") {
+            options.screenshot = value();
+            if (options.screenshot.empty()) throw std::invalid_argument("--screenshot needs a file name");
+        } else if (option == "--black") {
+            options.black = true;
+        } else if (option == "--clock") {
+            options.tenMinutes = true;
+        } else if (option == "--fen") {
+            value();  // its first field, or the error that there is none
+            options.fen = GatherFen(arguments, i);
+            CheckFen(options.fen);
+        } else if (option == "--help" || option == "-h") {
+            options.help = true;
+        } else {
+            throw std::invalid_argument("unknown option \"" + option + "\"");
+        }
+    }
+    if (!options.screenshot.empty() && options.headless) {
+        throw std::invalid_argument("--screenshot draws real frames; it cannot be combined with --headless");
+    }
+    if (!options.screenshot.empty() && !framesGiven) options.frames = 5;
+    return options;
+}
+
+}  // namespace choices

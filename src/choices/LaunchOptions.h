@@ -1,0 +1,29 @@
+// What the game executable was asked to do on its command line.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace choices {
+
+struct LaunchOptions {
+    std::string scene = "0";  // a build index or a scene name
+    bool headless = false;
+    long frames = 0;         // 0: until the window closes or the app quits
+    std::string screenshot;  // a PNG file to write the last frame to
+    int width = 1280;
+    int height = 720;
+    bool help = false;
+    // The choices the menu would make, for a game scene started directly.
+    bool black = false;       // player 1 plays black
+    bool tenMinutes = false;  // ten minutes a side instead of no clock
+    std::string fen;          // the position the game starts from; empty: the usual start
+};
+
+// Throws std::invalid_argument naming the option that is wrong (a FEN that cannot be read, or
+// a position no game can be played from, included).
+LaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments);
+
+extern const char* const kUsage;
+
+}  // namespace choices

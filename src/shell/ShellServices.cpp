@@ -1,0 +1,15 @@
+// What the game and the browser build share at start-up.
+#include "shell/ShellServices.h"
+
+#include "shell/HouseAds.h"
+#include "shell/ShellHudAds.h"
+
+namespace shell {
+
+void InstallShellServices() {
+    HouseAds::Install();
+    static ShellHudAds hudAds;
+    HudAds::installed = &hudAds;
+}
+
+}  // namespace shell

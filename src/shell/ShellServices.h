@@ -1,0 +1,9 @@
+// The services the app shell installs for the run, before the first scene: the house ads
+// service (the app's own promotions in every ad format) and the HUD's way to the ads.
+#pragma once
+
+namespace shell {
+
+void InstallShellServices();
+
+}  // namespace shell

@@ -1,0 +1,340 @@
+// The menu's handlers, each as the menu's looks and the shared settings need it.
+#include "shell/UiManager.h"
+
+#include "choices/ComputerLevel.h"
+#include "choices/Globals.h"
+#include "platform/Application.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
+#include "platform/object/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollBar.h"
+#include "platform/ui/TextField.h"
+#include "shell/AppSettings.h"
+#include "shell/StoredReward.h"
+#include "sound/BackgroundMusic.h"
+#include "sound/SoundManager.h"
+
+#include <algorithm>
+
+namespace {
+
+using platform::Ref;
+
+template <class T>
+void SetShown(const Ref<T>& object, bool shown) {
+    if (!object) return;
+    if constexpr (std::is_same_v<T, platform::GameObject>) {
+        object->SetActive(shown);
+    } else {
+        object->gameObject().SetActive(shown);
+    }
+}
+
+// Shows the looks of an option group by their numbers; a list too short is a scene error.
+template <class T>
+void ShowLook(const std::vector<Ref<T>>& looks, std::size_t index, bool shown) {
+    SetShown(looks.at(index), shown);
+}
+
+// One look of a group shown, the others hidden.
+template <class T>
+void ShowOnly(const std::vector<Ref<T>>& looks, std::size_t index) {
+    for (std::size_t i = 0; i < 3; ++i) ShowLook(looks, i, i == index);
+}
+
+constexpr std::size_t kChosen = 1;
+constexpr std::size_t kNotChosen = 2;
+
+// A colour mark: the chosen look (1) or the unchosen one (0).
+void MarkChosen(const std::vector<Ref<platform::GameObject>>& mark, bool chosen) {
+    ShowLook(mark, 1, chosen);
+    ShowLook(mark, 0, !chosen);
+}
+
+bool LookShown(const std::vector<Ref<platform::Button>>& looks, std::size_t index) {
+    const Ref<platform::Button>& look = looks.at(index);
+    return look && look->gameObject().activeSelf();
+}
+
+void SetInteractable(const Ref<platform::Button>& button, bool interactable) {
+    if (button) button->interactable = interactable;
+}
+
+std::string MailLink(const char* subject) {
+    return std::string("mailto:") + AppSettings::supportAddress + "?subject=" + subject;
+}
+
+}  // namespace
+
+void UiManager::Awake() { sinstance = Ref<UiManager>(this); }
+
+void UiManager::Start() {
+    Ref<UiManager> self(this);
+    auto wire = [self](const Ref<platform::Button>& button, void (UiManager::*handler)()) {
+        if (!button) return;
+        button->onClick.Add([self, handler] {
+            if (self) (self.get()->*handler)();
+        });
+    };
+    wire(m_Unlimited.at(0), &UiManager::UnlimitedU);
+    wire(m_Unlimited.at(2), &UiManager::UnlimitedU);
+    wire(m_10Min.at(0), &UiManager::TenMinU);
+    wire(m_10Min.at(2), &UiManager::TenMinU);
+    wire(m_PassNplay.at(2), &UiManager::PassNPlayU);
+    wire(m_AiMode.at(2), &UiManager::AiMode);
+    wire(m_2DBtn.at(0), &UiManager::_2D);
+    wire(m_3DBtn.at(0), &UiManager::_3D);
+    wire(m_StartBtn, &UiManager::StartU);
+    SyncSoundLooks();
+}
+
+// The switches show what is so now: the music may have been paused, or the effects turned
+// off, before the menu was loaded again.
+void UiManager::SyncSoundLooks() {
+    const bool musicPlaying = BackgroundMusic::backgroundMusic && BackgroundMusic::backgroundMusic->IsPlaying();
+    MusicOn = !musicPlaying;
+    SetShown(musicOn, musicPlaying);
+    SetShown(musicOff, !musicPlaying);
+    SFXOn = !Globals::MusicToggle;
+    SetShown(sfxOn, Globals::MusicToggle);
+    SetShown(sfxOff, !Globals::MusicToggle);
+}
+
+void UiManager::FixedUpdate() {
+    if (platform::SceneManager::GetActiveScene().name() != kSceneName || !loadingPanel ||
+        !loadingPanel->activeInHierarchy())
+        return;
+    rotationEuler.z -= kSpinnerDegreesPerSecond * platform::Time::deltaTime();
+    if (loadingBar) loadingBar->transform().SetLocalEulerAngles(rotationEuler);
+}
+
+void UiManager::ApplyStartRule() {
+    SetShown(m_StartBtn, LookShown(m_PassNplay, kChosen) || LookShown(m_AiMode, kChosen));
+}
+
+void UiManager::UnlimitedU() {
+    platform::Log("Unlimited Click");
+    ShowOnly(m_Unlimited, kChosen);
+    ShowOnly(m_10Min, kNotChosen);
+    ShowBoards();
+    Globals::TenMintimerMode = false;
+    ApplyStartRule();
+}
+
+void UiManager::TenMinU() {
+    platform::Log("10 min Click");
+    ShowOnly(m_Unlimited, kNotChosen);
+    ShowOnly(m_10Min, kChosen);
+    ShowBoards();
+    Globals::TenMintimerMode = true;
+    ApplyStartRule();
+}
+
+// The clock choice brings the board options.
+void UiManager::ShowBoards() {
+    ShowLook(m_2DBtn, 0, true);
+    ShowLook(m_3DBtn, 0, true);
+}
+
+// Either board choice puts both opponents back to their not-chosen looks; the opponent
+// setting and the start button stay as they are.
+void UiManager::ChooseBoard(bool twoD) {
+    ShowLook(m_2DBtn, 1, twoD);
+    ShowLook(m_3DBtn, 1, !twoD);
+    ShowOnly(m_AiMode, kNotChosen);
+    ShowOnly(m_PassNplay, kNotChosen);
+    Globals::_2DMode = twoD;
+}
+
+void UiManager::_2D() { ChooseBoard(true); }
+
+void UiManager::_3D() { ChooseBoard(false); }
+
+void UiManager::PassNPlayU() {
+    ShowOnly(m_PassNplay, kChosen);
+    ShowOnly(m_AiMode, kNotChosen);
+    Globals::AiMode = false;
+    ApplyStartRule();
+}
+
+void UiManager::AiMode() {
+    platform::Log("Ai Mode");
+    ShowOnly(m_PassNplay, kNotChosen);
+    ShowOnly(m_AiMode, kChosen);
+    Globals::AiMode = true;
+    ApplyStartRule();
+}
+
+void UiManager::StartU() {
+    for (const auto* field : {&user1, &user2}) {
+        if (!*field) continue;
+        (*field)->readOnly = Globals::AiMode;
+        (*field)->SetText("");
+    }
+    if (Globals::AiMode) {
+        if (user1) user1->SetText("You");
+        if (user2) user2->SetText("Computer");
+    }
+    SetShown(user2, !Globals::AiMode);
+    SetShown(levelRow, Globals::AiMode);
+    if (Globals::AiMode) ShowLevel();
+    SetShown(selectPlayerPanel, true);
+    ChoosePlayerOneColour(true);
+    // The pictures stay as the player last left them, and the settings follow them, so the
+    // game shows the pictures the panel shows.
+    Globals::p1Profile = p1Profile && p1Profile->sprite && p1Profile->sprite->name != "girl" ? "male" : "female";
+    Globals::p2Profile = p2Profile && p2Profile->sprite && p2Profile->sprite->name == "girl" ? "female" : "male";
+}
+
+void UiManager::ChoosePlayerOneColour(bool white) {
+    MarkChosen(p1whitePawn, white);
+    MarkChosen(p1blackPawn, !white);
+    MarkChosen(p2whitePawn, !white);
+    MarkChosen(p2blackPawn, white);
+    Globals::p1Color = white ? "white" : "black";
+    Globals::p2Color = white ? "black" : "white";
+}
+
+void UiManager::StepLevel(int step) {
+    const std::vector<choices::ComputerLevel::Choice> choices = choices::ComputerLevel::Choices();
+    const std::string current = choices::ComputerLevel::Current().name;
+    int index = 0;
+    for (std::size_t i = 0; i < choices.size(); i++) {
+        if (choices[i].name == current) index = static_cast<int>(i);
+    }
+    index = std::clamp(index + step, 0, static_cast<int>(choices.size()) - 1);
+    choices::ComputerLevel::Choose(choices[static_cast<std::size_t>(index)].name);
+    ShowLevel();
+}
+
+void UiManager::ShowLevel() {
+    const std::vector<choices::ComputerLevel::Choice> choices = choices::ComputerLevel::Choices();
+    const std::string current = choices::ComputerLevel::Current().name;
+    if (levelText) levelText->text = current;
+    SetInteractable(levelDown, choices.front().name != current);
+    SetInteractable(levelUp, choices.back().name != current);
+}
+
+void UiManager::ToggleProfile(const Ref<platform::Image>& picture, std::string& setting) {
+    const bool showingGirl = picture && picture->sprite && picture->sprite->name == "girl";
+    if (picture) picture->sprite = showingGirl ? male : female;
+    setting = showingGirl ? "male" : "female";
+}
+
+void UiManager::OnClickUi(const std::string& name) {
+    if (name == "p1profile") {
+        ToggleProfile(p1Profile, Globals::p1Profile);
+    } else if (name == "p2profile") {
+        ToggleProfile(p2Profile, Globals::p2Profile);
+    } else if (name == "p1white" || name == "p2black") {
+        ChoosePlayerOneColour(true);
+    } else if (name == "p1black" || name == "p2white") {
+        ChoosePlayerOneColour(false);
+    } else if (name == "levelDown" || name == "levelUp") {
+        StepLevel(name == "levelUp" ? 1 : -1);
+    } else if (name == "backBtn") {
+        SetShown(selectPlayerPanel, false);
+    } else if (name == "shopBtn") {
+        const int count = StoredReward::Read();
+        platform::Log("Reward::" + std::to_string(count));
+        ShowRewardCount(count, true);
+    } else if (name == "StartGame") {
+        StartGame();
+    }
+}
+
+void UiManager::ShowRewardCount(int count, bool claimNeedsAds) {
+    const std::string text = StoredReward::Text(count);
+    if (rewardText) rewardText->text = text;
+    if (count >= 0 && count < AppSettings::rewardedAdsToClaim) {
+        SetInteractable(claimBtn, false);
+    } else if (text == StoredReward::Text(AppSettings::rewardedAdsToClaim)) {
+        SetInteractable(rewardBtn, false);
+        if (!claimNeedsAds || Globals::ads) SetInteractable(claimBtn, true);
+    }
+}
+
+// Only an empty name is refused; a name of blanks is a name.
+void UiManager::StartGame() {
+    const std::string first = user1 ? user1->text() : "";
+    const std::string second = user2 ? user2->text() : "";
+    if (first.empty() || second.empty()) {
+        SetShown(warningText, true);
+        StopRoutine(warningRoutine_);
+        warningRoutine_ = StartRoutine(disableWarningText());
+        return;
+    }
+    platform::Log("Destroy Banner Ad");
+    onDestroyBanner.Invoke();
+    Globals::p1Name = first;
+    Globals::p2Name = second;
+    SetShown(loadingPanel, true);
+    platform::SceneManager::LoadScene(GameSceneIndex(Globals::_2DMode, Globals::AiMode));
+}
+
+int UiManager::GameSceneIndex(bool twoD, bool againstComputer) {
+    return twoD ? (againstComputer ? 4 : 3) : (againstComputer ? 2 : 1);
+}
+
+// Hides the warning three seconds after the last refused start; the toast's routine runs on.
+platform::Routine UiManager::disableWarningText() {
+    co_await platform::WaitForSeconds{kWarningSeconds};
+    SetShown(warningText, false);
+    warningRoutine_ = {};
+}
+
+void UiManager::ShowToast() {
+    SetShown(toastMsg, true);
+    StopRoutine(toastRoutine_);
+    toastRoutine_ = StartRoutine(AdLoadFailed());
+}
+
+platform::Routine UiManager::AdLoadFailed() {
+    co_await platform::WaitForSeconds{kToastSeconds};
+    SetShown(toastMsg, false);
+    toastRoutine_ = {};
+}
+
+void UiManager::OnClickSettingUi(const std::string& name) {
+    if (name == "MusicBtn") {
+        MusicOn = !MusicOn;
+        SetShown(musicOn, !MusicOn);
+        SetShown(musicOff, MusicOn);
+    } else if (name == "SFXBtn") {
+        platform::Log("SFX");
+        if (SFXOn) {
+            platform::Log("SFX on");
+            SFXOn = false;
+        } else {
+            platform::Log("SFX off");
+            SFXOn = true;
+        }
+        SetShown(sfxOn, !SFXOn);
+        SetShown(sfxOff, SFXOn);
+    } else if (name == "SettingBtn") {
+        SetShown(settingPanel, true);
+    } else if (name == "SettingClose") {
+        SetShown(settingPanel, false);
+    } else if (name == "RulesBtn") {
+        SetShown(rulesPanel, true);
+        if (rulesScrollBar) rulesScrollBar->SetValue(1);
+    } else if (name == "RulesClose") {
+        SetShown(rulesPanel, false);
+    }
+}
+
+void UiManager::PlayButtonSound() {
+    if (ButtonSound) SoundManager::PlayEffect(ButtonSound.get(), ButtonSound->clip);
+}
+
+void UiManager::RateUs() { platform::Application::OpenURL(AppSettings::StoreAppLink()); }
+
+void UiManager::LinkHelpEMAIL() { platform::Application::OpenURL(MailLink("Help%20:%20Chess")); }
+
+void UiManager::ContactUs() { platform::Application::OpenURL(MailLink("Contact%20Us%20:%20Chess")); }

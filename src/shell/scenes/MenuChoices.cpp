@@ -1,0 +1,119 @@
+// The card's rows share one grid, so the card reads the same held either way.
+#include "shell/scenes/MenuChoices.h"
+
+#include "platform/object/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/OrientedRect.h"
+#include "platform/ui/UiBuilder.h"
+#include "shell/UiManager.h"
+#include "shell/scenes/MenuButtons.h"
+#include "shell/widgets/ShellStyle.h"
+#include "shell/widgets/ShellWidgets.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::Button;
+using platform::Ref;
+using platform::TextAnchor;
+using platform::Transform;
+using platform::Vector2;
+
+constexpr Vector2 kOption{345, ShellStyle::buttonHeight};
+constexpr float kFirstColumn = 260;
+constexpr float kSecondColumn = 630;
+constexpr float kFirstRow = -115;
+constexpr float kRowStep = -130;
+constexpr Vector2 kStart{720, ShellStyle::buttonHeight};  // as wide as the hint it covers
+
+enum class Look { First, Chosen, NotChosen, Locked };
+
+Button& OptionLook(Transform& card, const std::string& name, const std::string& caption, Look look, Vector2 at) {
+    const ButtonWeight weight = look == Look::Chosen  ? ButtonWeight::Accent
+                                : look == Look::First ? ButtonWeight::Plain
+                                                      : ButtonWeight::Quiet;
+    Button& button =
+        ShellWidgets::Button(card, name, look == Look::Chosen ? "\u2713  " + caption : caption, kOption, weight);
+    auto* label = button.gameObject().GetComponentInChildren<platform::Label>();
+    label->fontSize = ShellStyle::buttonTextSize;
+    if (look == Look::Locked) {
+        label->color = ShellStyle::faintText;
+        button.interactable = false;
+        button.colors.disabled = button.colors.normal;
+    }
+    ShellWidgets::Place(button, {0, 1}, {0, 1}, at, kOption, {0, 1});
+    return button;
+}
+
+// The three looks of one option at one place: first shown, the others hidden.
+std::vector<Ref<Button>> Looks(Transform& card, const std::string& name, const std::string& caption, Vector2 at,
+                               Look first) {
+    std::vector<Ref<Button>> looks = {&OptionLook(card, name + " first", caption, first, at),
+                                      &OptionLook(card, name + " chosen", caption, Look::Chosen, at),
+                                      &OptionLook(card, name + " not chosen", caption, Look::NotChosen, at)};
+    looks[1]->gameObject().SetActive(false);
+    looks[2]->gameObject().SetActive(false);
+    return looks;
+}
+
+// A board option: its button and, over it, the chosen mark (which lets no tap through, so a
+// chosen board is not chosen again). Both start hidden, over a locked stand-in.
+std::vector<Ref<Button>> BoardOption(Transform& card, const std::string& name, const std::string& caption, Vector2 at) {
+    OptionLook(card, name + " locked", caption, Look::Locked, at);
+    Button& button = OptionLook(card, name, caption, Look::First, at);
+    Button& mark = OptionLook(card, name + " mark", caption, Look::Chosen, at);
+    mark.interactable = false;
+    mark.colors.disabled = mark.colors.normal;
+    button.gameObject().SetActive(false);
+    mark.gameObject().SetActive(false);
+    return {&button, &mark};
+}
+
+void RowLabel(Transform& card, const std::string& text, float y) {
+    platform::Label& label = ShellWidgets::Text(card, text + " label", text, ShellStyle::bodySize,
+                                                TextAnchor::MiddleLeft, ShellStyle::quietText);
+    ShellWidgets::Place(label, {0, 1}, {0, 1}, {ShellStyle::margin, y}, {kFirstColumn - ShellStyle::margin, kOption.y},
+                        {0, 1});
+}
+
+}  // namespace
+
+void MenuChoices::Build(Transform& canvas, UiManager& menu) {
+    platform::Image& card = platform::UiBuilder::CreateImage(canvas, "Choices", ShellStyle::card, {1040, 680});
+    platform::OrientedRect::Add(card, platform::RectPlacement::At({0, 0.5f}, {800, -20}, {1040, 680}, {0, 0.5f}),
+                                platform::RectPlacement::At({0.5f, 1}, {0, -930}, {1000, 680}, {0.5f, 1}));
+    Transform& inside = card.transform();
+
+    platform::Label& heading = ShellWidgets::Text(inside, "Heading", "New game", 52);
+    ShellWidgets::Place(heading, {0, 1}, {1, 1}, {ShellStyle::margin, -28}, {-2 * ShellStyle::margin, 70}, {0, 1});
+
+    const float rows[] = {kFirstRow, kFirstRow + kRowStep, kFirstRow + 2 * kRowStep};
+    const char* names[] = {"Clock", "Board", "Opponent"};
+    for (int row = 0; row < 3; ++row) RowLabel(inside, names[row], rows[row]);
+
+    menu.m_Unlimited = Looks(inside, "Unlimited", "No clock", {kFirstColumn, rows[0]}, Look::First);
+    menu.m_10Min = Looks(inside, "10 min", "10 minutes", {kSecondColumn, rows[0]}, Look::First);
+    menu.m_2DBtn = BoardOption(inside, "2D", "2D board", {kFirstColumn, rows[1]});
+    menu.m_3DBtn = BoardOption(inside, "3D", "3D board", {kSecondColumn, rows[1]});
+    menu.m_AiMode = Looks(inside, "Computer", "Computer", {kFirstColumn, rows[2]}, Look::Locked);
+    menu.m_PassNplay = Looks(inside, "Two players", "Two players", {kSecondColumn, rows[2]}, Look::Locked);
+
+    platform::Label& hint = ShellWidgets::Text(inside, "Hint", "Pick a clock, a board and an opponent.",
+                                               ShellStyle::smallSize, TextAnchor::MiddleCenter, ShellStyle::faintText);
+    ShellWidgets::Place(hint, {0.5f, 0}, {0.5f, 0}, {0, 40}, kStart, {0.5f, 0});
+    Button& start = ShellWidgets::Button(inside, "StartBtn", "Continue  \u2192", kStart, ButtonWeight::Accent);
+    ShellWidgets::Place(start, {0.5f, 0}, {0.5f, 0}, {0, 40}, kStart, {0.5f, 0});
+    start.gameObject().SetActive(false);
+    menu.m_StartBtn = &start;
+
+    // The option handlers are wired by the menu; the click sound by the scene.
+    const Ref<UiManager> self(menu);
+    for (auto* looks :
+         {&menu.m_Unlimited, &menu.m_10Min, &menu.m_AiMode, &menu.m_PassNplay, &menu.m_2DBtn, &menu.m_3DBtn})
+        for (const Ref<Button>& look : *looks) MenuButtons::Wire(*look, self, nullptr);
+    MenuButtons::Wire(start, self, nullptr);
+}

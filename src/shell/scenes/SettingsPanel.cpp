@@ -1,0 +1,128 @@
+// One card for both orientations (1000 by 760 reference units fit either).
+#include "shell/scenes/SettingsPanel.h"
+
+#include "platform/object/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UiBuilder.h"
+#include "shell/UiManager.h"
+#include "shell/scenes/MenuButtons.h"
+#include "shell/widgets/ShellStyle.h"
+#include "shell/widgets/ShellWidgets.h"
+#include "sound/SoundManager.h"
+
+#include <string>
+
+namespace {
+
+using platform::Button;
+using platform::GameObject;
+using platform::Ref;
+using platform::TextAnchor;
+using platform::Transform;
+using platform::Vector2;
+
+constexpr Vector2 kCard{1000, 760};
+constexpr Vector2 kRow{900, 120};
+constexpr Vector2 kPill{230, 84};
+constexpr Vector2 kDeveloper{360, 96};
+
+struct SwitchLook {
+    GameObject* look;
+    platform::Label* caption;
+};
+
+// One look of a switch: what is so now ("Playing"), and the pill that says what a tap does
+// ("Turn" and the caption, "OFF" or "ON").
+SwitchLook Look(Transform& row, const std::string& name, const std::string& state, bool on) {
+    GameObject& look = platform::UiBuilder::CreateRect(row, name);
+    platform::Label& status =
+        ShellWidgets::Text(look.transform(), "State", state, ShellStyle::bodySize, TextAnchor::MiddleRight,
+                           on ? ShellStyle::accent : ShellStyle::faintText);
+    ShellWidgets::Place(status, {1, 0.5f}, {1, 0.5f}, {-kPill.x - 50, 0}, {260, 60}, {1, 0.5f});
+    platform::Image& pill = platform::UiBuilder::CreateImage(look.transform(), "Pill",
+                                                             on ? ShellStyle::buttonDim : ShellStyle::accent, kPill);
+    pill.raycastTarget = false;
+    ShellWidgets::Place(pill, {1, 0.5f}, {1, 0.5f}, {-20, 0}, kPill, {1, 0.5f});
+    const platform::Color ink = on ? ShellStyle::text : ShellStyle::accentText;
+    platform::Label& turn =
+        ShellWidgets::Text(pill.transform(), "Turn", "Turn", ShellStyle::smallSize, TextAnchor::MiddleRight, ink);
+    ShellWidgets::Place(turn, {0, 0}, {0.5f, 1}, {-6, 0}, {0, 0}, {0.5f, 0.5f});
+    platform::Label& caption =
+        ShellWidgets::Text(pill.transform(), "Caption", "", ShellStyle::bodySize, TextAnchor::MiddleLeft, ink);
+    ShellWidgets::Place(caption, {0.5f, 0}, {1, 1}, {6, 0}, {0, 0}, {0.5f, 0.5f});
+    return {&look, &caption};
+}
+
+Button& SwitchRow(Transform& card, const std::string& name, const std::string& title, float y) {
+    Button& row = ShellWidgets::Button(card, name, "", kRow);
+    ShellWidgets::Place(row, {0.5f, 1}, {0.5f, 1}, {0, y}, kRow, {0.5f, 1});
+    platform::Label& label = ShellWidgets::Text(row.transform(), "Title", title, ShellStyle::buttonTextSize);
+    ShellWidgets::Place(label, {0, 0}, {0.5f, 1}, {30, 0}, {0, 0}, {0, 0.5f});
+    return row;
+}
+
+}  // namespace
+
+void SettingsPanel::Build(Transform& canvas, UiManager& menu, SoundManager& sound, const Ref<GameObject>& developer) {
+    const Ref<UiManager> self(menu);
+    const Ref<SoundManager> switches(sound);
+    platform::Image& shade = ShellWidgets::Shade(canvas, "SettingPanel");
+    platform::Image& card = ShellWidgets::Card(shade.transform(), "Card", kCard);
+    Transform& inside = card.transform();
+    ShellWidgets::Title(inside, "Settings");
+    MenuButtons::WireSetting(ShellWidgets::CloseButton(inside, "SettingClose"), self, "SettingClose");
+
+    Button& music = SwitchRow(inside, "MusicBtn", "Music", -150);
+    const SwitchLook playing = Look(music.transform(), "musicOn", "Playing", true);
+    const SwitchLook paused = Look(music.transform(), "musicOff", "Paused", false);
+    MenuButtons::Wire(music, self, [switches](UiManager& ui) {
+        ui.OnClickSettingUi("MusicBtn");
+        if (switches) switches->MusicToggle();
+    });
+    menu.musicOn = playing.look;
+    menu.musicOff = paused.look;
+    sound.toggleMusictxton = playing.caption;
+    sound.toggleMusictxtoff = paused.caption;
+
+    Button& effects = SwitchRow(inside, "SFXBtn", "Sound effects", -300);
+    const SwitchLook on = Look(effects.transform(), "sfxOn", "On", true);
+    const SwitchLook off = Look(effects.transform(), "sfxOff", "Off", false);
+    MenuButtons::Wire(effects, self, [switches](UiManager& ui) {
+        ui.OnClickSettingUi("SFXBtn");
+        if (switches) switches->ButtonToggle();
+    });
+    menu.sfxOn = on.look;
+    menu.sfxOff = off.look;
+    sound.toggleButtonon = on.caption;
+    sound.toggleButtonoff = off.caption;
+    paused.look->SetActive(false);
+    off.look->SetActive(false);
+
+    const struct {
+        const char* name;
+        const char* caption;
+        float width;
+        void (UiManager::*action)();
+    } links[] = {
+        {"RateUs", "Rate the game", 330, &UiManager::RateUs},
+        {"LinkHelpEMAIL", "Get help", 250, &UiManager::LinkHelpEMAIL},
+        {"ContactUs", "Contact us", 250, &UiManager::ContactUs},
+    };
+    float x = ShellStyle::margin;
+    for (const auto& link : links) {
+        Button& button = ShellWidgets::Button(inside, link.name, link.caption, {link.width, ShellStyle::buttonHeight});
+        ShellWidgets::Place(button, {0, 1}, {0, 1}, {x, -470}, {link.width, ShellStyle::buttonHeight}, {0, 1});
+        button.gameObject().GetComponentInChildren<platform::Label>()->fontSize = 40;
+        MenuButtons::Wire(button, self, [action = link.action](UiManager& ui) { (ui.*action)(); });
+        x += link.width + 35;
+    }
+
+    Button& tools = ShellWidgets::Button(inside, "Developer", "Developer tools", kDeveloper, ButtonWeight::Quiet);
+    ShellWidgets::Place(tools, {1, 0}, {1, 0}, {-ShellStyle::margin, ShellStyle::margin}, kDeveloper, {1, 0});
+    MenuButtons::WireShow(tools, self, developer, true);
+
+    shade.gameObject().SetActive(false);
+    menu.settingPanel = &shade.gameObject();
+}

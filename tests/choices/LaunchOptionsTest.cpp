@@ -1,0 +1,81 @@
+// The game's command line: accepted forms and the errors for the rest.
+#include "choices/LaunchOptions.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace choices {
+namespace {
+
+TEST(LaunchOptions, DefaultsToTheMenuInA1280x720Window) {
+    const LaunchOptions o = ParseLaunchOptions({});
+    EXPECT_EQ(o.scene, "0");
+    EXPECT_FALSE(o.headless);
+    EXPECT_EQ(o.frames, 0);
+    EXPECT_EQ(o.width, 1280);
+    EXPECT_EQ(o.height, 720);
+}
+
+TEST(LaunchOptions, ReadsEveryOption) {
+    const LaunchOptions o =
+        ParseLaunchOptions({"--scene", "Perft", "--window", "800x600", "--frames", "12", "--screenshot", "shot.png"});
+    EXPECT_EQ(o.scene, "Perft");
+    EXPECT_EQ(o.width, 800);
+    EXPECT_EQ(o.height, 600);
+    EXPECT_EQ(o.frames, 12);
+    EXPECT_EQ(o.screenshot, "shot.png");
+    EXPECT_TRUE(ParseLaunchOptions({"--headless"}).headless);
+}
+
+TEST(LaunchOptions, GameChoicesAndAPositionQuotedOrAsSeparateWords) {
+    const std::string fen = "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1";
+    const LaunchOptions quoted = ParseLaunchOptions({"--black", "--clock", "--fen", fen, "--headless"});
+    EXPECT_TRUE(quoted.black);
+    EXPECT_TRUE(quoted.tenMinutes);
+    EXPECT_EQ(quoted.fen, fen);
+    EXPECT_TRUE(quoted.headless);
+    const LaunchOptions words =
+        ParseLaunchOptions({"--fen", "4k3/8/8/8/8/8/4P3/4K3", "w", "-", "-", "0", "1", "--frames", "3"});
+    EXPECT_EQ(words.fen, fen);
+    EXPECT_EQ(words.frames, 3);
+    EXPECT_EQ(ParseLaunchOptions({"--fen", "4k3/8/8/8/8/8/4P3/4K3", "b"}).fen, "4k3/8/8/8/8/8/4P3/4K3 b");
+    const LaunchOptions none = ParseLaunchOptions({});
+    EXPECT_FALSE(none.black);
+    EXPECT_FALSE(none.tenMinutes);
+    EXPECT_TRUE(none.fen.empty());
+}
+
+TEST(LaunchOptions, AScreenshotWithoutAFrameCountRendersFiveFrames) {
+    EXPECT_EQ(ParseLaunchOptions({"--screenshot", "a.png"}).frames, 5);
+}
+
+TEST(LaunchOptions, BadInputNamesTheOption) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--frames"}, "--frames needs a value"},
+        {{"--frames", "0"}, "--frames needs a whole number"},
+        {{"--frames", "ten"}, "--frames needs a whole number"},
+        {{"--window", "1280"}, "--window needs a size"},
+        {{"--window", "0x720"}, "--window needs a size"},
+        {{"--window", "12x34x"}, "--window needs a size"},
+        {{"--scene", ""}, "--scene needs"},
+        {{"--fullscreen"}, "unknown option \"--fullscreen\""},
+        {{"--headless", "--screenshot", "a.png"}, "cannot be combined with --headless"},
+        {{"--fen"}, "--fen needs a value"},
+        {{"--fen", "hello"}, "cannot be read"},
+        {{"--fen", "4k3/8/8/8/8/8/8/4X3 w - - 0 1"}, "cannot be read"},
+        {{"--fen", "8/8/8/8/8/8/8/4K3 w - - 0 1"}, "cannot be played: each side needs exactly one king"},
+        {{"--fen", "4k3/8/8/8/4R3/8/8/4K3 w - - 0 1"}, "cannot be read"},
+    };
+    for (const auto& [arguments, mention] : cases) {
+        try {
+            ParseLaunchOptions(arguments);
+            ADD_FAILURE() << "no error for " << arguments.front();
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(mention), std::string::npos) << e.what();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace choices

@@ -1,0 +1,162 @@
+// The whole way through the game's own build list and services: the menu's choices start a
+// flat game, whose HUD shows the names as typed, asks for a banner with its pause panel and
+// lets it go on resume, and shows the full-screen ad on the way back to the menu.
+#include "MenuTestScenes.h"
+#include "SceneList.h"
+#include "game/GameManagerBase.h"
+#include "game/GameOverScreen.h"
+#include "game/GameUi.h"
+#include "game/HudAds.h"
+#include "platform/ads/house/HouseAdScreen.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
+#include "shell/ShellServices.h"
+
+namespace {
+
+class MenuToGame : public ::testing::Test {
+protected:
+    MenuToGame() {
+        menu_testing::ResetGlobals();
+        platform::Preferences::Reload();
+        shell::InstallShellServices();
+        parts = platform::CreateHeadlessBackend(1920, 1080);
+        platform::ApplicationSettings settings;
+        settings.scenes = quillmate::BuildList();
+        settings.simulatedFrameTime = 1.0f / 30;
+        application = std::make_unique<platform::Application>(std::move(parts.backend), std::move(settings));
+        input = std::make_unique<platform::InputSimulator>(*application);
+        application->LoadFirstScene(0);
+        Seconds(2);
+    }
+    ~MenuToGame() override {
+        application.reset();
+        platform::AdsService::Install(nullptr);
+        HudAds::installed = nullptr;
+        menu_testing::ResetGlobals();
+        platform::Preferences::Reload();
+    }
+
+    void Seconds(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 30); ++i) application->Frame();
+    }
+    void Tap(const std::string& name) {
+        platform::GameObject* object = platform::GameObject::Find(name);
+        ASSERT_NE(object, nullptr) << name << " is not on the screen";
+        const auto corners = object->GetComponent<platform::RectTransform>()->GetScreenCorners();
+        input->Tap((corners[0] + corners[2]) * 0.5f);
+    }
+    bool Shown(const std::string& name) { return platform::GameObject::Find(name) != nullptr; }
+    std::string SceneName() { return platform::SceneManager::GetActiveScene().name(); }
+
+    testing_support::ScopedDataFolder dataFolder;
+    platform::HeadlessParts parts;
+    std::unique_ptr<platform::Application> application;
+    std::unique_ptr<platform::InputSimulator> input;
+};
+
+TEST_F(MenuToGame, AGameStartedFromTheMenuPausesWithABannerAndLeavesThroughTheInterstitial) {
+    Tap("Unlimited first");
+    Tap("2D");
+    Tap("Two players not chosen");
+    Tap("StartBtn");
+    UiManager::sinstance->user1->SetText("<color=red>Ann");
+    UiManager::sinstance->user2->SetText("<b>Bob</b>");
+    Tap("StartGame");
+    Seconds(1);
+    ASSERT_EQ(SceneName(), "Human2D");
+
+    // Names as typed, never read as markup.
+    GameUi& hud = *GameUi::instance;
+    EXPECT_EQ(hud.p1Name->text, "<color=red>Ann");
+    EXPECT_EQ(hud.p1Name->Layout().glyphs.size(), std::string("<color=red>Ann").size());
+    EXPECT_EQ(hud.p2Name->Layout().glyphs.size(), std::string("<b>Bob</b>").size());
+    GameOverScreen::instance->Winnerupdate("black");
+    EXPECT_EQ(GameOverScreen::instance->username[1]->text, "<b>Bob</b>");
+    EXPECT_EQ(GameOverScreen::instance->username[1]->Layout().glyphs.size(), std::string("<b>Bob</b>").size());
+
+    EXPECT_FALSE(Shown("Banner")) << "no banner over the board in play";
+    Tap("Pause");
+    Seconds(1.5f);
+    EXPECT_TRUE(Shown("Banner"));
+    Tap("Resume");
+    EXPECT_FALSE(Shown("Banner"));
+
+    Tap("Pause");
+    Tap("Back to menu");
+    Seconds(0.2f);
+    EXPECT_EQ(SceneName(), "MenuScene");
+    ASSERT_NE(platform::GameObject::FindObjectOfType<platform::HouseAdScreen>(), nullptr) << "the interstitial";
+    EXPECT_EQ(platform::GameObject::FindObjectOfType<platform::HouseAdScreen>()->gameObject().name,
+              "FullScreenAd interstitial");
+}
+
+// Every board and opponent, with a clock, a colour and a picture chosen in the menu, starts
+// its game scene showing those choices.
+TEST_F(MenuToGame, EveryChoiceOfTheMenuReachesItsGame) {
+    struct Case {
+        const char* board;
+        const char* opponent;
+        bool tenMinutes;
+        bool playerOneBlack;
+        bool playerOneMale;
+        const char* scene;
+    };
+    const Case cases[] = {
+        {"2D", "Two players", false, false, false, "Human2D"}, {"2D", "Computer", true, true, true, "Ai2D"},
+        {"3D", "Two players", true, true, false, "Human3D"},   {"3D", "Computer", false, false, true, "Ai3D"},
+        {"3D", "Computer", true, true, false, "Ai3D"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.board) + " " + c.opponent + (c.tenMinutes ? ", ten minutes" : "") +
+                     (c.playerOneBlack ? ", black" : "") + (c.playerOneMale ? ", male" : ""));
+        ASSERT_EQ(SceneName(), "MenuScene");
+        // Each option shows its first look until one of its row is chosen.
+        auto choose = [&](const std::string& option) {
+            for (const std::string& look : {option + " first", option + " not chosen", option}) {
+                if (Shown(look)) return Tap(look);
+            }
+            ADD_FAILURE() << option << " is not on the screen";
+        };
+        choose(c.tenMinutes ? "10 min" : "Unlimited");
+        choose(c.board);
+        choose(c.opponent);
+        Tap("StartBtn");
+        if (c.playerOneBlack) Tap("p2white");
+        if (c.playerOneMale) Tap("p1Profile");
+        if (std::string(c.opponent) == "Two players") {
+            UiManager::sinstance->user1->SetText("Ann");
+            UiManager::sinstance->user2->SetText("Bob");
+        }
+        Tap("StartGame");
+        Seconds(1);
+        ASSERT_EQ(SceneName(), c.scene);
+
+        const GameUi& hud = *GameUi::instance;
+        EXPECT_EQ(hud.p1Timer->activeSelf(), c.tenMinutes) << "the clocks";
+        const auto& blackIcon = c.tenMinutes ? hud.p1BlackPawn : hud.p1BlackPawnU;
+        EXPECT_EQ(blackIcon->activeSelf(), c.playerOneBlack) << "player 1's colour";
+        EXPECT_EQ(hud.p1Profile->sprite, c.playerOneMale ? hud.male : hud.female) << "player 1's picture";
+        const GameManagerBase& game = *platform::GameObject::FindObjectOfType<GameManagerBase>();
+        const bool computer = std::string(c.opponent) == "Computer";
+        const auto you = c.playerOneBlack ? game.blackPlayerType : game.whitePlayerType;
+        const auto other = c.playerOneBlack ? game.whitePlayerType : game.blackPlayerType;
+        EXPECT_EQ(you, GameManagerBase::PlayerType::Human);
+        EXPECT_EQ(other, computer ? GameManagerBase::PlayerType::AI : GameManagerBase::PlayerType::Human);
+
+        // And back, for the next choices.
+        Tap("Pause");
+        Tap("Back to menu");
+        Seconds(0.2f);
+        if (auto* ad = platform::GameObject::FindObjectOfType<platform::HouseAdScreen>()) {
+            Seconds(3.2f);
+            const auto corners = ad->closeButton->GetComponent<platform::RectTransform>()->GetScreenCorners();
+            input->Tap((corners[0] + corners[2]) * 0.5f);
+            Seconds(0.5f);
+        }
+    }
+}
+
+}  // namespace
