@@ -5,6 +5,7 @@
 #include "core/FenUtility.h"
 #include "core/MoveGenerator.h"
 #include "engine/BookReader.h"
+#include "engine/ComputerBook.h"
 #include "engine/Score.h"
 #include "notation/LongAlgebraicNotation.h"
 #include "uci/EngineBench.h"
@@ -65,7 +66,7 @@ std::string PositionProblem(const Board& board) {
 
 UciEngine::UciEngine(std::ostream& out)
     : out(out), engine(searchBoard, settings, TableEntries(hashMegabytes)),
-      bookFile(QUILLMATE_ASSET_DIR "/book/book.txt") {
+      bookFile(QUILLMATE_ASSET_DIR "/book/book.txt"), bookCheckFile(QUILLMATE_ASSET_DIR "/book/book-check.txt") {
     board.LoadStartPosition();
     searchBoard = board;
     settings.useIterativeDeepening = true;
@@ -129,13 +130,27 @@ bool UciEngine::SetStrengthOption(const std::string& name, const std::string& va
     return true;
 }
 
+Book UciEngine::LoadOwnBook(const std::string& path, const std::string& checkPath) const {
+    Book full = BookReader::LoadBookFromFile(TextAsset::Load(path));
+    if (checkPath.empty()) return full;
+    return ComputerBook::Playable(full, BookMoveChecks::Load(TextAsset::Load(checkPath)), settings.bookMaxLoss);
+}
+
 void UciEngine::ApplyStrength() {
     const DifficultyLevels::Level* level = limitStrength    ? &DifficultyLevels::Nearest(levels, elo)
                                            : skillLevel > 0 ? &levels[skillLevel - 1]
                                                             : nullptr;
     settings.AssignValues(ownSettings);
+    if (level != nullptr) settings.LoadFromFile(level->path);
+    // A level keeps closer to the best book moves, or less close, than another.
+    if (ownBook) {
+        try {
+            book = LoadOwnBook(bookFile, bookCheckFile);
+        } catch (const std::exception& error) {
+            SendError(error.what());
+        }
+    }
     if (level == nullptr) return;
-    settings.LoadFromFile(level->path);
     // The GUI's clock, not the level's own time per move, decides how long a move takes; the
     // level keeps its depth, its search and evaluation, and its choice among near-best moves.
     settings.useIterativeDeepening = true;
@@ -210,6 +225,7 @@ void UciEngine::Uci() {
     Send("option name Ponder type check default false");
     Send("option name OwnBook type check default false");
     Send("option name BookFile type string default " + bookFile);
+    Send("option name BookCheckFile type string default " + bookCheckFile);
     if (!levels.empty()) {
         Send("option name Skill Level type spin default 0 min 0 max " + std::to_string(levels.size()));
         Send("option name UCI_LimitStrength type check default false");
@@ -250,7 +266,7 @@ void UciEngine::SetOption(const Tokens& tokens) {
         }
         if (value == "true") {
             try {
-                book = BookReader::LoadBookFromFile(TextAsset::Load(bookFile));
+                book = LoadOwnBook(bookFile, bookCheckFile);
             } catch (const std::exception& error) {
                 SendError(error.what());
                 return;
@@ -269,13 +285,22 @@ void UciEngine::SetOption(const Tokens& tokens) {
             return;
         }
         try {
-            Book loaded = BookReader::LoadBookFromFile(TextAsset::Load(value));
+            Book loaded = LoadOwnBook(value, bookCheckFile);
             if (ownBook) book = std::move(loaded);
         } catch (const std::exception& error) {
             SendError(error.what());
             return;
         }
         bookFile = value;
+    } else if (name == "BookCheckFile") {
+        try {
+            Book loaded = LoadOwnBook(bookFile, value);
+            if (ownBook) book = std::move(loaded);
+        } catch (const std::exception& error) {
+            SendError(error.what());
+            return;
+        }
+        bookCheckFile = value;
     } else {
         SendError("unknown option '" + name + "'");
     }

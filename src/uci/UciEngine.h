@@ -48,6 +48,8 @@ private:
     EngineService engine;
     bool ownBook = false;
     std::string bookFile;
+    // The outside engine's verdicts on the book's moves (empty: every book move is played).
+    std::string bookCheckFile;
     Book book;
 
     // The game's levels, offered as Skill Level 1 to N and, by their ratings, as UCI_Elo.
@@ -58,6 +60,10 @@ private:
     int elo = 0;
 
     bool Dispatch(const std::string& line);
+    // The book the engine plays from: the book file's popular moves checked to lose at most
+    // the current settings' bookMaxLoss, or every move without a check file. Throws when a
+    // file does not read.
+    Book LoadOwnBook(const std::string& path, const std::string& checkPath) const;
     void Send(const std::string& line);
     void SendError(const std::string& what);
 

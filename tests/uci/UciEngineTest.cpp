@@ -12,6 +12,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <mutex>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -117,6 +118,7 @@ TEST_F(UciEngineTest, HandshakeNamesTheEngineAndItsOptions) {
     EXPECT_TRUE(has("option name Ponder type check default false"));
     EXPECT_TRUE(has("option name OwnBook type check default false"));
     EXPECT_TRUE(has("option name BookFile type string"));
+    EXPECT_TRUE(has("option name BookCheckFile type string"));
     EXPECT_EQ(Run("isready"), std::vector<std::string>{"readyok"});
 }
 
@@ -391,6 +393,31 @@ TEST_F(UciEngineTest, OwnBookPlaysTheBookMove) {
 
     Run("position startpos moves d2d4");
     EXPECT_NE(Run("go depth 1").back(), "bestmove d2d4");
+    std::filesystem::remove(bookPath);
+}
+
+// The shipped book opens with its main moves only; without the check file every book move,
+// however rare, is played.
+TEST_F(UciEngineTest, OwnBookPlaysOnlyTheCheckedMoves) {
+    EXPECT_TRUE(Run("setoption name OwnBook value true").empty());
+    const std::set<std::string> mainMoves = {"bestmove d2d4", "bestmove e2e4", "bestmove c2c4", "bestmove g1f3"};
+    for (int i = 0; i < 30; i++) {
+        Run("position startpos");
+        const auto lines = Run("go movetime 5000");
+        ASSERT_FALSE(lines.empty());
+        EXPECT_TRUE(mainMoves.contains(lines.back())) << lines.back();
+    }
+
+    const auto bookPath = std::filesystem::temp_directory_path() / "quillmate-uci-rare-book.txt";
+    Board start;
+    start.LoadStartPosition();
+    std::ofstream(bookPath) << start.ZobristKey << ": " << testing_support::FindMove(start, "b2b4").Value() << " (2)\n";
+    EXPECT_TRUE(Run("setoption name BookFile value " + bookPath.string()).empty());
+    Run("position startpos");
+    EXPECT_NE(Run("go depth 1").back(), "bestmove b2b4") << "seen twice, it is not played";
+    EXPECT_TRUE(Run("setoption name BookCheckFile value").empty());
+    Run("position startpos");
+    EXPECT_EQ(Run("go movetime 5000").back(), "bestmove b2b4");
     std::filesystem::remove(bookPath);
 }
 
