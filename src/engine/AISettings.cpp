@@ -135,6 +135,7 @@ void AISettings::LoadFromJson(const std::string& json, const std::string& folder
         // Up to 4 GB, as uci's Hash option.
         else if (key == "transpositionTableMegabytes")
             assign(transpositionTableMegabytes, reader.Int(key, value, 0, 4096));
+        else if (key == "threads") assign(threads, reader.Int(key, value, 0, 256));
         else if (key == "useTaperedEvaluation") assign(useTaperedEvaluation, reader.Bool(key, value));
         else if (key == "moveChoiceMargin") assign(moveChoiceMargin, reader.Int(key, value, 0, 2000));
         else if (key == "moveChoiceSpread") assign(moveChoiceSpread, reader.Int(key, value, 0, 2000));

@@ -40,6 +40,7 @@ struct AISettingsValues {
     bool useFutilityPruning =
         false;  // near the horizon: static scores far from the window decide, late quiet moves are left
     int transpositionTableMegabytes = 0;  // the table's size; 0 keeps the fixed 64000 slots
+    int threads = 1;                      // searching together in one table (a parallel search); 0: one per core
     bool useTaperedEvaluation = false;    // TaperedEvaluation instead of the material and square tables
 
     // How the levels play.

@@ -103,9 +103,22 @@ public:
     // idle, or in the callbacks).
     Search& GetSearch() { return search; }
 
+    // How many threads a search uses: the settings' `threads`, every core for 0.
+    int ThreadCount() const;
+
 private:
+    // A helper thread of a parallel search: its own copy of the root and its own search, in
+    // the main search's table.
+    struct Helper {
+        Board board;
+        std::unique_ptr<Search> search;
+        std::thread thread;
+    };
+
     Board& board;
+    const AISettings& settings;
     Search search;
+    std::vector<std::unique_ptr<Helper>> helpers;
     Book* book = nullptr;
     int maxBookPly = 0;
 
@@ -126,6 +139,9 @@ private:
     void ArmDeadline();
     Report Execute();
     Report Think();
+    // On the searching thread, once the main search has readied the table.
+    void StartHelpers();
+    void StopHelpers();
     Report CurrentReport();
     void Recover(const Board& root, const std::string& what);
     void WaitUntilReleased();

@@ -52,7 +52,12 @@ bool IsCaptureOrPromotion(const Board& board, Move move) {
 }  // namespace
 
 Search::Search(Board& board, const AISettings& settings, std::uint64_t tableSize)
-    : board(board), settings(settings), tt(tableSize != 0 ? tableSize : settings.TranspositionTableEntries()),
+    : board(board), settings(settings),
+      ownTable(std::make_unique<TranspositionTable>(tableSize != 0 ? tableSize : settings.TranspositionTableEntries())),
+      tt(*ownTable), moveOrdering(moveGenerator, tt), searchDiagnostics(std::make_shared<const SearchDiagnostics>()) {}
+
+Search::Search(Board& board, const AISettings& settings, TranspositionTable& sharedTable, int depthOffset)
+    : board(board), settings(settings), tt(sharedTable), helper(true), depthOffset(depthOffset),
       moveOrdering(moveGenerator, tt), searchDiagnostics(std::make_shared<const SearchDiagnostics>()) {}
 
 void Search::StartSearch(PendingAbort pendingAbort, const SearchLimits& searchLimits) {
@@ -63,8 +68,11 @@ void Search::StartSearch(PendingAbort pendingAbort, const SearchLimits& searchLi
 
     bestEvalThisIteration = bestEval = 0;
     bestMoveThisIteration = bestMove = invalidMove;
-    tt.enabled = settings.useTranspositionTable;
-    if (settings.clearTTEachMove) tt.Clear();
+    if (!helper) {
+        tt.enabled = settings.useTranspositionTable;
+        if (settings.clearTTEachMove) tt.Clear();
+        if (onTableReady) onTableReady();
+    }
     moveGenerator.promotionsToGenerate = settings.promotionsToSearch;
 
     extras = settings.usePrincipalVariationSearch || settings.useAspirationWindows || settings.useNullMovePruning ||
@@ -93,7 +101,7 @@ void Search::StartSearch(PendingAbort pendingAbort, const SearchLimits& searchLi
     } else {
         const int targetDepth = TargetDepth(searchLimits);
         for (int searchDepth = 1; searchDepth <= targetDepth; searchDepth++) {
-            SearchIteration(searchDepth);
+            SearchIteration(std::min(searchDepth + depthOffset, targetDepth));
             // An interrupted iteration is thrown away: the last completed one stands.
             if (Aborted()) break;
             bestEval = bestEvalThisIteration;
@@ -118,6 +126,7 @@ void Search::StartSearch(PendingAbort pendingAbort, const SearchLimits& searchLi
 
     if (onSearchComplete.HasHandlers()) onSearchComplete.Invoke(bestMove);
 
+    if (helper) return;
     DevLog::Log(std::string("settings::") + (settings.useThreading ? "True" : "False"));
     if (!settings.useThreading) LogDebugInfo();
 }
@@ -331,14 +340,15 @@ int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta, bool nu
     // The extras keep the line by ply; a line this long is only ever checks and recaptures.
     if (extras && plyFromRoot >= SearchPath::maxPly) return Evaluate();
 
-    const int ttValue = restrictedRoot ? TranspositionTable::lookupFailed
-                                       : tt.LookupEvaluation(board.ZobristKey, depth, plyFromRoot, alpha, beta);
+    TranspositionTable::Entry answered;
+    const int ttValue = restrictedRoot
+                            ? TranspositionTable::lookupFailed
+                            : tt.LookupEvaluation(board.ZobristKey, depth, plyFromRoot, alpha, beta, &answered);
     if (ttValue != TranspositionTable::lookupFailed) {
         stats.numTranspositions++;
         if (plyFromRoot == 0) {
-            const TranspositionTable::Entry& entry = *tt.Probe(board.ZobristKey);
-            bestMoveThisIteration = entry.move;
-            bestEvalThisIteration = entry.value;
+            bestMoveThisIteration = answered.move;
+            bestEvalThisIteration = answered.value;
         }
         return ttValue;
     }
@@ -348,7 +358,7 @@ int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta, bool nu
     const bool inCheck = extras && Attacks::SideToMoveInCheck(board);
     if (inCheck && settings.useCheckExtensions) depth++;
     // Without a table move to try first, a deep node is searched a ply less.
-    if (settings.useLateMoveReductions && depth >= 4 && tt.Probe(board.ZobristKey) == nullptr) depth--;
+    if (settings.useLateMoveReductions && depth >= 4 && !tt.Probe(board.ZobristKey)) depth--;
     if (settings.useNullMovePruning && nullMoveAllowed && plyFromRoot > 0 && !inCheck && depth >= 3 &&
         NullMoveCutsOff(depth, plyFromRoot, beta)) {
         return beta;
@@ -576,8 +586,8 @@ std::vector<Move> Search::LineFrom(Move first, int maxLength) {
         line.push_back(next);
         if (std::find(keysSeen.begin(), keysSeen.end(), board.ZobristKey) != keysSeen.end()) break;
         keysSeen.push_back(board.ZobristKey);
-        const TranspositionTable::Entry* entry = tt.Probe(board.ZobristKey);
-        next = entry != nullptr ? entry->move : invalidMove;
+        const std::optional<TranspositionTable::Entry> entry = tt.Probe(board.ZobristKey);
+        next = entry ? entry->move : invalidMove;
     }
     for (auto move = line.rbegin(); move != line.rend(); ++move) board.UnmakeMove(*move, true);
     return line;

@@ -22,6 +22,7 @@ namespace {
 
 constexpr int maxHashMegabytes = 4096;
 constexpr int maxBookPly = 10;
+constexpr int maxThreads = 256;
 // Time kept back from a budget for the unwinding of the stopped iteration and the GUI.
 constexpr std::chrono::milliseconds moveOverhead(20);
 
@@ -142,6 +143,7 @@ void UciEngine::ApplyStrength() {
                                                             : nullptr;
     settings.AssignValues(ownSettings);
     if (level != nullptr) settings.LoadFromFile(level->path);
+    if (threadsOption > 0) settings.threads = threadsOption;
     // A level keeps closer to the best book moves, or less close, than another.
     if (ownBook) {
         try {
@@ -222,6 +224,7 @@ void UciEngine::Uci() {
     Send("id name Quillmate");
     Send("id author the Quillmate developers");
     Send("option name Hash type spin default 1 min 1 max " + std::to_string(maxHashMegabytes));
+    Send("option name Threads type spin default 1 min 1 max " + std::to_string(maxThreads));
     Send("option name Ponder type check default false");
     Send("option name OwnBook type check default false");
     Send("option name BookFile type string default " + bookFile);
@@ -259,6 +262,14 @@ void UciEngine::SetOption(const Tokens& tokens) {
         }
         engine.ResizeTable(TableEntries(static_cast<int>(*megabytes)));
         hashMegabytes = static_cast<int>(*megabytes);
+    } else if (name == "Threads") {
+        const auto count = ParseInteger(value);
+        if (!count || *count < 1 || *count > maxThreads) {
+            SendError("Threads must be a whole number from 1 to " + std::to_string(maxThreads));
+            return;
+        }
+        threadsOption = static_cast<int>(*count);
+        settings.threads = threadsOption;
     } else if (name == "OwnBook") {
         if (value != "true" && value != "false") {
             SendError("OwnBook must be true or false");

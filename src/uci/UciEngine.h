@@ -56,6 +56,7 @@ private:
     std::vector<DifficultyLevels::Level> levels;
     AISettingsValues ownSettings;  // what the search plays with at Skill Level 0
     int skillLevel = 0;
+    int threadsOption = 0;  // the GUI's Threads; 0: the settings' own (Grandmaster: every core)
     bool limitStrength = false;
     int elo = 0;
 
