@@ -141,6 +141,7 @@ void AISettings::LoadFromJson(const std::string& json, const std::string& folder
         else if (key == "moveChoiceSpread") assign(moveChoiceSpread, reader.Int(key, value, 0, 2000));
         else if (key == "searchNodes") assign(searchNodes, reader.Int(key, value, 0));
         else if (key == "followGameClock") assign(followGameClock, reader.Bool(key, value));
+        else if (key == "flexibleTime") assign(flexibleTime, reader.Bool(key, value));
         else if (key == "hopeChessPercent") assign(hopeChessPercent, reader.Int(key, value, 0, 100));
         else if (key == "capturesOnlyPercent") assign(capturesOnlyPercent, reader.Int(key, value, 0, 100));
         else if (key == "naturalMoves") assign(naturalMoves, reader.Bool(key, value));

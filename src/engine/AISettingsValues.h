@@ -48,6 +48,10 @@ struct AISettingsValues {
     int moveChoiceSpread = 0;      // how evenly: a move this many centipawns worse is e times less likely
     int searchNodes = 0;           // > 0: stop after this many moves searched, once a first depth is done
     bool followGameClock = false;  // with a running clock, the time per move comes from it (searchTimeMillis otherwise)
+    // With a clock: no new depth is begun once the move's share has gone, but the depth under
+    // way may go on to three shares (TimeManagement::FlexibleLimit), so that less of a depth's
+    // work is thrown away.
+    bool flexibleTime = false;
 
     // How the weakest levels err like people. On each move the level either looks only at its
     // own move, not at the replies ("hope chess", hopeChessPercent of its moves), or at the

@@ -23,6 +23,7 @@ EngineService::EngineService(Board& board, const AISettings& settings, std::uint
     : board(board), settings(settings), search(board, settings, tableSize) {
     search.onIterationComplete.Add([this](int) {
         if (onIteration) onIteration(CurrentReport());
+        EndIfNoTimeForAnotherDepth();
     });
     search.onTableReady = [this] { StartHelpers(); };
 }
@@ -106,12 +107,25 @@ void EngineService::Prepare(const SearchLimits& searchLimits) {
 // With the mutex held.
 void EngineService::ArmDeadline() {
     deadline.reset();
+    lastDepthStart.reset();
     if (limits.infinite || pondering) return;
-    const auto budget = TimeManagement::Budget(limits, colourToMove);
+    auto budget = TimeManagement::Budget(limits, colourToMove);
     if (!budget) return;
+    if (settings.flexibleTime) {
+        if (const auto limit = TimeManagement::FlexibleLimit(limits, colourToMove)) {
+            lastDepthStart = std::chrono::steady_clock::now() + *budget;
+            budget = limit;
+        }
+    }
     deadline = std::make_unique<CancellableDelay>(*budget, [this](bool elapsed) {
         if (elapsed) search.EndSearch();
     });
+}
+
+// On the searching thread, after each completed depth.
+void EngineService::EndIfNoTimeForAnotherDepth() {
+    std::lock_guard lock(mutex);
+    if (lastDepthStart && std::chrono::steady_clock::now() >= *lastDepthStart) search.EndSearch();
 }
 
 void EngineService::Stop() {

@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -133,10 +134,14 @@ private:
     bool stopRequested = false;
     bool pondering = false;
     std::unique_ptr<CancellableDelay> deadline;
+    // With the settings' flexibleTime: no new depth is begun past this (the deadline stops the
+    // depth under way later).
+    std::optional<std::chrono::steady_clock::time_point> lastDepthStart;
     std::atomic<bool> searching{false};
 
     void Prepare(const SearchLimits& searchLimits);
     void ArmDeadline();
+    void EndIfNoTimeForAnotherDepth();
     Report Execute();
     Report Think();
     // On the searching thread, once the main search has readied the table.
