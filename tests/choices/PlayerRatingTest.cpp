@@ -35,8 +35,8 @@ TEST_F(PlayerRatingTest, RisesAndFallsWithTheGamesAndKeepsItsHistory) {
         double score;
         bool up;
     };
-    const Game games[] = {{"Club player", 1, true}, {"Advanced", 0, false}, {"Intermediate", 0.5, false},
-                          {"Beginner", 1, true}};
+    const Game games[] = {
+        {"Club player", 1, true}, {"Advanced", 0, false}, {"Intermediate", 0.5, false}, {"Beginner", 1, true}};
     std::vector<int> expected;
     for (const Game& game : games) {
         const auto change = PlayerRating::RecordGame(game.level, game.score);
