@@ -1,9 +1,12 @@
 # Fails when a folder of src/ includes a folder it may not, or when two folders include each
 # other. Every folder is ruled, from the bottom up: base (the standard library only); the
-# chess library (core < engine < notation) and the engine protocol over it (uci); the
+# chess library (core < engine < notation), the game review's analysis on the engine
+# (review) and the engine protocol over the library (uci); the
 # platform, which knows no chess; what the menu hands a game (choices) and sound; the board
 # views; the game and the tile board; and at the top the app shell and the tools, which do not
 # include each other. A new folder of src/ fails until it is given its place here.
+# Inside the platform every module (a folder, or a file at its top such as Math.h) includes
+# only the modules before it in platform_order.
 #   cmake -DSOURCE_DIR=<checkout> -P tests/LayerIncludes.cmake
 cmake_minimum_required(VERSION 3.25)
 set(chess base core engine notation)
@@ -11,6 +14,7 @@ set(allowed_base "")
 set(allowed_core base)
 set(allowed_engine base core)
 set(allowed_notation base core engine)
+set(allowed_review base core engine)
 set(allowed_uci ${chess})
 set(allowed_platform base)
 set(allowed_choices ${chess} platform)
@@ -20,6 +24,14 @@ set(allowed_game ${chess} platform choices sound view)
 set(allowed_tileboard ${chess} platform choices sound view)
 set(allowed_shell ${chess} platform choices sound view game tileboard)
 set(allowed_tools ${chess} uci platform choices sound view game tileboard)
+
+# The platform's modules from the bottom up: the basics (log, vectors, time, text, boxes and
+# rays), the backend's face (window, renderer, audio device, and the running window) and the
+# screen read through it, objects, storage, rendering, physics, the ready-made primitives,
+# input, UI, the frame loop's helpers (detail/) and the frame loop, then what runs inside an
+# application (sound sources, ads) and the backends.
+set(platform_order Log Math Time Utf8 Bounds Backend Screen object storage render physics Primitives input ui detail
+    Application audio ads headless gl web)
 
 set(src "${SOURCE_DIR}/src")
 file(GLOB entries RELATIVE "${src}" "${src}/*")
@@ -64,9 +76,39 @@ foreach(edge IN LISTS edges)
   endif()
 endforeach()
 
+# The module of a platform file or include ("ui/Button.h" is ui, "Math.h" is Math).
+function(platform_module path out)
+  if(path MATCHES "^([^/]+)/")
+    set(${out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+  else()
+    get_filename_component(stem "${path}" NAME_WE)
+    set(${out} "${stem}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+set(platform "${src}/platform")
+file(GLOB_RECURSE files RELATIVE "${platform}" "${platform}/*.h" "${platform}/*.cpp")
+foreach(file IN LISTS files)
+  platform_module("${file}" module)
+  list(FIND platform_order "${module}" rank)
+  if(rank LESS 0)
+    list(APPEND problems "src/platform/${file}: its module ${module} has no place in platform_order")
+    continue()
+  endif()
+  file(STRINGS "${platform}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"platform/")
+  foreach(include IN LISTS includes)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"platform/([^\"]+)\".*" "\\1" target "${include}")
+    platform_module("${target}" to)
+    list(FIND platform_order "${to}" below)
+    if(NOT to STREQUAL module AND NOT (below GREATER_EQUAL 0 AND below LESS rank))
+      list(APPEND problems "src/platform/${file} includes platform/${target}, above its module ${module}")
+    endif()
+  endforeach()
+endforeach()
+
 if(problems)
   list(JOIN problems "\n  " text)
   message(FATAL_ERROR "layer includes broken:\n  ${text}")
 endif()
 list(JOIN folders ", " shown)
-message(STATUS "layer includes: ${shown} keep to their order")
+message(STATUS "layer includes: ${shown} keep to their order, and so do the platform's modules")

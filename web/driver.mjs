@@ -3,6 +3,7 @@
 // the page opened on a scene, the game's test queries (Module.ccall), taps on named objects,
 // and the page's own frame intervals.
 import { readdirSync, readFileSync } from "node:fs";
+import assert from "node:assert/strict";
 import { chromium } from "playwright-core";
 
 // Linux counts processor time in ticks of 1/100 s.
@@ -21,9 +22,10 @@ export function launchBrowser() {
   });
 }
 
-export function newContext(browser, device) {
+// `more` adds to (or changes) the context's options.
+export function newContext(browser, device, more = {}) {
   return browser.newContext({ viewport: device.viewport, deviceScaleFactor: device.deviceScaleFactor,
-                              isMobile: true, hasTouch: true });
+                              isMobile: true, hasTouch: true, ...more });
 }
 
 // The page's address for a scene and the desktop game's other options ({ fen: "…" }).
@@ -135,4 +137,64 @@ export function browserCpuMillis() {
   let ticks = 0;
   for (const [pid, { ticks: used }] of stats) if (startedHere(pid)) ticks += used;
   return (ticks * 1000) / CLOCK_TICKS;
+}
+
+// What is on the screen and in the game.
+
+// The last frame's colours at points given in CSS pixels, as [r, g, b] (null outside it).
+export async function pixelsAt(page, points) {
+  const ratio = await page.evaluate(() => window.devicePixelRatio);
+  const asked = points.map((p) => `${Math.round(p.x * ratio)} ${Math.round(p.y * ratio)}`).join("\n");
+  const answer = await ask(page, "quillmate_pixels", "string", ["string"], [asked]);
+  return answer.trim().split("\n").map((word) => (word === "-" ? null : [0, 2, 4].map((i) => parseInt(word.slice(i, i + 2), 16))));
+}
+
+export const pixelAt = async (page, point) => (await pixelsAt(page, [point]))[0];
+
+export const near = (a, b, tolerance = 6) => a.every((v, i) => Math.abs(v - b[i]) <= tolerance);
+
+// The game on the screen: its position, the selected square ("-" for none) and whose turn it
+// is ("player" or "computer").
+export async function gameOf(page) {
+  const [fen, selected, turn] = (await ask(page, "quillmate_game", "string")).split("\n");
+  return { fen, placement: fen.split(" ")[0], selected, turn };
+}
+
+// The piece on a square of a FEN's placement ("" for an empty square).
+export function pieceOn(placement, square) {
+  const rank = placement.split("/")[8 - Number(square[1])];
+  let file = 0;
+  for (const c of rank) {
+    if (/\d/.test(c)) file += Number(c);
+    else if (file++ === square.charCodeAt(0) - 97) return c;
+    if (file > square.charCodeAt(0) - 97) return "";
+  }
+  return "";
+}
+
+// Until the game's state passes the test (polled once a frame).
+export async function waitForGame(page, test, what) {
+  const body = `const [fen, selected, turn] = Module.ccall("quillmate_game", "string", [], []).split("\\n");
+                return fen !== undefined && (${test})`;
+  try {
+    await page.waitForFunction(new Function(body), null, { timeout: 60000 });
+  } catch (error) {
+    assert.fail(`${what} (the game: ${JSON.stringify(await gameOf(page))})`);
+  }
+}
+
+export async function waitForObject(page, name) {
+  await page.waitForFunction((name) => Module.ccall("quillmate_screen_point", "string", ["string"], [name]) !== "", name,
+                             { timeout: 30000 });
+}
+
+export const textOf = (page, name) => ask(page, "quillmate_text", "string", ["string"], [name]);
+
+// Taps one square, then the other, as a player moves a piece on the flat board: the first
+// tap selects the piece, the second moves it.
+export async function tapMove(page, from, to) {
+  await tapObject(page, from);
+  await waitForGame(page, `selected === "${from}"`, `the tap on ${from} did not select its piece`);
+  await tapObject(page, to);
+  await waitForGame(page, `selected === "-"`, `the tap on ${to} did not make the move`);
 }

@@ -1,14 +1,17 @@
-// A small static server for the browser build: the site folder only (no path can leave it),
-// the content types the browser needs (application/wasm for the WebAssembly), and the
-// cross-origin isolation headers that threads need (SharedArrayBuffer), gzip where the browser
-// takes it.
+// A small static server for the browser build: the site folder only (no path and no symbolic
+// link can leave it), the content types the browser needs (application/wasm for the
+// WebAssembly), the cross-origin isolation headers that threads need (SharedArrayBuffer),
+// brotli or gzip where the browser takes it, and an ETag on every file so that a browser that
+// has it already is answered "304 Not Modified" without the bytes.
 //   node web/serve.mjs SITE_FOLDER [--port N] [--host ADDRESS]
-import { readFileSync, statSync } from "node:fs";
+import { createHash } from "node:crypto";
+import { readdirSync, readFileSync, realpathSync, statSync } from "node:fs";
 import { createServer } from "node:http";
 import { networkInterfaces } from "node:os";
-import { extname, resolve, sep } from "node:path";
+import { extname, join, resolve, sep } from "node:path";
 import { fileURLToPath } from "node:url";
-import { gzipSync } from "node:zlib";
+import { promisify } from "node:util";
+import { brotliCompress, constants, gzip } from "node:zlib";
 
 const TYPES = {
   ".html": "text/html; charset=utf-8",
@@ -24,12 +27,18 @@ const ISOLATION = {
   "Cross-Origin-Opener-Policy": "same-origin",
   "Cross-Origin-Embedder-Policy": "require-corp",
   "Cross-Origin-Resource-Policy": "same-origin",
-  // The service worker keeps the offline copy; the server always sends the newest files.
+  // The service worker keeps the offline copy; the browser asks again every time, and the
+  // ETag lets an unchanged file be answered with 304.
   "Cache-Control": "no-cache",
   "X-Content-Type-Options": "nosniff",
 };
 
-// The file a request names inside `root`, or null when it names none (or tries to leave it).
+const ALLOWED = "GET, HEAD";
+
+const inside = (root, path) => path === root || path.startsWith(root + sep);
+
+// The file a request names inside `root`, or null when it names none or leaves the folder,
+// by its path or by a symbolic link on the way.
 export function fileFor(root, url) {
   let path;
   try {
@@ -39,47 +48,129 @@ export function fileFor(root, url) {
   }
   if (path.includes("\0")) return null;
   const file = resolve(root, "." + (path.endsWith("/") ? path + "index.html" : path));
-  if (file !== root && !file.startsWith(root + sep)) return null;
+  if (!inside(root, file)) return null;
   try {
+    if (!inside(realpathSync(root), realpathSync(file))) return null;
     return statSync(file).isFile() ? file : null;
   } catch {
     return null;
   }
 }
 
-// Files are read whole (the biggest is under a megabyte) and sent gzip'd to browsers that take
-// it; the gzip'd copy is kept until the file changes.
-const zipped = new Map();
-function gzipped(file, bytes, modified) {
-  const kept = zipped.get(file);
-  if (kept && kept.modified === modified) return kept.bytes;
-  const made = gzipSync(bytes, { level: 9 });
-  zipped.set(file, { modified, bytes: made });
-  return made;
+// The encodings a request's Accept-Encoding takes ("br;q=0" refuses brotli).
+function acceptedEncodings(header = "") {
+  const taken = new Set();
+  for (const part of header.split(",")) {
+    const [name, ...parameters] = part.trim().toLowerCase().split(";");
+    const q = parameters.map((p) => p.trim()).find((p) => p.startsWith("q="));
+    if (name && !(q && Number(q.slice(2)) === 0)) taken.add(name);
+  }
+  return taken;
 }
 
-// Starts serving; resolves to the server once it listens (port 0 picks a free one).
-export function serve(folder, { port = 8080, host = "127.0.0.1" } = {}) {
+// Whether an If-None-Match header names the ETag (weak or strong, or "*").
+function matches(header, etag) {
+  if (!header) return false;
+  return header.split(",").some((tag) => {
+    const t = tag.trim();
+    return t === "*" || t.replace(/^W\//, "") === etag;
+  });
+}
+
+const squeeze = {
+  br: (bytes) => promisify(brotliCompress)(bytes, {
+    params: { [constants.BROTLI_PARAM_QUALITY]: 11, [constants.BROTLI_PARAM_SIZE_HINT]: bytes.length },
+  }),
+  gzip: (bytes) => promisify(gzip)(bytes, { level: 9 }),
+};
+
+// Every file's bytes, its ETag and its compressed copies, kept until the file changes. The
+// copies are made once, off the server's thread (brotli at its best takes seconds for the
+// WebAssembly); requests that come meanwhile wait for the same copy.
+class Files {
+  constructor() {
+    this.kept = new Map();
+  }
+
+  entry(file) {
+    const info = statSync(file);
+    const stamp = `${info.mtimeMs} ${info.size}`;
+    let entry = this.kept.get(file);
+    if (!entry || entry.stamp !== stamp) {
+      const bytes = readFileSync(file);
+      const tag = createHash("sha256").update(bytes).digest("base64url").slice(0, 22);
+      entry = { stamp, bytes, tag, copies: {} };
+      this.kept.set(file, entry);
+    }
+    return entry;
+  }
+
+  // The body, its encoding (null for none) and its ETag (one per encoding, as each is a
+  // representation of its own).
+  async representation(file, encodings) {
+    const entry = this.entry(file);
+    const encoding = extname(file) === ".png" ? null : ["br", "gzip"].find((name) => encodings.has(name)) || null;
+    if (!encoding) return { body: entry.bytes, encoding, etag: `"${entry.tag}"` };
+    entry.copies[encoding] ??= squeeze[encoding](entry.bytes);
+    return { body: await entry.copies[encoding], encoding, etag: `"${entry.tag}-${encoding}"` };
+  }
+
+  // Starts making the copies of every file under `root`, so the first visit need not wait.
+  warm(root) {
+    const made = [];
+    const walk = (folder) => {
+      for (const item of readdirSync(folder, { withFileTypes: true })) {
+        const path = join(folder, item.name);
+        if (item.isDirectory()) walk(path);
+        else if (item.isFile()) made.push(this.representation(path, new Set(["br"])), this.representation(path, new Set(["gzip"])));
+      }
+    };
+    walk(root);
+    return Promise.all(made).then(() => undefined);
+  }
+}
+
+// Starts serving; resolves to the server once it listens (port 0 picks a free one). Its
+// `warmed` promise resolves once every file's compressed copies are made. `onAnswer`, when
+// given, hears of each answer: { method, path, status, bytes } (the body's bytes as sent).
+export function serve(folder, { port = 8080, host = "127.0.0.1", onAnswer = null } = {}) {
   const root = resolve(folder);
-  const server = createServer((request, response) => {
-    const file = request.method === "GET" || request.method === "HEAD" ? fileFor(root, request.url) : null;
-    if (!file) {
-      response.writeHead(request.method === "GET" || request.method === "HEAD" ? 404 : 405,
-                         { ...ISOLATION, "Content-Type": "text/plain; charset=utf-8" });
-      response.end("not found\n");
+  const files = new Files();
+  const answer = (request, response, status, headers, body) => {
+    response.writeHead(status, { ...ISOLATION, ...headers });
+    const sent = request.method === "HEAD" || !body ? undefined : body;
+    response.end(sent);
+    onAnswer?.({ method: request.method, path: request.url, status, bytes: sent ? sent.length : 0 });
+  };
+  const server = createServer(async (request, response) => {
+    if (request.method !== "GET" && request.method !== "HEAD") {
+      answer(request, response, 405, { Allow: ALLOWED, "Content-Type": "text/plain; charset=utf-8" },
+             "only GET and HEAD\n");
       return;
     }
-    const info = statSync(file);
-    let body = readFileSync(file);
-    const headers = { ...ISOLATION, "Content-Type": TYPES[extname(file)] || "application/octet-stream", Vary: "Accept-Encoding" };
-    if (/\bgzip\b/.test(request.headers["accept-encoding"] || "") && extname(file) !== ".png") {
-      body = gzipped(file, body, info.mtimeMs);
-      headers["Content-Encoding"] = "gzip";
+    const file = fileFor(root, request.url);
+    if (!file) {
+      answer(request, response, 404, { "Content-Type": "text/plain; charset=utf-8" }, "not found\n");
+      return;
     }
-    headers["Content-Length"] = body.length;
-    response.writeHead(200, headers);
-    response.end(request.method === "HEAD" ? undefined : body);
+    let shown;
+    try {
+      shown = await files.representation(file, acceptedEncodings(request.headers["accept-encoding"]));
+    } catch {
+      answer(request, response, 404, { "Content-Type": "text/plain; charset=utf-8" }, "not found\n");
+      return;
+    }
+    const headers = { ETag: shown.etag, Vary: "Accept-Encoding" };
+    if (matches(request.headers["if-none-match"], shown.etag)) {
+      answer(request, response, 304, headers, null);
+      return;
+    }
+    headers["Content-Type"] = TYPES[extname(file)] || "application/octet-stream";
+    if (shown.encoding) headers["Content-Encoding"] = shown.encoding;
+    headers["Content-Length"] = shown.body.length;
+    answer(request, response, 200, headers, shown.body);
   });
+  server.warmed = files.warm(root).catch(() => undefined);
   return new Promise((done, failed) => {
     server.once("error", failed);
     server.listen(port, host, () => done(server));

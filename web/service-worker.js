@@ -1,14 +1,21 @@
 // Keeps a copy of every file of the game, so a second visit starts from it, also offline.
 // The build writes the file list and a version made from the files' contents; a new build
-// makes a new version, which replaces the old copy.
+// makes a new version, which waits until the page asks it to take over (the player's "Reload"),
+// so a running game never gets the files of another version under it.
 "use strict";
 
 const VERSION = "__VERSION__";
 const FILES = __FILES__;
 const CACHE = "quillmate-" + VERSION;
 
+// The page registers the worker once it has drawn, so the files are in the browser's cache by
+// then: each is asked for as usual, and the server answers an unchanged one with 304.
 self.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)));
+});
+
+self.addEventListener("message", (event) => {
+  if (event.data === "take over") self.skipWaiting();
 });
 
 self.addEventListener("activate", (event) => {

@@ -1,6 +1,7 @@
 // bookbuilder: PGN collections to a games file (one game of bare movetext per line), and a
 // games file to opening-book text.
 #include "ProgressLine.h"
+#include "core/DevLog.h"
 #include "core/Stopwatch.h"
 #include "engine/BookReader.h"
 #include "engine/TextAsset.h"
@@ -95,6 +96,7 @@ Arguments Parse(int argc, char** argv) {
     if (arguments.inputs.empty() || (book && arguments.inputs.size() != 1)) {
         throw UsageError(book ? "book reads exactly one games file" : "no collection given");
     }
+    CommandLine::RefuseOutputNamingAnInput(arguments.out, arguments.inputs);
     if (check && (arguments.inputs.size() != 1 || arguments.engine.empty())) {
         throw UsageError("check reads exactly one book and needs --engine");
     }
@@ -107,6 +109,7 @@ double PerSecond(int count, long long milliseconds) {
 }
 
 void WriteGames(const Arguments& arguments) {
+    DevLog::Silence();  // a game that stops is listed below, once
     Stopwatch stopwatch;
     stopwatch.Start();
     MultiPGNParser parser;
@@ -122,8 +125,9 @@ void WriteGames(const Arguments& arguments) {
     parser.ParseAll();
     progress.Finish(parser.gamesRead);
     const long long milliseconds = stopwatch.ElapsedMilliseconds();
-    std::printf("games read: %d, games written: %d, moves written: %lld, %lld ms (%.0f games/s)\n", parser.gamesRead,
-                parser.gamesWritten, parser.movesWritten, milliseconds, PerSecond(parser.gamesRead, milliseconds));
+    std::printf("games read: %d, games written: %d, games left out: %d, moves written: %lld, %lld ms (%.0f games/s)\n",
+                parser.gamesRead, parser.gamesWritten, parser.gamesLeftOut, parser.movesWritten, milliseconds,
+                PerSecond(parser.gamesRead, milliseconds));
     for (const std::string& problem : parser.problems) {
         std::fprintf(stderr, "%s\n", problem.c_str());
     }

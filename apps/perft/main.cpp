@@ -26,7 +26,8 @@ const char* const usage =
     "  --fen FEN        position to count (default: the start position)\n"
     "  --depth N        depth to count to, at least 1\n"
     "  --divide         also print the count below each root move\n"
-    "  --expected FILE  compare the breakdown with lines \"e2e4: 20\" (implies --divide)\n"
+    "  --expected FILE  compare the breakdown with lines \"e2e4: 20\" (implies --divide);\n"
+    "                   exit status 1 when a move is missing or its count differs\n"
     "  --suite FILE     run the tests of a suite file; exit status 1 when one fails\n"
     "  --repetitions R  run the suite R times and print min, max and average time\n"
     "  --timing         time move generation, make and unmake separately in a suite\n"
@@ -110,7 +111,7 @@ int RunSingleTest(const Options& options) {
     Perft::ReadExpectedResults(perft.expectedResults);
     perft.RunSingleTest();
     for (const auto& [moveName, count] : perft.perftDivideResults) PrintLine(moveName + ": " + std::to_string(count));
-    return 0;
+    return perft.mismatchedMoves == 0 ? 0 : 1;
 }
 
 int RunSuite(const Options& options) {

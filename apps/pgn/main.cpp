@@ -59,6 +59,7 @@ Arguments Parse(int argc, char** argv) {
     if (arguments.command == "write" && arguments.out.empty()) {
         throw UsageError("--out is missing");
     }
+    if (arguments.command == "write") CommandLine::RefuseOutputNamingAnInput(arguments.out, arguments.inputs);
     return arguments;
 }
 

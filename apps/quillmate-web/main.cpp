@@ -3,10 +3,14 @@
 // query parameters (?scene=Perft is --scene Perft; the menu by default).
 // The data folder is read back from the browser's storage before the game starts. A failure
 // is shown on the page in one line, as the desktop game prints it.
+#include "GameAnnouncer.h"
 #include "SceneList.h"
+#include "choices/GameScenes.h"
 #include "choices/LaunchChoices.h"
 #include "choices/LaunchOptions.h"
 #include "platform/Application.h"
+#include "platform/object/Scene.h"
+#include "platform/object/SceneManager.h"
 #include "platform/web/BrowserLog.h"
 #include "platform/web/BrowserStorage.h"
 #include "platform/web/WebBackend.h"
@@ -26,11 +30,13 @@ namespace {
 constexpr const char* kDataFolder = "/data";
 constexpr const char* kCanvas = "#canvas";
 
-// The query as command-line words, one a line: "--name" and, when given, its value.
+// The query as command-line words, one a line: "--name" and, when given, its value. "log" is
+// the page's own (below).
 // clang-format off
 EM_JS(char*, OptionsInAddress, (), {
     var words = [];
     new URLSearchParams(location.search).forEach(function(value, name) {
+        if (name === "log") return;
         words.push("--" + name);
         if (value !== "") words.push(value);
     });
@@ -41,14 +47,30 @@ EM_JS(char*, OptionsInAddress, (), {
     return copy;
 });
 
+// "?log=all" asks for every line of the developer log; a release build logs only what a player
+// needs (warnings and errors), so the page stays quick and its console readable.
+EM_JS(int, EveryLogLineAsked, (), { return new URLSearchParams(location.search).get("log") === "all" ? 1 : 0; });
+
 EM_JS(void, TellPage, (const char* what, const char* detail), {
     var handler = Module[UTF8ToString(what)];
     if (handler) handler(UTF8ToString(detail));
 });
+
+// The times the browser's Back was pressed since the last call (the page counts them).
+EM_JS(int, TakeBackPresses, (), {
+    var pressed = Module.backPressed | 0;
+    Module.backPressed = 0;
+    return pressed;
+});
 // clang-format on
+
+void Say(const std::string& words) { TellPage("onSpoken", words.c_str()); }
 
 struct Game {
     std::unique_ptr<platform::Application> application;
+    platform::web::CanvasWindow* window = nullptr;  // owned by the application
+    GameAnnouncer announcer{Say};
+    bool pictureLost = false;
     bool stopped = false;
     bool shownFirstFrame = false;
 };
@@ -80,6 +102,7 @@ void Start(Game& game) {
     web.window->SetVisibilityListener([](bool hidden) {
         if (platform::Application::HasCurrent()) platform::Application::Current().SetPaused(hidden);
     });
+    game.window = web.window;
     game.application = std::make_unique<platform::Application>(std::move(web.backend), std::move(settings));
     game.application->LoadFirstScene(firstScene);
 }
@@ -88,6 +111,25 @@ void Stop(Game& game, const char* what, const std::string& detail) {
     game.stopped = true;
     emscripten_cancel_main_loop();
     TellPage(what, detail.c_str());
+}
+
+// Back in a game is the game's own Escape (it pauses); anywhere else the page asks whether the
+// player means to leave.
+void FollowBack(Game& game) {
+    if (TakeBackPresses() == 0) return;
+    if (GameScenes::IsGameScene(platform::SceneManager::GetActiveScene().name())) {
+        game.window->queue().KeyDown(platform::KeyCode::Escape);
+        game.window->queue().KeyUp(platform::KeyCode::Escape);
+    } else {
+        TellPage("onLeaveAsked", "");
+    }
+}
+
+// The page says so while the browser has taken the picture's context back.
+void FollowContext(Game& game) {
+    if (game.window->contextLost() == game.pictureLost) return;
+    game.pictureLost = game.window->contextLost();
+    TellPage(game.pictureLost ? "onPictureLost" : "onPictureBack", "");
 }
 
 void Step() {
@@ -105,6 +147,11 @@ void Step() {
             game.shownFirstFrame = true;
             TellPage("onFirstFrame", "");
         }
+        game.announcer.Check();
+        FollowContext(game);
+        FollowBack(game);
+        // Once every event that came before is handled: a tap's click may come a frame after it.
+        if (game.window->queue().empty()) TellPage("onFrameDone", "");
         if (!goesOn) Stop(game, "onQuit", "");
     } catch (const std::exception& error) {
         platform::web::BrowserLog::Flush();
@@ -116,9 +163,16 @@ void Step() {
 
 int main() {
     setenv("QUILLMATE_DATA_DIR", kDataFolder, 1);
-    platform::web::BrowserLog::Install();
+#ifdef NDEBUG
+    const bool everyLine = EveryLogLineAsked() != 0;
+#else
+    const bool everyLine = true;
+#endif
+    platform::web::BrowserLog::Install(everyLine ? platform::LogKind::Info : platform::LogKind::Warning);
     shell::RouteDevLogToPlatformLog();
-    platform::web::BrowserStorage::Mount(kDataFolder);
+    // The random numbers are made again from their seed, the share picture with each share, and
+    // the preferences are small: none of them is worth asking the browser to keep the site for.
+    platform::web::BrowserStorage::Mount(kDataFolder, {"RandomNumbers.txt", "preferences.json", "Quillmate.png"});
     emscripten_set_main_loop(Step, 0, false);
     return 0;
 }

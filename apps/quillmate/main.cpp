@@ -4,9 +4,10 @@
 #include "SceneList.h"
 #include "choices/LaunchChoices.h"
 #include "choices/LaunchOptions.h"
-#include "game/FramePacing.h"
+#include "game/GameManagerBase.h"
 #include "platform/Application.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/object/GameObject.h"
 #include "shell/DevLogRouting.h"
 #include "shell/ShellServices.h"
 
@@ -72,13 +73,19 @@ void RunPaced(platform::Application& application) {
     while (application.Frame()) WaitForNextFrame(next);
 }
 
+// The game runs something on the wall clock (a computer player thinking, a clock running).
+bool RealTimeNeeded() {
+    const auto* game = platform::GameObject::FindObjectOfType<GameManagerBase>();
+    return game != nullptr && game->RealTimeNeeded();
+}
+
 // `frames` frames of fixed game time, as fast as they run, except while the game runs
 // something on the wall clock (a computer player thinking, a clock running): those frames
 // keep to 60 a second, so the game and the wall clock agree.
 void RunCounted(platform::Application& application, long frames) {
     auto next = WallClock::now();
     for (long i = 0; i < frames && application.Frame(); ++i) {
-        if (FramePacing::RealTimeNeeded()) {
+        if (RealTimeNeeded()) {
             WaitForNextFrame(next);
         } else {
             next = WallClock::now();

@@ -56,6 +56,7 @@ int Make(int argc, char** argv) {
         else throw UsageError("unknown option '" + argument + "'");
     }
     if (search.games.empty() || out.empty()) throw UsageError("make needs games and --out");
+    CommandLine::RefuseOutputNamingAnInput(out, search.games);
     if (search.reference.command.empty()) throw UsageError("--reference needs a command");
     const std::vector<TacticsPosition> found = TacticsFinder::Find(search, CommandLine::PrintLine);
     std::string text = "# Tactical positions from games played here: in each, stockfish at depth " +

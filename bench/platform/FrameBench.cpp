@@ -4,13 +4,13 @@
 // a 60th of a second. Prints the median, minimum and maximum of several runs.
 //   frame_bench [--frames N] [--repetitions R]
 #include "platform/Application.h"
+#include "platform/Primitives.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/object/SceneManager.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
-#include "platform/render/Primitives.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

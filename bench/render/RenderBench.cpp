@@ -2,6 +2,7 @@
 // 32 lit models of 2,000 triangles each and a full-screen UI. Prints the time to the first
 // frame and milliseconds per frame. Offscreen by default; --window draws in a window.
 #include "platform/Application.h"
+#include "platform/Primitives.h"
 #include "platform/gl/GlBackend.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Camera.h"
@@ -10,7 +11,6 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/Primitives.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

@@ -16,9 +16,6 @@ struct Globals {
     static inline bool AiMode = false;
     static inline bool MusicToggle = true;
     static inline bool inputLock = false;
-    static inline int undoCount = 0;
-    static inline float p1Timer = 0;
-    static inline float p2Timer = 0;
     static inline bool _2DMode = true;
     static inline bool ads = true;
     static inline bool rewardAdClaimed = false;

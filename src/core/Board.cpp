@@ -28,6 +28,8 @@ Board& Board::operator=(const Board& other) {
     fiftyMoveCounter = other.fiftyMoveCounter;
     ZobristKey = other.ZobristKey;
     RepetitionPositionHistory = other.RepetitionPositionHistory;
+    endedRepetitionHistories = other.endedRepetitionHistories;
+    endedRepetitionHistoryLengths = other.endedRepetitionHistoryLengths;
     KingSquare = other.KingSquare;
     rooks = other.rooks;
     bishops = other.bishops;
@@ -49,6 +51,8 @@ void Board::Initialise() {
     ColourToMoveIndex = WhiteIndex;
     gameStateHistory.clear();
     RepetitionPositionHistory.clear();
+    endedRepetitionHistories.clear();
+    endedRepetitionHistoryLengths.clear();
     gameStateHistory.reserve(expectedGameLength);
     RepetitionPositionHistory.reserve(expectedGameLength);
     currentGameState = 0;
@@ -229,11 +233,16 @@ void Board::MakeMove(Move move, bool inSearch) {
     newState |= static_cast<std::uint32_t>(fiftyMoveCounter) << 14;
     PassTheMove(newState);
 
+    // The counter restarts in the search too, so the search sees the fifty-move rule coming.
+    const bool irreversible = movePieceType == Piece::Pawn || capturedPieceType != Piece::None;
+    if (irreversible) fiftyMoveCounter = 0;
     if (!inSearch) {
         // An irreversible move starts a new history, which begins with the position it reached.
-        if (movePieceType == Piece::Pawn || capturedPieceType != Piece::None) {
+        if (irreversible) {
+            endedRepetitionHistoryLengths.push_back(RepetitionPositionHistory.size());
+            endedRepetitionHistories.insert(endedRepetitionHistories.end(), RepetitionPositionHistory.begin(),
+                                            RepetitionPositionHistory.end());
             RepetitionPositionHistory.clear();
-            fiftyMoveCounter = 0;
         }
         RepetitionPositionHistory.push_back(ZobristKey);
     }
@@ -285,8 +294,12 @@ void Board::UnmakeMove(Move move, bool inSearch) {
 
     if (undoingPromotion) {
         pawns[mover].AddPieceAtSquare(movedFrom);
-        DevLog::Log("Unmake Move");
-        DevLog::Log("Remove Pieces");
+        // Only the game's own board says so: the search undoes promotions by the thousand, on
+        // its own thread.
+        if (captureTrays) {
+            DevLog::Log("Unmake Move");
+            DevLog::Log("Remove Pieces");
+        }
         switch (moveFlag) {
             case Move::Flag::PromoteToQueen: queens[mover].RemovePieceAtSquare(movedTo); break;
             case Move::Flag::PromoteToKnight: knights[mover].RemovePieceAtSquare(movedTo); break;
@@ -327,7 +340,15 @@ void Board::UnmakeMove(Move move, bool inSearch) {
     }
 
     plyCount--;
-    if (!inSearch && !RepetitionPositionHistory.empty()) RepetitionPositionHistory.pop_back();
+    if (inSearch) return;
+    if (!RepetitionPositionHistory.empty()) RepetitionPositionHistory.pop_back();
+    if ((movedPieceType == Piece::Pawn || capturedPieceType != Piece::None) && !endedRepetitionHistoryLengths.empty()) {
+        const std::size_t length = endedRepetitionHistoryLengths.back();
+        endedRepetitionHistoryLengths.pop_back();
+        const auto ended = endedRepetitionHistories.end() - static_cast<std::ptrdiff_t>(length);
+        RepetitionPositionHistory.assign(ended, endedRepetitionHistories.end());
+        endedRepetitionHistories.erase(ended, endedRepetitionHistories.end());
+    }
 }
 
 void Board::PassTheMove(std::uint32_t newState) {

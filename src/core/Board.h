@@ -45,7 +45,8 @@ public:
 
     std::uint64_t ZobristKey = 0;
     // Keys of the positions since the last irreversible move: the loaded position, or the
-    // position that move reached, then every position reached after it.
+    // position that move reached, then every position reached after it. Taking back the
+    // irreversible move (outside the search) brings back the history it ended.
     std::vector<std::uint64_t> RepetitionPositionHistory;
 
     std::array<int, 2> KingSquare{};
@@ -120,6 +121,10 @@ private:
     PieceList emptyList{0};
     const Zobrist::Numbers* zobrist = nullptr;  // set by a load; moves need no lookup of it
     CaptureTrays* captureTrays = nullptr;
+    // The repetition histories that irreversible moves ended, oldest first, end to end, and
+    // the length of each: a take-back of such a move restores the last one.
+    std::vector<std::uint64_t> endedRepetitionHistories;
+    std::vector<std::size_t> endedRepetitionHistoryLengths;
 
     void Initialise();
     void LinkPieceLists();

@@ -112,16 +112,20 @@ void ReadEnPassant(const std::string& enPassant, LoadedPositionInfo& info) {
         fail(Quoted(enPassant) + " is not \"-\" or a square on rank " + rank + " (" +
              (info.whiteToMove ? "white" : "black") + " to move)");
     }
-    // The capture takes the pawn that just stepped past an empty square; without that pawn,
-    // making it would take some other piece, or none.
+    // The capture takes the pawn that just stepped from its start square over an empty one;
+    // without that pawn, making it would take some other piece, or none, and with a piece on
+    // either square the step cannot have been made.
     const int file = static_cast<int>(fileIndex);
     const int targetSquare = file + (info.whiteToMove ? 40 : 16);
     const int pawnSquare = file + (info.whiteToMove ? 32 : 24);
+    const int startSquare = file + (info.whiteToMove ? 48 : 8);
     const int pawn = Piece::Pawn | (info.whiteToMove ? Piece::Black : Piece::White);
-    if (info.squares[pawnSquare] != pawn || info.squares[targetSquare] != Piece::None) {
+    if (info.squares[pawnSquare] != pawn || info.squares[targetSquare] != Piece::None ||
+        info.squares[startSquare] != Piece::None) {
         fail(Quoted(enPassant[0]) + " needs a " + (info.whiteToMove ? "black" : "white") + " pawn on " +
              BoardRepresentation::SquareNameFromIndex(pawnSquare) + " and nothing on " +
-             BoardRepresentation::SquareNameFromIndex(targetSquare));
+             BoardRepresentation::SquareNameFromIndex(targetSquare) + " or " +
+             BoardRepresentation::SquareNameFromIndex(startSquare) + ", the squares it came over");
     }
     info.epFile = file + 1;
 }
@@ -163,7 +167,7 @@ LoadedPositionInfo FenUtility::PositionFromFen(const std::string& fen) {
     // writers start from 0). The clock is kept in the game-state word, which holds 18 bits.
     if (fields.size() > 4)
         info.fiftyMoveCounter = ReadCounter(fields[4], 5, "half-move clock", Board::largestFiftyMoveCounter);
-    const int fullMove = fields.size() > 5 ? ReadCounter(fields[5], 6, "full-move number", 1 << 24) : 1;
+    const int fullMove = fields.size() > 5 ? ReadCounter(fields[5], 6, "full-move number", largestFullMoveNumber) : 1;
     info.plyCount = (fullMove > 0 ? fullMove - 1 : 0) * 2 + (info.whiteToMove ? 0 : 1);
 
     if (const std::string problem = PositionValidity::MaterialProblem(info.squares); !problem.empty()) {
@@ -224,6 +228,6 @@ std::string FenUtility::CurrentFen(const Board& board) {
     }
 
     fen += ' ' + std::to_string(board.fiftyMoveCounter);
-    fen += ' ' + std::to_string(board.plyCount / 2 + 1);
+    fen += ' ' + std::to_string(std::min(board.plyCount / 2 + 1, largestFullMoveNumber));
     return fen;
 }

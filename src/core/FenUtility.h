@@ -21,6 +21,10 @@ struct LoadedPositionInfo {
 class FenUtility {
 public:
     static constexpr const char* startFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+    // The full-move number stops here, in what the reader takes and what the writer writes
+    // (as the half-move clock stops at Board::largestFiftyMoveCounter), so every FEN the
+    // writer gives reads back.
+    static constexpr int largestFullMoveNumber = 1 << 24;
 
     // Throws std::invalid_argument naming the field and the character that was wrong.
     static LoadedPositionInfo PositionFromFen(const std::string& fen);

@@ -90,6 +90,7 @@ void MoveGenerator::Init() {
     friendlyPieces = board->colourBitboards[friendlyColourIndex];
     opponentPieces = board->colourBitboards[opponentColourIndex];
     allPieces = friendlyPieces | opponentPieces;
+    friendlyKingOnBoard = board->HasKing(friendlyColourIndex);
     const bool opponentKing = board->HasKing(opponentColourIndex);
     targetSquares = ~(friendlyPieces | (opponentKing ? Bit(board->KingSquare[opponentColourIndex]) : 0));
 }
@@ -99,7 +100,7 @@ bool MoveGenerator::HasKingsideCastleRight() const { return board->HasKingsideCa
 bool MoveGenerator::HasQueensideCastleRight() const { return board->HasQueensideCastleRight(); }
 
 void MoveGenerator::GenerateKingMoves() {
-    if (!board->HasKing(friendlyColourIndex)) return;
+    if (!friendlyKingOnBoard) return;
     for (const int targetSquare : Tables::kingMoves[friendlyKingSquare]) {
         if (!BitBoardUtility::ContainsSquare(targetSquares, targetSquare)) continue;
 
@@ -296,7 +297,7 @@ void MoveGenerator::GenSlidingAttackMap() {
 
 void MoveGenerator::UpdateSlidingAttackPiece(int startSquare, int startDirIndex, int endDirIndex) {
     // The rays see through the friendly king, so the king cannot step back along them.
-    const std::uint64_t blockers = allPieces & ~Bit(friendlyKingSquare);
+    const std::uint64_t blockers = allPieces & ~(friendlyKingOnBoard ? Bit(friendlyKingSquare) : 0);
     for (int directionIndex = startDirIndex; directionIndex < endDirIndex; directionIndex++) {
         opponentSlidingAttackMap |= RayUntilBlocked(startSquare, directionIndex, blockers);
     }
@@ -307,7 +308,7 @@ void MoveGenerator::CalculateAttackData() {
 
     // Checks and pins along the rays from the king, looking only along the rays on which an
     // opponent slider of the right kind stands.
-    for (int dir = 0; dir < 8; dir++) {
+    for (int dir = 0; friendlyKingOnBoard && dir < 8; dir++) {
         const bool isDiagonal = dir > 3;
         const std::uint64_t ray = rays[dir][friendlyKingSquare];
         const std::uint64_t sliders = isDiagonal ? opponentDiagonalSliders : opponentOrthogonalSliders;
@@ -346,7 +347,8 @@ void MoveGenerator::CalculateAttackData() {
     for (int i = 0; i < opponentKnights.Count(); i++) {
         const int startSquare = opponentKnights[i];
         opponentKnightAttacks |= Tables::knightAttackBitboards[startSquare];
-        if (!isKnightCheck && BitBoardUtility::ContainsSquare(opponentKnightAttacks, friendlyKingSquare)) {
+        if (friendlyKingOnBoard && !isKnightCheck &&
+            BitBoardUtility::ContainsSquare(opponentKnightAttacks, friendlyKingSquare)) {
             isKnightCheck = true;
             inDoubleCheck = inCheck;
             inCheck = true;
@@ -361,7 +363,7 @@ void MoveGenerator::CalculateAttackData() {
         const int pawnSquare = opponentPawns[i];
         const std::uint64_t pawnAttacks = Tables::pawnAttackBitboards[pawnSquare][opponentColourIndex];
         opponentPawnAttackMap |= pawnAttacks;
-        if (!isPawnCheck && BitBoardUtility::ContainsSquare(pawnAttacks, friendlyKingSquare)) {
+        if (friendlyKingOnBoard && !isPawnCheck && BitBoardUtility::ContainsSquare(pawnAttacks, friendlyKingSquare)) {
             isPawnCheck = true;
             inDoubleCheck = inCheck;
             inCheck = true;
@@ -391,6 +393,7 @@ bool MoveGenerator::InCheckAfterEnPassant(int startSquare, int targetSquare, int
 }
 
 bool MoveGenerator::SquareAttackedAfterEPCapture() const {
+    if (!friendlyKingOnBoard) return false;
     // Any check but one by a pawn rules en passant out.
     if (BitBoardUtility::ContainsSquare(opponentAttackMapNoPawns, friendlyKingSquare)) return true;
 

@@ -38,6 +38,9 @@ private:
     std::uint64_t pinRayBitmask = 0;
     bool genQuiets = true;
     Board* board = nullptr;
+    // A position may leave a side without its king (a study): that side is never in check
+    // and has nothing pinned, and friendlyKingSquare means nothing.
+    bool friendlyKingOnBoard = true;
 
     // Occupancy of the position, from the board.
     std::uint64_t friendlyPieces = 0;

@@ -34,7 +34,8 @@ bool PseudoLegalMoveGenerator::IsTarget(int piece) const {
 }
 
 bool PseudoLegalMoveGenerator::Illegal() const {
-    return SquareAttacked(board->KingSquare[1 - board->ColourToMoveIndex], board->ColourToMove);
+    const int mover = 1 - board->ColourToMoveIndex;
+    return board->HasKing(mover) && SquareAttacked(board->KingSquare[mover], board->ColourToMove);
 }
 
 bool PseudoLegalMoveGenerator::HasKingsideCastleRight() const { return board->HasKingsideCastleRight(); }
@@ -46,7 +47,10 @@ bool PseudoLegalMoveGenerator::SquareAttacked(int attackSquare, int attackerColo
     const int friendlyIndex = 1 - attackerColourIndex;
     const int friendlyColourCode = attackerColour == Piece::White ? Piece::Black : Piece::White;
 
-    if (Tables::kingDistance[attackSquare][board->KingSquare[attackerColourIndex]] == 1) return true;
+    if (board->HasKing(attackerColourIndex) &&
+        Tables::kingDistance[attackSquare][board->KingSquare[attackerColourIndex]] == 1) {
+        return true;
+    }
 
     // Look only along the lines the attacker's sliders can use.
     int startDirIndex = 0;

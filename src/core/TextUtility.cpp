@@ -2,6 +2,7 @@
 // whole-file reads.
 #include "core/TextUtility.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -24,6 +25,10 @@ std::vector<std::string> TextUtility::Split(std::string_view text, char separato
 }
 
 std::optional<std::string> TextUtility::ReadFile(const std::string& path) {
+    // A folder opens like a file here and reads as nothing, which every reader would take
+    // for an empty file.
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return std::nullopt;
     std::ifstream file(path, std::ios::binary);
     if (!file) return std::nullopt;
     std::ostringstream text;

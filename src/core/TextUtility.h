@@ -12,8 +12,8 @@ struct TextUtility {
     static std::string Trim(std::string_view text);
     // Every field between separators; two separators in a row give an empty field.
     static std::vector<std::string> Split(std::string_view text, char separator);
-    // The whole file as bytes; nothing when it cannot be opened or read to its end. Each
-    // reader words its own error.
+    // The whole file as bytes; nothing when it cannot be opened or read to its end, or is a
+    // folder. Each reader words its own error.
     static std::optional<std::string> ReadFile(const std::string& path);
 
     // The whole text as a decimal number of type Number; false when it is not one or does

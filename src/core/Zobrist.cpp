@@ -53,9 +53,11 @@ std::vector<std::uint64_t> ReadNumbersFile(const std::filesystem::path& path) {
         }
         numbers.push_back(value);
     }
-    if (static_cast<int>(numbers.size()) < Zobrist::numbersInFile) {
+    // More numbers than the keys use is not a file this program wrote: some other numbers
+    // may have been put in front of them.
+    if (static_cast<int>(numbers.size()) != Zobrist::numbersInFile) {
         throw std::runtime_error(path.string() + ": holds " + std::to_string(numbers.size()) + " numbers, " +
-                                 std::to_string(Zobrist::numbersInFile) + " are needed");
+                                 std::to_string(Zobrist::numbersInFile) + " are needed, no more and no fewer");
     }
     // A zero changes no key, and two equal numbers cancel out: positions that differ would
     // share a key, in the transposition table and in every opening book.
@@ -128,7 +130,13 @@ std::uint64_t Zobrist::CalculateZobristKey(const Board& board) {
             key ^= numbers.piecesArray[Piece::PieceType(piece)][colourIndex][square];
         }
     }
-    key ^= numbers.enPassantFile[(board.currentGameState >> 4) & 15];
+    // Moves XOR in an en-passant number only for a set file, so every position reached by
+    // moves carries enPassantFile[0] from its loaded ancestor; a loaded position with an
+    // en-passant file carries it too, and so has the key the same position has after the
+    // double step (which is what opening books are keyed by).
+    key ^= numbers.enPassantFile[0];
+    const std::uint32_t enPassantFile = (board.currentGameState >> 4) & 15;
+    if (enPassantFile != 0) key ^= numbers.enPassantFile[enPassantFile];
     if (board.ColourToMove == Piece::Black) key ^= numbers.sideToMove;
     key ^= numbers.castlingRights[board.currentGameState & 15];
     return key;

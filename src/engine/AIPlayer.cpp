@@ -76,9 +76,9 @@ void AIPlayer::EditDiagnostics(bool isBook, Move bookMove) {
     search.ReplaceDiagnostics(std::move(record));
 }
 
-// Direct mode: the search runs here, on the main thread, with no time-out (the settings bound
-// it), and OnSearchComplete publishes its move before this returns.
-void AIPlayer::StartSearch() { engine.Run(SearchLimits()); }
+// Direct mode: the search runs here, on the main thread, and OnSearchComplete publishes its
+// move before this returns; settings that would deepen for ever stop at their time.
+void AIPlayer::StartSearch() { engine.Run(settings.DirectSearchLimits()); }
 
 // The service arms the time-out before its thread begins, so one that fires first still
 // stops the search; in endless mode only an abort request ends it.

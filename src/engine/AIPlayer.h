@@ -42,6 +42,9 @@ public:
 
     void Update() override;
     void NotifyTurnToMove() override;
+    // Any thread: this turn's move has been found (book or search); the next Update hands it
+    // over.
+    bool MoveReady() const { return moveFound.load(std::memory_order_acquire); }
 
     // With followGameClock, the threaded search's time comes from this clock while it runs
     // (the game controller gives it in a game with clocks). Main thread, between turns.

@@ -3,6 +3,7 @@
 
 #include "core/TextUtility.h"
 
+#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <functional>
@@ -13,6 +14,12 @@
 
 void AISettings::RequestAbortSearch() {
     if (requestAbortSearch.HasHandlers()) requestAbortSearch.Invoke();
+}
+
+SearchLimits AISettings::DirectSearchLimits() const {
+    SearchLimits limits;
+    if (useIterativeDeepening && !useFixedDepthSearch) limits.moveTime = std::chrono::milliseconds(searchTimeMillis);
+    return limits;
 }
 
 std::uint64_t AISettings::TranspositionTableEntries() const {

@@ -7,6 +7,7 @@
 #include "engine/Notification.h"
 #include "engine/PublishedRecord.h"
 #include "engine/SearchDiagnostics.h"
+#include "engine/SearchLimits.h"
 
 #include <cstdint>
 #include <string>
@@ -30,6 +31,11 @@ public:
 
     // The number of table slots the settings ask for (64000 unless given in megabytes).
     std::uint64_t TranspositionTableEntries() const;
+
+    // The limits of a search run on the caller's own thread, where no timer can stop it:
+    // none when the settings bound it (one search of a depth, or deepening to a fixed one),
+    // otherwise searchTimeMillis, so a deepening without end still returns.
+    SearchLimits DirectSearchLimits() const;
 
     // Applies a settings file. "book" names the book text, relative to the settings file's
     // folder. Throws std::invalid_argument naming the file and the key on an unknown key, a

@@ -50,7 +50,11 @@ Book BookReader::LoadBookFromFile(const TextAsset& bookFile) {
             fail("position key '" + std::string(line.substr(0, colon)) + "' is not an unsigned 64-bit number");
 
         std::string_view rest = line.substr(colon + 1);
-        rest = Trim(rest.substr(0, rest.find(':')));
+        if (rest.find(':') != std::string_view::npos) fail("a second ':' (a line is one key, ':', then its moves)");
+        rest = Trim(rest);
+        // The weighted choice divides by the counts: a line of moves never played gives it
+        // nothing to choose by.
+        bool anyPlayed = false;
         while (!rest.empty()) {
             const std::size_t comma = rest.find(',');
             const std::string_view piece = Trim(rest.substr(0, comma));
@@ -75,7 +79,9 @@ Book BookReader::LoadBookFromFile(const TextAsset& bookFile) {
             } catch (const std::overflow_error& error) {
                 fail(error.what());
             }
+            anyPlayed = anyPlayed || numTimesPlayed > 0;
         }
+        if (!anyPlayed) fail("no move with a count above 0");
     }
     return book;
 }

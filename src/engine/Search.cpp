@@ -4,6 +4,7 @@
 #include "engine/Search.h"
 
 #include "core/DevLog.h"
+#include "core/InsufficientMaterial.h"
 #include "core/Piece.h"
 #include "engine/AISettings.h"
 #include "engine/Attacks.h"
@@ -331,6 +332,7 @@ int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta, bool nu
         const auto& history = board.RepetitionPositionHistory;
         if (std::find(history.begin(), history.end(), board.ZobristKey) != history.end()) return 0;
         if (settings.detectRepetitionsInSearch && path.Repeats(plyFromRoot)) return 0;
+        if (DrawnByRule()) return 0;
 
         // A mate found nearer the root already beats anything this node could return.
         alpha = std::max(alpha, Score::MatedIn(plyFromRoot));
@@ -511,8 +513,18 @@ int Search::QuiescenceSearch(int alpha, int beta, int plyFromRoot) {
     return alpha;
 }
 
+// Fifty moves without a capture or a pawn move draw, unless the last of them mated; so does
+// material that cannot mate (and every position after it, which has no more).
+bool Search::DrawnByRule() {
+    if (InsufficientMaterial::On(board)) return true;
+    if (board.fiftyMoveCounter < 100) return false;
+    return !Attacks::SideToMoveInCheck(board) || !moveGenerator.GenerateMoves(board).empty();
+}
+
 int Search::Evaluate() {
     numPositionsEvaluated++;
+    // A capture in the quiescence search can leave material that cannot mate.
+    if (InsufficientMaterial::On(board)) return 0;
     if (!settings.useTaperedEvaluation) return evaluation.Evaluate(board);
     int score = 0;
     if (evaluationCache.Probe(board.ZobristKey, score)) return score;

@@ -189,6 +189,7 @@ private:
     int SearchAfterMove(int depth, int plyFromRoot, int alpha, int beta, int moveIndex, bool reducible, Move lastMove);
     bool NullMoveCutsOff(int depth, int plyFromRoot, int beta);
     int QuiescenceSearch(int alpha, int beta, int plyFromRoot);
+    bool DrawnByRule();
     int Evaluate();
     void OrderMoves(MoveList& moves, int plyFromRoot);
     OrderingHints Hints(int plyFromRoot) const;

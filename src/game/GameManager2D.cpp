@@ -1,7 +1,6 @@
 // The flat game's set-up and its human player.
 #include "game/GameManager2D.h"
 
-#include "choices/Globals.h"
 #include "game/HumanPlayer2D.h"
 #include "game/InGameSound.h"
 #include "platform/object/GameObject.h"
@@ -19,9 +18,10 @@ std::unique_ptr<HumanPlayerBase> GameManager2D::CreateHumanPlayer(Board& board) 
     return std::make_unique<HumanPlayer2D>(board, *boardUI, platform::Camera::main());
 }
 
-// Player 1 sits at the bottom of the screen.
+// Player 1 sits at the bottom of the screen; against the computer, it plays player 2's seat.
 void GameManager2D::SetUpScene() {
-    if (Globals::p1Color != "black") return;
+    TakePlayerTypesFromSeats();
+    if (seats.one.white) return;
     const platform::Vector3 halfTurn{0, 0, 180};
     if (MainCamera) MainCamera->transform().Rotate(halfTurn);
     if (background) background->transform().Rotate(halfTurn);
@@ -29,9 +29,5 @@ void GameManager2D::SetUpScene() {
         for (std::size_t i = 0; i < woodenBoard->transform().childCount(); i++) {
             woodenBoard->transform().GetChild(i).Rotate(halfTurn);
         }
-    }
-    if (Globals::AiMode) {
-        whitePlayerType = PlayerType::AI;
-        blackPlayerType = PlayerType::Human;
     }
 }

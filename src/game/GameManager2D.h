@@ -1,5 +1,5 @@
 // The controller of the flat game scenes: "Human2D" (two people on one device) and "Ai2D"
-// (against the computer; Globals::AiMode tells which). Taps through HumanPlayer2D, moves
+// (against the computer; the seats tell which). Taps through HumanPlayer2D, moves
 // slide on the flat view, captured pieces go to the picture trays. When player 1 plays black
 // the board is seen from black's side, and against the computer the computer then opens.
 #pragma once

@@ -14,8 +14,8 @@ std::unique_ptr<HumanPlayerBase> GameManager3D::CreateHumanPlayer(Board& board) 
 
 void GameManager3D::ShowTurn() {
     GameManager3DBase::ShowTurn();
-    if (blackPlayerType != PlayerType::AI) StartCameraTurn();
+    if (blackPlayerType != PlayerType::AI) StartCameraTurn(board().WhiteToMove);
 }
 
 // The camera faces the player who moves again.
-void GameManager3D::TakenBack() { StartCameraTurn(); }
+void GameManager3D::TakenBack() { StartCameraTurn(board().WhiteToMove); }

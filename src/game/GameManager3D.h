@@ -15,7 +15,8 @@ public:
 
 protected:
     std::unique_ptr<HumanPlayerBase> CreateHumanPlayer(Board& board) override;
-    // The turn flags, and the camera turned to the side to move (while two people play).
+    void SetUpScene() override { TakePlayerTypesFromSeats(); }
+    // The clocks, and the camera turned to the side to move (while two people play).
     void ShowTurn() override;
     void TakenBack() override;
 };

@@ -10,14 +10,13 @@
 void GameManager3DAi::Awake() { instance = this; }
 
 void GameManager3DAi::Start() {
-    if (auto* view = dynamic_cast<Board3DAi*>(boardUI.get()))
-        view->onChangingMove.Add([this] { ChangingMove(); }, this);
+    if (auto* view = dynamic_cast<Board3DAi*>(boardUI.get())) view->onSlideEnded.Add([this] { SlideEnded(); }, this);
     GameManager3DBase::Start();
 }
 
 // Leaving or restarting while a move waits or slides leaves no lock for the next game.
 void GameManager3DAi::OnDestroy() {
-    if (auto* view = dynamic_cast<Board3DAi*>(boardUI.get())) view->onChangingMove.RemoveOwner(this);
+    if (auto* view = dynamic_cast<Board3DAi*>(boardUI.get())) view->onSlideEnded.RemoveOwner(this);
     Globals::inputLock = false;
     GameManager3DBase::OnDestroy();
 }
@@ -29,17 +28,13 @@ std::unique_ptr<HumanPlayerBase> GameManager3DAi::CreateHumanPlayer(Board& board
 
 void GameManager3DAi::SetUpScene() {
     Globals::inputLock = false;
-    if (Globals::p1Color == "white") {
+    TakePlayerTypesFromSeats();
+    if (seats.one.white) {
         DevLog::Log("White");
-        whitePlayerType = PlayerType::Human;
-        blackPlayerType = PlayerType::AI;
         return;
     }
     DevLog::Log("black");
     DevLog::Log("Black Player Type");
-    whitePlayerType = PlayerType::AI;
-    blackPlayerType = PlayerType::Human;
-    if (cameraMovement) cameraMovement->tick = true;
     // A new game stops the controller's routines: the turn starts once the game has.
     turnCameraAtStart_ = true;
 }
@@ -47,7 +42,7 @@ void GameManager3DAi::SetUpScene() {
 void GameManager3DAi::ShowTurn() {
     if (!turnCameraAtStart_) return;
     turnCameraAtStart_ = false;
-    StartCameraTurn();
+    StartCameraTurn(false);
 }
 
 void GameManager3DAi::ShowMove(Move move) {
@@ -58,5 +53,9 @@ void GameManager3DAi::ShowMove(Move move) {
     if (boardUI) boardUI->OnMoveMade(board(), move, aiTurn);
 }
 
-// In both clock modes: with no clock the flags still show whose turn it is.
-void GameManager3DAi::ChangingMove() { SetTurnFlags(false); }
+// The move is on its square: the turn passes on the clocks (with no clock the HUD still shows
+// whose turn it is) and the player may touch the board again.
+void GameManager3DAi::SlideEnded() {
+    TurnClocks(false);
+    Globals::inputLock = false;
+}

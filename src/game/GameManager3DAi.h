@@ -1,7 +1,7 @@
 // The controller of the 3D scene against the computer ("Ai3D"): the player taps moves on the
 // 3D board (HumanPlayer3DAi), the computer answers, each move slides on Board3DAi (the
 // computer's after a 2-second pause) and board input stays locked (Globals.inputLock) from
-// each move until its slide has ended; the view's end of a slide passes the clocks on.
+// each move until its slide has ended; then the controller passes the clocks on.
 // Player 1 playing black gives the computer white and turns the camera to black's side once.
 // The captured pieces go into the model trays as in pass-and-play; nothing is taken back.
 #pragma once
@@ -23,14 +23,15 @@ protected:
     void SetUpScene() override;
     // Locks input and lets the view show the move: after the pause when the computer made it.
     void ShowMove(Move move) override;
-    // The view switches the clocks when the move's slide has ended (ChangingMove); the camera
-    // turn the set-up asked for starts with the game.
+    // The clocks pass on when the move's slide has ended (SlideEnded); the camera turn the
+    // set-up asked for starts with the game.
     void ShowTurn() override;
     bool takeBackKey() const override { return false; }
 
 private:
     bool turnCameraAtStart_ = false;
 
-    // The clocks (and the HUD's turn highlight) to the side now to move.
-    void ChangingMove();
+    // The clocks (and the HUD's turn highlight) to the side now to move, and the board
+    // unlocked.
+    void SlideEnded();
 };

@@ -1,6 +1,5 @@
 #include "game/GameManager3DBase.h"
 
-#include "choices/Globals.h"
 #include "core/DevLog.h"
 #include "game/GameUi.h"
 #include "game/HudLayout.h"
@@ -71,7 +70,7 @@ void GameManager3DBase::RemoveWaitingPieces() {
     }
 }
 
-void GameManager3DBase::StartCameraTurn() { StartRoutine(DelayInCameraMove()); }
+void GameManager3DBase::StartCameraTurn(bool faceWhite) { StartRoutine(DelayInCameraMove(faceWhite)); }
 
 // A clear overlay is switched off: it would still cost a blend of the whole screen.
 void GameManager3DBase::SetOverlayAlpha(float alpha) {
@@ -82,10 +81,10 @@ void GameManager3DBase::SetOverlayAlpha(float alpha) {
 
 // Two halves: the overlay fades out (skipped the first time), the camera is sent to the other
 // side, and the overlay fades in while the camera swings round behind it.
-platform::Routine GameManager3DBase::DelayInCameraMove() {
+platform::Routine GameManager3DBase::DelayInCameraMove(bool faceWhite) {
     for (int half = startNow ? 1 : 0; half < 2; ++half) {
         if (half == 1) {
-            TurnCamera();
+            TurnCamera(faceWhite);
             startNow = false;
         }
         for (float elapsed = 0;;) {
@@ -98,14 +97,14 @@ platform::Routine GameManager3DBase::DelayInCameraMove() {
     }
 }
 
-// The camera's side flips: white's (0) when tick is set, black's (180) otherwise.
-// The HUD's cards follow: the card of the side now nearest the camera goes to the bottom.
-void GameManager3DBase::TurnCamera() {
+// The camera goes to white's side (0, tick set) or black's (180). The HUD's cards follow: the
+// card of the side now nearest the camera goes to the bottom.
+void GameManager3DBase::TurnCamera(bool faceWhite) {
     if (!cameraMovement) return;
-    cameraMovement->tick = !cameraMovement->tick;
-    const float side = cameraMovement->tick ? 0.0f : 180.0f;
+    cameraMovement->tick = faceWhite;
+    const float side = faceWhite ? 0.0f : 180.0f;
     cameraMovement->rotY = side;
     cameraMovement->swipeDirection.x = side;
-    HudLayout* layout = GameUi::instance ? GameUi::instance->GetComponent<HudLayout>() : nullptr;
-    if (layout) layout->SetSwapped(cameraMovement->tick != (Globals::p1Color != "black"));
+    HudLayout* layout = hud ? hud->GetComponent<HudLayout>() : nullptr;
+    if (layout) layout->SetSwapped(cameraMovement->tick != seats.one.white);
 }

@@ -49,15 +49,15 @@ protected:
     // The text of the label on the model the view shows on the square.
     std::string CapturedPieceTag(int square, int piece) const override;
     // The camera turn (DelayInCameraMove): the overlay fades out (not the first time), the
-    // camera is sent to the other side, and the overlay fades in again.
-    void StartCameraTurn();
+    // camera is sent to white's side (`faceWhite`) or black's, and the overlay fades in again.
+    void StartCameraTurn(bool faceWhite);
 
 private:
     // The tags of the pieces taken back whose tray slots still wait, oldest first.
     std::vector<std::string> trayRemovals_;
 
-    platform::Routine DelayInCameraMove();
-    void TurnCamera();
+    platform::Routine DelayInCameraMove(bool faceWhite);
+    void TurnCamera(bool faceWhite);
     platform::Routine RemovePieceFromTabel();
     void RemoveWaitingPieces();
     void SetOverlayAlpha(float alpha);

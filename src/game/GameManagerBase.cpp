@@ -2,10 +2,9 @@
 // take-backs and the tray reports.
 #include "game/GameManagerBase.h"
 
-#include "choices/Globals.h"
 #include "core/DevLog.h"
+#include "core/FenUtility.h"
 #include "engine/AIPlayer.h"
-#include "game/FramePacing.h"
 #include "game/GameExport.h"
 #include "game/GameOverScreen.h"
 #include "game/GameRules.h"
@@ -17,12 +16,14 @@
 #include "game/ScoreSheet.h"
 #include "game/Widgets.h"
 #include "notation/PGNCreator.h"
+#include "platform/Time.h"
 #include "platform/input/Input.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Label.h"
 #include "view/BoardView.h"
 
 #include <exception>
+#include <stdexcept>
 
 namespace {
 
@@ -36,40 +37,46 @@ void GameManagerBase::Start() {
     searchBoard = gameBoard;
     if (aiSettings) aiSettings->diagnostics.Store(std::make_shared<const SearchDiagnostics>());
     gameBoard.ReportCapturesTo(this);
-    if (GameUi* hud = GameUi::instance.get()) {
-        hud->onTimeOut.Add([this](int player) { OnTimeOut(player); }, this);
+    if (hud) {
+        hud->onPaused.Add([this](bool paused) { clocks_.Pause(paused); }, this);
+        hud->ShowPlayers(seats, timeControl.timed());
     }
 
+    begun_ = true;
+    if (pendingResume_) {
+        const GameRecord record = std::move(*pendingResume_);
+        pendingResume_.reset();
+        PlayOn(record);
+        return;
+    }
     NewGame(whitePlayerType, blackPlayerType);
-
-    if (GameUi* hud = GameUi::instance.get()) {
-        hud->SetInfor();
+    if (hud) {
+        hud->SetInfor(seats);
         SetupPawn();
     }
 }
 
-// The colour icon of each player, in the layout of the clock mode; a colour that is neither
-// leaves the icons as the scene made them.
+void GameManagerBase::TakePlayerTypesFromSeats() {
+    whitePlayerType = seats.SeatOf(true).computer ? PlayerType::AI : PlayerType::Human;
+    blackPlayerType = seats.SeatOf(false).computer ? PlayerType::AI : PlayerType::Human;
+}
+
+// The colour icon of each player, in the layout of the clock mode.
 void GameManagerBase::SetupPawn() {
-    GameUi* hud = GameUi::instance.get();
-    if (hud == nullptr) return;
-    const bool tenMinutes = Globals::TenMintimerMode;
-    auto show = [](const std::string& colour, const platform::Ref<platform::GameObject>& white,
-                   const platform::Ref<platform::GameObject>& black) {
-        if (colour != "white" && colour != "black") return;
-        widgets::SetShown(white, colour == "white");
-        widgets::SetShown(black, colour == "black");
+    if (!hud) return;
+    const bool timed = timeControl.timed();
+    auto show = [](bool white, const platform::Ref<platform::GameObject>& whitePawn,
+                   const platform::Ref<platform::GameObject>& blackPawn) {
+        widgets::SetShown(whitePawn, white);
+        widgets::SetShown(blackPawn, !white);
     };
-    show(Globals::p1Color, tenMinutes ? hud->p1WhitePawn : hud->p1WhitePawnU,
-         tenMinutes ? hud->p1BlackPawn : hud->p1BlackPawnU);
-    show(Globals::p2Color, tenMinutes ? hud->p2WhitePawn : hud->p2WhitePawnU,
-         tenMinutes ? hud->p2BlackPawn : hud->p2BlackPawnU);
+    show(seats.one.white, timed ? hud->p1WhitePawn : hud->p1WhitePawnU, timed ? hud->p1BlackPawn : hud->p1BlackPawnU);
+    show(seats.two.white, timed ? hud->p2WhitePawn : hud->p2WhitePawnU, timed ? hud->p2BlackPawn : hud->p2BlackPawnU);
 }
 
 void GameManagerBase::OnDestroy() {
-    if (GameUi* hud = GameUi::instance.get()) hud->onTimeOut.RemoveOwner(this);
+    if (hud) hud->onPaused.RemoveOwner(this);
     gameBoard.ReportCapturesTo(nullptr);
-    FramePacing::computerThinking = false;
     // The computer's search stops and its threads are joined here, before the boards go.
     toMove = nullptr;
     whitePlayer.reset();
@@ -89,20 +96,16 @@ void GameManagerBase::Update() {
     if (gameResult == Result::Playing && toMove != nullptr) toMove->Update();
     TakeBackWithKey();
     if (exportKey() && platform::Input::GetKeyDown(platform::KeyCode::E)) ExportGame();
-    FramePacing::computerThinking = computerToMove();
+}
+
+void GameManagerBase::FixedUpdate() {
+    const std::optional<bool> ranOut = clocks_.Tick(platform::Time::fixedDeltaTime());
+    if (hud) hud->ShowClocks(clocks_, seats);
+    if (ranOut) OnTimeOut(*ranOut);
 }
 
 void GameManagerBase::NewGame(PlayerType whiteType, PlayerType blackType) {
-    // The old players go first: a computer still searching owns the search board. The last
-    // game's banner, panel, trays and clocks go with them.
-    DropPlayer(whitePlayer, whiteSubscription);
-    DropPlayer(blackPlayer, blackSubscription);
-    StopAllRoutines();
-    if (checkmatePanel) checkmatePanel->SetActive(false);
-    if (GameUi* hud = GameUi::instance.get()) hud->NewGame();
-    if (PieceTrays* cut = trays()) cut->Clear();
-    gameMoves.clear();
-    moves.clear();
+    ClearGame(GameClocks(timeControl));
     gameBoard.LoadStartPosition();
     if (loadCustomPosition) {
         // A position that cannot be played must not leave an empty board behind.
@@ -114,32 +117,155 @@ void GameManagerBase::NewGame(PlayerType whiteType, PlayerType blackType) {
             gameBoard.LoadStartPosition();
         }
     }
-    searchBoard = gameBoard;
     startPosition = gameBoard;
-    ShowScoreSheet();
     onPositionLoaded.Invoke();
+    gameId_ = GameRecord::NewId();
+    startedAt_ = GameRecord::Clock::now();
+    whitePlayerType = whiteType;
+    blackPlayerType = blackType;
+    seats.SeatOf(true).computer = whiteType == PlayerType::AI;
+    seats.SeatOf(false).computer = blackType == PlayerType::AI;
+    BeginPlay();
+}
+
+// The old players go first: a computer still searching owns the search board. The last game's
+// panels, trays, moves, take-backs and clocks go with them; a pause panel left open keeps the
+// next game's clocks stopped too.
+void GameManagerBase::ClearGame(GameClocks nextClocks) {
+    CancelHumanInput();  // a selection or an open promotion choice goes with its player
+    DropPlayer(whitePlayer, whiteSubscription);
+    DropPlayer(blackPlayer, blackSubscription);
+    StopAllRoutines();
+    if (checkmatePanel) checkmatePanel->SetActive(false);
+    if (hud) hud->NewGame();
+    if (PieceTrays* cut = trays()) cut->Clear();
+    gameMoves.clear();
+    moves.clear();
+    clockAfterMove_.clear();
+    nextClocks.Pause(clocks_.paused());
+    clocks_ = nextClocks;
+    takeBacksUsed_ = 0;
+    takenBackThisTurn_ = false;
+    hintsUsed_ = 0;
+}
+
+// The game board stands where play goes on: the search board follows it, the view and the
+// score sheet show it, the players are made and the side to move is told.
+void GameManagerBase::BeginPlay() {
+    searchBoard = gameBoard;
+    ShowScoreSheet();
     if (boardUI) {
-        boardUI->lastMadeMove = Move::InvalidMove();
+        boardUI->lastMadeMove = moves.empty() ? Move::InvalidMove() : moves.back();
         boardUI->UpdatePosition(gameBoard);
         boardUI->ResetSquareColours(true);
     }
-    whitePlayerType = whiteType;
-    blackPlayerType = blackType;
-    CreatePlayer(whitePlayer, whiteSubscription, whiteType);
-    CreatePlayer(blackPlayer, blackSubscription, blackType);
+    CreatePlayer(whitePlayer, whiteSubscription, whitePlayerType);
+    CreatePlayer(blackPlayer, blackSubscription, blackPlayerType);
     gameResult = Result::Playing;
     PrintGameResult(Result::Playing);
     NotifyPlayerToMove();
+    if (hud) hud->ShowClocks(clocks_, seats);
 }
 
-// The time left on white's and black's clocks, in ten-minute mode.
-std::optional<std::array<AIPlayer::Milliseconds, 2>> GameManagerBase::ClocksLeft() {
-    const GameUi* hud = GameUi::instance.get();
-    if (!Globals::TenMintimerMode || hud == nullptr) return std::nullopt;
-    const auto left = [](float seconds) { return AIPlayer::Milliseconds(static_cast<long long>(seconds * 1000)); };
-    const bool playerOneWhite = Globals::p1Color == "white";
-    return std::array<AIPlayer::Milliseconds, 2>{left(playerOneWhite ? hud->p1timerR : hud->p2timerR),
-                                                 left(playerOneWhite ? hud->p2timerR : hud->p1timerR)};
+GameRecord GameManagerBase::Record() const {
+    if (!begun_) return pendingResume_ ? *pendingResume_ : RecordToCome();
+    GameRecord record;
+    record.id = gameId_;
+    record.started = startedAt_;
+    record.startPosition = FenUtility::CurrentFen(startPosition);
+    record.moves = gameMoves;
+    record.clockAfterMove = clockAfterMove_;
+    record.timeControl = clocks_.control();
+    record.clocks = {clocks_.side(true), clocks_.side(false)};
+    record.takeBacksUsed = takeBacksUsed_;
+    record.takenBackThisTurn = takenBackThisTurn_;
+    record.hintsUsed = hintsUsed_;
+    record.seats = seats;
+    record.result = gameResult;
+    return record;
+}
+
+// Before the game has begun: the game it will begin with, full clocks and no move.
+GameRecord GameManagerBase::RecordToCome() const {
+    GameRecord record;
+    if (loadCustomPosition) record.startPosition = customPosition;
+    record.timeControl = timeControl;
+    for (GameClocks::Side& side : record.clocks) side.remaining = timeControl.baseSeconds;
+    record.seats = seats;
+    return record;
+}
+
+void GameManagerBase::Resume(const GameRecord& record) {
+    CheckResumable(record);
+    if (begun_) {
+        PlayOn(record);
+    } else {
+        pendingResume_ = record;  // the scene is still being set up: the game starts from it
+    }
+}
+
+void GameManagerBase::CheckResumable(const GameRecord& record) const {
+    record.FinalPosition();  // throws when the record does not hold together
+    const auto refuse = [](const std::string& why) {
+        throw std::invalid_argument("the game cannot go on here: " + why);
+    };
+    if (record.result != Result::Playing) refuse("it has ended (" + ResultName(record.result) + ")");
+    const auto sameSeat = [](const Seat& a, const Seat& b) {
+        return a.white == b.white && a.computer == b.computer && (!a.computer || a.level == b.level);
+    };
+    if (!sameSeat(record.seats.one, seats.one) || !sameSeat(record.seats.two, seats.two)) {
+        refuse("its seats (who plays which colour, the computer's and its level) are not this scene's");
+    }
+    if (record.timeControl.timed() != timeControl.timed()) refuse("one of the two has a clock and the other none");
+}
+
+void GameManagerBase::PlayOn(const GameRecord& record) {
+    // A slide still under way ends first, on the position it was shown for.
+    SettleView();
+    GameClocks resumed(record.timeControl);
+    resumed.Set(record.clock(true), record.clock(false));
+    ClearGame(resumed);
+    gameBoard.LoadPosition(record.startPosition);
+    startPosition = gameBoard;
+    onPositionLoaded.Invoke();
+    // The moves are made again as they were; the trays take the captures without a sound.
+    replaying_ = true;
+    for (const Move move : record.moves) {
+        gameBoard.MakeMove(move, false);
+        gameMoves.push_back(move);
+        moves.push_back(move);
+    }
+    replaying_ = false;
+    clockAfterMove_ = record.clockAfterMove;
+    takeBacksUsed_ = record.takeBacksUsed;
+    takenBackThisTurn_ = record.takenBackThisTurn;
+    hintsUsed_ = record.hintsUsed;
+    gameId_ = record.id;
+    startedAt_ = record.started;
+    seats = record.seats;
+    timeControl = record.timeControl;
+    if (hud) {
+        hud->ShowPlayers(seats, timeControl.timed());
+        widgets::SetShown(hud->infoPanel, false);
+        SetupPawn();
+    }
+    BeginPlay();
+    // The clocks follow the side to move at once, also where a member passes them on only
+    // once a move has been shown.
+    clocks_.SetTurn(gameBoard.WhiteToMove);
+    if (hud) {
+        hud->ShowUndo(!computerGame() && !moves.empty() && !takenBackThisTurn_ && gameResult == Result::Playing);
+        hud->ShowClocks(clocks_, seats);
+    }
+}
+
+// The time left on white's and black's clocks, in a game with a clock.
+std::optional<std::array<AIPlayer::Milliseconds, 2>> GameManagerBase::ClocksLeft() const {
+    if (!clocks_.timed()) return std::nullopt;
+    const auto left = [this](bool white) {
+        return AIPlayer::Milliseconds(static_cast<long long>(clocks_.side(white).remaining * 1000));
+    };
+    return std::array<AIPlayer::Milliseconds, 2>{left(true), left(false)};
 }
 
 void GameManagerBase::NewGame(bool humanPlaysWhite) {
@@ -174,7 +300,7 @@ void GameManagerBase::CreatePlayer(std::unique_ptr<Player>& slot, Notification<M
         auto computer = std::make_unique<AIPlayer>(searchBoard, *aiSettings, [](const Board& position, Move move) {
             return PGNCreator::NotationFromMove(position, move);
         });
-        computer->FollowClock([] { return ClocksLeft(); });
+        computer->FollowClock([this] { return ClocksLeft(); });
         slot = std::move(computer);
     } else {
         std::unique_ptr<HumanPlayerBase> human = CreateHumanPlayer(gameBoard);
@@ -188,10 +314,11 @@ void GameManagerBase::CreatePlayer(std::unique_ptr<Player>& slot, Notification<M
 }
 
 void GameManagerBase::OnMoveChosen(Move move) {
-    Globals::undoCount = 0;
-    if (GameUi* hud = GameUi::instance.get()) hud->ShowUndo(!computerGame());
-    Globals::p1Timer = 0;
-    Globals::p2Timer = 0;
+    takenBackThisTurn_ = false;
+    if (hud) hud->ShowUndo(!computerGame());
+    const bool white = gameBoard.WhiteToMove;
+    clocks_.MoveMade(white);
+    if (clocks_.timed()) clockAfterMove_.push_back(clocks_.side(white).remaining);
     TurnLog("On Move");
     SettleView();
     moveCaptured = false;
@@ -240,23 +367,24 @@ void GameManagerBase::PrintGameResult(Result result) {
     if (result != Result::WhiteIsMated && result != Result::BlackIsMated) return;
 
     InGameSound::checkSoundPlay();
-    if (GameUi* hud = GameUi::instance.get()) hud->GameEnded();
+    clocks_.Stop();
+    if (hud) hud->GameEnded();
     if (checkmatePanel) checkmatePanel->SetActive(true);
     StartRoutine(ShowGameOverAfterCheckmate());
-    const std::string winner = WinnerColour(result);
-    TurnLog(winner == "black" ? "Black Winner" : "White Winner");
-    if ((Globals::p1Color == winner || Globals::p2Color == winner) && gameOverScreen) {
-        gameOverScreen->Winnerupdate(winner);
-    }
+    const bool whiteWon = result == Result::BlackIsMated;
+    TurnLog(whiteWon ? "White Winner" : "Black Winner");
+    if (gameOverScreen) gameOverScreen->Winnerupdate(seats, whiteWon);
 }
 
 platform::Routine GameManagerBase::ShowGameOverAfterCheckmate() {
     co_await platform::WaitForSeconds{checkmatePanelSeconds};
     InGameSound::gamewinplay();
     if (checkmatePanel) checkmatePanel->SetActive(false);
-    if (GameUi* hud = GameUi::instance.get()) {
-        if (hud->gameOverPanel) hud->gameOverPanel->SetActive(true);
-    }
+    ShowGameOverPanel();
+}
+
+void GameManagerBase::ShowGameOverPanel() {
+    if (hud && hud->gameOverPanel) hud->gameOverPanel->SetActive(true);
 }
 
 // No player moves again, no clock runs, and nothing is taken back: the result would no
@@ -264,23 +392,29 @@ platform::Routine GameManagerBase::ShowGameOverAfterCheckmate() {
 void GameManagerBase::EndGame() {
     toMove = nullptr;
     CancelHumanInput();
-    FramePacing::computerThinking = false;
-    if (GameUi* hud = GameUi::instance.get()) {
+    clocks_.Stop();
+    if (hud) {
         hud->GameEnded();
         hud->ShowUndo(false);
     }
 }
 
-// A clock at zero ends the game here too: the other side wins on time, or it is a draw when
-// that side has only its king.
-void GameManagerBase::OnTimeOut(int player) {
+// A clock at zero ends the game: the other side wins on time, or it is a draw when that side
+// has only its king; the game-over panel comes at once.
+void GameManagerBase::OnTimeOut(bool whiteRanOut) {
     if (gameResult != Result::Playing) return;
-    const bool whiteRanOut = (player == 1 ? Globals::p1Color : Globals::p2Color) == "white";
     gameResult = GameRules::TimeOut(gameBoard, whiteRanOut);
     PrintGameResult(gameResult);
-    if (IsDraw(gameResult) && gameOverScreen) gameOverScreen->ShowDraw();
+    if (gameOverScreen) {
+        if (const std::optional<bool> winner = WinningSide(gameResult)) {
+            gameOverScreen->Winnerupdate(seats, *winner);
+        } else {
+            gameOverScreen->ShowDraw(seats);
+        }
+    }
     DevLog::Log("Game Over");
     EndGame();
+    ShowGameOverPanel();
 }
 
 std::string GameManagerBase::ExportGame() {
@@ -291,13 +425,15 @@ std::string GameManagerBase::ExportGame() {
 
 void GameManagerBase::UndoMoves() {
     DevLog::Log("Moves Count::" + std::to_string(moves.size()));
-    if (Globals::undoCount > 0 || moves.empty()) return;
+    if (takenBackThisTurn_ || moves.empty()) return;
     // Against the computer the take-back is the U key's, which keeps both boards in step.
     if (gameResult != Result::Playing || computerGame()) return;
     TakeBack(1);
+    // The side moving again earned its increment with the move taken back.
+    clocks_.TakeBackIncrement(gameBoard.WhiteToMove);
     RedrawAfterTakeBack();
-    Globals::undoCount += 1;
-    if (GameUi* hud = GameUi::instance.get()) hud->ShowUndo(false);
+    takenBackThisTurn_ = true;
+    if (hud) hud->ShowUndo(false);
     StartRoutine(DelayUndoMovesButton());
 }
 
@@ -320,6 +456,7 @@ void GameManagerBase::TakeBackLastMove() {
 }
 
 void GameManagerBase::TakeBack(int plies) {
+    takeBacksUsed_ += 1;
     CancelHumanInput();
     SettleView();
     for (int i = 0; i < plies; i++) {
@@ -328,6 +465,7 @@ void GameManagerBase::TakeBack(int plies) {
         gameBoard.UnmakeMove(move, false);
         searchBoard.UnmakeMove(move, false);
         gameMoves.pop_back();
+        if (!clockAfterMove_.empty()) clockAfterMove_.pop_back();
     }
     ShowScoreSheet();
 }
@@ -356,52 +494,42 @@ void GameManagerBase::CancelHumanInput() {
     }
 }
 
+// A second later the button comes back only if a move was made meanwhile, and the clocks go
+// back to the side now to move.
 platform::Routine GameManagerBase::DelayUndoMovesButton() {
     co_await platform::WaitForSeconds{undoButtonDelaySeconds};
-    if (Globals::undoCount < 1 && !computerGame() && gameResult == Result::Playing) {
-        if (GameUi* hud = GameUi::instance.get()) hud->ShowUndo(true);
+    if (!takenBackThisTurn_ && !computerGame() && gameResult == Result::Playing) {
+        if (hud) hud->ShowUndo(true);
     }
-    SetTurnFlags(true);
-    Globals::p1Timer = 0;
-    Globals::p2Timer = 0;
+    TurnClocks(true);
 }
 
-void GameManagerBase::SetTurnFlags(bool giveBackTime) {
-    GameUi* hud = GameUi::instance.get();
-    if (hud == nullptr) return;
-    auto runPlayer = [&](int player) {
-        hud->startP1Timer = player == 1;
-        hud->startP2Timer = player == 2;
-        if (!giveBackTime) return;
-        // The other player gets back the time the cancelled turn took from them.
-        const float spent = player == 1 ? Globals::p2Timer : Globals::p1Timer;
-        (player == 1 ? hud->p2timerR : hud->p1timerR) += spent;
-        (player == 1 ? hud->p2timerS : hud->p1timerS) -= spent;
-    };
-    if (gameBoard.WhiteToMove) {
+void GameManagerBase::TurnClocks(bool giveBackTime) {
+    const bool white = gameBoard.WhiteToMove;
+    if (white) {
         TurnLog("White Move");
-        if (Globals::p1Color == "white") {
-            runPlayer(1);
-        } else if (Globals::p2Color == "white") {
-            runPlayer(2);
-        }
     } else {
-        TurnLog("P1 color::" + Globals::p1Color + " P2 color::" + Globals::p2Color);
-        if (Globals::p1Color == "black") {
-            runPlayer(1);
-        } else if (Globals::p2Color == "black") {
-            TurnLog("Black Move");
-            runPlayer(2);
-        }
+        TurnLog(std::string("P1 color::") + Seats::ColourName(seats.one.white) +
+                " P2 color::" + Seats::ColourName(seats.two.white));
+        if (seats.PlayerOf(false) == 2) TurnLog("Black Move");
     }
+    clocks_.SetTurn(white);
+    // The other side gets back the time the cancelled turn took from it.
+    if (giveBackTime) clocks_.GiveBackTurn(!white);
 }
 
 // The piece goes into the tray of its colour, named as the views name their pieces; an en
 // passant capture goes in like any other.
 void GameManagerBase::PieceCaptured(int square, int piece, bool /*enPassant*/) {
     moveCaptured = true;
+    PieceTrays* cut = trays();
+    // A game played again from its record: the view does not show those moves.
+    if (replaying_) {
+        if (cut) cut->PieceCaptured(BoardView::PieceNameTag(piece));
+        return;
+    }
     InGameSound::KillSound();
-    if (PieceTrays* cut = trays()) cut->PieceCaptured(CapturedPieceTag(square, piece));
+    if (cut) cut->PieceCaptured(CapturedPieceTag(square, piece));
 }
 
 std::string GameManagerBase::CapturedPieceTag(int /*square*/, int piece) const {

@@ -1,10 +1,10 @@
-// What the game controllers share: the game board and the search board, one player per
-// colour, the game record and the undo stack, the turn (a chosen move made on both boards,
-// shown by the view, then the end-of-game test and the next player told to move), the result
-// line, the checkmate panel and the game-over panel, the HUD's turn flags, the take-back
-// once per turn, the U key, and the captured-piece trays the game board reports to. The
-// members of the family give their own human player, their view's way of showing a move and
-// their set-up.
+// What the game controllers share: the game board and the search board, the seats and one
+// player per colour, the moves and the undo stack, the clocks, the turn (a chosen move made on
+// both boards, shown by the view, then the end-of-game test and the next player told to move),
+// the result line, the checkmate panel and the game-over panel, the take-back once per turn,
+// the U key, and the captured-piece trays the game board reports to. The HUD only shows what
+// the controller tells it. The members of the family give their own human player, their view's
+// way of showing a move and their set-up.
 #pragma once
 
 #include "core/Board.h"
@@ -12,8 +12,12 @@
 #include "core/Move.h"
 #include "engine/AISettings.h"
 #include "engine/Player.h"
+#include "game/GameClocks.h"
 #include "game/GameExport.h"
+#include "game/GameRecord.h"
 #include "game/Result.h"
+#include "game/Seats.h"
+#include "game/TimeControl.h"
 #include "platform/object/Component.h"
 #include "platform/object/Event.h"
 #include "platform/object/Ref.h"
@@ -27,6 +31,7 @@
 
 class BoardView;
 class GameOverScreen;
+class GameUi;
 class ScoreSheet;
 class HumanPlayerBase;
 class PieceTrays;
@@ -54,6 +59,11 @@ public:
     // Raised after ExportGame with the link it opened.
     platform::Event<std::string> onGameExported;
 
+    // Who plays which colour, and the clock the game is played with: the scene sets them from
+    // the menu's choices (a board no menu set up keeps two people and no clock).
+    Seats seats;
+    TimeControl timeControl;
+    platform::Ref<GameUi> hud;
     platform::Ref<GameOverScreen> gameOverScreen;
     std::vector<Move> gameMoves;  // the game record
     platform::Ref<platform::GameObject> checkmatePanel;
@@ -79,13 +89,32 @@ public:
     bool computerGame() const;
     // The game goes on and the computer is to move (it is thinking, or about to hand its move over).
     bool computerToMove() const;
+    const GameClocks& clocks() const { return clocks_; }
+    // The game runs something on the wall clock: the computer thinks or a clock runs. Frames
+    // counted on the command line keep to real time while it holds.
+    bool RealTimeNeeded() const { return computerToMove() || clocks_.running(); }
+    // Take-backs made in this game, and whether one has been made since the last move.
+    int takeBacksUsed() const { return takeBacksUsed_; }
+    bool takenBackThisTurn() const { return takenBackThisTurn_; }
 
     void Start() override;
     void Update() override;
+    // Runs the clock of the side to move; a clock at zero ends the game.
+    void FixedUpdate() override;
     void OnDestroy() override;
 
     // Loads the position, makes the players and tells the first one to move.
     void NewGame(PlayerType whiteType, PlayerType blackType);
+    // The game as it stands, as one value.
+    GameRecord Record() const;
+    // Plays on from the record: its position and moves (the trays and the score sheet as they
+    // were), clocks, take-backs, seats and side to move. This scene's seats must be the
+    // record's in who plays which colour and the computer's level (their names and pictures
+    // are taken from the record), and both have a clock or neither. Throws
+    // std::invalid_argument, naming why, before anything changes, when the record does not
+    // hold together, has ended, or is for other seats or another kind of clock. Called while
+    // the scene is still being set up, the game starts from the record.
+    void Resume(const GameRecord& record);
     // Against the computer, with the human's colour at the bottom of the view.
     void NewGame(bool humanPlaysWhite);
     // The computer against itself, white at the bottom.
@@ -98,7 +127,7 @@ public:
     // Opens the game's PGN text on the outside site's paste page and copies it to the
     // clipboard (the E key of the members that offer it); returns the link opened.
     std::string ExportGame();
-    // The HUD's colour icons from the menu's colours.
+    // The HUD's colour icons from the seats' colours.
     void SetupPawn();
 
     // The game board's capture reports.
@@ -114,6 +143,8 @@ protected:
     virtual PieceTrays* trays() { return nullptr; }
     // Before the players are made: the set-up of the member (player types, the view's side).
     virtual void SetUpScene() {}
+    // The game scenes' members: the player types are the seats'.
+    void TakePlayerTypesFromSeats();
     // Before a move is made or taken back on the boards: a view still showing an earlier
     // move catches up (the 3D views put down a slide under way), so what it draws is the
     // position the boards change from.
@@ -125,9 +156,10 @@ protected:
     // After a move is shown: the end-of-game test and the next player told to move, at once
     // unless the member waits for its view first.
     virtual void PassTurn() { NotifyPlayerToMove(); }
-    // Once the next player is told to move (or the game has ended): the HUD's turn flags, and
-    // what else the member shows of the turn (the 3D pass-and-play camera turns round).
-    virtual void ShowTurn() { SetTurnFlags(false); }
+    // Once the next player is told to move (or the game has ended): the clocks follow the side
+    // to move, and the member shows what else it shows of the turn (the 3D pass-and-play
+    // camera turns round).
+    virtual void ShowTurn() { TurnClocks(false); }
     // After a take-back has been drawn.
     virtual void TakenBack() {}
     // Whether the U key takes moves back in this member.
@@ -143,9 +175,9 @@ protected:
     bool moveCaptured = false;
     Result GetGameState();
     void PrintGameResult(Result result);
-    // The HUD's flags for the side to move; with `giveBackTime`, the other player gets back
-    // the time of the turn a take-back cancelled.
-    void SetTurnFlags(bool giveBackTime);
+    // The clocks (and the HUD's highlight) follow the side to move; with `giveBackTime`, the
+    // other side gets back the time of the turn a take-back cancelled.
+    void TurnClocks(bool giveBackTime);
 
 private:
     Board gameBoard;
@@ -157,14 +189,33 @@ private:
     Player* toMove = nullptr;
     Notification<Move>::Token whiteSubscription = 0;
     Notification<Move>::Token blackSubscription = 0;
+    GameClocks clocks_;
+    // The time left on the mover's clock after each move, with a clock.
+    std::vector<double> clockAfterMove_;
+    int takeBacksUsed_ = 0;
+    bool takenBackThisTurn_ = false;
+    int hintsUsed_ = 0;
+    std::string gameId_;
+    GameRecord::Clock::time_point startedAt_;
+    // The moves of a record are being made again (no sound, trays by the piece's code).
+    bool replaying_ = false;
+    // Start has run; before it, a record to resume waits here.
+    bool begun_ = false;
+    std::optional<GameRecord> pendingResume_;
 
-    static std::optional<std::array<std::chrono::milliseconds, 2>> ClocksLeft();
+    std::optional<std::array<std::chrono::milliseconds, 2>> ClocksLeft() const;
     void TurnLog(const std::string& line) const;
     void PutAtTheBottom(bool white);
     void DropPlayer(std::unique_ptr<Player>& slot, Notification<Move>::Token subscription);
     void CreatePlayer(std::unique_ptr<Player>& slot, Notification<Move>::Token& subscription, PlayerType type);
+    GameRecord RecordToCome() const;
+    void CheckResumable(const GameRecord& record) const;
+    void PlayOn(const GameRecord& record);
+    void ClearGame(GameClocks nextClocks);
+    void BeginPlay();
     void EndGame();
-    void OnTimeOut(int player);
+    void OnTimeOut(bool whiteRanOut);
+    void ShowGameOverPanel();
     void TakeBackWithKey();
     void TakeBack(int plies);
     void RedrawAfterTakeBack();

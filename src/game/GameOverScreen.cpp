@@ -1,7 +1,6 @@
-// Fills the game-over panel from the menu's choices.
+// Fills the game-over panel from the game's seats.
 #include "game/GameOverScreen.h"
 
-#include "choices/Globals.h"
 #include "game/Widgets.h"
 
 using widgets::SetShown;
@@ -10,24 +9,26 @@ using widgets::SetText;
 
 void GameOverScreen::Awake() { instance = this; }
 
-void GameOverScreen::FillPlayers() {
-    SetText(username[0], Globals::p1Name);
-    SetText(username[1], Globals::p2Name);
-    SetSprite(profile[0], Globals::p1Profile == "male" ? male : female);
-    SetSprite(profile[1], Globals::p2Profile == "female" ? female : male);
+void GameOverScreen::FillPlayers(const Seats& seats) {
+    for (const int player : {1, 2}) {
+        const Seat& seat = seats.Player(player);
+        const auto index = static_cast<std::size_t>(player - 1);
+        SetText(username[index], seat.name);
+        SetSprite(profile[index], seat.picture == Seat::Picture::Male ? male : female);
+    }
 }
 
-void GameOverScreen::Winnerupdate(const std::string& winner) {
-    const bool playerOneWon = winner == Globals::p1Color;
+void GameOverScreen::Winnerupdate(const Seats& seats, bool whiteWon) {
+    const bool playerOneWon = seats.PlayerOf(whiteWon) == 1;
     SetShown(crown[0], playerOneWon);
     SetShown(crown[1], !playerOneWon);
-    FillPlayers();
-    SetText(title, (playerOneWon ? Globals::p1Name : Globals::p2Name) + " wins!");
+    FillPlayers(seats);
+    SetText(title, seats.SeatOf(whiteWon).name + " wins!");
 }
 
-void GameOverScreen::ShowDraw() {
+void GameOverScreen::ShowDraw(const Seats& seats) {
     SetShown(crown[0], false);
     SetShown(crown[1], false);
-    FillPlayers();
+    FillPlayers(seats);
     SetText(title, "Draw");
 }

@@ -2,12 +2,12 @@
 // winner and a title line that names the result.
 #pragma once
 
+#include "game/Seats.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 
 #include <array>
 #include <memory>
-#include <string>
 
 namespace platform {
 class GameObject;
@@ -30,11 +30,11 @@ public:
 
     void Awake() override;
 
-    // `winner` is the winning colour, "white" or "black".
-    void Winnerupdate(const std::string& winner);
+    // The player of the winning colour (white with `whiteWon`) is crowned.
+    void Winnerupdate(const Seats& seats, bool whiteWon);
     // Neither player won: no crown.
-    void ShowDraw();
+    void ShowDraw(const Seats& seats);
 
 private:
-    void FillPlayers();
+    void FillPlayers(const Seats& seats);
 };

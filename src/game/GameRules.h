@@ -13,9 +13,7 @@ public:
     // state go to the developer log.
     static Result GetGameState(Board& board, bool writeLog = true);
 
-    // Neither side can win: no queen, rook or pawn, and at most one knight or bishop in all,
-    // or only bishops, all on squares of one colour (two bare kings included), or one knight
-    // against one bishop.
+    // Neither side can mate by any sequence of legal moves (InsufficientMaterial).
     static bool IsInsufficientMaterial(const Board& board);
 
     // The result when the clock of the side `whiteRanOut` names reaches zero.

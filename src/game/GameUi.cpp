@@ -1,16 +1,14 @@
-// The HUD's set-up, its clocks and highlighting per fixed step, and its buttons.
+// The HUD's players, its clocks and highlighting, and its buttons.
 #include "game/GameUi.h"
 
-#include "choices/ComputerLevel.h"
 #include "choices/GameScenes.h"
 #include "choices/Globals.h"
 #include "game/ClockText.h"
-#include "game/FramePacing.h"
-#include "game/GameOverScreen.h"
+#include "game/GameClocks.h"
 #include "game/HudAds.h"
 #include "game/InGameSound.h"
 #include "game/Widgets.h"
-#include "platform/Time.h"
+#include "platform/input/Input.h"
 #include "platform/object/Scene.h"
 #include "platform/object/SceneManager.h"
 #include "platform/ui/Button.h"
@@ -31,49 +29,52 @@ constexpr Color kDimText = Color::FromBytes(255, 255, 255, 100);
 constexpr Color kLowTime = Color::Red();
 constexpr float kLowTimeSeconds = 10;
 constexpr float kInfoSeconds = 2;
-constexpr float kClockSeconds = 600;  // ten minutes a side
 
 }  // namespace
 
 void GameUi::Awake() { instance = this; }
 
-void GameUi::Start() {
-    SetText(p1Name, Globals::p1Name);
-    SetText(p2Name, Globals::p2Name);
-    SetSprite(p1Profile, Globals::p1Profile == "male" ? male : female);
-    SetSprite(p2Profile, Globals::p2Profile == "female" ? female : male);
+void GameUi::ShowPlayers(const Seats& seats, bool clockShown) {
+    auto picture = [this](const Seat& seat) { return seat.picture == Seat::Picture::Male ? male : female; };
+    SetText(p1Name, seats.one.name);
+    SetText(p2Name, seats.two.name);
+    SetSprite(p1Profile, picture(seats.one));
+    SetSprite(p2Profile, picture(seats.two));
     if (levelLine) {
-        SetShown(&levelLine->gameObject(), Globals::AiMode);
-        if (Globals::AiMode) SetText(levelLine, "Level: " + choices::ComputerLevel::Current().name);
+        SetShown(&levelLine->gameObject(), seats.two.computer);
+        if (seats.two.computer) SetText(levelLine, "Level: " + seats.two.level);
     }
 
-    const bool tenMinutes = Globals::TenMintimerMode;
-    SetShown(p1Timer, tenMinutes);
-    SetShown(p2Timer, tenMinutes);
-    SetShown(p1PawnTenMin, tenMinutes);
-    SetShown(p2PawnTenMin, tenMinutes);
-    SetShown(p1PawnUnlimited, !tenMinutes);
-    SetShown(p2PawnUnlimited, !tenMinutes);
-    WriteClocks();
+    SetShown(p1Timer, clockShown);
+    SetShown(p2Timer, clockShown);
+    SetShown(p1PawnTenMin, clockShown);
+    SetShown(p2PawnTenMin, clockShown);
+    SetShown(p1PawnUnlimited, !clockShown);
+    SetShown(p2PawnUnlimited, !clockShown);
 }
 
-void GameUi::WriteClocks() {
-    SetText(p1TimerR, ClockText::MinutesSeconds(p1timerR));
-    SetText(p2TimerR, ClockText::MinutesSeconds(p2timerR));
-    SetText(p1TimerS, ClockText::MinutesSeconds(p1timerS));
-    SetText(p2TimerS, ClockText::MinutesSeconds(p2timerS));
+void GameUi::ShowClocks(const GameClocks& clocks, const Seats& seats) {
+    const std::optional<bool> turn = clocks.turn();
+    const int player = turn ? seats.PlayerOf(*turn) : 0;
+    for (const int shown : {1, 2}) ShowTime(shown, clocks, seats, clocks.running() && shown == player);
+    if (player != 0) Highlight(player, clocks.running());
 }
 
-void GameUi::OnDestroy() { FramePacing::clockRunning = false; }
+// The time left and the time used; the running clock turns red in its last ten seconds.
+void GameUi::ShowTime(int player, const GameClocks& clocks, const Seats& seats, bool running) {
+    const GameClocks::Side& side = clocks.side(seats.Player(player).white);
+    const platform::Ref<platform::Label>& remaining = player == 1 ? p1TimerR : p2TimerR;
+    const platform::Ref<platform::Label>& spent = player == 1 ? p1TimerS : p2TimerS;
+    SetText(remaining, ClockText::MinutesSeconds(static_cast<float>(side.remaining)));
+    SetText(spent, ClockText::MinutesSeconds(static_cast<float>(side.spent)));
+    if (!running) return;
+    const bool low = side.remaining < kLowTimeSeconds;
+    SetColour(remaining, low ? kLowTime : kFull);
+    if (low) SetColour(spent, kLowTime);
+}
 
-bool GameUi::clocksRunning() const { return Globals::TenMintimerMode && !isPaused && !ended; }
-
-void GameUi::FixedUpdate() {
-    const int player = startP1Timer ? 1 : startP2Timer ? 2 : 0;
-    FramePacing::clockRunning = player != 0 && clocksRunning();
-    if (player == 0) return;
-    Highlight(player, clocksRunning());
-    if (clocksRunning()) RunClock(player, platform::Time::fixedDeltaTime());
+void GameUi::Update() {
+    if (platform::Input::GetKeyDown(platform::KeyCode::Escape) && !isPaused && !ended) pauseButton();
 }
 
 // The player to move in full colour, the other dimmed; with the clocks shown, the spent time
@@ -107,37 +108,6 @@ void GameUi::Highlight(int player, bool clockShown) {
     if (dim.remaining) SetShown(&dim.remaining->gameObject(), false);
 }
 
-void GameUi::RunClock(int player, float dt) {
-    float& remaining = player == 1 ? p1timerR : p2timerR;
-    float& spent = player == 1 ? p1timerS : p2timerS;
-    platform::Label* remainingText = (player == 1 ? p1TimerR : p2TimerR).get();
-    platform::Label* spentText = (player == 1 ? p1TimerS : p2TimerS).get();
-
-    remaining -= dt;
-    (player == 1 ? Globals::p1Timer : Globals::p2Timer) += dt;
-    const bool low = remaining < kLowTimeSeconds;
-    SetColour(remainingText, low ? kLowTime : kFull);
-    if (low) SetColour(spentText, kLowTime);
-    if (remaining <= 0) {
-        TimeOut(player);
-        return;
-    }
-    SetText(remainingText, ClockText::MinutesSeconds(remaining));
-    spent += dt;
-    SetText(spentText, ClockText::MinutesSeconds(spent));
-}
-
-// The other player wins on time unless the controller, told at once, decides otherwise.
-void GameUi::TimeOut(int player) {
-    GameEnded();
-    SetText(player == 1 ? p1TimerR : p2TimerR, ClockText::MinutesSeconds(0));
-    if (GameOverScreen* screen = GameOverScreen::instance.get()) {
-        screen->Winnerupdate(player == 1 ? Globals::p2Color : Globals::p1Color);
-    }
-    onTimeOut.Invoke(player);
-    SetShown(gameOverPanel, true);
-}
-
 // Nobody is to move any more: no turn frame, and both players' time left shows as it stands.
 void GameUi::GameEnded() {
     ended = true;
@@ -147,22 +117,15 @@ void GameUi::GameEnded() {
 
 void GameUi::NewGame() {
     ended = false;
-    p1timerR = p2timerR = kClockSeconds;
-    p1timerS = p2timerS = 0;
     for (const auto& remaining : {p1TimerR, p2TimerR}) SetColour(remaining, kFull);
     SetShown(gameOverPanel, false);
-    WriteClocks();
 }
 
-void GameUi::SetInfor() {
+void GameUi::SetInfor(const Seats& seats) {
     SetShown(infoPanel, true);
-    if (Globals::p1Color == "white") {
-        SetText(moveFirstName, Globals::p1Name + " will move first.");
-        SetSprite(profileImage, Globals::p1Profile == "male" ? male : female);
-    } else if (Globals::p2Color == "white") {
-        SetText(moveFirstName, Globals::p2Name + " will move first.");
-        SetSprite(profileImage, Globals::p2Profile == "male" ? male : female);
-    }
+    const Seat& first = seats.SeatOf(true);
+    SetText(moveFirstName, first.name + " will move first.");
+    SetSprite(profileImage, first.picture == Seat::Picture::Male ? male : female);
     StartRoutine(DisableInfor());
 }
 
@@ -177,6 +140,7 @@ void GameUi::ShowUndo(bool shown) {
 
 void GameUi::pauseButton() {
     isPaused = true;
+    onPaused.Invoke(true);
     InGameSound::buttonTapped();
     SetShown(pausePanel, true);
     if (HudAds::installed) HudAds::installed->LoadBanner();
@@ -185,22 +149,19 @@ void GameUi::pauseButton() {
 void GameUi::ResumeBtn() {
     if (HudAds::installed) HudAds::installed->DestroyBanner();
     isPaused = false;
+    onPaused.Invoke(false);
     InGameSound::buttonTapped();
     SetShown(pausePanel, false);
 }
 
-void GameUi::ResetTurnGlobals() {
-    Globals::undoCount = 0;
-    Globals::p1Timer = 0;
-    Globals::p2Timer = 0;
-    Globals::inputLock = false;
-}
+// A move of the 3D game against the computer may still be showing: the next scene starts unlocked.
+void GameUi::UnlockInput() { Globals::inputLock = false; }
 
 // The new game keeps the names, colours, pictures and clock mode chosen in the menu.
 void GameUi::Restart() {
     if (HudAds::installed) HudAds::installed->DestroyBanner();
     InGameSound::buttonTapped();
-    ResetTurnGlobals();
+    UnlockInput();
     // Only a game scene is reloaded; the resets above happen in any case.
     const std::string& scene = gameObject().scene().name();
     if (GameScenes::IsGameScene(scene)) platform::SceneManager::LoadScene(scene);
@@ -212,6 +173,6 @@ void GameUi::BacktoMenu() {
         HudAds::installed->ShowInterstitial();
     }
     InGameSound::buttonTapped();
-    ResetTurnGlobals();
+    UnlockInput();
     platform::SceneManager::LoadScene(GameScenes::menuIndex);
 }

@@ -1,9 +1,11 @@
-// The in-game HUD: two player panels (name, picture, colour icon and, in ten-minute mode,
-// the remaining and the spent time), the panel that says who moves first, the undo button,
-// the pause panel and the game-over panel. It runs the clocks every fixed step for the side
-// its turn flags name, highlights that side's panel, and reports a clock that runs out.
+// The in-game HUD: two player panels (name, picture, colour icon and, with a clock, the
+// remaining and the spent time), the panel that says who moves first, the undo button, the
+// pause panel and the game-over panel. The game controller gives it the seats and, every fixed
+// step, the clocks; it shows them, highlighting the panel of the side whose turn the clocks
+// follow. Its pause button stops the clocks through the controller.
 #pragma once
 
+#include "game/Seats.h"
 #include "platform/object/Component.h"
 #include "platform/object/Event.h"
 #include "platform/object/Ref.h"
@@ -17,6 +19,8 @@ class Image;
 class Label;
 class Sprite;
 }  // namespace platform
+
+class GameClocks;
 
 class GameUi : public platform::Component {
 public:
@@ -33,8 +37,6 @@ public:
     platform::Ref<platform::Label> p2TimerR;
     platform::Ref<platform::Label> p1TimerS;
     platform::Ref<platform::Label> p2TimerS;
-    bool startP1Timer = false;
-    bool startP2Timer = false;
     platform::Ref<platform::Image> p1Profile;
     platform::Ref<platform::Image> p2Profile;
     platform::Ref<platform::Label> p1Name;
@@ -54,10 +56,6 @@ public:
     platform::Ref<platform::Label> p1TimeText;
     platform::Ref<platform::Label> p2TimeText;
     platform::Ref<platform::Button> undoBtn;
-    float p1timerR = 600;
-    float p2timerR = 600;
-    float p1timerS = 0;
-    float p2timerS = 0;
     platform::Ref<platform::GameObject> p1Timer;
     platform::Ref<platform::GameObject> p2Timer;
     // The accent frame around the panel of the player to move.
@@ -66,22 +64,25 @@ public:
     // Against the computer (player 2), its level: "Level: Master".
     platform::Ref<platform::Label> levelLine;
 
-    // Player 1 or 2 whose clock reached zero. The game controller ends the game on it; the
-    // HUD then shows the game-over panel.
-    platform::Event<int> onTimeOut;
+    // The pause button (true) and the resume button (false): the clocks stop and go on.
+    platform::Event<bool> onPaused;
 
     void Awake() override;
-    void Start() override;
-    void FixedUpdate() override;
-    void OnDestroy() override;
+    // Escape (and a phone's or browser's Back, which the platform hands over as Escape) opens
+    // the pause panel of a game in play.
+    void Update() override;
 
+    // Names, pictures and, against the computer, its level; the time displays only with a
+    // clock.
+    void ShowPlayers(const Seats& seats, bool clockShown);
     // Shows for 2 seconds who moves first.
-    void SetInfor();
-    // The game has a result: the clocks stop for good.
+    void SetInfor(const Seats& seats);
+    // Every display of the clocks, and the highlight of the side whose turn they follow.
+    void ShowClocks(const GameClocks& clocks, const Seats& seats);
+    // The game has a result: nobody is to move any more.
     void GameEnded();
-    // A new game in the same scene: full clocks, nothing ended, the game-over panel away.
+    // A new game in the same scene: nothing ended, the game-over panel away.
     void NewGame();
-    bool clocksRunning() const;
     bool paused() const { return isPaused; }
 
     // The HUD's buttons.
@@ -99,8 +100,6 @@ private:
 
     platform::Routine DisableInfor();
     void Highlight(int player, bool clockShown);
-    void RunClock(int player, float dt);
-    void TimeOut(int player);
-    void WriteClocks();
-    static void ResetTurnGlobals();
+    void ShowTime(int player, const GameClocks& clocks, const Seats& seats, bool running);
+    static void UnlockInput();
 };

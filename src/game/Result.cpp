@@ -17,13 +17,13 @@ std::string ResultName(Result result) {
     return "Playing";
 }
 
-std::string WinnerColour(Result result) {
+std::optional<bool> WinningSide(Result result) {
     switch (result) {
         case Result::WhiteIsMated:
-        case Result::WhiteOutOfTime: return "black";
+        case Result::WhiteOutOfTime: return false;
         case Result::BlackIsMated:
-        case Result::BlackOutOfTime: return "white";
-        default: return "";
+        case Result::BlackOutOfTime: return true;
+        default: return std::nullopt;
     }
 }
 

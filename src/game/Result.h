@@ -1,6 +1,7 @@
 // How a game stands, as the game controllers see it: still being played, or ended and how.
 #pragma once
 
+#include <optional>
 #include <string>
 
 enum class Result {
@@ -21,7 +22,7 @@ enum class Result {
 // The result's name as the developer log writes it, for example "Stalemate".
 std::string ResultName(Result result);
 
-// The winning colour, "white" or "black"; empty for a draw or a game still being played.
-std::string WinnerColour(Result result);
+// The side that won: white (true) or black; none for a draw or a game still being played.
+std::optional<bool> WinningSide(Result result);
 
 bool IsDraw(Result result);

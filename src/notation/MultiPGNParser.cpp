@@ -6,12 +6,36 @@
 #include "notation/FileWriter.h"
 #include "notation/GamesFileLine.h"
 #include "notation/PGNCollectionReader.h"
+#include "notation/PGNLoader.h"
 
+#include <climits>
 #include <stdexcept>
+
+namespace {
+
+// The game's line: a game is written only when it reads from its start position to its last
+// move, since a book built from a line cut short, or from the wrong position, would count
+// moves nobody played there. Throws std::invalid_argument saying why it is left out.
+std::string GamesFileText(const PGNGame& game) {
+    const Board start = game.StartPosition();
+    PGNLoader::Stop stop;
+    PGNLoader::MovesFromPGN(start, game.BareMoveText(), INT_MAX, &stop);
+    if (stop.stopped) {
+        throw std::invalid_argument("stopped at \"" + stop.token + "\", move index " + std::to_string(stop.moveIndex) +
+                                    " (" + stop.reason + ")");
+    }
+    GamesFileLine line{"", game.BareMoveText()};
+    const std::string fen = FenUtility::CurrentFen(start);
+    if (fen != FenUtility::startFen) line.startFen = fen;
+    return line.Text();
+}
+
+}  // namespace
 
 void MultiPGNParser::ParseAll() {
     gamesRead = 0;
     gamesWritten = 0;
+    gamesLeftOut = 0;
     movesWritten = 0;
     problems.clear();
     bytesBefore = 0;
@@ -36,18 +60,14 @@ std::string MultiPGNParser::Parse(const TextAsset& input) {
         const std::string where = input.path + ": game " + std::to_string(number) + " ";
         if (!game.problem.empty()) problems.push_back(where + "may have lost moves: " + game.problem);
         if (game.HasMoves()) {
-            GamesFileLine line{"", game.BareMoveText()};
             try {
-                if (game.HasOwnStartPosition()) {
-                    const std::string fen = FenUtility::CurrentFen(game.StartPosition());
-                    if (fen != FenUtility::startFen) line.startFen = fen;
-                }
-                lines += line.Text() + "\n";
+                lines += GamesFileText(game) + "\n";
                 gamesWritten++;
                 for (const std::string& token : game.moveTokens) {
                     movesWritten += PGNGame::IsResult(token) ? 0 : 1;
                 }
             } catch (const std::invalid_argument& error) {
+                gamesLeftOut++;
                 problems.push_back(where + "left out: " + error.what());
             }
         }

@@ -21,9 +21,11 @@ public:
     // Figures of the last ParseAll.
     int gamesRead = 0;
     int gamesWritten = 0;
+    int gamesLeftOut = 0;
     long long movesWritten = 0;
-    // Games left out or written short, one line each ("in.pgn: game 3: ..."): a start
-    // position that cannot be read, a comment or variation left open.
+    // Games left out or written short, one line each ("in.pgn: game 3: ..."): left out when
+    // their start position or a line of their tags cannot be read or their moves do not
+    // read to the end; written short when a comment or variation was left open.
     std::vector<std::string> problems;
 
     // Converts every input file, in order, and writes the lines to the output file.

@@ -128,11 +128,16 @@ void PGNCollectionReader::ReadLine(std::string_view line) {
     }
     // Inside a comment every line is the comment's text, even one that looks like a tag pair.
     if (!inComment) {
-        if (trimmed.front() == '[' && ReadTagPairs(trimmed)) {
+        if (trimmed.front() == '[') {
+            const bool read = ReadTagPairs(trimmed);
+            if (!trimmed.empty() && trimmed.front() == '[') {
+                UnreadTagLine(trimmed);
+                return;
+            }
             if (trimmed.empty()) {
                 return;
             }
-            line = trimmed;  // movetext on the same line as the tags
+            if (read) line = trimmed;  // movetext on the same line as the tags
         } else if (variationDepth == 0 && trimmed.front() == '%') {
             return;  // an escape line, for programs that add their own data
         }
@@ -151,6 +156,14 @@ bool PGNCollectionReader::ReadTagPairs(std::string_view& line) {
     if (pairs.empty()) {
         return false;
     }
+    StartTagSection();
+    for (auto& pair : pairs) {
+        current.tags.push_back(std::move(pair));
+    }
+    return true;
+}
+
+void PGNCollectionReader::StartTagSection() {
     // A tag pair cannot stand inside a game's movetext: it opens the next game. A variation
     // left open there ends, and the game says that its moves after it are lost.
     EndToken();
@@ -162,10 +175,14 @@ bool PGNCollectionReader::ReadTagPairs(std::string_view& line) {
     if (movetextSeen) {
         FinishGame();
     }
-    for (auto& pair : pairs) {
-        current.tags.push_back(std::move(pair));
+}
+
+void PGNCollectionReader::UnreadTagLine(std::string_view line) {
+    StartTagSection();
+    if (current.unreadTags.empty()) {
+        current.unreadTags =
+            "the tags on line " + std::to_string(lineNumber) + " do not read as [Name \"value\"]: " + AsUtf8(line);
     }
-    return true;
 }
 
 void PGNCollectionReader::ReadMovetext(std::string_view line) {
@@ -230,7 +247,8 @@ void PGNCollectionReader::EndToken() {
 }
 
 void PGNCollectionReader::FinishGame() {
-    if (!current.tags.empty() || !current.moveTokens.empty() || !current.problem.empty()) {
+    if (!current.tags.empty() || !current.moveTokens.empty() || !current.problem.empty() ||
+        !current.unreadTags.empty()) {
         ready.push_back(std::move(current));
     }
     current = PGNGame();

@@ -40,6 +40,11 @@ private:
     void ReadLine(std::string_view line);
     // Takes the tag pairs at the start of the line; leaves `line` at what follows them.
     bool ReadTagPairs(std::string_view& line);
+    // Tags begin here: the game before them, if it has movetext, is complete.
+    void StartTagSection();
+    // A line that starts like a tag pair but does not read as one: it begins a game whose
+    // tags cannot be trusted, and the rest of the line is dropped with it.
+    void UnreadTagLine(std::string_view line);
     void ReadMovetext(std::string_view line);
     void EndToken();
     void FinishGame();

@@ -43,6 +43,7 @@ std::string PGNGame::BareMoveText() const {
 bool PGNGame::HasOwnStartPosition() const { return !TagValue("FEN").empty() || TagValue("SetUp") == "1"; }
 
 Board PGNGame::StartPosition() const {
+    if (!unreadTags.empty()) throw std::invalid_argument(unreadTags);
     Board board;
     const std::string fen = TagValue("FEN");
     if (fen.empty()) {

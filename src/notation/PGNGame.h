@@ -16,6 +16,9 @@ struct PGNGame {
     // What was wrong with the game's text, such as a comment left open (its moves after that
     // point are lost); empty when nothing was.
     std::string problem;
+    // A line of the game's tags that does not read as tag pairs (a tag broken over two lines,
+    // say): where the game starts, and what it is, cannot be known. Empty when none.
+    std::string unreadTags;
 
     // The value of a tag, or the empty string when the game has none of that name.
     std::string TagValue(const std::string& name) const;
@@ -29,7 +32,8 @@ struct PGNGame {
     bool HasOwnStartPosition() const;
     // The position the game starts from: its FEN tag's when it has one (a game set up with
     // SetUp "1"), else the standard start. Throws std::invalid_argument naming the tag when
-    // that FEN cannot be read, or when SetUp "1" comes without a FEN tag.
+    // that FEN cannot be read, when SetUp "1" comes without a FEN tag, or naming the line
+    // when a line of its tags does not read.
     Board StartPosition() const;
 
     static bool IsResult(const std::string& token) {

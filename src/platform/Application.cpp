@@ -5,6 +5,7 @@
 #include "platform/Time.h"
 #include "platform/detail/FrameDrawer.h"
 #include "platform/detail/WorldPointer.h"
+#include "platform/input/Input.h"
 #include "platform/input/InputAction.h"
 #include "platform/input/InputState.h"
 #include "platform/object/Component.h"
@@ -49,6 +50,8 @@ Application::Application(Backend backend, ApplicationSettings settings)
     impl_->settings = std::move(settings);
     world_ = std::make_unique<World>(impl_->settings.scenes);
     gApplication = this;
+    SetRunningWindow(backend_.window.get());
+    Input::Attach(impl_->input);
     Time::deltaTime_ = 0;
     Time::fixedDeltaTime_ = impl_->settings.fixedDeltaTime;
     Time::time_ = 0;
@@ -59,6 +62,8 @@ Application::Application(Backend backend, ApplicationSettings settings)
 
 Application::~Application() {
     world_.reset();  // components are told (OnDestroy) while the backend still exists
+    Input::Detach();
+    SetRunningWindow(nullptr);
     gApplication = nullptr;
 }
 
@@ -88,7 +93,6 @@ void Application::SetPaused(bool paused) {
 void Application::QueueInput(std::function<void(InputState&)> event) { impl_->queuedInput.push_back(std::move(event)); }
 
 const InputState& Application::input() const { return impl_->input; }
-const UiEventSystem& Application::uiEvents() const { return impl_->ui; }
 const DrawList& Application::lastDrawList() const { return impl_->drawList; }
 
 bool Application::Frame() {
@@ -113,7 +117,8 @@ bool Application::Frame() {
     if (backend_.window->IsPaused() != im.paused) SetPaused(backend_.window->IsPaused());
     InputAction::ProcessEnabled(im.input);
     im.ui.Process(im.input, world);
-    im.worldPointer.Process(im.input, im.ui);
+    im.input.SetUiCapture(im.ui.capture());
+    im.worldPointer.Process(im.input);
 
     world.RunPendingStarts();
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/Backend.h"
+#include "platform/input/SimulatedInputTarget.h"
 #include "platform/object/Scene.h"
 
 #include <filesystem>
@@ -17,7 +18,6 @@
 namespace platform {
 
 class InputState;
-class UiEventSystem;
 struct DrawList;
 class World;
 
@@ -37,7 +37,7 @@ struct ApplicationSettings {
     float simulatedFrameTime = 0;
 };
 
-class Application {
+class Application final : public SimulatedInputTarget {
 public:
     // Loads the default font (a FatalError when it is missing). One application at a time.
     Application(Backend backend, ApplicationSettings settings);
@@ -51,7 +51,7 @@ public:
     void LoadFirstScene(const std::string& name);
 
     // One frame; false once the app should stop (Quit, or the window was closed).
-    bool Frame();
+    bool Frame() override;
     // Frames until the app stops, or `frames` of them when > 0. Returns the frames run.
     long Run(long frames = 0);
 
@@ -59,12 +59,11 @@ public:
     // Tells every component (OnApplicationPause) when the state changes.
     void SetPaused(bool paused);
     // Input events for the next frame, applied after the window's own (InputSimulator).
-    void QueueInput(std::function<void(InputState&)> event);
+    void QueueInput(std::function<void(InputState&)> event) override;
 
     Backend& backend() { return backend_; }
     const InputState& input() const;
     World& world() { return *world_; }
-    const UiEventSystem& uiEvents() const;
     // The frame's picture as last assembled (what the renderer was given).
     const DrawList& lastDrawList() const;
 

@@ -1,6 +1,6 @@
 // The desktop's ways of opening a link (xdg-open, started without a shell, for links with a
 // plain scheme only, so a link can never become an option or a command) and of keeping a copy
-// of a file for the user.
+// of a file for the user; and the running window.
 #include "platform/Backend.h"
 
 #include "platform/Log.h"
@@ -82,5 +82,12 @@ void Window::OpenURL(const std::string& url) {
         waitpid(pid, &status, 0);
     }).detach();
 }
+
+namespace {
+Window* gRunningWindow = nullptr;
+}  // namespace
+
+Window* RunningWindow() { return gRunningWindow; }
+void SetRunningWindow(Window* window) { gRunningWindow = window; }
 
 }  // namespace platform

@@ -93,4 +93,10 @@ struct Backend {
     std::unique_ptr<AudioDevice> audio;
 };
 
+// The window of the running application, or null while none runs: how the modules below the
+// frame loop reach it (the screen's size, the touch screen, a text field's clipboard and
+// on-screen keyboard). The application sets it for its lifetime. Main thread only.
+Window* RunningWindow();
+void SetRunningWindow(Window* window);
+
 }  // namespace platform

@@ -21,7 +21,8 @@ LogSink& CurrentSink() {
 
 LogSink StandardErrorLogSink() {
     return [](LogKind kind, const std::string& line) {
-        std::fprintf(stderr, "%s%s\n", kind == LogKind::Error ? "error: " : "", line.c_str());
+        const char* prefix = kind == LogKind::Error ? "error: " : kind == LogKind::Warning ? "warning: " : "";
+        std::fprintf(stderr, "%s%s\n", prefix, line.c_str());
     };
 }
 
@@ -31,6 +32,7 @@ void WriteLog(LogKind kind, const std::string& line) {
 }
 
 void Log(const std::string& line) { WriteLog(LogKind::Info, line); }
+void LogWarning(const std::string& line) { WriteLog(LogKind::Warning, line); }
 void LogError(const std::string& line) { WriteLog(LogKind::Error, line); }
 
 LogSink SetLogSink(LogSink sink) {

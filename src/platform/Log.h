@@ -9,9 +9,12 @@
 
 namespace platform {
 
-enum class LogKind { Info, Error };
+// Info lines are the developer's (what the game did); warnings say something a player may
+// notice went missing (no sound device); errors say something failed.
+enum class LogKind { Info, Warning, Error };
 
 void Log(const std::string& line);
+void LogWarning(const std::string& line);
 void LogError(const std::string& line);
 // One entry point for both kinds, so another log (the chess library's) can be routed here with
 // a one-line sink.

@@ -1,11 +1,18 @@
-// The window's size; with no application running, the reference resolution.
+// The running window's size; with none, the reference resolution.
 #include "platform/Screen.h"
 
-#include "platform/Application.h"
+#include "platform/Backend.h"
 
 namespace platform {
 
-int Screen::width() { return Application::HasCurrent() ? Application::Current().backend().window->Width() : 1920; }
-int Screen::height() { return Application::HasCurrent() ? Application::Current().backend().window->Height() : 1080; }
+int Screen::width() {
+    const Window* window = RunningWindow();
+    return window ? window->Width() : 1920;
+}
+
+int Screen::height() {
+    const Window* window = RunningWindow();
+    return window ? window->Height() : 1080;
+}
 
 }  // namespace platform

@@ -2,10 +2,13 @@
 // manager through a Ref, so one that left with its scene hears nothing.
 #include "shell/BannerAdManager.h"
 
+#include "choices/GameScenes.h"
 #include "choices/Globals.h"
 #include "platform/Log.h"
 #include "platform/ads/AdsService.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
+#include "platform/object/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Gui.h"
 #include "platform/ui/Label.h"
@@ -136,8 +139,12 @@ void BannerAdManager::ShowAppOpenAd() {
 
 void BannerAdManager::OnAppStateChanged(platform::AppState state) {
     platform::Log(std::string("App State changed to : ") + platform::NameOf(state));
-    if (state == platform::AppState::Foreground && gameObject().activeInHierarchy()) StartRoutine(ShowAppOpenAdSoon());
+    if (state == platform::AppState::Foreground && gameObject().activeInHierarchy() && !InGame())
+        StartRoutine(ShowAppOpenAdSoon());
 }
+
+// A player coming back to a game wants the board, not an ad over it (its clock may be running).
+bool BannerAdManager::InGame() { return GameScenes::IsGameScene(platform::SceneManager::GetActiveScene().name()); }
 
 // Held back like the resume's own attempt: coming back from a full-screen ad that has just
 // closed is not a return to the app that deserves another ad.
@@ -153,7 +160,7 @@ bool BannerAdManager::FullScreenAdJustClosed() const {
 void BannerAdManager::OnApplicationPause(bool pausedNow) {
     paused = pausedNow;
     platform::Log(std::string("Paused::") + (paused ? "True" : "False"));
-    if (!paused && !FullScreenAdJustClosed()) ShowAppOpenAd();
+    if (!paused && !FullScreenAdJustClosed() && !InGame()) ShowAppOpenAd();
 }
 
 void BannerAdManager::OnGUI() {

@@ -60,6 +60,7 @@ public:
     // A full-screen ad (this manager's rewarded one, or the interstitial) closed less than 3 s
     // ago, or is still on screen: the app's return to the foreground is its close.
     bool FullScreenAdJustClosed() const;
+    static bool InGame();
 
 private:
     void CreateBannerView();

@@ -20,6 +20,21 @@ bool LooksLikeFen(const std::string& line) {
     return std::count(line.begin(), line.end(), '/') == 7 && line.find(' ') != std::string::npos;
 }
 
+// Engines play on from where an opening ends: both kings must be there, and the game not over.
+ArenaOpening Playable(ArenaOpening opening, const std::string& where) {
+    Board board;
+    try {
+        board = opening.StartPosition();
+    } catch (const std::exception& error) {
+        throw std::runtime_error(where + ": " + error.what());
+    }
+    for (const Move move : opening.moves) board.MakeMove(move);
+    if (const std::string unplayable = MatchReferee::Unplayable(board); !unplayable.empty()) {
+        throw std::runtime_error(where + ": no game can be played from this opening: " + unplayable);
+    }
+    return opening;
+}
+
 ArenaOpening FromMoveText(const std::string& fen, const std::string& moveText, int maxPlies, const std::string& where) {
     ArenaOpening opening;
     opening.fen = fen;
@@ -32,7 +47,7 @@ ArenaOpening FromMoveText(const std::string& fen, const std::string& moveText, i
     if (stop.stopped && static_cast<int>(opening.moves.size()) < maxPlies) {
         throw std::runtime_error(where + ": stopped at \"" + stop.token + "\" (" + stop.reason + ")");
     }
-    return opening;
+    return Playable(opening, where);
 }
 
 }  // namespace
@@ -47,6 +62,11 @@ std::vector<ArenaOpening> ArenaOpenings::FromFile(const std::string& path, int m
         for (int number = 1; reader.Next(game); number++) {
             if (!game.HasMoves()) continue;
             const std::string where = path + ": game " + std::to_string(number);
+            try {
+                game.StartPosition();
+            } catch (const std::exception& error) {
+                throw std::runtime_error(where + ": " + error.what());
+            }
             openings.push_back(FromMoveText(game.HasOwnStartPosition() ? game.TagValue("FEN") : "", game.BareMoveText(),
                                             maxPlies, where));
         }
@@ -61,12 +81,7 @@ std::vector<ArenaOpening> ArenaOpenings::FromFile(const std::string& path, int m
         if (LooksLikeFen(line) && line.rfind("[FEN", 0) != 0) {
             ArenaOpening opening;
             opening.fen = line;
-            try {
-                opening.StartPosition();
-            } catch (const std::exception& error) {
-                throw std::runtime_error(where + ": " + error.what());
-            }
-            openings.push_back(opening);
+            openings.push_back(Playable(opening, where));
             continue;
         }
         GamesFileLine game;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <sstream>
 #include <stdexcept>
@@ -60,6 +61,18 @@ inline void OptionsWithValues(int argc, char** argv,
             throw UsageError(option + " needs a value");
         }
         take(option, argv[++i]);
+    }
+}
+
+// An output that is also one of the inputs would be replaced by what was read from it (a
+// collection cut short at a bad move, say): refused, however the path spells it.
+inline void RefuseOutputNamingAnInput(const std::string& out, const std::vector<std::string>& inputs) {
+    for (const std::string& input : inputs) {
+        std::error_code error;
+        if (std::filesystem::equivalent(out, input, error)) {
+            throw std::invalid_argument("--out " + out + " is the input " + input +
+                                        "; write the output to another file");
+        }
     }
 }
 

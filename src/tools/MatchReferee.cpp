@@ -1,10 +1,11 @@
 // Game-end rules for the match manager, on the rules core's move generator and history.
 #include "tools/MatchReferee.h"
 
-#include "core/BoardRepresentation.h"
+#include "core/InsufficientMaterial.h"
 #include "core/MoveGenerator.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace Chess::Testing {
 
@@ -29,7 +30,7 @@ MatchReferee::Outcome MatchReferee::Judge(Board& board, int maxPlies) {
     if (std::count(history.begin(), history.end(), board.ZobristKey) >= 3) {
         return {true, "1/2-1/2", "threefold repetition"};
     }
-    if (InsufficientMaterial(board)) {
+    if (InsufficientMaterial::On(board)) {
         return {true, "1/2-1/2", "insufficient material"};
     }
     if (board.plyCount >= maxPlies) {
@@ -38,25 +39,14 @@ MatchReferee::Outcome MatchReferee::Judge(Board& board, int maxPlies) {
     return {};
 }
 
-bool MatchReferee::InsufficientMaterial(const Board& board) {
-    int knights = 0;
-    int lightBishops = 0;
-    int darkBishops = 0;
-    for (int colour = 0; colour < 2; colour++) {
-        if (board.pawns[colour].Count() + board.rooks[colour].Count() + board.queens[colour].Count() > 0) {
-            return false;
-        }
-        knights += board.knights[colour].Count();
-        for (int i = 0; i < board.bishops[colour].Count(); i++) {
-            const int square = board.bishops[colour][i];
-            (BoardRepresentation::LightSquare(BoardRepresentation::FileIndex(square),
-                                              BoardRepresentation::RankIndex(square))
-                 ? lightBishops
-                 : darkBishops)++;
-        }
+std::string MatchReferee::Unplayable(Board& board) {
+    for (const int colour : {Board::WhiteIndex, Board::BlackIndex}) {
+        if (!board.HasKing(colour))
+            return std::string(colour == Board::WhiteIndex ? "white" : "black") + " has no king";
     }
-    const int minors = knights + lightBishops + darkBishops;
-    return minors <= 1 || (knights == 0 && (lightBishops == 0 || darkBishops == 0));
+    const Outcome outcome = Judge(board, INT_MAX);
+    if (outcome.over) return "the game is over there (" + outcome.reason + ")";
+    return "";
 }
 
 }  // namespace Chess::Testing

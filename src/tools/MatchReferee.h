@@ -22,9 +22,10 @@ struct MatchReferee {
     static bool IsLegal(Board& board, Move move);
     // The state of the game after the last move made on `board`.
     static Outcome Judge(Board& board, int maxPlies);
-    // No pawns, rooks or queens, and either at most one minor piece or only bishops, all on
-    // squares of one colour: no sequence of moves can mate.
-    static bool InsufficientMaterial(const Board& board);
+    // Why engines cannot play on from the position: a side without its king (an engine
+    // program needs both, and may crash without one) or a game already over there. Empty
+    // when they can.
+    static std::string Unplayable(Board& board);
 };
 
 }  // namespace Chess::Testing

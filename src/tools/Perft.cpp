@@ -29,7 +29,13 @@ std::uint64_t Perft::Search(int depth) {
 
 std::uint64_t Perft::SearchDivide(int startDepth, int currentDepth) {
     const MoveList moves = moveGenerator.GenerateMoves(board);
-    if (currentDepth == 1) return static_cast<std::uint64_t>(moves.size());
+    if (currentDepth == 1) {
+        // A breakdown of depth 1 lists every move once.
+        if (startDepth == 1) {
+            for (const Move move : moves) perftDivideResults[PerftUtility::MoveName(move)] = 1;
+        }
+        return static_cast<std::uint64_t>(moves.size());
+    }
     std::uint64_t numLocalNodes = 0;
     for (const Move move : moves) {
         board.MakeMove(move);
@@ -105,6 +111,7 @@ std::map<std::string, std::uint64_t> Perft::ReadExpectedResults(const std::strin
 void Perft::ComparePerftDivideResults(const std::string& fen) {
     // The breakdown is compared in the order of the expected text, not sorted by name.
     const std::map<std::string, std::uint64_t> expected = ReadExpectedResults(expectedResults);
+    mismatchedMoves = 0;
     for (const std::string& rawLine : TextUtility::Split(expectedResults, '\n')) {
         const std::string line = TextUtility::Trim(rawLine);
         if (line.empty()) continue;
@@ -114,9 +121,11 @@ void Perft::ComparePerftDivideResults(const std::string& fen) {
         const auto found = perftDivideResults.find(moveName);
         if (found == perftDivideResults.end()) {
             output.log("Expected move: " + moveName + ", but was not found.");
+            mismatchedMoves++;
             continue;
         }
         if (found->second == expectedValue) continue;
+        mismatchedMoves++;
 
         board.LoadPosition(fen);
         for (const Move move : moveGenerator.GenerateMoves(board)) {

@@ -37,6 +37,8 @@ public:
     bool enableTimingStats = false;
 
     std::map<std::string, std::uint64_t> perftDivideResults;
+    // Expected moves that the last comparison did not find, or found with another count.
+    int mismatchedMoves = 0;
     MoveGenerator moveGenerator;
     Board board;
     Stopwatch makeMoveTimer;

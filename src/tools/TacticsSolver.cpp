@@ -12,6 +12,7 @@
 #include <exception>
 #include <mutex>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 
 namespace Chess::Testing {
@@ -37,6 +38,12 @@ TacticsScore TacticsSolver::Solve(const std::vector<TacticsPosition>& suite, con
                 process.Send("go movetime " + std::to_string(moveTimeMillis));
                 const auto answer = process.WaitFor(
                     "bestmove", UciProcess::Clock::now() + std::chrono::milliseconds(moveTimeMillis + 10000));
+                // An engine that has gone answers nothing more: every later position would be
+                // scored as missed.
+                if (!answer && !process.Alive()) {
+                    throw std::runtime_error(engine.name + " stopped running at " + position.id + " (" + position.fen +
+                                             ")");
+                }
                 Board board;
                 board.LoadPosition(position.fen);
                 std::string played = "nothing";

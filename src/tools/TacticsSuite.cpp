@@ -5,6 +5,7 @@
 #include "core/MoveGenerator.h"
 #include "core/TextUtility.h"
 #include "notation/SanMove.h"
+#include "tools/MatchReferee.h"
 
 #include <sstream>
 #include <stdexcept>
@@ -64,6 +65,11 @@ std::vector<TacticsPosition> TacticsSuite::Read(const std::string& path) {
         position.comment = Operation(operations, "c0");
         if (position.bestMove.empty()) throw std::runtime_error(where + ": no \"bm\" operation");
         try {
+            Board board;
+            board.LoadPosition(position.fen);
+            if (const std::string unplayable = MatchReferee::Unplayable(board); !unplayable.empty()) {
+                throw std::runtime_error("no engine can be asked about this position: " + unplayable);
+            }
             position.BestMove();
         } catch (const std::exception& error) {
             throw std::runtime_error(where + ": " + error.what());

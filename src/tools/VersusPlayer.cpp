@@ -6,7 +6,6 @@
 #include "tools/MatchClock.h"
 #include "tools/MatchReferee.h"
 
-#include <chrono>
 #include <iomanip>
 #include <set>
 #include <sstream>
@@ -102,14 +101,8 @@ void VersusPlayer::StartThinking() {
     hasMove = true;
 }
 
-// On the frame loop's thread. Settings that deepen without a fixed depth would search for
-// ever: their searchTimeMillis stops them.
-Move VersusPlayer::RunSearch() {
-    SearchLimits limits;
-    const bool bounded = !aiSettings.useIterativeDeepening || aiSettings.useFixedDepthSearch;
-    if (!bounded) limits.moveTime = std::chrono::milliseconds(aiSettings.searchTimeMillis);
-    return engine.Run(limits).bestMove;
-}
+// On the frame loop's thread.
+Move VersusPlayer::RunSearch() { return engine.Run(aiSettings.DirectSearchLimits()).bestMove; }
 
 void VersusPlayer::SubmitMove() {
     board.MakeMove(moveToMake, false);

@@ -21,6 +21,7 @@
 namespace {
 
 constexpr int maxHashMegabytes = 4096;
+constexpr int maxMultiPV = 5;
 constexpr int maxBookPly = 10;
 constexpr int maxThreads = 256;
 // Time kept back from a budget for the unwinding of the stopped iteration and the GUI.
@@ -229,6 +230,7 @@ void UciEngine::Uci() {
     Send("option name OwnBook type check default false");
     Send("option name BookFile type string default " + bookFile);
     Send("option name BookCheckFile type string default " + bookCheckFile);
+    Send("option name MultiPV type spin default 1 min 1 max " + std::to_string(maxMultiPV));
     if (!levels.empty()) {
         Send("option name Skill Level type spin default 0 min 0 max " + std::to_string(levels.size()));
         Send("option name UCI_LimitStrength type check default false");
@@ -285,6 +287,13 @@ void UciEngine::SetOption(const Tokens& tokens) {
         }
         ownBook = value == "true";
         engine.UseBook(ownBook ? &book : nullptr, maxBookPly);
+    } else if (name == "MultiPV") {
+        const auto lines = ParseInteger(value);
+        if (!lines || *lines < 1 || *lines > maxMultiPV) {
+            SendError("MultiPV must be a whole number from 1 to " + std::to_string(maxMultiPV));
+            return;
+        }
+        multiPV = static_cast<int>(*lines);
     } else if (name == "Ponder") {
         // The GUI says whether it will send go ponder; every go ponder is served either way.
         if (value != "true" && value != "false") SendError("Ponder must be true or false");
@@ -363,6 +372,7 @@ void UciEngine::Go(const Tokens& tokens) {
         limits.depth = 1;
     }
     limits.moveOverhead = moveOverhead;
+    limits.multiPV = multiPV;
     // Without any limit a search runs until stop, as with infinite.
     const bool limited =
         limits.depth > 0 || limits.moveTime || limits.HasTimeControl() || limits.nodes > 0 || limits.mate > 0;
@@ -413,22 +423,37 @@ std::optional<std::string> UciEngine::ReadLimits(const Tokens& tokens, SearchLim
     return std::nullopt;
 }
 
+// One line per principal variation when more than one was found ("multipv 1" the best),
+// else the search's own line.
 void UciEngine::SendInfo(const EngineService::Report& report) {
-    std::ostringstream line;
-    line << "info depth " << report.depth << " score ";
-    if (Score::IsMateScore(report.score)) {
-        line << "mate " << Score::MovesToMate(report.score);
+    if (report.lines.size() < 2) {
+        SendInfoLine(report, report.score, report.principalVariation, 0);
+        return;
+    }
+    for (std::size_t i = 0; i < report.lines.size(); i++) {
+        SendInfoLine(report, report.lines[i].score, report.lines[i].principalVariation, static_cast<int>(i) + 1);
+    }
+}
+
+void UciEngine::SendInfoLine(const EngineService::Report& report, int score, const std::vector<Move>& line,
+                             int lineNumber) {
+    std::ostringstream text;
+    text << "info depth " << report.depth;
+    if (lineNumber > 0) text << " multipv " << lineNumber;
+    text << " score ";
+    if (Score::IsMateScore(score)) {
+        text << "mate " << Score::MovesToMate(score);
     } else {
-        line << "cp " << report.score;
+        text << "cp " << score;
     }
     const std::int64_t elapsed = report.time.count();
-    line << " nodes " << report.nodes << " nps " << report.nodes * 1000 / std::max<std::int64_t>(1, elapsed) << " time "
+    text << " nodes " << report.nodes << " nps " << report.nodes * 1000 / std::max<std::int64_t>(1, elapsed) << " time "
          << elapsed;
-    if (!report.principalVariation.empty()) {
-        line << " pv";
-        for (const Move move : report.principalVariation) line << ' ' << LongAlgebraicNotation::FromMove(move);
+    if (!line.empty()) {
+        text << " pv";
+        for (const Move move : line) text << ' ' << LongAlgebraicNotation::FromMove(move);
     }
-    Send(line.str());
+    Send(text.str());
 }
 
 // On the search thread, once the search has ended (and, for infinite and ponder, stop or

@@ -47,6 +47,7 @@ private:
     int hashMegabytes = 1;  // before the engine, which is made with a table of this size
     EngineService engine;
     bool ownBook = false;
+    int multiPV = 1;  // best moves reported a search (read by go, set while idle)
     std::string bookFile;
     // The outside engine's verdicts on the book's moves (empty: every book move is played).
     std::string bookCheckFile;
@@ -82,5 +83,7 @@ private:
     // The go parameters as limits; an error message instead when one cannot be read.
     std::optional<std::string> ReadLimits(const Tokens& tokens, SearchLimits& limits);
     void SendInfo(const EngineService::Report& report);
+    // lineNumber 0: no multipv field.
+    void SendInfoLine(const EngineService::Report& report, int score, const std::vector<Move>& line, int lineNumber);
     void SendBestMove(const EngineService::Report& report);
 };

@@ -1,6 +1,5 @@
 #include "view/Board3DAi.h"
 
-#include "choices/Globals.h"
 #include "core/BoardRepresentation.h"
 #include "core/DevLog.h"
 #include "platform/object/GameObject.h"
@@ -16,15 +15,9 @@ void Board3DAi::DeselectSquare(Coord) { ResetSquareColours(true); }
 
 void Board3DAi::EndOfSlide(const Board& board, Coord start) {
     UpdatePosition(board);
-    onChangingMove.Invoke();
+    onSlideEnded.Invoke();
     ResetSquareColours(true);
-    Globals::inputLock = false;
     ResetPiecePosition(start);
-}
-
-// A scene left while a move still waits or slides leaves no lock behind for the next game.
-void Board3DAi::OnDestroy() {
-    if (sliding()) Globals::inputLock = false;
 }
 
 void Board3DAi::MarkerRemoved(const platform::GameObject& tile, const platform::GameObject& marker, std::size_t index) {

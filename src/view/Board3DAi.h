@@ -1,8 +1,7 @@
 // The 3D board of the scene against the computer ("Ai3D"): Board3D, except that every move
-// slides, a computer's move only after a 2-second pause, and the end of each slide switches
-// the clocks to the side now to move and unlocks the human player's input (Globals.inputLock,
-// which the controller sets when the move is made). It re-marks the last move when a
-// selection is dropped, and logs each marker it removes.
+// slides, a computer's move only after a 2-second pause, and the end of each slide is
+// reported (the game then passes the turn on the clocks and unlocks the board). It re-marks
+// the last move when a selection is dropped, and logs each marker it removes.
 #pragma once
 
 #include "view/Board3D.h"
@@ -11,9 +10,8 @@ class Board3DAi : public Board3D {
 public:
     static constexpr float computerMoveDelaySeconds = 2;
 
-    // Raised at the end of each slide, between the models' rebuild and the marks: the game
-    // switches the clocks to the side to move there (the view sits below the HUD).
-    platform::Event<> onChangingMove;
+    // Raised at the end of each slide, between the models' rebuild and the marks.
+    platform::Event<> onSlideEnded;
 
     Board3DAi() = default;
     Board3DAi(const Board3DAi&) = delete;
@@ -22,7 +20,6 @@ public:
     void OnMoveMade(const Board& board, Move move, bool aiTurn) override;
     // The last move is marked again.
     void DeselectSquare(Coord coord) override;
-    void OnDestroy() override;
 
 protected:
     void EndOfSlide(const Board& board, Coord start) override;

@@ -3,11 +3,11 @@
 #include "core/BoardRepresentation.h"
 #include "core/DevLog.h"
 #include "core/Piece.h"
+#include "platform/Primitives.h"
 #include "platform/Time.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/Primitives.h"
 
 #include <algorithm>
 

@@ -2,11 +2,11 @@
 
 #include "core/BoardRepresentation.h"
 #include "core/Piece.h"
+#include "platform/Primitives.h"
 #include "platform/Time.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/Primitives.h"
 #include "platform/render/Shader.h"
 #include "platform/render/SpriteRenderer.h"
 

@@ -1,5 +1,6 @@
 // Loading, making and undoing moves: state words, keys, lists, counters and the
 // repetition history.
+#include "DevLogCapture.h"
 #include "core/Board.h"
 #include "core/BoardRepresentation.h"
 #include "core/FenUtility.h"
@@ -83,16 +84,6 @@ void ExpectListsMatchSquares(const Board& board) {
     }
 }
 
-// The incremental key carries enPassantFile[0] exactly when the loaded position had no
-// en-passant file; the full calculation carries it exactly when none is set now.
-std::uint64_t ExpectedIncrementalKey(const Board& board, bool loadedWithEnPassantFile) {
-    const Zobrist::Numbers& numbers = Zobrist::Get();
-    std::uint64_t key = Zobrist::CalculateZobristKey(board);
-    const bool enPassantFileNow = ((board.currentGameState >> 4) & 15) != 0;
-    if (enPassantFileNow != loadedWithEnPassantFile) key ^= numbers.enPassantFile[0];
-    return key;
-}
-
 struct Snapshot {
     std::array<int, 64> squares;
     std::array<int, 2> kings;
@@ -102,11 +93,13 @@ struct Snapshot {
     std::vector<std::uint32_t> history;
     int plyCount, fiftyMoveCounter;
     std::uint64_t key;
+    std::vector<std::uint64_t> repetitions;
 
     explicit Snapshot(const Board& b)
         : squares(b.Square), kings(b.KingSquare), whiteToMove(b.WhiteToMove), colourToMove(b.ColourToMove),
           opponentColour(b.OpponentColour), colourToMoveIndex(b.ColourToMoveIndex), state(b.currentGameState),
-          history(b.gameStateHistory), plyCount(b.plyCount), fiftyMoveCounter(b.fiftyMoveCounter), key(b.ZobristKey) {}
+          history(b.gameStateHistory), plyCount(b.plyCount), fiftyMoveCounter(b.fiftyMoveCounter), key(b.ZobristKey),
+          repetitions(b.RepetitionPositionHistory) {}
     bool operator==(const Snapshot&) const = default;
 };
 
@@ -135,9 +128,12 @@ TEST(Board, DoublePawnStepSetsTheEnPassantFileAndStartsANewHistory) {
     EXPECT_EQ(board.currentGameState, 0x5Fu);
     EXPECT_EQ(board.fiftyMoveCounter, 0);
     EXPECT_EQ(board.RepetitionPositionHistory, std::vector<std::uint64_t>{board.ZobristKey});
-    EXPECT_EQ(board.ZobristKey, Zobrist::CalculateZobristKey(board) ^ Zobrist::Get().enPassantFile[0]);
+    EXPECT_EQ(board.ZobristKey, Zobrist::CalculateZobristKey(board));
     board.UnmakeMove(Move(12, 28, Move::Flag::PawnTwoForward));
-    EXPECT_TRUE(board.RepetitionPositionHistory.empty());
+    // The take-back brings back the history the pawn move ended.
+    Board start;
+    start.LoadStartPosition();
+    EXPECT_EQ(board.RepetitionPositionHistory, start.RepetitionPositionHistory);
 }
 
 TEST(Board, HalfMoveClockFromTheFenGoesIntoTheCounterAndTheFirstStateWord) {
@@ -177,17 +173,52 @@ TEST(Board, RepetitionHistoryCountsEveryPositionFromItsFirstOccurrence) {
     EXPECT_EQ(afterPawn.RepetitionPositionHistory.size(), 5u);
 }
 
-TEST(Board, MovesInsideTheSearchLeaveTheRepetitionHistoryAndTheCounterAlone) {
+// A take-back of a pawn move or a capture must not forget the positions before it: the
+// start position (the loaded one counts) reached again by the knights, a pawn move or
+// captures taken back, and the knights' dance again makes the third occurrence. The
+// counter comes back too.
+TEST(Board, ATakeBackOfAnIrreversibleMoveRestoresTheRepetitionHistoryAndTheCounter) {
+    const std::vector<std::pair<std::string, std::string>> shuffle = {
+        {"g1", "f3"}, {"g8", "f6"}, {"f3", "g1"}, {"f6", "g8"}};
+    const std::vector<std::pair<std::string, std::string>> irreversible[] = {
+        {{"e2", "e4"}},                                            // a pawn move
+        {{"b1", "c3"}, {"d7", "d5"}, {"c3", "d5"}, {"d8", "d5"}},  // captures, one taken back after another
+    };
+    for (const auto& moves : irreversible) {
+        Board board;
+        board.LoadStartPosition();
+        const std::uint64_t start = board.ZobristKey;
+        Play(board, shuffle);
+        const Snapshot twice(board);
+        std::vector<Move> played;
+        for (const auto& [from, to] : moves) {
+            played.push_back(FindMove(board, from, to));
+            board.MakeMove(played.back());
+        }
+        for (auto move = played.rbegin(); move != played.rend(); ++move) board.UnmakeMove(*move);
+        EXPECT_TRUE(Snapshot(board) == twice) << moves.front().first << moves.front().second;
+        Play(board, shuffle);
+        EXPECT_EQ(std::count(board.RepetitionPositionHistory.begin(), board.RepetitionPositionHistory.end(), start), 3);
+        EXPECT_EQ(board.fiftyMoveCounter, 8);
+    }
+}
+
+// Inside the search the history stays the game's; the counter restarts on a pawn move there
+// too, so the search sees the fifty-move rule coming.
+TEST(Board, MovesInsideTheSearchLeaveTheRepetitionHistoryAlone) {
     Board board;
     board.LoadPosition("4k3/8/8/8/8/8/4P3/4K3 w - - 9 40");
     const std::vector<std::uint64_t> history = board.RepetitionPositionHistory;
     const Move push = FindMove(board, "e2", "e3");
     board.MakeMove(push, true);
     EXPECT_EQ(board.RepetitionPositionHistory, history);
-    EXPECT_EQ(board.fiftyMoveCounter, 10);
+    EXPECT_EQ(board.fiftyMoveCounter, 0);
     board.UnmakeMove(push, true);
     EXPECT_EQ(board.RepetitionPositionHistory, history);
     EXPECT_EQ(board.fiftyMoveCounter, 9);
+    const Move kingMove = FindMove(board, "e1", "d1");
+    board.MakeMove(kingMove, true);
+    EXPECT_EQ(board.fiftyMoveCounter, 10);
 }
 
 TEST(Board, CastlingMovesTheRookAndRightsFollowTheCornerSquares) {
@@ -214,7 +245,7 @@ TEST(Board, CastlingMovesTheRookAndRightsFollowTheCornerSquares) {
         board.LoadPosition("r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1");
         board.MakeMove(FindMove(board, c.from, c.to));
         EXPECT_EQ(board.currentGameState & 15, c.rights) << c.from << c.to;
-        EXPECT_EQ(board.ZobristKey, ExpectedIncrementalKey(board, false)) << c.from << c.to;
+        EXPECT_EQ(board.ZobristKey, Zobrist::CalculateZobristKey(board)) << c.from << c.to;
     }
 }
 
@@ -240,7 +271,7 @@ TEST(Board, EnPassantEmptiesAndRefillsTheCapturedPawnsSquare) {
     EXPECT_EQ(board.Square[43], Piece::Pawn | Piece::White);
     EXPECT_EQ(board.pawns[1].Count(), 0);
     EXPECT_EQ(board.currentGameState >> 8 & 63, static_cast<std::uint32_t>(Piece::Pawn));
-    EXPECT_EQ(board.ZobristKey, ExpectedIncrementalKey(board, true));
+    EXPECT_EQ(board.ZobristKey, Zobrist::CalculateZobristKey(board));
     board.UnmakeMove(capture);
     EXPECT_EQ(board.Square[35], Piece::Pawn | Piece::Black);
     EXPECT_EQ(board.Square[43], Piece::None);
@@ -313,8 +344,10 @@ TEST(Board, EveryMoveIsUndoneExactlyInAndOutOfTheSearch) {
     }
 }
 
-// Long random games: after every move the key matches a full calculation and the lists
-// match the squares; undoing the whole game gives back the loaded position exactly.
+// Long random games: after every move the key matches a full calculation and the key of the
+// same position loaded from its FEN (so an opening book finds a position however it was
+// reached), and the lists match the squares; undoing the whole game gives back the loaded
+// position exactly.
 TEST(Board, LongRandomGamesKeepEverythingConsistentAndUndoCompletely) {
     const char* fens[] = {FenUtility::startFen, kiwipete, "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
                           "rnbqkbnr/pp1ppppp/8/2pP4/8/8/PPP1PPPP/RNBQKBNR w KQkq c6 0 3"};
@@ -324,7 +357,6 @@ TEST(Board, LongRandomGamesKeepEverythingConsistentAndUndoCompletely) {
         for (int game = 0; game < 20; game++) {
             Board board;
             board.LoadPosition(fen);
-            const bool loadedWithEnPassantFile = ((board.currentGameState >> 4) & 15) != 0;
             const Snapshot start(board);
             std::vector<Move> played;
             std::vector<Snapshot> before;
@@ -335,8 +367,11 @@ TEST(Board, LongRandomGamesKeepEverythingConsistentAndUndoCompletely) {
                 before.emplace_back(board);
                 board.MakeMove(move);
                 played.push_back(move);
-                ASSERT_EQ(board.ZobristKey, ExpectedIncrementalKey(board, loadedWithEnPassantFile))
+                ASSERT_EQ(board.ZobristKey, Zobrist::CalculateZobristKey(board))
                     << fen << " after " << move.Name() << ": " << FenUtility::CurrentFen(board);
+                Board reloaded;
+                reloaded.LoadPosition(FenUtility::CurrentFen(board));
+                ASSERT_EQ(reloaded.ZobristKey, board.ZobristKey) << FenUtility::CurrentFen(board);
                 ASSERT_EQ(board.gameStateHistory.size(), played.size() + 1);
                 ASSERT_EQ(board.RepetitionPositionHistory.back(), board.ZobristKey);
                 ExpectListsMatchSquares(board);
@@ -453,6 +488,27 @@ TEST(Board, OnlyTheMarkedBoardReportsCapturesToItsTrays) {
     }
 }
 
+// The game's board says when it takes back a promotion; no other board does (the search
+// undoes thousands of them, on its own thread).
+TEST(Board, OnlyTheMarkedBoardLogsAPromotionTakenBack) {
+    for (const bool markedBoard : {true, false}) {
+        RecordingTrays trays;
+        Board board;
+        if (markedBoard) board.ReportCapturesTo(&trays);
+        board.LoadPosition("4k3/1P6/8/8/8/8/8/4K3 w - - 0 1");
+        const Move promotion = FindMove(board, "b7", "b8", Move::Flag::PromoteToRook);
+        testing_support::DevLogCapture log;
+        for (const bool inSearch : {false, true}) {
+            board.MakeMove(promotion, inSearch);
+            board.UnmakeMove(promotion, inSearch);
+        }
+        const std::vector<std::string> expected =
+            markedBoard ? std::vector<std::string>{"Unmake Move", "Remove Pieces", "Unmake Move", "Remove Pieces"}
+                        : std::vector<std::string>{};
+        EXPECT_EQ(log.Lines(), expected) << (markedBoard ? "the game's board" : "another board");
+    }
+}
+
 }  // namespace
 
 // A null move hands the turn over: the key is the one of the same placement with the other
@@ -478,8 +534,7 @@ TEST(Board, ANullMovePassesTheTurnAndIsUndoneExactly) {
         Board expected;
         expected.LoadPosition(c.afterNullMove);
         EXPECT_EQ(FenUtility::CurrentFen(board), c.afterNullMove);
-        EXPECT_EQ(board.ZobristKey, ExpectedIncrementalKey(board, std::string(c.fen).find(" c6 ") != std::string::npos))
-            << c.fen;
+        EXPECT_EQ(board.ZobristKey, Zobrist::CalculateZobristKey(board)) << c.fen;
         EXPECT_EQ(board.EnPassantSquare(), -1) << c.fen;
         MoveGenerator generator;
         EXPECT_EQ(generator.GenerateMoves(board).size(), MoveGenerator().GenerateMoves(expected).size()) << c.fen;

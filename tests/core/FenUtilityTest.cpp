@@ -94,11 +94,11 @@ TEST(FenUtility, HalfMoveClockAndFullMoveNumber) {
     }
 }
 
-// The largest clock the reader takes survives moves made and undone, and the writer's text
-// of every position on the way reads back.
-TEST(FenUtility, TheLargestClockRoundTrips) {
+// The largest clock and full-move number the reader takes survive moves made and undone, and
+// the writer's text of every position on the way reads back (both stop at their largest).
+TEST(FenUtility, TheLargestCountersRoundTrip) {
     Board board;
-    board.LoadPosition("4k3/8/8/8/8/8/8/R3K3 w - - 262143 1");
+    board.LoadPosition("4k3/8/8/8/8/8/8/R3K3 w - - 262143 16777216");
     const std::vector<Move> moves = {Move(0, 8), Move(60, 59), Move(8, 0)};
     for (const Move move : moves) {
         board.MakeMove(move, true);
@@ -108,7 +108,7 @@ TEST(FenUtility, TheLargestClockRoundTrips) {
         EXPECT_EQ(FenUtility::CurrentFen(reread), FenUtility::CurrentFen(board));
     }
     for (auto move = moves.rbegin(); move != moves.rend(); ++move) board.UnmakeMove(*move, true);
-    EXPECT_EQ(FenUtility::CurrentFen(board), "4k3/8/8/8/8/8/8/R3K3 w - - 262143 1");
+    EXPECT_EQ(FenUtility::CurrentFen(board), "4k3/8/8/8/8/8/8/R3K3 w - - 262143 16777216");
     EXPECT_EQ(board.currentGameState >> 14, static_cast<std::uint32_t>(Board::largestFiftyMoveCounter));
 }
 
@@ -162,6 +162,8 @@ TEST(FenUtility, MalformedTextIsAnErrorThatSaysWhere) {
         {"4k3/8/8/8/8/8/8/4K3 w - e6 0 1", {"field 4", "'e'", "black pawn on e5"}},
         {"4k3/8/4n3/4p3/8/8/8/4K3 w - e6 0 1", {"field 4", "nothing on e6"}},
         {"4k3/8/8/8/4p3/8/8/4K3 b - e3 0 1", {"field 4", "white pawn on e4"}},
+        {"rnbqkbnr/pppppppp/8/8/4P3/8/PPPPPP1P/RNBQKBNR b KQkq e3 0 1", {"field 4", "nothing on e3 or e2"}},
+        {"rnb1kbnr/ppppqppp/8/4p3/8/8/PPPPPPPP/RNBQKBNR w KQkq e6 0 2", {"field 4", "nothing on e6 or e7"}},
         // Counters: whole numbers that fit the board's counters.
         {"8/8/8/8/8/8/8/8 w - - 999999 1", {"field 5", "999999", "262143"}},
         {"8/8/8/8/8/8/8/8 w - - 262144 1", {"field 5", "262144"}},

@@ -178,9 +178,23 @@ TEST(MoveGenerator, TheOpponentKingIsNeverCaptured) {
     }
 }
 
+// A side without its king (a study) is never in check and has nothing pinned: its pieces
+// move freely, whatever stands on a1 or attacks it.
 TEST(MoveGenerator, ASideWithoutAKingMovesItsOtherPieces) {
-    EXPECT_EQ(Generate("4k3/8/8/8/8/8/8/R7 w - - 0 1").size(), 14u);
-    EXPECT_EQ(Generate("4k3/8/8/8/8/8/8/8 w - - 0 1").size(), 0u);
+    struct Case {
+        const char* fen;
+        std::size_t moves;
+    };
+    const Case cases[] = {
+        {"4k3/8/8/8/8/8/8/R7 w - - 0 1", 14},    {"4k3/8/8/8/8/8/8/8 w - - 0 1", 0},
+        {"R6q/8/8/8/8/8/8/4K3 b - - 0 1", 21},    // a8 "checks" a1 along the file
+        {"4k3/8/8/8/8/8/8/N6r w - - 0 1", 2},     // the knight on a1 is no king in check
+        {"4k3/8/8/8/8/8/1p6/N7 w - - 0 1", 2},    // nor checked by a pawn
+        {"4k3/8/8/8/8/1n6/8/B7 w - - 0 1", 7},    // or by a knight
+        {"4k3/8/8/4b3/8/8/1N6/8 w - - 0 1", 4},   // b2 is not pinned against a1
+        {"7k/6q1/8/3pP3/8/8/8/8 w - d6 0 1", 2},  // nor e5, and it may take en passant
+    };
+    for (const Case& c : cases) EXPECT_EQ(Generate(c.fen).size(), c.moves) << c.fen;
 }
 
 TEST(MoveGenerator, GenerationLeavesTheBoardAsItWas) {

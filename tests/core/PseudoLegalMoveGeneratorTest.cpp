@@ -4,6 +4,7 @@
 #include "core/Board.h"
 #include "core/DevLog.h"
 #include "core/FenUtility.h"
+#include "core/MoveGenerator.h"
 #include "core/PseudoLegalMoveGenerator.h"
 
 #include <cstdint>
@@ -21,6 +22,19 @@ std::uint64_t FilteredPerft(Board& board, PseudoLegalMoveGenerator& generator, i
         if (!generator.Illegal()) nodes += depth == 1 ? 1 : FilteredPerft(board, generator, depth - 1);
         board.UnmakeMove(move, true);
         // The nested call pointed the generator at the same board; nothing else changes.
+    }
+    return nodes;
+}
+
+std::uint64_t LegalPerft(Board& board, int depth) {
+    MoveGenerator generator;
+    const MoveList moves = generator.GenerateMoves(board);
+    if (depth == 1) return static_cast<std::uint64_t>(moves.size());
+    std::uint64_t nodes = 0;
+    for (const Move move : moves) {
+        board.MakeMove(move, true);
+        nodes += LegalPerft(board, depth - 1);
+        board.UnmakeMove(move, true);
     }
     return nodes;
 }
@@ -70,6 +84,29 @@ TEST(PseudoLegalMoveGenerator, FilteredCountsMatchTheLegalGenerator) {
         board.LoadPosition(c.fen);
         PseudoLegalMoveGenerator generator;
         EXPECT_EQ(FilteredPerft(board, generator, c.depth), c.nodes) << c.fen;
+    }
+    DevLog::SetSink(previous);
+}
+
+// Where stockfish cannot count (it needs both kings), the make-and-test of the pseudo-legal
+// moves checks the legal generator: positions with a side, or both, without a king.
+TEST(PseudoLegalMoveGenerator, FilteredCountsMatchTheLegalGeneratorWithoutKings) {
+    DevLog::Sink previous = DevLog::SetSink(DevLog::Sink());
+    const char* fens[] = {
+        "R6q/8/8/8/8/8/8/4K3 b - - 0 1",
+        "8/1R6/3R4/3N4/1R5K/2Q5/2p2q2/BN6 w - - 0 1",
+        "r3k2r/1pp5/8/3pP3/8/8/8/NB4nq w kq d6 0 1",
+        "8/3p4/8/4P3/8/8/8/R3KN1r b Q - 0 1",
+        "8/2p5/3p4/1P5r/1R3p2/8/4P1P1/8 w - - 0 1",
+    };
+    for (const char* fen : fens) {
+        for (int depth = 1; depth <= 3; depth++) {
+            Board board;
+            board.LoadPosition(fen);
+            PseudoLegalMoveGenerator pseudoLegal;
+            const std::uint64_t filtered = FilteredPerft(board, pseudoLegal, depth);
+            EXPECT_EQ(LegalPerft(board, depth), filtered) << fen << " depth " << depth;
+        }
     }
     DevLog::SetSink(previous);
 }

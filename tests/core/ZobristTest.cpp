@@ -97,8 +97,8 @@ TEST_F(RandomNumbersFile, ADeletedFileComesBackTheSame) {
     EXPECT_EQ(ReadText(path), first);
 }
 
-TEST_F(RandomNumbersFile, AnExistingFileIsReadWhateverItHoldsAndNumbersAfterTheLastAreIgnored) {
-    std::vector<std::uint64_t> numbers(Zobrist::numbersInFile + 3);
+TEST_F(RandomNumbersFile, AnExistingFileIsReadWhateverNumbersItHolds) {
+    std::vector<std::uint64_t> numbers(Zobrist::numbersInFile);
     for (std::size_t i = 0; i < numbers.size(); i++) numbers[i] = i + 1;
     fs::create_directories(path.parent_path());
     WriteText(path, Join(numbers) + "\n");
@@ -122,6 +122,8 @@ TEST_F(RandomNumbersFile, ADamagedFileIsAnErrorNamingFileAndFieldAndIsLeftAlone)
         {Join(shortList), "holds 1049 numbers"},
         {badField, "field 2"},
         {Join(numbers) + ",", "field 1051"},
+        // Numbers beyond those the keys use: not a file this program wrote.
+        {Join(numbers) + ",7", "holds 1051 numbers, 1050 are needed, no more and no fewer"},
         {"-5," + Join(shortList), "field 1"},
         {"", "field 1"},
         {"18446744073709551616," + Join(shortList), "field 1"},
@@ -156,6 +158,8 @@ TEST(Zobrist, TheDataFolderComesFromTheEnvironment) {
     EXPECT_TRUE(fs::exists(Zobrist::RandomNumbersPath()));
 }
 
+// enPassantFile[0] is in every key, as in every position reached by moves from a loaded one
+// (moves XOR in only a set file's number).
 TEST(Zobrist, TheKeyIsTheXorOfPiecesSideCastlingAndEnPassantFile) {
     const Zobrist::Numbers& numbers = Zobrist::Get();
     Board board;
@@ -163,7 +167,7 @@ TEST(Zobrist, TheKeyIsTheXorOfPiecesSideCastlingAndEnPassantFile) {
     const std::uint64_t expected = numbers.piecesArray[1][0][4] ^ numbers.piecesArray[6][0][7] ^
                                    numbers.piecesArray[2][0][28] ^ numbers.piecesArray[2][1][27] ^
                                    numbers.piecesArray[1][1][60] ^ numbers.sideToMove ^ numbers.castlingRights[1] ^
-                                   numbers.enPassantFile[5];
+                                   numbers.enPassantFile[0] ^ numbers.enPassantFile[5];
     EXPECT_EQ(Zobrist::CalculateZobristKey(board), expected);
     EXPECT_EQ(board.ZobristKey, expected);
 }

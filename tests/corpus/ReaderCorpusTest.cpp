@@ -18,8 +18,11 @@
 #include "notation/PGNCreator.h"
 #include "notation/PGNGameWriter.h"
 #include "notation/PGNLoader.h"
+#include "tools/ArenaOpenings.h"
+#include "tools/MatchReferee.h"
 #include "tools/Perft.h"
 #include "tools/PlayerInfo.h"
+#include "tools/TacticsSuite.h"
 #include "tools/VersusInfo.h"
 
 #include <algorithm>
@@ -31,8 +34,13 @@
 #include <string>
 #include <vector>
 
+using Chess::Testing::ArenaOpening;
+using Chess::Testing::ArenaOpenings;
+using Chess::Testing::MatchReferee;
 using Chess::Testing::Perft;
 using Chess::Testing::PlayerInfo;
+using Chess::Testing::TacticsPosition;
+using Chess::Testing::TacticsSuite;
 using Chess::Testing::VersusInfo;
 using testing_support::DevLogCapture;
 using testing_support::TemporaryFolder;
@@ -217,6 +225,30 @@ std::string ReadGamesFile(const fs::path& path, const std::string& text) {
     return "";
 }
 
+// A tactics suite: every position is one another engine can be asked about, with its move.
+std::string ReadTacticsSuite(const fs::path& path, const std::string&) {
+    try {
+        for (const TacticsPosition& position : TacticsSuite::Read(path.string())) position.BestMove();
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+    return "";
+}
+
+// Openings for engine games: engines must be able to play on from the end of each.
+std::string ReadArenaOpenings(const fs::path& path, const std::string&) {
+    try {
+        for (const ArenaOpening& opening : ArenaOpenings::FromFile(path.string(), 20)) {
+            Board board = opening.StartPosition();
+            for (const Move move : opening.moves) board.MakeMove(move);
+            EXPECT_EQ(MatchReferee::Unplayable(board), "");
+        }
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+    return "";
+}
+
 // Feeds every file of the reader's folder to it, in name order.
 void FeedCorpus(const std::string& folder, const Reader& reader) {
     DevLogCapture log;  // the notation reader logs every stop
@@ -250,6 +282,8 @@ TEST(ReaderCorpus, PerftBreakdowns) { FeedCorpus("perft-expected", ReadPerftExpe
 TEST(ReaderCorpus, Settings) { FeedCorpus("settings", ReadSettings); }
 TEST(ReaderCorpus, MatchFiles) { FeedCorpus("match-file", ReadMatchFile); }
 TEST(ReaderCorpus, GamesFiles) { FeedCorpus("games-file", ReadGamesFile); }
+TEST(ReaderCorpus, TacticsSuites) { FeedCorpus("tactics-suite", ReadTacticsSuite); }
+TEST(ReaderCorpus, ArenaOpenings) { FeedCorpus("arena-openings", ReadArenaOpenings); }
 
 // Too large to keep as files: values nested a hundred thousand deep.
 TEST(ReaderCorpus, MatchFilesNestedWithoutEnd) {

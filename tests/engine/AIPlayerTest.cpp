@@ -236,3 +236,15 @@ TEST_F(AIPlayerTest, AbortRequestsFromAnotherThreadWhileTurnsGoOn) {
     EXPECT_EQ(chosen.size(), 5u);
     for (const Move move : chosen) EXPECT_TRUE(IsLegal(board, move));
 }
+
+// No shipped settings do it, but settings that deepen without a fixed depth in direct mode
+// have no timer to stop them: their time per move does, and the main thread gets its move.
+TEST_F(AIPlayerTest, ADirectSearchWithoutAFixedDepthStopsAtItsTime) {
+    settings.useThreading = false;
+    settings.searchTimeMillis = 20;
+    auto player = MakePlayer();
+    player->NotifyTurnToMove();
+    player->Update();
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_TRUE(IsLegal(board, chosen[0]));
+}

@@ -74,6 +74,13 @@ TEST(Search, ThreadedSearchLogsOnlyTheSettingsLine) {
     p.settings.useThreading = true;
     p.search.StartSearch();
     EXPECT_EQ(log.Lines(), std::vector<std::string>{"settings::True"});
+
+    // Promotions made and undone by the search say nothing either.
+    DevLogCapture promotionLog;
+    SearchedPosition promoting("r3k3/1P6/8/8/8/8/8/4K3 w - - 0 1", 3);
+    promoting.settings.useThreading = true;
+    promoting.search.StartSearch();
+    EXPECT_EQ(promotionLog.Lines(), std::vector<std::string>{"settings::True"});
 }
 
 TEST(Search, BlackMateIsAnnouncedForBlack) {
@@ -108,6 +115,33 @@ TEST(Search, RepeatingAGamePositionScoresAsADraw) {
     const auto [move, eval] = p.search.GetSearchResult();
     EXPECT_EQ(move, FindMove(p.board, "g1f3"));
     EXPECT_EQ(eval, 0);
+}
+
+// The fifty-move rule and material that cannot mate are draws in the search as on the board;
+// a mate on the hundredth half-move still mates, and a capture restarts the count.
+TEST(Search, DrawsByRuleScoreZero) {
+    struct Case {
+        const char* fen;
+        bool drawn;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"8/8/8/4k3/8/8/8/KQ6 w - - 99 150", true, "any move but a mate makes the hundredth half-move"},
+        {"8/8/8/3Bk3/8/8/8/K7 w - - 0 1", true, "a lone bishop cannot mate"},
+        {"k1K5/b7/8/1N6/8/8/8/8 w - - 0 1", false, "a knight against a bishop mates: Nc7"},
+        {"8/8/8/4k3/8/8/1n6/KQ6 w - - 99 150", false, "taking the knight restarts the count"},
+        {"6k1/5ppp/8/8/8/8/8/R5K1 w - - 99 80", false, "Ra8 mates on the hundredth half-move"},
+    };
+    for (const Case& c : cases) {
+        SearchedPosition p(c.fen, 4);
+        p.search.StartSearch();
+        const int eval = p.search.GetSearchResult().second;
+        if (c.drawn) {
+            EXPECT_EQ(eval, 0) << c.fen << ": " << c.why;
+        } else {
+            EXPECT_NE(eval, 0) << c.fen << ": " << c.why;
+        }
+    }
 }
 
 TEST(Search, OfEquallyScoredMovesTheFirstOrderedStays) {
@@ -197,20 +231,32 @@ TEST(Search, AbortKeepsTheLastCompletedIteration) {
     EXPECT_EQ(p.search.GetSearchResult(), completed.back());
 }
 
-TEST(Search, StoresNothingInTheTableOnceAborted) {
-    // The first promotion undone inside the search logs a line; the abort is raised there,
-    // deep inside iteration 1, and the table must not change after that.
-    SearchedPosition p("r3k3/1P6/8/8/8/8/8/4K3 w - - 0 1", 0);
+// Raises the abort when the first capture is taken back, deep inside iteration 1, and keeps
+// the table as it stood then.
+class AbortAtFirstRestoredCapture : public CaptureTrays {
+public:
+    AbortAtFirstRestoredCapture(Search& search) : search(search) {}
     std::vector<TranspositionTable::Entry> atAbort;
+    void PieceCaptured(int, int, bool) override {}
+    void PieceRestored(int, int, bool) override {
+        if (!atAbort.empty()) return;
+        search.EndSearch();
+        const TranspositionTable& table = search.Table();
+        for (std::uint64_t i = 0; i < table.size; i++) atAbort.push_back(table.Slot(i));
+    }
+
+private:
+    Search& search;
+};
+
+TEST(Search, StoresNothingInTheTableOnceAborted) {
+    SearchedPosition p("r3k3/1P6/8/8/8/8/8/4K3 w - - 0 1", 0);
+    AbortAtFirstRestoredCapture aborter(p.search);
+    p.board.ReportCapturesTo(&aborter);
     const TranspositionTable& table = p.search.Table();
-    const DevLog::Sink previous = DevLog::SetSink([&](DevLog::Kind, const std::string& line) {
-        if (line == "Unmake Move" && atAbort.empty()) {
-            p.search.EndSearch();
-            for (std::uint64_t i = 0; i < table.size; i++) atAbort.push_back(table.Slot(i));
-        }
-    });
     p.search.StartSearch();
-    DevLog::SetSink(previous);
+    p.board.ReportCapturesTo(nullptr);
+    const std::vector<TranspositionTable::Entry>& atAbort = aborter.atAbort;
     ASSERT_FALSE(atAbort.empty());
     for (std::uint64_t i = 0; i < table.size; i++) {
         ASSERT_EQ(table.Slot(i).key, atAbort[i].key) << "slot " << i << " was written after the abort";

@@ -1,10 +1,10 @@
 // "Ai2D": the computer's moves shown on the board, the board seen from black's side when
 // player 1 plays black, the U key taking back on both boards, and a game that nothing the
-// player does mid-search or mid-slide can break.
+// player does mid-search or mid-slide can break. The computer is held through its search
+// (endless until released, or a number of positions), never timed on the wall clock.
 #include "FlatGame.h"
 #include "core/FenUtility.h"
 #include "core/Piece.h"
-#include "game/FramePacing.h"
 
 namespace game_testing {
 namespace {
@@ -17,17 +17,9 @@ protected:
         choices.p1Color = p1Color;
         return choices;
     }
-    // Frames until one more move has been made, by whichever side; false after ten seconds.
-    bool WaitForComputerMove() {
-        const std::size_t before = game().moves.size();
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (game().moves.size() == before) {
-            if (std::chrono::steady_clock::now() > limit) return false;
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
+    // The computer thinks until Release: the player's taps and keys land mid-search.
+    void Hold() { testing_support::HoldComputer(*game().aiSettings); }
+    void Release() { testing_support::ReleaseComputer(*game().aiSettings); }
     // The two boards agree on the position.
     void ExpectBoardsAgree() const {
         EXPECT_EQ(FenUtility::CurrentFen(board()), FenUtility::CurrentFen(game().searchPosition()));
@@ -42,21 +34,20 @@ TEST_F(ComputerGame, WithPlayerOneBlackTheComputerOpensAndTheBoardIsSeenFromBlac
     // h8 nearest the bottom left corner of the screen, a1 at the top right.
     EXPECT_LT(ScreenPoint("h8").x, ScreenPoint("a8").x);
     EXPECT_LT(ScreenPoint("h8").y, ScreenPoint("h1").y);
-    EXPECT_TRUE(hud().startP2Timer) << "the computer, player 2, is to move";
+    EXPECT_EQ(clocks().turn(), std::optional<bool>(true)) << "the computer, player 2, plays white";
 
     ASSERT_TRUE(WaitForComputer());
     EXPECT_EQ(game().moves.size(), 1u);
     EXPECT_FALSE(board().WhiteToMove);
     EXPECT_EQ(view().lastMadeMove, game().moves.back()) << "the computer's move is marked";
-    EXPECT_TRUE(hud().startP1Timer);
+    EXPECT_EQ(clocks().turn(), std::optional<bool>(false)) << "player 1's turn";
 
+    Hold();
     const std::string black = board().Square[BoardRepresentation::IndexFromCoord(4, 6)] ? "e7e5" : "d7d5";
     Play(black);
-    // Our move is recorded; the computer may have answered it already (its book move comes on
-    // the wall clock, a quarter of a second later, and a slow machine takes that long for the
-    // frames of our move's slide).
-    ASSERT_GE(game().moves.size(), 2u);
+    ASSERT_EQ(game().moves.size(), 2u) << "the computer thinks until released";
     EXPECT_EQ(BoardRepresentation::SquareNameFromIndex(game().moves[1].TargetSquare()), black.substr(2, 2));
+    Release();
     ASSERT_TRUE(WaitForComputer());
     EXPECT_EQ(game().moves.size(), 3u);
     ExpectBoardsAgree();
@@ -65,12 +56,12 @@ TEST_F(ComputerGame, WithPlayerOneBlackTheComputerOpensAndTheBoardIsSeenFromBlac
 
 TEST_F(ComputerGame, TheUKeyTakesBackTheComputersReplyAndTheMoveBeforeOnBothBoards) {
     Start(Computer());
-    game().aiSettings->useBook = false;
-    game().aiSettings->searchTimeMillis = 2000;  // long enough to still be thinking after the taps
+    Hold();
     Play("e2e4");
     ASSERT_TRUE(game().computerToMove());
     t->input->Stroke(platform::KeyCode::U);
     EXPECT_EQ(game().moves.size(), 1u) << "nothing while the computer thinks";
+    Release();
     ASSERT_TRUE(WaitForComputer());
     ASSERT_EQ(game().moves.size(), 2u);
     t->input->Stroke(platform::KeyCode::U);
@@ -79,18 +70,19 @@ TEST_F(ComputerGame, TheUKeyTakesBackTheComputersReplyAndTheMoveBeforeOnBothBoar
     ExpectBoardsAgree();
     EXPECT_TRUE(board().WhiteToMove);
     Play("d2d4");
+    Release();
     ASSERT_TRUE(WaitForComputer());
     ExpectBoardsAgree();
 }
 
 TEST_F(ComputerGame, TapsWhileTheComputerThinksMoveNothing) {
     Start(Computer());
-    game().aiSettings->useBook = false;
-    game().aiSettings->searchTimeMillis = 2000;  // long enough to still be thinking after the taps
+    Hold();
     Play("e2e4");
     ASSERT_TRUE(game().computerToMove());
-    EXPECT_TRUE(FramePacing::computerThinking);
+    EXPECT_TRUE(game().RealTimeNeeded()) << "counted frames keep to the wall clock while it thinks";
     for (const char* move : {"d2d4", "e7e5", "g8f6"}) Play(move);
+    Release();
     ASSERT_TRUE(WaitForComputer());
     EXPECT_EQ(game().moves.size(), 2u);
     EXPECT_EQ(PieceOn("d2"), Piece::Pawn | Piece::White);
@@ -99,9 +91,12 @@ TEST_F(ComputerGame, TapsWhileTheComputerThinksMoveNothing) {
 
 TEST_F(ComputerGame, PausingMidSearchLetsTheSearchFinish) {
     Start(Computer());
-    game().aiSettings->useBook = false;
+    Hold();
     Play("e2e4");
     hud().pauseButton();
+    Seconds(1);
+    ASSERT_TRUE(game().computerToMove());
+    Release();
     ASSERT_TRUE(WaitForComputer());
     EXPECT_EQ(game().moves.size(), 2u);
     hud().ResumeBtn();
@@ -119,7 +114,7 @@ TEST_F(ComputerGame, NewGamesForAButtonSetTheSidesAndTheView) {
     game().NewComputerVersusComputerGame();
     EXPECT_TRUE(view().whiteIsBottom);
     EXPECT_EQ(game().moves.size(), 0u);
-    for (int move = 1; move <= 4; move++) ASSERT_TRUE(WaitForComputerMove());
+    for (int move = 1; move <= 4; move++) ASSERT_TRUE(testing_support::PlayComputerMove(game(), [this] { Frames(1); }));
     EXPECT_GE(game().moves.size(), 4u) << "both sides play";
 }
 
@@ -133,8 +128,7 @@ TEST_F(ComputerGame, RestartingOrLeavingMidSearchOrMidSlideStartsClean) {
                           Case{"menu mid-search", true, 0.02f}}) {
         SCOPED_TRACE(c.name);
         Start(Computer());
-        game().aiSettings->useBook = false;
-        game().aiSettings->searchTimeMillis = 2000;
+        Hold();
         Tap("e2");
         Tap("e4");
         Seconds(c.after);
@@ -143,7 +137,7 @@ TEST_F(ComputerGame, RestartingOrLeavingMidSearchOrMidSlideStartsClean) {
             hud().BacktoMenu();
             Frames(2);
             EXPECT_EQ(platform::SceneManager::GetActiveScene().name(), "MenuScene");
-            EXPECT_FALSE(FramePacing::computerThinking);
+            EXPECT_EQ(platform::GameObject::FindObjectOfType<GameManagerBase>(), nullptr) << "no game left running";
             continue;
         }
         hud().Restart();
@@ -151,6 +145,7 @@ TEST_F(ComputerGame, RestartingOrLeavingMidSearchOrMidSlideStartsClean) {
         EXPECT_EQ(game().moves.size(), 0u);
         EXPECT_EQ(FenUtility::CurrentFen(board()), FenUtility::startFen);
         EXPECT_FALSE(game().computerToMove());
+        testing_support::QuickComputer(*game().aiSettings);  // the new scene's computer
         Play("e2e4");
         ASSERT_TRUE(WaitForComputer());
         ExpectBoardsAgree();

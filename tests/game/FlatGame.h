@@ -3,6 +3,7 @@
 // settings are filled as the menu would, and the developer log is captured.
 #pragma once
 
+#include "ComputerTurn.h"
 #include "DevLogCapture.h"
 #include "TestApp.h"
 #include "choices/Globals.h"
@@ -17,11 +18,9 @@
 #include "platform/ui/Label.h"
 #include "view/BoardUI.h"
 
-#include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
-#include <thread>
 
 namespace game_testing {
 
@@ -53,8 +52,6 @@ protected:
         Globals::p2Profile = choices.p2Profile;
         Globals::TenMintimerMode = choices.tenMinutes;
         Globals::MusicToggle = true;
-        Globals::undoCount = 0;
-        Globals::p1Timer = Globals::p2Timer = 0;
         const GameSceneOptions options{choices.fen};
         t.reset();  // one application at a time
         t = std::make_unique<platform::testing::TestApp>(
@@ -66,14 +63,14 @@ protected:
                 {"Ai2D", [options](platform::Scene& scene) { BuildAi2DScene(scene, options); }}},
             frameTime);
         t->app->LoadFirstScene(choices.computer ? "Ai2D" : "Human2D");
-        // A quick computer: a twentieth of a second a move, from the book when it can.
-        game().aiSettings->searchTimeMillis = 50;
+        testing_support::QuickComputer(*game().aiSettings);
         Frames(1);
     }
 
     GameManager2D& game() const { return *GameManager2D::instance; }
     GameUi& hud() const { return *GameUi::instance; }
     BoardUI& view() const { return static_cast<BoardUI&>(*game().boardUI); }
+    const GameClocks& clocks() const { return game().clocks(); }
     const Board& board() const { return game().board(); }
 
     void Frames(int n) { t->Frames(n); }
@@ -101,14 +98,10 @@ protected:
         return board().Square[BoardRepresentation::IndexFromCoord(square[0] - 'a', square[1] - '1')];
     }
 
-    // Frames until the computer has moved (its search runs on its own thread, on the wall
-    // clock); false after ten seconds.
+    // Until the computer has moved (no frame runs while it searches), then its slide.
     bool WaitForComputer() {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (game().computerToMove()) {
-            if (std::chrono::steady_clock::now() > limit) return false;
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            if (!testing_support::PlayComputerMove(game(), [this] { Frames(1); })) return false;
         }
         Seconds(0.2f);
         return true;

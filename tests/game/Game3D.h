@@ -5,6 +5,7 @@
 #pragma once
 
 #include "BoardGestures.h"
+#include "ComputerTurn.h"
 #include "DevLogCapture.h"
 #include "TestApp.h"
 #include "choices/Globals.h"
@@ -23,11 +24,9 @@
 #include "view/CameraMovement.h"
 #include "view/PieceLabel.h"
 
-#include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace game_testing {
@@ -55,8 +54,6 @@ protected:
         launch.tenMinutes = wanted.tenMinutes;
         choices::ApplyLaunchChoices(launch, wanted.scene);
         Globals::MusicToggle = true;
-        Globals::undoCount = 0;
-        Globals::p1Timer = Globals::p2Timer = 0;
         const GameSceneOptions options{wanted.fen};
         t.reset();  // one application at a time
         t = std::make_unique<platform::testing::TestApp>(
@@ -70,8 +67,7 @@ protected:
             frameTime, 1280, 720);
         t->parts.window->touchScreen = wanted.touchScreen;
         t->app->LoadFirstScene(wanted.scene);
-        // A quick computer: a twentieth of a second a move, from the book when it can.
-        game().aiSettings->searchTimeMillis = 50;
+        testing_support::QuickComputer(*game().aiSettings);
         Frames(1);
     }
 
@@ -79,6 +75,7 @@ protected:
     GameUi& hud() const { return *GameUi::instance; }
     Board3DView& view() const { return dynamic_cast<Board3DView&>(*game().boardUI); }
     CameraMovement& camera() const { return *platform::GameObject::FindObjectOfType<CameraMovement>(); }
+    const GameClocks& clocks() const { return game().clocks(); }
     const Board& board() const { return game().board(); }
 
     void Frames(int n) { t->Frames(n); }
@@ -123,14 +120,19 @@ protected:
         return tags;
     }
 
-    // Frames until the computer has moved and its move has been shown; false after eight
-    // seconds.
+    // Until the computer has moved (no frame runs while it searches).
+    bool ComputerMoves() {
+        return testing_support::PlayComputerMove(game(), [this] { Frames(1); });
+    }
+    // Until the computer has moved and its move has been shown (its pause and slide run on
+    // game time, frame by frame).
     bool WaitForComputer() {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(8);
-        while (game().computerToMove() || Globals::inputLock) {
-            if (std::chrono::steady_clock::now() > limit) return false;
+        while (game().computerToMove()) {
+            if (!ComputerMoves()) return false;
+        }
+        for (int frames = 0; Globals::inputLock; frames++) {
+            if (frames > 600) return false;
             Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         Seconds(0.2f);
         return true;

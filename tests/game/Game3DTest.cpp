@@ -6,7 +6,6 @@
 #include "Game3D.h"
 #include "core/FenUtility.h"
 #include "core/Piece.h"
-#include "game/FramePacing.h"
 #include "game/GameExport.h"
 #include "game/GameManagerPlus.h"
 #include "game/HumanPlayerBase.h"
@@ -205,30 +204,25 @@ TEST_F(Game3DPlay, Ai3DLocksInputUntilTheComputersMoveHasBeenShown) {
     ai.tenMinutes = true;
     Start(ai);
     EXPECT_FALSE(Globals::inputLock);
-    EXPECT_FALSE(hud().startP1Timer) << "no clock runs before the first move";
+    EXPECT_FALSE(clocks().turn()) << "no clock runs before the first move";
     Tap("e2");
     Tap("e4");
     EXPECT_TRUE(Globals::inputLock) << "locked from the move";
     ASSERT_TRUE(game().computerToMove());
     // The computer answers; its move is shown after the 2-second pause and the slide.
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (game().computerToMove() && std::chrono::steady_clock::now() < limit) {
-        Frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    ASSERT_FALSE(game().computerToMove());
+    ASSERT_TRUE(ComputerMoves());
     const Move reply = game().moves.back();
     const std::string from = BoardRepresentation::SquareNameFromIndex(reply.StartSquare());
     EXPECT_FALSE(Models(from).empty()) << "the reply is not shown yet";
     EXPECT_TRUE(Globals::inputLock);
-    EXPECT_TRUE(hud().startP2Timer) << "the computer's clock ran while it thought";
+    EXPECT_EQ(clocks().turn(), std::optional<bool>(false)) << "the computer's clock ran while it thought";
     // Taps while locked select nothing.
     Tap("d2");
     EXPECT_EQ(human().currentState, HumanPlayerBase::InputState::None);
     Seconds(2.8f);
     EXPECT_TRUE(Models(from).empty()) << "the reply has been shown";
     EXPECT_FALSE(Globals::inputLock);
-    EXPECT_TRUE(hud().startP1Timer) << "the player's clock runs once the reply is shown";
+    EXPECT_EQ(clocks().turn(), std::optional<bool>(true)) << "the player's clock runs once the reply is shown";
     Tap("d2");
     EXPECT_EQ(human().currentState, HumanPlayerBase::InputState::PieceSelected);
 }
@@ -268,11 +262,7 @@ TEST_F(Game3DPlay, LeavingOrRestartingMidPauseOrMidSlideLeavesNothingRunning) {
             Tap("e2");
             Tap("e4");
             // The computer's reply arrives; then the player leaves while it is being shown.
-            const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-            while (game().computerToMove() && std::chrono::steady_clock::now() < limit) {
-                Frames(1);
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            }
+            ASSERT_TRUE(ComputerMoves());
             Seconds(after);
             ASSERT_TRUE(Globals::inputLock);
             if (backToMenu) {
@@ -282,7 +272,8 @@ TEST_F(Game3DPlay, LeavingOrRestartingMidPauseOrMidSlideLeavesNothingRunning) {
             }
             Frames(2);
             EXPECT_FALSE(Globals::inputLock) << "the next game starts unlocked";
-            EXPECT_FALSE(FramePacing::computerThinking) << "no search left running";
+            const auto* next = platform::GameObject::FindObjectOfType<GameManagerBase>();
+            EXPECT_TRUE(next == nullptr || !next->computerToMove()) << "no search left running";
             if (!backToMenu) {
                 EXPECT_EQ(FenUtility::CurrentFen(board()), FenUtility::startFen);
                 Tap("d2");

@@ -57,8 +57,8 @@ TEST_F(GameEnd, ANewGameInTheSameSceneClearsTheLastOne) {
     EXPECT_FALSE(Shown(game().checkmatePanel));
     EXPECT_EQ(ResultLine(), "");
     EXPECT_EQ(game().cutPieceTrays.p2CutPiece[0]->sprite->name, "blank");
-    EXPECT_TRUE(hud().clocksRunning());
-    EXPECT_NEAR(hud().p1timerR, 596, 0.1) << "a full clock, four seconds of it used";
+    EXPECT_TRUE(clocks().running());
+    EXPECT_NEAR(clocks().side(true).remaining, 596, 0.1) << "a full clock, four seconds of it used";
     Play("e2e4");
     EXPECT_EQ(PieceOn("e4"), Piece::Pawn | Piece::White);
 }

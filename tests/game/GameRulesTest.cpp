@@ -38,7 +38,9 @@ INSTANTIATE_TEST_SUITE_P(
         StateCase{"BareKings", "8/8/8/4k3/8/8/8/4K3 w - - 0 1", Result::InsufficientMaterial},
         StateCase{"KnightAgainstKing", "8/8/8/4k3/8/8/8/3NK3 w - - 0 1", Result::InsufficientMaterial},
         StateCase{"BishopAgainstKing", "8/8/8/4k3/8/8/8/2B1K3 w - - 0 1", Result::InsufficientMaterial},
-        StateCase{"KnightAgainstBishop", "8/8/8/2b1k3/8/8/8/3NK3 w - - 0 1", Result::InsufficientMaterial},
+        // Knight against bishop or knight can still be mated (k1K5/b7/8/1N6 w: Nc7 mates).
+        StateCase{"KnightAgainstBishop", "k1K5/b7/8/1N6/8/8/8/8 w - - 0 1", Result::Playing},
+        StateCase{"KnightAgainstKnight", "8/8/8/2n1k3/8/8/8/3NK3 w - - 0 1", Result::Playing},
         StateCase{"BishopsOnOneColour", "8/8/8/4k3/1b6/8/8/2B1K3 w - - 0 1", Result::InsufficientMaterial},
         StateCase{"ThreeBishopsOnOneColour", "8/8/8/4k3/1b6/B7/8/2B1K3 w - - 0 1", Result::InsufficientMaterial},
         StateCase{"BishopsOnBothColours", "8/8/8/1b2k3/8/8/8/2B1K3 w - - 0 1", Result::Playing},
@@ -75,7 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TimeOutCase{"4k3/4p3/8/8/8/8/8/4K3 w - - 0 1", true, Result::WhiteOutOfTime},
                       TimeOutCase{"4k3/8/8/8/8/8/4P3/4K3 w - - 0 1", true, Result::TimeOutAgainstLoneKing},
                       TimeOutCase{"4k3/8/8/8/8/8/4P3/4K3 w - - 0 1", false, Result::BlackOutOfTime},
-                      TimeOutCase{"4k3/4p3/8/8/8/8/8/4K3 w - - 0 1", false, Result::TimeOutAgainstLoneKing}));
+                      TimeOutCase{"4k3/4p3/8/8/8/8/8/4K3 w - - 0 1", false, Result::TimeOutAgainstLoneKing},
+                      // A knight against a bishop can mate, so running out against it loses.
+                      TimeOutCase{"k1K5/b7/8/1N6/8/8/8/8 w - - 0 1", true, Result::WhiteOutOfTime},
+                      TimeOutCase{"k1K5/b7/8/1N6/8/8/8/8 w - - 0 1", false, Result::BlackOutOfTime}));
 
 struct TextCase {
     Result result;

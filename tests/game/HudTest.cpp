@@ -22,35 +22,40 @@ protected:
         choices.fen = fen;
         return choices;
     }
+    // The game goes on from where it stands, with `seconds` left on white's or black's clock.
+    void SetTimeLeft(bool white, double seconds) {
+        GameRecord record = game().Record();
+        record.clock(white).remaining = seconds;
+        game().Resume(record);
+    }
 };
 
 TEST_F(Hud, TheClockOfTheSideToMoveCountsAndTheOtherWaits) {
     Start(TenMinutes());
-    EXPECT_TRUE(hud().startP1Timer);
-    EXPECT_FALSE(hud().startP2Timer);
+    EXPECT_EQ(clocks().turn(), std::optional<bool>(true));
     Seconds(3.01f);
     EXPECT_EQ(hud().p1TimerR->text, "09:56");
     EXPECT_EQ(hud().p1TimerS->text, "00:03");
     EXPECT_EQ(hud().p2TimerS->text, "00:00");
-    EXPECT_NEAR(hud().p2timerR, 600, 1e-3);
+    EXPECT_NEAR(clocks().side(false).remaining, 600, 1e-3);
     EXPECT_TRUE(Shown(hud().p1TurnMark));
     EXPECT_FALSE(Shown(hud().p2TurnMark));
     EXPECT_FALSE(Shown(&hud().p2TimerR->gameObject())) << "only the side to move shows its time left";
 
     Play("e2e4");
-    EXPECT_TRUE(hud().startP2Timer);
-    const float whiteLeft = hud().p1timerR;
-    const float blackLeft = hud().p2timerR;
+    EXPECT_EQ(clocks().turn(), std::optional<bool>(false));
+    const double whiteLeft = clocks().side(true).remaining;
+    const double blackLeft = clocks().side(false).remaining;
     Seconds(2);
-    EXPECT_NEAR(hud().p1timerR, whiteLeft, 1e-3) << "white's clock stops after its move";
-    EXPECT_NEAR(hud().p2timerR, blackLeft - 2, 0.05);
+    EXPECT_NEAR(clocks().side(true).remaining, whiteLeft, 1e-3) << "white's clock stops after its move";
+    EXPECT_NEAR(clocks().side(false).remaining, blackLeft - 2, 0.05);
     EXPECT_TRUE(Shown(hud().p2TurnMark));
     EXPECT_EQ(hud().p1Name->color, platform::Color::FromBytes(255, 255, 255, 100));
 }
 
 TEST_F(Hud, AClockTurnsRedBelowTenSecondsAndRunningOutLosesOnTime) {
     Start(TenMinutes());
-    hud().p1timerR = 10.5f;
+    SetTimeLeft(true, 10.5);
     Seconds(0.4f);
     EXPECT_EQ(hud().p1TimerR->color, platform::Color::White());
     Seconds(0.2f);
@@ -66,14 +71,14 @@ TEST_F(Hud, AClockTurnsRedBelowTenSecondsAndRunningOutLosesOnTime) {
     EXPECT_TRUE(Shown(GameOverScreen::instance->crown[1]));
     EXPECT_EQ(hud().p1TimerR->text, "00:00");
     EXPECT_EQ(game().playerToMove(), nullptr) << "no player moves after a time-out";
-    const float blackLeft = hud().p2timerR;
+    const double blackLeft = clocks().side(false).remaining;
     Seconds(1);
-    EXPECT_NEAR(hud().p2timerR, blackLeft, 1e-3);
+    EXPECT_NEAR(clocks().side(false).remaining, blackLeft, 1e-3);
 }
 
 TEST_F(Hud, RunningOutAgainstALoneKingIsADraw) {
     Start(TenMinutes("4k3/8/8/8/8/8/4P3/4K3 w - - 0 1"));
-    hud().p1timerR = 0.5f;
+    SetTimeLeft(true, 0.5);
     Seconds(1);
     EXPECT_EQ(game().gameResult, Result::TimeOutAgainstLoneKing);
     EXPECT_EQ(ResultLine(), "Draw<color=#787878> <size=33>\n(Time out against a lone king)");
@@ -87,13 +92,24 @@ TEST_F(Hud, PauseFreezesTheRunningClockAndResumeGoesOnFromThere) {
     Seconds(1);
     hud().pauseButton();
     EXPECT_TRUE(Shown(hud().pausePanel));
-    const float frozen = hud().p1timerR;
+    const double frozen = clocks().side(true).remaining;
     Seconds(2);
-    EXPECT_NEAR(hud().p1timerR, frozen, 1e-3);
+    EXPECT_NEAR(clocks().side(true).remaining, frozen, 1e-3);
     hud().ResumeBtn();
     EXPECT_FALSE(Shown(hud().pausePanel));
     Seconds(1);
-    EXPECT_NEAR(hud().p1timerR, frozen - 1, 0.05);
+    EXPECT_NEAR(clocks().side(true).remaining, frozen - 1, 0.05);
+}
+
+TEST_F(Hud, EscapeOrBackPausesAGameInPlayAndLeavesAnOpenPauseAsItIs) {
+    Start(TenMinutes());
+    t->input->Stroke(platform::KeyCode::Escape);
+    Frames(1);
+    EXPECT_TRUE(Shown(hud().pausePanel));
+    EXPECT_FALSE(clocks().running());
+    t->input->Stroke(platform::KeyCode::Escape);
+    Frames(1);
+    EXPECT_TRUE(Shown(hud().pausePanel)) << "a second Back leaves the panel for the player to choose";
 }
 
 TEST_F(Hud, PausingWithoutAClockStartsNone) {
@@ -101,7 +117,7 @@ TEST_F(Hud, PausingWithoutAClockStartsNone) {
     hud().pauseButton();
     hud().ResumeBtn();
     Seconds(1);
-    EXPECT_FALSE(hud().clocksRunning());
+    EXPECT_FALSE(clocks().running());
     EXPECT_FALSE(Shown(hud().p1Timer));
     EXPECT_TRUE(Shown(hud().p1PawnUnlimited));
     EXPECT_TRUE(Shown(hud().p1WhitePawnU));
@@ -115,9 +131,11 @@ TEST_F(Hud, ATakeBackGivesTheOtherPlayerBackTheTimeOfTheCancelledTurn) {
     Seconds(2);  // black thinks for two seconds, then white takes the move back
     hud().undoBtn->onClick.Invoke();
     Seconds(1.1f);
-    EXPECT_TRUE(hud().startP1Timer);
-    EXPECT_NEAR(hud().p2timerR, 600, 0.05) << "black's time, and the second of the wait, are given back";
-    EXPECT_EQ(Globals::p2Timer, 0);
+    EXPECT_EQ(clocks().turn(), std::optional<bool>(true));
+    EXPECT_NEAR(clocks().side(false).remaining, 600, 0.05)
+        << "black's time, and the second of the wait, are given back";
+    EXPECT_NEAR(clocks().side(false).spent, 0, 0.05);
+    EXPECT_EQ(clocks().turnTime(false), 0);
 }
 
 TEST_F(Hud, RestartStartsAFreshGameWithTheSameChoices) {
@@ -132,10 +150,10 @@ TEST_F(Hud, RestartStartsAFreshGameWithTheSameChoices) {
     EXPECT_TRUE(Globals::TenMintimerMode);
     EXPECT_EQ(Globals::p1Name, "Anna");
     EXPECT_EQ(Globals::p1Color, "white");
-    EXPECT_EQ(Globals::undoCount, 0);
+    EXPECT_FALSE(game().takenBackThisTurn());
     EXPECT_EQ(hud().p1Name->text, "Anna");
     EXPECT_EQ(hud().p1TimerR->text, "10:00");
-    EXPECT_TRUE(hud().clocksRunning());
+    EXPECT_TRUE(clocks().running());
 }
 
 TEST_F(Hud, TurningTheScreenPlacesTheCardsBesideOrAboveAndBelowTheBoard) {

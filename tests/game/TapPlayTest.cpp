@@ -179,7 +179,7 @@ TEST_F(TapPlay, TheUKeyTakesBackWithoutTouchingTheUndoAllowance) {
     t->input->Stroke(platform::KeyCode::U);
     EXPECT_EQ(PieceOn("e7"), Piece::Pawn | Piece::Black);
     EXPECT_EQ(PieceOn("e4"), Piece::Pawn | Piece::White);
-    EXPECT_EQ(Globals::undoCount, 0);
+    EXPECT_FALSE(game().takenBackThisTurn()) << "the undo button's take-back is still there";
     EXPECT_EQ(game().moves.size(), 1u);
 }
 

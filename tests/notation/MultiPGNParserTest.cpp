@@ -45,6 +45,31 @@ TEST(MultiPGNParser, SetUpGamesAndReportedProblems) {
               "a.pgn: game 4 may have lost moves: comment opened on line 9 is not closed by the end of the text");
 }
 
+// Only games that read from their start to their last move are written: a tag broken over
+// two lines (whose game would otherwise start from the standard position) and moves that stop
+// leave the game out, and the left-out games are counted.
+TEST(MultiPGNParser, GamesThatDoNotReadToTheirEndAreLeftOutAndCounted) {
+    TemporaryFolder folder;
+    MultiPGNParser parser;
+    parser.inputFiles = {TextAsset{"a.pgn",
+                                   "[FEN \"4k3/8/8/8/8/8/8/R3K3\n"
+                                   "w Q - 0 1\"] 1. O-O-O+ Kf7 *\n"
+                                   "[Event \"stops\"]\n1. e4 e5 2. Ke3 *\n"
+                                   "[Event \"fine\"]\n1. d4 d5 *\n"}};
+    parser.outputFile = TextAsset{folder.File("games.txt"), ""};
+    parser.ParseAll();
+    EXPECT_EQ(folder.Read("games.txt"), "d4 d5 *\n");
+    EXPECT_EQ(parser.gamesRead, 3);
+    EXPECT_EQ(parser.gamesWritten, 1);
+    EXPECT_EQ(parser.gamesLeftOut, 2);
+    EXPECT_EQ(parser.movesWritten, 2);
+    ASSERT_EQ(parser.problems.size(), 2u);
+    EXPECT_EQ(parser.problems[0],
+              "a.pgn: game 1 left out: the tags on line 1 do not read as [Name \"value\"]: [FEN "
+              "\"4k3/8/8/8/8/8/8/R3K3");
+    EXPECT_EQ(parser.problems[1], "a.pgn: game 2 left out: stopped at \"Ke3\", move index 2 (no legal move)");
+}
+
 TEST(MultiPGNParser, ReplacesOrAppends) {
     TemporaryFolder folder;
     folder.Write("games.txt", "old\n");

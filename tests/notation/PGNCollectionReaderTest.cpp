@@ -155,6 +155,39 @@ TEST(PGNCollectionReader, MovetextOnTheLineOfATagPair) {
     EXPECT_EQ(games[1].BareMoveText(), "d4 *");
 }
 
+// A tag broken over two lines (or any line that starts like tags and does not read) begins a
+// game whose start cannot be known: asking for it says which line, and the games around it
+// stay apart.
+TEST(PGNCollectionReader, ALineOfTagsThatDoesNotReadLeavesTheGameWithoutAStart) {
+    const auto games = ReadAll(
+        "[Event \"a\"]\n1. e4 e5\n"
+        "[FEN \"4k3/8/8/8/8/8/8/R3K3\n"
+        "w Q - 0 1\"] 1. O-O-O+ Kf7 *\n"
+        "[Event \"c\"] [Site \"half\n"
+        "1. d4 *\n"
+        "[Event \"d\"]\n1. c4 *\n");
+    ASSERT_EQ(games.size(), 4u);
+    EXPECT_EQ(games[0].BareMoveText(), "e4 e5");
+    EXPECT_EQ(games[3].BareMoveText(), "c4 *");
+    EXPECT_NO_THROW(games[0].StartPosition());
+    const struct {
+        const PGNGame& game;
+        const char* message;
+    } broken[] = {
+        {games[1], "the tags on line 3 do not read as [Name \"value\"]: [FEN \"4k3/8/8/8/8/8/8/R3K3"},
+        {games[2], "the tags on line 5 do not read as [Name \"value\"]: [Site \"half"},
+    };
+    for (const auto& b : broken) {
+        try {
+            b.game.StartPosition();
+            ADD_FAILURE() << "no error for " << b.message;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_STREQ(e.what(), b.message);
+        }
+    }
+    EXPECT_EQ(games[2].TagValue("Event"), "c") << "the tags before the broken one are kept";
+}
+
 TEST(PGNCollectionReader, StartPositionFromTheFenTag) {
     const auto games = ReadAll(
         "[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 30\"]\n30... Kd7 *\n"

@@ -7,6 +7,7 @@
 #include "notation/PGNLoader.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/wait.h>
@@ -151,12 +152,53 @@ TEST(PgnCommand, BadCommandLinesAndMissingFilesExitWithTwo) {
     }
 }
 
+// A folder where a file is expected is not an empty file, and an output that is an input
+// (however spelt) would be replaced by what was read from it: both exit with 2, and nothing
+// is written.
+TEST(PgnCommand, AFolderForAFileOrAnOutputThatIsAnInputExitWithTwoAndWriteNothing) {
+    TemporaryFolder folder;
+    folder.Write("in.pgn", "[Event \"a\"]\n1. e4 e5 2. Ke3 *\n");
+    folder.Write("games.txt", "e4 e5 *\n");
+    folder.Write("kept.txt", "kept\n");
+    std::filesystem::create_directory(folder.File("folder"));
+    const auto quoted = [](const std::string& path) { return std::string("'").append(path).append("'"); };
+    const std::string in = quoted(folder.File("in.pgn"));
+    const std::string inAgain = quoted(folder.File("folder/../in.pgn"));
+    const std::string games = quoted(folder.File("games.txt"));
+    const std::string dir = quoted(folder.File("folder"));
+    const std::string kept = " --out " + quoted(folder.File("kept.txt"));
+    const std::string pgn = PGN_COMMAND, bookbuilder = BOOKBUILDER_COMMAND;
+    const struct {
+        std::string command;
+        const char* mentions;
+    } cases[] = {
+        {pgn + " check " + dir, "cannot read"},
+        {pgn + " write " + dir + kept, "cannot read"},
+        {bookbuilder + " games " + dir + kept, "cannot read"},
+        {bookbuilder + " book " + dir + kept, "cannot read"},
+        {pgn + " write " + in + " --out " + in, "is the input"},
+        {pgn + " write " + games + " " + in + " --out " + inAgain, "is the input"},
+        {bookbuilder + " games " + in + " --out " + in, "is the input"},
+        {bookbuilder + " book " + games + " --out " + games, "is the input"},
+    };
+    for (const auto& c : cases) {
+        const CommandResult run = Execute(c.command);
+        EXPECT_EQ(run.status, 2) << c.command << "\n" << run.output;
+        EXPECT_EQ(run.output.rfind("error: ", 0), 0u) << run.output;
+        EXPECT_NE(run.output.find(c.mentions), std::string::npos) << run.output;
+    }
+    EXPECT_EQ(folder.Read("in.pgn"), "[Event \"a\"]\n1. e4 e5 2. Ke3 *\n");
+    EXPECT_EQ(folder.Read("games.txt"), "e4 e5 *\n");
+    EXPECT_EQ(folder.Read("kept.txt"), "kept\n");
+}
+
 TEST(BookbuilderCommand, BuildsGamesAndBookWithSummaries) {
     TemporaryFolder folder;
     const CommandResult games = Execute(std::string(BOOKBUILDER_COMMAND) + " games" + Collections() + " --out '" +
                                         folder.File("games.txt") + "'");
     ASSERT_EQ(games.status, 0) << games.output;
-    EXPECT_EQ(games.output.rfind("games read: 9, games written: 9, moves written: 1450, ", 0), 0u) << games.output;
+    EXPECT_EQ(games.output.rfind("games read: 9, games written: 9, games left out: 0, moves written: 1450, ", 0), 0u)
+        << games.output;
     const CommandResult book = Execute(std::string(BOOKBUILDER_COMMAND) + " book '" + folder.File("games.txt") +
                                        "' --out '" + folder.File("book.txt") + "' --max-ply 8 --min-count 2");
     ASSERT_EQ(book.status, 0) << book.output;

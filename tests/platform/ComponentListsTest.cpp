@@ -2,18 +2,18 @@
 // colliders and canvases a frame uses, as components are enabled, disabled, activated,
 // deactivated, moved, added and destroyed in the middle of a frame.
 #include "TestApp.h"
+#include "platform/Primitives.h"
 #include "platform/Time.h"
+#include "platform/input/InputState.h"
 #include "platform/object/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/Primitives.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiBuilder.h"
-#include "platform/ui/detail/UiEventSystem.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -213,7 +213,7 @@ TEST(ComponentLists, CamerasRenderersCollidersAndCanvasesFollowTheirObjects) {
         const DrawList& frame = t.app->lastDrawList();
         RaycastHit hit;
         Seen seen{Camera::main() != nullptr, !frame.cameras.empty() && !frame.cameras[0].draws.empty(),
-                  Physics::Raycast({{0, 0, -10}, {0, 0, 1}}, hit), t.app->uiEvents().PointerOverUi()};
+                  Physics::Raycast({{0, 0, -10}, {0, 0, 1}}, hit), t.app->input().uiCapture().overUi};
         EXPECT_EQ(seen, c.expected);
     }
 }

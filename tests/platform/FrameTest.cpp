@@ -2,11 +2,11 @@
 // transparent ones farthest first, then the UI, then immediate-mode labels; and stopping.
 #include "TestApp.h"
 #include "platform/Log.h"
+#include "platform/Primitives.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/Primitives.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Gui.h"

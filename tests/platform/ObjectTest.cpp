@@ -1,10 +1,10 @@
 // Objects: finding, copying templates, the transform tree and the world's conventions.
 #include "TestApp.h"
 #include "platform/Log.h"
+#include "platform/Primitives.h"
 #include "platform/object/CloneMap.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/Primitives.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 // Cameras map between world and screen; rays through screen points hit the right collider.
 #include "TestApp.h"
+#include "platform/Primitives.h"
 #include "platform/object/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
@@ -8,7 +9,6 @@
 #include "platform/render/Layers.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
-#include "platform/render/Primitives.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -2,11 +2,11 @@
 // (UI widgets and collider objects) that keeps its targets across frames, with a new object
 // made where the old one was.
 #include "TestApp.h"
+#include "platform/Primitives.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Ref.h"
 #include "platform/object/SceneManager.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Primitives.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

@@ -1,11 +1,11 @@
 // The canvas, its rectangles and widgets, and the rule that the UI takes the pointer first.
 #include "TestApp.h"
+#include "platform/Primitives.h"
 #include "platform/input/Input.h"
 #include "platform/object/CloneMap.h"
 #include "platform/object/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Primitives.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

@@ -1,7 +1,7 @@
 // The ads of the app through the house ads service, in the real menu and light game scenes:
 // what is requested when a manager starts, the shop's counter and rewarded ads up to the
 // claim, the claim turning every ad off for the run, the toast when no rewarded ad is ready,
-// the app-open ad held back after a full-screen ad, and a damaged stored count.
+// the app-open ad held back after a full-screen ad and during a game, and a damaged stored count.
 #include "MenuTestScenes.h"
 #include "platform/ads/house/HouseAdScreen.h"
 #include "platform/ui/Button.h"
@@ -209,6 +209,19 @@ TEST_F(Ads, BackFromTheBackgroundTheAppOpenAdWaitsThreeSecondsAfterAFullScreenAd
     EXPECT_EQ(AdOnScreen()->gameObject().name, "FullScreenAd app-open");
     Seconds(1);
     EXPECT_TRUE(log.Contains("App open ad is not ready yet.")) << "the later attempts find it shown";
+}
+
+TEST_F(Ads, BackFromTheBackgroundToAGameNoAppOpenAdCoversTheBoard) {
+    OpenMenu();
+    platform::SceneManager::LoadScene(3);
+    Seconds(4);  // well past any full-screen ad's hold
+    platform::LogCapture log;
+    application->SetPaused(true);
+    application->SetPaused(false);
+    Seconds(1);  // past the foreground notification's own 0.6 s
+    EXPECT_EQ(AdOnScreen(), nullptr);
+    EXPECT_FALSE(log.Contains("Showing app open ad."));
+    EXPECT_TRUE(log.Contains("App State changed to : Foreground"));
 }
 
 TEST_F(Ads, AfterARewardedAdTheAppOpenAdWaitsToo) {

@@ -72,8 +72,6 @@ inline void ResetGlobals() {
     Globals::AiMode = false;
     Globals::MusicToggle = true;
     Globals::inputLock = false;
-    Globals::undoCount = 0;
-    Globals::p1Timer = Globals::p2Timer = 0;
     Globals::_2DMode = true;
     Globals::ads = true;
     Globals::rewardAdClaimed = false;

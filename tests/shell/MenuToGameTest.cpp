@@ -73,7 +73,7 @@ TEST_F(MenuToGame, AGameStartedFromTheMenuPausesWithABannerAndLeavesThroughTheIn
     EXPECT_EQ(hud.p1Name->text, "<color=red>Ann");
     EXPECT_EQ(hud.p1Name->Layout().glyphs.size(), std::string("<color=red>Ann").size());
     EXPECT_EQ(hud.p2Name->Layout().glyphs.size(), std::string("<b>Bob</b>").size());
-    GameOverScreen::instance->Winnerupdate("black");
+    GameOverScreen::instance->Winnerupdate(platform::GameObject::FindObjectOfType<GameManagerBase>()->seats, false);
     EXPECT_EQ(GameOverScreen::instance->username[1]->text, "<b>Bob</b>");
     EXPECT_EQ(GameOverScreen::instance->username[1]->Layout().glyphs.size(), std::string("<b>Bob</b>").size());
 

@@ -319,7 +319,7 @@ protected:
                           << " frames with the computer not thinking (" << Where() << ")";
         if (turnLag.Track(game->gameResult == Result::Playing && !game->playerToMove()))
             ADD_FAILURE() << "the game goes on with nobody to move (" << Where() << ")";
-        CheckClocks();
+        CheckClocks(*game);
     }
 
     void CheckBoardsAgree(const GameManagerBase& game) {
@@ -393,11 +393,11 @@ protected:
         return agree;
     }
 
-    void CheckClocks() {
-        const GameUi* hud = GameUi::instance.get();
+    void CheckClocks(const GameManagerBase& game) {
+        for (const bool white : {true, false})
+            EXPECT_GE(game.clocks().side(white).remaining, 0) << "a clock ran below zero (" << Where() << ")";
+        const GameUi* hud = game.hud.get();
         if (!hud) return;
-        for (const float remaining : {hud->p1timerR, hud->p2timerR})
-            EXPECT_GT(remaining, -0.05f) << "a clock ran below zero (" << Where() << ")";
         for (const auto& label : {hud->p1TimerR, hud->p2TimerR, hud->p1TimerS, hud->p2TimerS}) {
             if (label && label->text.find('-') != std::string::npos)
                 ADD_FAILURE() << "a clock reads " << label->text << " (" << Where() << ")";
@@ -601,9 +601,12 @@ protected:
         if (game.promotionChooser && game.promotionChooser->isOpen() && Chance(60)) return AnswerPromotion(game);
         if (game.computerToMove() && Chance(25)) return LetTheComputerAnswer(game);
         if (GetParam().tenMinutes && !clockCut && frame > GetParam().frames / 2 && GameUi::instance) {
-            // Most of a side's ten minutes gone, so the clock turns red and runs out in play.
+            // Most of a side's ten minutes gone, so the clock turns red and runs out in play: the
+            // game goes on from its record with twelve seconds a side.
             clockCut = true;
-            GameUi::instance->p1timerR = GameUi::instance->p2timerR = 12;
+            GameRecord record = game.Record();
+            for (const bool white : {true, false}) record.clock(white).remaining = 12;
+            if (record.result == Result::Playing) game.Resume(record);
             return;
         }
         const int roll = Roll(100);

@@ -7,8 +7,10 @@
 #include "tools/ArenaGame.h"
 #include "tools/ArenaOpenings.h"
 #include "tools/MatchReferee.h"
+#include "tools/TacticsSolver.h"
 #include "tools/TacticsSuite.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -40,6 +42,40 @@ TEST(ArenaOpenings, ReadsFensMovetextAndPgn) {
     folder.Write("bad.txt", "1. e4 e5 2. Ke3\n");
     EXPECT_THROW(ArenaOpenings::FromFile(folder.File("bad.txt"), 10), std::runtime_error) << "Ke3 is no legal move";
     EXPECT_THROW(ArenaOpenings::FromFile(folder.File("missing.txt"), 10), std::runtime_error);
+}
+
+// Engines play on from where an opening ends: an opening without both kings (an engine may
+// crash on it), or one after which the game is over, is refused with the line it is on.
+TEST(ArenaOpenings, OpeningsNoGameCanBePlayedFromAreRefused) {
+    const struct {
+        const char* file;
+        const char* text;
+        const char* mentions;
+    } cases[] = {
+        {"lines.txt", "R6q/8/8/8/8/8/8/4K3 b - - 0 1\n",
+         "line 1: no game can be played from this opening: black has no king"},
+        {"lines.txt", "1. e4 e5\n4k3/8/8/8/8/8/8/8 b - - 0 1\n",
+         "line 2: no game can be played from this opening: white has no king"},
+        {"lines.txt", "6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1\nR5k1/5ppp/8/8/8/8/8/6K1 b - - 0 1\n",
+         "line 2: no game can be played from this opening: the game is over there (checkmate)"},
+        {"lines.txt", "7k/5Q2/6K1/8/8/8/8/8 b - - 0 1\n", "the game is over there (stalemate)"},
+        {"lines.txt", "8/8/8/4k3/8/8/8/3NK3 w - - 0 1\n", "the game is over there (insufficient material)"},
+        {"lines.txt", "1. f3 e5 2. g4 Qh4#\n",
+         "line 1: no game can be played from this opening: the game is over there (checkmate)"},
+        {"games.pgn", "[Event \"a\"]\n[SetUp \"1\"]\n1. e4 *\n", "game 1: tag SetUp \"1\" without a FEN tag"},
+        {"games.pgn", "[Event \"a\"]\n[FEN \"4k3/8/8/8\n/8/8/8/4K3 w - - 0 1\"]\n1. Kd2 *\n",
+         "game 1: the tags on line 2 do not read"},
+    };
+    for (const auto& c : cases) {
+        TemporaryFolder folder;
+        folder.Write(c.file, c.text);
+        try {
+            ArenaOpenings::FromFile(folder.File(c.file), 10);
+            ADD_FAILURE() << "no error for " << c.text;
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find(c.mentions), std::string::npos) << error.what();
+        }
+    }
 }
 
 TEST(ArenaOpenings, BookWalksAreLegalAndDiffer) {
@@ -114,4 +150,43 @@ TEST(TacticsSuite, LinesAreReadBackAsWritten) {
     EXPECT_THROW(TacticsSuite::Read(folder.File("bad.epd")), std::runtime_error);
     folder.Write("nobm.epd", "6k1/5ppp/8/8/8/8/5PPP/R5K1 w - - id \"x\";\n");
     EXPECT_THROW(TacticsSuite::Read(folder.File("nobm.epd")), std::runtime_error);
+}
+
+// A position no engine can be asked about (one without both kings) is refused with its line,
+// and a folder is no suite.
+TEST(TacticsSuite, UnplayableLinesAreRefused) {
+    TemporaryFolder folder;
+    folder.Write("kingless.epd", "# a study\nR6q/8/8/8/8/8/8/4K3 b - - bm Qh1+; id \"x\";\n");
+    try {
+        TacticsSuite::Read(folder.File("kingless.epd"));
+        ADD_FAILURE() << "a position without the black king was read";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(
+            std::string(error.what()).find("line 2: no engine can be asked about this position: black has no king"),
+            std::string::npos)
+            << error.what();
+    }
+    std::filesystem::create_directory(folder.File("suite"));
+    EXPECT_THROW(TacticsSuite::Read(folder.File("suite")), std::runtime_error);
+}
+
+// An engine program that goes away in the middle of a suite is reported as such: every later
+// position would otherwise count as missed.
+TEST(TacticsSolver, AnEngineThatStopsRunningIsAnErrorNotMisses) {
+    TemporaryFolder folder;
+    folder.Write("dies.sh",
+                 "while read line; do case \"$line\" in uci) echo uciok;; isready) echo readyok;; go*) exit 1;; "
+                 "esac; done\n");
+    TacticsPosition position;
+    position.fen = "6k1/5ppp/8/8/8/8/5PPP/R5K1 w - - 0 1";
+    position.bestMove = "Ra8#";
+    position.id = "quillmate.001";
+    const ArenaEngine dies{"Dies", {"sh", folder.File("dies.sh")}, {}};
+    try {
+        TacticsSolver::Solve({position, position}, dies, 50, 1, [](const std::string&) {});
+        ADD_FAILURE() << "the engine's end was scored as misses";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("Dies stopped running at quillmate.001"), std::string::npos)
+            << error.what();
+    }
 }

@@ -37,12 +37,30 @@ TEST(PerftCommand, CountsAndDivides) {
     EXPECT_NE(r.out.find("\ne1d1: "), std::string::npos) << r.out;
 }
 
+// A breakdown that matches exits with 0, one that does not with 1, at depth 1 as deeper.
 TEST(PerftCommand, ComparesWithExpectedCounts) {
-    const auto expected = TempFile("expected.txt", "e2e4: 20\ne2e3: 19\n");
-    const CommandResult r = RunPerft("--depth 2 --expected '" + expected.string() + "'");
-    EXPECT_EQ(r.status, 0);
-    EXPECT_NE(r.out.find("e2e3: Expected 19 but had 20\nFen after this move: "), std::string::npos) << r.out;
-    std::filesystem::remove(expected);
+    const struct {
+        const char* depth;
+        const char* expected;
+        int status;
+        const char* report;
+    } cases[] = {
+        {"2", "e2e4: 20\ne2e3: 20\n", 0, ""},
+        {"2", "e2e4: 20\ne2e3: 19\n", 1, "e2e3: Expected 19 but had 20\nFen after this move: "},
+        {"1", "e2e4: 1\ng1f3: 1\n", 0, ""},
+        {"1", "e2e4: 1\ne2e5: 1\n", 1, "Expected move: e2e5, but was not found."},
+        {"1", "e2e4: 2\n", 1, "e2e4: Expected 2 but had 1"},
+    };
+    for (const auto& c : cases) {
+        const auto expected = TempFile("expected.txt", c.expected);
+        const CommandResult r = RunPerft(std::string("--depth ") + c.depth + " --expected '" + expected.string() + "'");
+        EXPECT_EQ(r.status, c.status) << c.expected << r.out;
+        EXPECT_NE(r.out.find(c.report), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("\ne2e4: " + std::string(c.depth == std::string("1") ? "1" : "20") + "\n"),
+                  std::string::npos)
+            << "the breakdown is printed: " << r.out;
+        std::filesystem::remove(expected);
+    }
 }
 
 TEST(PerftCommand, ASuiteWithAFailedTestExitsWithOne) {

@@ -91,9 +91,11 @@ TEST(Perft, DivideGivesOneSortedEntryPerRootMove) {
     EXPECT_EQ((it++)->first, "a2a4");
     EXPECT_EQ((it++)->first, "b1a3");
 
+    // At depth 1 every move counts once.
     recorded.perft.depth = 1;
     EXPECT_EQ(recorded.perft.RunSingleTest(), 20u);
-    EXPECT_TRUE(recorded.perft.perftDivideResults.empty());
+    ASSERT_EQ(recorded.perft.perftDivideResults.size(), 20u);
+    for (const auto& [name, count] : recorded.perft.perftDivideResults) EXPECT_EQ(count, 1u) << name;
 }
 
 TEST(Perft, PromotionsAreSeparateEntriesOfTheBreakdown) {
@@ -122,6 +124,7 @@ TEST(Perft, TheComparisonReportsMissingMovesAndWrongCountsToTheDeveloperLogOnly)
     };
     EXPECT_EQ(WithoutTimes(recorded.log), expected);
     EXPECT_EQ(WithoutTimes(recorded.screen), std::vector<std::string>{"Num nodes: 400 at depth: 2 in N ms"});
+    EXPECT_EQ(recorded.perft.mismatchedMoves, 2);
 }
 
 TEST(Perft, MalformedExpectedResultsAreErrorsNamingTheLine) {

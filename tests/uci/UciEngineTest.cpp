@@ -119,6 +119,7 @@ TEST_F(UciEngineTest, HandshakeNamesTheEngineAndItsOptions) {
     EXPECT_TRUE(has("option name OwnBook type check default false"));
     EXPECT_TRUE(has("option name BookFile type string"));
     EXPECT_TRUE(has("option name BookCheckFile type string"));
+    EXPECT_TRUE(has("option name MultiPV type spin default 1 min 1 max 5"));
     EXPECT_EQ(Run("isready"), std::vector<std::string>{"readyok"});
 }
 
@@ -134,6 +135,32 @@ TEST_F(UciEngineTest, DepthSearchReportsEachIterationThenTheMove) {
         EXPECT_NE(info.find(" pv "), std::string::npos) << info;
     }
     EXPECT_FALSE(BestMoveIn(lines, FenUtility::startFen, {"e2e4", "e7e5"}).IsInvalid()) << lines.back();
+}
+
+TEST_F(UciEngineTest, MultiPVReportsEachLineAtEveryDepthBestFirst) {
+    Run("setoption name MultiPV value 3");
+    Run("position startpos moves e2e4 e7e5");
+    const auto lines = Run("go depth 3");
+    ASSERT_EQ(lines.size(), 10u);
+    for (int depth = 1; depth <= 3; depth++) {
+        std::set<std::string> firstMoves;
+        for (int line = 1; line <= 3; line++) {
+            const std::string& info = lines[(depth - 1) * 3 + line - 1];
+            const std::string prefix =
+                "info depth " + std::to_string(depth) + " multipv " + std::to_string(line) + " score cp ";
+            EXPECT_TRUE(StartsWith(info, prefix)) << info;
+            const std::size_t pv = info.find(" pv ");
+            ASSERT_NE(pv, std::string::npos) << info;
+            firstMoves.insert(info.substr(pv + 4, info.find(' ', pv + 4) - pv - 4));
+        }
+        EXPECT_EQ(firstMoves.size(), 3u) << "three different moves at depth " << depth;
+    }
+    const std::string& best = lines[6];
+    EXPECT_EQ(lines.back().substr(9, 4), best.substr(best.find(" pv ") + 4, 4)) << "the best move is line 1's";
+
+    // Back to one line: the info lines are as before, without multipv.
+    Run("setoption name MultiPV value 1");
+    for (const std::string& info : Run("go depth 2")) EXPECT_EQ(info.find("multipv"), std::string::npos) << info;
 }
 
 TEST_F(UciEngineTest, MatesAreScoredInMoves) {
@@ -340,6 +367,8 @@ TEST_F(UciEngineTest, MalformedCommandsChangeNothing) {
         "setoption name Hash value 0",
         "setoption name Hash value lots",
         "setoption name Threads value 4",
+        "setoption name MultiPV value 0",
+        "setoption name MultiPV value 6",
         "setoption name OwnBook value maybe",
         "setoption name BookFile value /no/such/book.txt",
         "bench 0",

@@ -6,7 +6,6 @@
 #include "ChessHelpers.h"
 #include "DevLogCapture.h"
 #include "ExpectPoint.h"
-#include "choices/Globals.h"
 #include "core/BoardRepresentation.h"
 #include "core/FenUtility.h"
 #include "core/Piece.h"
@@ -242,41 +241,40 @@ TEST(Board3DViews, AMoveMadeDuringASlidePutsThatSlideDownFirst) {
     EXPECT_EQ(s.Models("e4"), Strings{"0_W"}) << "the slide put down does not end again";
 }
 
-TEST(Board3DViews, TheComputersMoveIsShownAfterItsPauseAndUnlocksInput) {
+TEST(Board3DViews, TheComputersMoveIsShownAfterItsPauseAndItsEndReported) {
     testing_support::DevLogCapture log;
     Board3DTestScene s(Kind(Board3DKind::Computer), 0.1f);
     auto& view = static_cast<Board3DAi&>(s.view());
-    int clockSwitches = 0;
-    view.onChangingMove.Add([&] { ++clockSwitches; });
+    int slidesEnded = 0;
+    view.onSlideEnded.Add([&] { ++slidesEnded; });
     Board board = BoardFromFen(FenUtility::startFen);
     view.UpdatePosition(board);
     const Move move = FindMove(board, "e2e4");
     board.MakeMove(move);
-    Globals::inputLock = true;
     view.OnMoveMade(board, move, true);
     s.t.Frames(19);  // 1.9 s: still waiting
     EXPECT_EQ(s.Models("e2"), Strings{"0_W"});
     ExpectPoint(s.Holder("e2").transform().position(), {4, 0, 1}, "nothing moves during the pause");
-    EXPECT_TRUE(Globals::inputLock);
     s.t.Frames(5);  // the slide is under way
-    EXPECT_TRUE(Globals::inputLock);
-    EXPECT_EQ(clockSwitches, 0);
+    EXPECT_EQ(slidesEnded, 0);
     s.t.Frames(4);  // 2 s + 0.6 s have passed
     EXPECT_EQ(s.Models("e4"), Strings{"0_W"});
-    EXPECT_FALSE(Globals::inputLock);
-    EXPECT_EQ(clockSwitches, 1);
+    EXPECT_EQ(slidesEnded, 1);
 }
 
-TEST(Board3DViews, LeavingDuringTheComputersPauseLeavesNoLock) {
+TEST(Board3DViews, AViewLeftDuringTheComputersPauseReportsNoEnd) {
     Board3DTestScene s(Kind(Board3DKind::Computer));
+    auto& view = static_cast<Board3DAi&>(s.view());
+    int slidesEnded = 0;
+    view.onSlideEnded.Add([&] { ++slidesEnded; });
     Board board = BoardFromFen(FenUtility::startFen);
     const Move move = FindMove(board, "e2e4");
     board.MakeMove(move);
-    Globals::inputLock = true;
-    s.view().OnMoveMade(board, move, true);
+    view.OnMoveMade(board, move, true);
     s.t.Frames(10);
-    platform::GameObject::DestroyImmediate(s.view().gameObject());
-    EXPECT_FALSE(Globals::inputLock);
+    platform::GameObject::DestroyImmediate(view.gameObject());
+    s.t.Frames(30);
+    EXPECT_EQ(slidesEnded, 0);
 }
 
 // BoardPlus moves its models: what stands on each square after a move, as labels.

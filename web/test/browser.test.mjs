@@ -12,8 +12,9 @@ import { mkdirSync, writeFileSync } from "node:fs";
 import { after, before, beforeEach, describe, test } from "node:test";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
-import { addressOf, ask, DEVICES, firstFrame, framesPass, frameIntervals, launchBrowser, newContext, open, pointOf,
-         sceneOf, summary, tapObject, waitForScene } from "../driver.mjs";
+import { addressOf, ask, DEVICES, firstFrame, framesPass, frameIntervals, gameOf, launchBrowser, near, newContext, open,
+         pieceOn, pixelAt, pixelsAt, pointOf, sceneOf, summary, tapMove, tapObject, textOf, waitForGame, waitForObject,
+         waitForScene } from "../driver.mjs";
 import { serve } from "../serve.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -51,59 +52,11 @@ after(async () => {
   writeFileSync(join(shots, "figures.txt"), figures.join("\n") + "\n");
 });
 
-// The last frame's colours at points given in CSS pixels, as [r, g, b] (null outside it).
-async function pixelsAt(page, points) {
-  const ratio = await page.evaluate(() => window.devicePixelRatio);
-  const asked = points.map((p) => `${Math.round(p.x * ratio)} ${Math.round(p.y * ratio)}`).join("\n");
-  const answer = await ask(page, "quillmate_pixels", "string", ["string"], [asked]);
-  return answer.trim().split("\n").map((word) => (word === "-" ? null : [0, 2, 4].map((i) => parseInt(word.slice(i, i + 2), 16))));
-}
-
-const pixelAt = async (page, point) => (await pixelsAt(page, [point]))[0];
-
-const near = (a, b, tolerance = 6) => a.every((v, i) => Math.abs(v - b[i]) <= tolerance);
-
-// The game on the screen: its position, the selected square ("-" for none) and whose turn it
-// is ("player" or "computer").
-async function gameOf(page) {
-  const [fen, selected, turn] = (await ask(page, "quillmate_game", "string")).split("\n");
-  return { fen, placement: fen.split(" ")[0], selected, turn };
-}
-
-// The piece on a square of a FEN's placement ("" for an empty square).
-function pieceOn(placement, square) {
-  const rank = placement.split("/")[8 - Number(square[1])];
-  let file = 0;
-  for (const c of rank) {
-    if (/\d/.test(c)) file += Number(c);
-    else if (file++ === square.charCodeAt(0) - 97) return c;
-    if (file > square.charCodeAt(0) - 97) return "";
-  }
-  return "";
-}
-
-// Until the game's state passes the test (polled once a frame).
-async function waitForGame(page, test, what) {
-  const body = `const [fen, selected, turn] = Module.ccall("quillmate_game", "string", [], []).split("\\n");
-                return fen !== undefined && (${test})`;
-  try {
-    await page.waitForFunction(new Function(body), null, { timeout: 60000 });
-  } catch (error) {
-    assert.fail(`${what} (the game: ${JSON.stringify(await gameOf(page))})`);
-  }
-}
-
-async function waitForObject(page, name) {
-  await page.waitForFunction((name) => Module.ccall("quillmate_screen_point", "string", ["string"], [name]) !== "", name,
-                             { timeout: 30000 });
-}
-
 // Until the game's opening line ("… will move first.") has gone, so a picture shows the board.
 const openingLineGone = (page) =>
   page.waitForFunction(() => Module.ccall("quillmate_screen_point", "string", ["string"], ["Move First"]) === "", null,
                        { timeout: 30000 });
 
-const textOf = (page, name) => ask(page, "quillmate_text", "string", ["string"], [name]);
 
 // The page opened on another scene (as ?scene=NAME starts it, with the menu's choices that a
 // game started directly gets), after its first frames.
@@ -139,15 +92,6 @@ async function waitForSquareChange(page, squares, before, what) {
     await framesPass(page, 2);
   }
   assert.fail(`no square of ${squares.join(" ")} changed: ${what}`);
-}
-
-// Taps one square, then the other, as a player moves a piece on the flat board: the first
-// tap selects the piece, the second moves it.
-async function tapMove(page, from, to) {
-  await tapObject(page, from);
-  await waitForGame(page, `selected === "${from}"`, `the tap on ${from} did not select its piece`);
-  await tapObject(page, to);
-  await waitForGame(page, `selected === "-"`, `the tap on ${to} did not make the move`);
 }
 
 // Runs `fingers(touch)`, where touch(type, points) sends CDP touch points (in CSS pixels). The
@@ -193,7 +137,7 @@ describe("a first visit", () => {
   }
 });
 
-describe("served without cross-origin isolation", () => {
+describe("a browser or a server the game cannot run with", () => {
   test("the page says what it needs instead of failing while it starts", async () => {
     const context = await newContext(browser, PHONE);
     try {
@@ -208,8 +152,39 @@ describe("served without cross-origin isolation", () => {
       });
       await page.goto(address);
       await page.waitForFunction(() => window.quillmate && window.quillmate.failure, null, { timeout: 30000 });
-      assert.match(await page.locator("#status").textContent(), /needs its page served with cross-origin isolation/);
+      const said = await page.locator("#status").textContent();
+      assert.match(said, /can't start from this address: its engine needs a page served with cross-origin isolation/);
+      assert.match(said, /Open Quillmate in a current Chrome, Edge, Firefox or Safari, or update this browser/);
       assert.equal(await page.evaluate(() => typeof Module.ccall), "undefined", "the game was started anyway");
+      await page.waitForLoadState("load");
+      assert.equal(await page.evaluate(async () => (await navigator.serviceWorker.getRegistrations()).length), 0,
+                   "a service worker was registered for a game that cannot start");
+    } finally {
+      await context.close();
+    }
+  });
+
+  test("without WebAssembly the page says what the player can do", async () => {
+    const context = await newContext(browser, PHONE);
+    try {
+      const page = await context.newPage();
+      await page.addInitScript(() => { delete window.WebAssembly; });
+      await page.goto(address);
+      await page.waitForFunction(() => window.quillmate && window.quillmate.failure, null, { timeout: 30000 });
+      assert.match(await page.locator("#status").textContent(),
+                   /can't run in this browser: it needs WebAssembly.*update this browser/);
+    } finally {
+      await context.close();
+    }
+  });
+
+  test("without JavaScript the page says so in plain words", async () => {
+    const context = await newContext(browser, PHONE, { javaScriptEnabled: false });
+    try {
+      const page = await context.newPage();
+      await page.goto(address);
+      assert.match(await page.locator("#no-script").innerText(), /Quillmate needs JavaScript to run/);
+      assert.ok(await page.locator("#no-script").isVisible());
     } finally {
       await context.close();
     }
@@ -394,7 +369,7 @@ for (const device of DEVICES) {
 function phoneBetweenVisits(opened) {
   test("a hidden page pauses the game and its sound; back on it, the sound resumes and the app-open ad shows", async () => {
     const { page } = opened();
-    await goToScene(page, "MenuScene");
+    await goToScene(page, "MenuScene", { log: "all" });
     const paused = () => ask(page, "quillmate_paused", "number");
     const setHidden = (hidden) => page.evaluate((hidden) => {
       Object.defineProperty(document, "hidden", { value: hidden, configurable: true });
@@ -469,7 +444,7 @@ function phoneBetweenVisits(opened) {
 
   test("the rules core counts right in WebAssembly (the developer page's Perft)", async () => {
     const { page } = opened();
-    await goToScene(page, "MenuScene");
+    await goToScene(page, "MenuScene", { log: "all" });
     await tapObject(page, "SettingBtn");
     await framesPass(page, 2);
     await tapObject(page, "Developer");

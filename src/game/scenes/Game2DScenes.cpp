@@ -15,12 +15,11 @@
 
 namespace {
 
-using PlayerType = GameManagerBase::PlayerType;
-
-void BuildFlatGame(platform::Scene& scene, const GameSceneOptions& options, PlayerType black) {
+void BuildFlatGame(platform::Scene& scene, const GameSceneOptions& options, bool againstComputer) {
+    const MenuChoices choices = ReadMenuChoices(againstComputer);
     const Board2D board = BuildBoard2D(scene);
     const HudPictures art = MakeHudPictures(*board.boardUI->pieceTheme);
-    const GameHud hud = BuildGameHud(art);
+    const GameHud hud = BuildGameHud(art, choices.seats, choices.timeControl.timed());
     BuildGameSound();
 
     platform::GameObject& object = platform::GameObject::Create("Game Manager");
@@ -29,9 +28,7 @@ void BuildFlatGame(platform::Scene& scene, const GameSceneOptions& options, Play
     controller.woodenBoard = board.woodenBoard;
     controller.MainCamera = &board.camera->gameObject();
     controller.background = board.background;
-    controller.whitePlayerType = PlayerType::Human;
-    controller.blackPlayerType = black;
-    WireToHud(controller, hud, options);
+    WireToHud(controller, hud, choices, options);
 
     FlatPieceTrays& trays = controller.cutPieceTrays;
     for (platform::Image* slot : hud.whiteTray) trays.p1CutPiece.push_back(slot);
@@ -45,9 +42,7 @@ void BuildFlatGame(platform::Scene& scene, const GameSceneOptions& options, Play
 }  // namespace
 
 void BuildHuman2DScene(platform::Scene& scene, const GameSceneOptions& options) {
-    BuildFlatGame(scene, options, PlayerType::Human);
+    BuildFlatGame(scene, options, false);
 }
 
-void BuildAi2DScene(platform::Scene& scene, const GameSceneOptions& options) {
-    BuildFlatGame(scene, options, PlayerType::AI);
-}
+void BuildAi2DScene(platform::Scene& scene, const GameSceneOptions& options) { BuildFlatGame(scene, options, true); }

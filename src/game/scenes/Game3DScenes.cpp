@@ -104,12 +104,14 @@ void BuildTrays(const Board3DScene& board, const GameHud& hud, GameManager3DBase
 
 template <class Controller>
 Controller& Build3DGame(platform::Scene& scene, Board3DKind kind, const GameSceneOptions& options) {
+    const MenuChoices choices = ReadMenuChoices(kind == Board3DKind::Computer);
     Board3DOptions boardOptions;
     boardOptions.kind = kind;
     boardOptions.trayDepth = 0;  // the trays stand in the HUD
     const Board3DScene board = BuildBoard3D(scene, boardOptions);
     // The HUD's pieces (the promotion choice) drawn at the size they are shown.
-    const GameHud hud = BuildGameHud(MakeHudPictures(*PieceArt::Rasterise(kHudPiecePixels, kHudPiecePixels)));
+    const GameHud hud = BuildGameHud(MakeHudPictures(*PieceArt::Rasterise(kHudPiecePixels, kHudPiecePixels)),
+                                     choices.seats, choices.timeControl.timed());
     BuildGameSound();
 
     Controller& controller = GameObject::Create("Game Manager").AddComponent<Controller>();
@@ -117,7 +119,7 @@ Controller& Build3DGame(platform::Scene& scene, Board3DKind kind, const GameScen
     controller.cameraMovement = board.cameraMovement;
     controller.FadeRate = kFadeSeconds;
     controller.image = &TurnOverlay();
-    WireToHud(controller, hud, options);
+    WireToHud(controller, hud, choices, options);
     BuildTrays(board, hud, controller);
     return controller;
 }
@@ -125,13 +127,11 @@ Controller& Build3DGame(platform::Scene& scene, Board3DKind kind, const GameScen
 }  // namespace
 
 void BuildHuman3DScene(platform::Scene& scene, const GameSceneOptions& options) {
-    GameManager3D& controller = Build3DGame<GameManager3D>(scene, Board3DKind::PassAndPlay, options);
-    controller.whitePlayerType = PlayerType::Human;
-    controller.blackPlayerType = PlayerType::Human;
+    Build3DGame<GameManager3D>(scene, Board3DKind::PassAndPlay, options);
 }
 
 void BuildAi3DScene(platform::Scene& scene, const GameSceneOptions& options) {
-    // The player types follow player 1's colour when the game starts.
+    // The player types follow the seats when the game starts.
     Build3DGame<GameManager3DAi>(scene, Board3DKind::Computer, options);
 }
 

@@ -2,7 +2,6 @@
 // pause and undo buttons, the result line, the score sheet and the panels over the board.
 #include "game/scenes/GameHud.h"
 
-#include "choices/Globals.h"
 #include "game/GameOverScreen.h"
 #include "game/GameUi.h"
 #include "game/HudLayout.h"
@@ -75,7 +74,7 @@ Button& PauseButton(Transform& root) {
 
 }  // namespace
 
-GameHud BuildGameHud(const HudPictures& art) {
+GameHud BuildGameHud(const HudPictures& art, const Seats& seats, bool clockShown) {
     GameHud built;
     platform::Canvas& canvas = UiBuilder::CreateCanvas("HUD");
     GameObject& host = canvas.gameObject();
@@ -88,13 +87,13 @@ GameHud BuildGameHud(const HudPictures& art) {
 
     HudLayout& layout = host.AddComponent<HudLayout>();
     layout.canvas = &canvas;
-    layout.clockShown = Globals::TenMintimerMode;
+    layout.clockShown = clockShown;
 
     // Player 2 sits at the top of the board, player 1 at the bottom; each tray beside a
     // player holds the pieces that player took, of the other player's colour.
     const PlayerCard one = BuildPlayerCard(root, 1, art);
     const PlayerCard two = BuildPlayerCard(root, 2, art);
-    const bool playerOneWhite = Globals::p1Color != "black";
+    const bool playerOneWhite = seats.one.white;
     std::vector<Image*> topSlots, bottomSlots;
     RectTransform* topTray = nullptr;
     RectTransform* bottomTray = nullptr;

@@ -5,6 +5,7 @@
 // controller.
 #pragma once
 
+#include "game/Seats.h"
 #include "game/scenes/HudPictures.h"
 
 #include <memory>
@@ -40,4 +41,6 @@ struct GameHud {
     std::shared_ptr<platform::Sprite> blankSlot;
 };
 
-GameHud BuildGameHud(const HudPictures& art);
+// Player 1's card at the bottom, player 2's at the top, each with the tray of the pieces it
+// took; the time displays are laid out only with `clockShown`.
+GameHud BuildGameHud(const HudPictures& art, const Seats& seats, bool clockShown);

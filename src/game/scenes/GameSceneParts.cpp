@@ -1,9 +1,11 @@
 #include "game/scenes/GameSceneParts.h"
 
 #include "choices/ComputerLevel.h"
+#include "choices/Globals.h"
 #include "engine/AISettings.h"
 #include "game/GameManagerBase.h"
 #include "game/GameOverScreen.h"
+#include "game/GameUi.h"
 #include "game/InGameSound.h"
 #include "game/PromotionChooser.h"
 #include "game/ScoreSheet.h"
@@ -20,6 +22,7 @@
 #include "view/art/ProfilePictures.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -29,6 +32,17 @@ constexpr int kProfilePixels = 192;
 constexpr int kCrownPixels = 160;
 
 }  // namespace
+
+MenuChoices ReadMenuChoices(bool computerPlaysTwo) {
+    const bool playerOneWhite = Globals::p1Color != "black";
+    Seat one{Globals::p1Name, playerOneWhite,
+             Globals::p1Profile == "male" ? Seat::Picture::Male : Seat::Picture::Female, false, ""};
+    Seat two{Globals::p2Name, !playerOneWhite,
+             Globals::p2Profile == "female" ? Seat::Picture::Female : Seat::Picture::Male, computerPlaysTwo,
+             computerPlaysTwo ? choices::ComputerLevel::Current().name : ""};
+    return {Seats(std::move(one), std::move(two)),
+            Globals::TenMintimerMode ? TimeControl::TenMinutes() : TimeControl::Untimed()};
+}
 
 HudPictures MakeHudPictures(const PieceTheme& pieces) {
     HudPictures art;
@@ -63,7 +77,11 @@ std::shared_ptr<AISettings> LoadAISettings() {
     return settings;
 }
 
-void WireToHud(GameManagerBase& controller, const GameHud& hud, const GameSceneOptions& options) {
+void WireToHud(GameManagerBase& controller, const GameHud& hud, const MenuChoices& choices,
+               const GameSceneOptions& options) {
+    controller.seats = choices.seats;
+    controller.timeControl = choices.timeControl;
+    controller.hud = hud.ui;
     controller.gameOverScreen = hud.gameOver;
     controller.checkmatePanel = hud.checkmatePanel;
     controller.resultUI = hud.resultLine;

@@ -1,7 +1,10 @@
-// What every game scene, flat or 3D, holds the same: the pictures of its HUD, the sound
-// source with the game's effects and the music player, and the computer's settings.
+// What every game scene, flat or 3D, holds the same: the menu's choices it is played with,
+// the pictures of its HUD, the sound source with the game's effects and the music player, and
+// the computer's settings.
 #pragma once
 
+#include "game/Seats.h"
+#include "game/TimeControl.h"
 #include "game/scenes/GameHud.h"
 
 #include <memory>
@@ -11,6 +14,16 @@ struct PieceTheme;
 class GameManagerBase;
 struct GameSceneOptions;
 
+// What the menu chose for the game, read once as the scene is built.
+struct MenuChoices {
+    Seats seats;
+    TimeControl timeControl;
+};
+
+// The seats from the names, colours and pictures chosen (player 1 plays black only when
+// chosen so, player 2 the other colour); in the scenes against the computer, player 2 is the
+// computer at the chosen level. Ten minutes a side when that clock was chosen.
+MenuChoices ReadMenuChoices(bool computerPlaysTwo);
 // The HUD's pictures: the profiles, the crown, and `pieces` for the trays and the promotion
 // choice.
 HudPictures MakeHudPictures(const PieceTheme& pieces);
@@ -20,7 +33,8 @@ void BuildGameSound();
 // The computer player's settings: those of the level chosen in the menu (the standard ones
 // when none is chosen).
 std::shared_ptr<AISettings> LoadAISettings();
-// The controller's HUD parts (game-over panel, checkmate banner, result line, promotion
-// chooser, score sheet, the undo button's click), the start position of `options` and the computer's
-// settings.
-void WireToHud(GameManagerBase& controller, const GameHud& hud, const GameSceneOptions& options);
+// The controller's HUD parts (the HUD, game-over panel, checkmate banner, result line,
+// promotion chooser, score sheet, the undo button's click), the menu's choices, the start
+// position of `options` and the computer's settings.
+void WireToHud(GameManagerBase& controller, const GameHud& hud, const MenuChoices& choices,
+               const GameSceneOptions& options);

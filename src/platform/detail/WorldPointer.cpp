@@ -6,7 +6,6 @@
 #include "platform/object/detail/World.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/detail/UiEventSystem.h"
 
 #include <utility>
 
@@ -21,10 +20,11 @@ void Notify(const Ref<GameObject>& object, void (Component::*callback)(), const 
 }
 }  // namespace
 
-void WorldPointer::Process(const InputState& input, const UiEventSystem& ui) {
+void WorldPointer::Process(const InputState& input) {
+    const PointerCapture& ui = input.uiCapture();
     GameObject* over = nullptr;
     Camera* camera = Camera::main();
-    if (camera && !ui.PointerOverUi() && !ui.MouseCaptured(0)) {
+    if (camera && !ui.overUi && !ui.MouseCaptured(0)) {
         RaycastHit hit;
         if (Physics::Raycast(camera->ScreenPointToRay(input.pointerPosition()), hit)) over = &hit.gameObject();
     }

@@ -8,11 +8,11 @@ namespace platform {
 
 class GameObject;
 class InputState;
-class UiEventSystem;
 
 class WorldPointer {
 public:
-    void Process(const InputState& input, const UiEventSystem& ui);
+    // After the UI has seen the frame's pointers (the snapshot's uiCapture).
+    void Process(const InputState& input);
 
 private:
     // Kept across frames: an object destroyed in between is gone, never another in its place.

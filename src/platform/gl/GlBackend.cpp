@@ -44,7 +44,7 @@ Backend CreateGlBackend(const GlBackendOptions& options) {
     if (auto device = OpenAlDevice::Open()) {
         backend.audio = std::move(device);
     } else {
-        Log("No sound device could be opened; sounds are silent.");
+        LogWarning("No sound device could be opened; sounds are silent.");
         backend.audio = std::make_unique<HeadlessAudioDevice>();
     }
     return backend;

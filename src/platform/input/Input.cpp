@@ -1,9 +1,8 @@
 // Game-facing input: the frame's snapshot less the pointers the UI took.
 #include "platform/input/Input.h"
 
-#include "platform/Application.h"
+#include "platform/Backend.h"
 #include "platform/Log.h"
-#include "platform/ui/detail/UiEventSystem.h"
 
 #include <set>
 #include <stdexcept>
@@ -11,11 +10,20 @@
 namespace platform {
 
 namespace {
-const InputState& State() { return Application::Current().input(); }
-const UiEventSystem& Ui() { return Application::Current().uiEvents(); }
+const InputState* gFrame = nullptr;
+
+const InputState& State() {
+    if (!gFrame) throw std::logic_error("input is read while no application runs");
+    return *gFrame;
+}
+const PointerCapture& Ui() { return State().uiCapture(); }
 
 bool Visible(const Touch& t) { return !Ui().TouchCaptured(t.fingerId); }
 }  // namespace
+
+void Input::Attach(const InputState& frame) { gFrame = &frame; }
+void Input::Detach() { gFrame = nullptr; }
+const InputState& Input::frame() { return State(); }
 
 bool Input::GetKey(KeyCode key) { return State().key(key).held; }
 bool Input::GetKeyDown(KeyCode key) { return State().key(key).pressed; }
@@ -26,7 +34,7 @@ bool Input::GetMouseButtonDown(int button) { return !Ui().MouseCaptured(button) 
 bool Input::GetMouseButtonUp(int button) { return !Ui().MouseCaptured(button) && State().button(button).released; }
 
 Vector2 Input::mousePosition() { return State().pointerPosition(); }
-Vector2 Input::mouseScrollDelta() { return Ui().ScrollTaken() ? Vector2(0, 0) : State().scrollDelta(); }
+Vector2 Input::mouseScrollDelta() { return Ui().scrollTaken ? Vector2(0, 0) : State().scrollDelta(); }
 
 float Input::GetAxis(const std::string& name) {
     constexpr float kPixelsToAxis = 0.1f;
@@ -38,7 +46,7 @@ float Input::GetAxis(const std::string& name) {
 }
 
 bool Input::touchSupported() {
-    const Window* window = Application::Current().backend().window.get();
+    const Window* window = RunningWindow();
     return window != nullptr && window->HasTouchScreen();
 }
 
@@ -58,6 +66,6 @@ Touch Input::GetTouch(int index) {
 
 const std::string& Input::inputString() { return State().typedText(); }
 
-bool Input::IsPointerOverUi() { return Ui().PointerOverUi() || Ui().MouseCaptured(0); }
+bool Input::IsPointerOverUi() { return Ui().overUi || Ui().MouseCaptured(0); }
 
 }  // namespace platform

@@ -11,6 +11,13 @@ namespace platform {
 
 class Input {
 public:
+    // The frame loop hands in the snapshot it fills each frame, for as long as it runs.
+    static void Attach(const InputState& frame);
+    static void Detach();
+    // The frame's whole snapshot, for widgets that read more than the game does (a held key's
+    // repeats).
+    static const InputState& frame();
+
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);

@@ -1,8 +1,6 @@
 // Simulated input is queued on the application and applied after the window's own events.
 #include "platform/input/InputSimulator.h"
 
-#include "platform/Application.h"
-
 namespace platform {
 
 void InputSimulator::MovePointer(Vector2 p) {

@@ -3,17 +3,16 @@
 #pragma once
 
 #include "platform/input/InputState.h"
+#include "platform/input/SimulatedInputTarget.h"
 
 #include <string>
 #include <vector>
 
 namespace platform {
 
-class Application;
-
 class InputSimulator {
 public:
-    explicit InputSimulator(Application& app) : app_(app) {}
+    explicit InputSimulator(SimulatedInputTarget& app) : app_(app) {}
 
     void MovePointer(Vector2 screenPosition);
     void PressButton(int button = 0);
@@ -32,7 +31,7 @@ public:
     void Stroke(KeyCode key);
 
 private:
-    Application& app_;
+    SimulatedInputTarget& app_;
     std::vector<bool> touchSlots_;  // slots the simulated fingers hold, as the frame will see them
 };
 

@@ -5,6 +5,7 @@
 
 #include "platform/Math.h"
 #include "platform/input/KeyCode.h"
+#include "platform/input/PointerCapture.h"
 
 #include <array>
 #include <string>
@@ -59,6 +60,10 @@ public:
     const std::vector<Touch>& touches() const { return touches_; }
     const Touch* FindTouch(int fingerId) const;
 
+    // What the UI took of the pointers, as the frame loop sets it once the UI has seen them.
+    void SetUiCapture(const PointerCapture& capture) { uiCapture_ = capture; }
+    const PointerCapture& uiCapture() const { return uiCapture_; }
+
 private:
     Touch* FindTouchMutable(int fingerId);
 
@@ -69,6 +74,7 @@ private:
     std::array<ButtonState, kKeyCount> keys_{};
     std::string text_;
     std::vector<Touch> touches_;
+    PointerCapture uiCapture_;
 };
 
 }  // namespace platform

@@ -1,8 +1,8 @@
 // What ray casts and pointer callbacks hit.
 #pragma once
 
+#include "platform/Bounds.h"
 #include "platform/object/Component.h"
-#include "platform/physics/Bounds.h"
 
 namespace platform {
 

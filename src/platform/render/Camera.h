@@ -2,9 +2,9 @@
 // and screen points (pixels from the bottom left, z = distance in front of the camera).
 #pragma once
 
+#include "platform/Bounds.h"
 #include "platform/Math.h"
 #include "platform/object/Component.h"
-#include "platform/physics/Bounds.h"
 #include "platform/render/Layers.h"
 
 namespace platform {

@@ -2,8 +2,8 @@
 // lists. Every change bumps version(), so a renderer knows when to upload again.
 #pragma once
 
+#include "platform/Bounds.h"
 #include "platform/Math.h"
-#include "platform/physics/Bounds.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,8 +2,7 @@
 // its width.
 #include "platform/ui/Slider.h"
 
-#include "platform/Application.h"
-#include "platform/input/InputState.h"
+#include "platform/input/Input.h"
 #include "platform/object/CloneMap.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/RectTransform.h"
@@ -15,7 +14,7 @@ namespace platform {
 
 namespace {
 bool Pressed(KeyCode key) {
-    const ButtonState& b = Application::Current().input().key(key);
+    const ButtonState& b = Input::frame().key(key);
     return b.pressed || b.repeated;
 }
 }  // namespace

@@ -1,7 +1,7 @@
 // Editing works on code points, so the caret never lands inside a UTF-8 sequence.
 #include "platform/ui/TextField.h"
 
-#include "platform/Application.h"
+#include "platform/Backend.h"
 #include "platform/Time.h"
 #include "platform/Utf8.h"
 #include "platform/input/Input.h"
@@ -18,8 +18,20 @@ namespace platform {
 
 namespace {
 bool Pressed(KeyCode key) {
-    const ButtonState& b = Application::Current().input().key(key);
+    const ButtonState& b = Input::frame().key(key);
     return b.pressed || b.repeated;
+}
+
+// The on-screen keyboard and the clipboard are the running window's.
+void ShowKeyboard(bool shown) {
+    if (Window* window = RunningWindow()) window->ShowKeyboard(shown);
+}
+void SetClipboard(const std::string& text) {
+    if (Window* window = RunningWindow()) window->SetClipboard(text);
+}
+std::string GetClipboard() {
+    const Window* window = RunningWindow();
+    return window ? window->GetClipboard() : "";
 }
 
 // Typed or pasted text as it may stand in one line: control characters go.
@@ -67,7 +79,7 @@ void TextField::ActivateInputField() {
     if (!Editable()) return;
     if (!focused_) {
         caret_ = DecodeUtf8(text_).size();
-        Application::ShowKeyboard(true);
+        ShowKeyboard(true);
     }
     focused_ = true;
     caretBlink_ = 0;
@@ -77,7 +89,7 @@ void TextField::ActivateInputField() {
 void TextField::DeactivateInputField() {
     if (!focused_) return;
     focused_ = false;
-    Application::ShowKeyboard(false);
+    ShowKeyboard(false);
     Show();
     onEndEdit.Invoke(text_);
 }
@@ -110,7 +122,7 @@ void TextField::OnDeselect() { DeactivateInputField(); }
 
 void TextField::OnDestroy() {
     // Gone while being edited (its scene left): the keyboard goes with it.
-    if (focused_) Application::ShowKeyboard(false);
+    if (focused_) ShowKeyboard(false);
 }
 
 void TextField::Start() {
@@ -133,9 +145,9 @@ void TextField::Update() {
         DeactivateInputField();
         return;
     }
-    if (control && Input::GetKeyDown(KeyCode::C)) Application::SetClipboard(text_);
+    if (control && Input::GetKeyDown(KeyCode::C)) SetClipboard(text_);
     std::u32string typed = Printable(Input::inputString());
-    if (control && Input::GetKeyDown(KeyCode::V)) typed += Printable(Application::GetClipboard());
+    if (control && Input::GetKeyDown(KeyCode::V)) typed += Printable(GetClipboard());
     if (!typed.empty()) {
         chars.insert(caret, typed);
         caret += typed.size();

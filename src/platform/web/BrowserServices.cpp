@@ -41,11 +41,27 @@ EM_JS(char*, KeptClipboard, (), {
 });
 // clang-format on
 
-// A file the browser cannot share (or one that does not read) leaves the text alone shared.
+// The share sheet needs the tap's user activation, so the page is told it is taken (and asks
+// for full screen on a later tap). A file the browser cannot share (or one that does not read)
+// leaves the text alone shared. Where the browser refuses the share, or has no share sheet, the
+// text is copied to the clipboard and the page says so.
 // clang-format off
 EM_JS(int, ShareText, (const char* subject, const char* text, const char* path), {
-    if (!navigator.share) return 0;
-    var data = {title : UTF8ToString(subject), text : UTF8ToString(text)};
+    var words = UTF8ToString(text);
+    var copyInstead = function(why) {
+        if (Module.quillmateClipboard) Module.quillmateClipboard.text = words;
+        var said = function(line) { if (Module.onSaid) Module.onSaid(line); };
+        var copied = navigator.clipboard && navigator.clipboard.writeText ? navigator.clipboard.writeText(words)
+                                                                          : Promise.reject(new Error("no clipboard"));
+        copied.then(function() { said(why + " The text is copied: paste it where you want to share it."); },
+                    function() { said(why + " Copy the text from the share panel instead."); });
+    };
+    Module.gestureUsed = true;
+    if (!navigator.share) {
+        copyInstead("This browser has no share sheet.");
+        return 0;
+    }
+    var data = {title : UTF8ToString(subject), text : words};
     var filePath = UTF8ToString(path);
     if (filePath && navigator.canShare) {
         try {
@@ -55,7 +71,10 @@ EM_JS(int, ShareText, (const char* subject, const char* text, const char* path),
         } catch (error) {
         }
     }
-    navigator.share(data).catch(function() {});
+    navigator.share(data).catch(function(error) {
+        // The player closing the sheet is no refusal.
+        if (!error || error.name !== "AbortError") copyInstead("The browser did not share.");
+    });
     return 1;
 });
 

@@ -19,7 +19,8 @@ public:
     static std::string ClipboardText();
     // The Web Share API, with the file at `filePath` (in the game's file system) attached where
     // the browser shares files; false where the browser has no share sheet (desktop browsers
-    // mostly).
+    // mostly). Without one, or when the browser refuses, the text goes to the clipboard and the
+    // page says so.
     static bool Share(const std::string& subject, const std::string& text, const std::string& filePath);
     // Offers the file as a download named `fileName`; throws std::runtime_error when it cannot
     // be read.

@@ -1,18 +1,22 @@
 // The persistent data folder in the browser: a folder of emscripten's file system kept in the
 // page's IndexedDB. It is read back before the game starts, and written out after every file
-// in it is closed after writing, renamed or removed (preferences, "RandomNumbers.txt"), so a
-// reload or a second visit finds them.
+// in it is closed after writing, renamed or removed (preferences, "RandomNumbers.txt"), and at
+// once when the page is hidden or left, so a reload or a second visit finds them. One sync runs
+// at a time; a database closed under the page (its site data deleted) is opened anew.
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace platform::web {
 
 class BrowserStorage {
 public:
     // Mounts the folder and starts reading it back; Ready() turns true when that is done (or
-    // failed, with one log line: the game then runs with a folder that is not kept).
-    static void Mount(const std::string& folder);
+    // failed, with one log line: the game then runs with a folder that is not kept). Once the
+    // folder holds a file not named in `notWorthAsking` (a saved game, the archive, a rating),
+    // the browser is asked to keep the site's storage (navigator.storage.persist), once.
+    static void Mount(const std::string& folder, const std::vector<std::string>& notWorthAsking);
     static bool Ready();
     // Writes the folder out now (the writes above do so by themselves).
     static void Persist();

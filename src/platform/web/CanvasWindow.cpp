@@ -71,6 +71,24 @@ EM_BOOL OnVisibility(int /*type*/, const EmscriptenVisibilityChangeEvent* event,
     return EM_FALSE;
 }
 
+EM_BOOL OnContext(int type, const void* /*reserved*/, void* user) {
+    From(user).SetContextLost(type == EMSCRIPTEN_EVENT_WEBGLCONTEXTLOST);
+    return EM_TRUE;  // a lost context is let go to be restored
+}
+
+// The page being left (closed, reloaded, or put in the back-forward cache) and shown again;
+// the browser may send no visibility change before it.
+using PageShownCallback = void (*)(void*, int);
+// clang-format off
+EM_JS(void, FollowPageShown, (void* user, PageShownCallback shown), {
+    var call = function(hidden) { getWasmTableEntry(shown)(user, hidden); };
+    window.addEventListener("pagehide", function() { call(1); });
+    window.addEventListener("pageshow", function() { call(document.hidden ? 1 : 0); });
+});
+// clang-format on
+
+void OnPageShown(void* user, int hidden) { From(user).SetHidden(hidden != 0); }
+
 void OnKey(GLFWwindow* window, int key, int /*scancode*/, int action, int /*mods*/) {
     From(glfwGetWindowUserPointer(window)).TypeKey(key, action);
 }
@@ -107,6 +125,7 @@ CanvasWindow::CanvasWindow(const std::string& canvas) : canvas_(canvas) {
     glfwSetCharCallback(window_, OnChar);
 
     Listen(true);
+    FollowPageShown(this, OnPageShown);
     EmscriptenVisibilityChangeEvent visibility{};
     if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS) hidden_ = visibility.hidden != 0;
     FitToPage();
@@ -131,6 +150,14 @@ void CanvasWindow::Listen(bool on) {
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, user, EM_TRUE, on ? OnMouse : nullptr);
     emscripten_set_wheel_callback(target, user, EM_TRUE, on ? OnWheel : nullptr);
     emscripten_set_visibilitychange_callback(user, EM_TRUE, on ? OnVisibility : nullptr);
+    emscripten_set_webglcontextlost_callback(target, user, EM_TRUE, on ? OnContext : nullptr);
+    emscripten_set_webglcontextrestored_callback(target, user, EM_TRUE, on ? OnContext : nullptr);
+}
+
+void CanvasWindow::SetContextLost(bool lost) {
+    if (lost == contextLost_) return;
+    contextLost_ = lost;
+    if (!lost) ++contextGeneration_;
 }
 
 void CanvasWindow::FitToPage() {

@@ -2,7 +2,9 @@
 // drawn at the device's pixel ratio and resized with the page (landscape or portrait). Keys
 // and typed text come through GLFW; pointer, wheel and touch events straight from the
 // canvas (emscripten's GLFW turns touches into mouse presses at stale positions). Hidden
-// pages count as paused.
+// pages count as paused, and so does a page being left (pagehide), so the game can keep what it
+// must at once. A context the browser takes back is let go to be restored (webglcontextlost,
+// webglcontextrestored).
 #pragma once
 
 #include "BrowserInputQueue.h"
@@ -45,6 +47,12 @@ public:
     // so waiting for the next one would tell the game too late).
     void SetVisibilityListener(std::function<void(bool hidden)> listener) { onVisibility_ = std::move(listener); }
 
+    // True from the browser taking the WebGL context back until it gives it back; each time it
+    // does, the generation grows (every GL object made before is gone).
+    bool contextLost() const { return contextLost_; }
+    int contextGeneration() const { return contextGeneration_; }
+    void SetContextLost(bool lost);
+
     // Matches the canvas's drawing buffer to its size on the page times the pixel ratio.
     void FitToPage();
 
@@ -66,6 +74,8 @@ private:
     int height_ = 0;
     double pixelRatio_ = 1;
     bool hidden_ = false;
+    bool contextLost_ = false;
+    int contextGeneration_ = 0;
     std::function<void(bool)> onVisibility_;
 };
 

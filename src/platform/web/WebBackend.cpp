@@ -2,8 +2,8 @@
 #include "WebBackend.h"
 
 #include "BrowserSound.h"
+#include "RestorableRenderer.h"
 #include "platform/Log.h"
-#include "platform/gl/GlRenderer.h"
 #include "platform/gl/OpenAlDevice.h"
 #include "platform/headless/HeadlessAudioDevice.h"
 
@@ -15,13 +15,13 @@ WebBackend CreateWebBackend(const std::string& canvasSelector) {
     made.window = window.get();
     // The page may be drawn by the processor (browsers without a usable GPU, and the headless
     // test): a frame that looks as the one before costs nothing, a flat one is drawn once a pixel.
-    made.backend.renderer = std::make_unique<gl::GlRenderer>(*window, gl::DrawingEconomy{true, true});
+    made.backend.renderer = std::make_unique<RestorableRenderer>(*window, gl::DrawingEconomy{true, true});
     made.backend.window = std::move(window);
     if (auto device = gl::OpenAlDevice::Open()) {
         made.backend.audio = std::move(device);
         BrowserSound::FollowThePage();
     } else {
-        Log("This browser offers no sound; sounds are silent.");
+        LogWarning("This browser offers no sound; sounds are silent.");
         made.backend.audio = std::make_unique<HeadlessAudioDevice>();
     }
     return made;

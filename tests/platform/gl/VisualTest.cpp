@@ -3,6 +3,7 @@
 // cube, a UI panel) and in a label's box, which must hold text (light and dark pixels).
 #include "XvfbServer.h"
 #include "platform/Application.h"
+#include "platform/Primitives.h"
 #include "platform/gl/GlBackend.h"
 #include "platform/gl/OffscreenWindow.h"
 #include "platform/gl/ShaderProgram.h"
@@ -13,7 +14,6 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/PngWriter.h"
-#include "platform/render/Primitives.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"

@@ -48,13 +48,13 @@ void UiEventSystem::Process(const InputState& input, World& world) {
     // A press the UI took stays taken through the frame of its release.
     for (int b = 0; b < 3; ++b) {
         const ButtonState& state = input.button(b);
-        if (captured_[static_cast<std::size_t>(b)] && !state.held && !state.released)
-            captured_[static_cast<std::size_t>(b)] = false;
+        if (capture_.mouse[static_cast<std::size_t>(b)] && !state.held && !state.released)
+            capture_.mouse[static_cast<std::size_t>(b)] = false;
     }
 
     Vector2 p = input.pointerPosition();
     Graphic* top = HitTest(p, world);
-    overUi_ = top != nullptr;
+    capture_.overUi = top != nullptr;
     Selectable* target = WidgetOf(top);
     PointerEvent e{p, p - lastPosition_, pressPosition_, 0};
 
@@ -66,7 +66,7 @@ void UiEventSystem::Process(const InputState& input, World& world) {
 
     for (int b = 0; b < 3; ++b) {
         if (!input.button(b).pressed) continue;
-        captured_[static_cast<std::size_t>(b)] = top != nullptr;
+        capture_.mouse[static_cast<std::size_t>(b)] = top != nullptr;
         if (b != 0) continue;
         if (top) {
             pressed_ = target;
@@ -87,16 +87,16 @@ void UiEventSystem::Process(const InputState& input, World& world) {
         if (released == target) Send(released, "OnUiPointerClick", [&e](Selectable& s) { s.OnUiPointerClick(e); });
     }
 
-    scrollTaken_ = top && input.scrollDelta() != Vector2(0);
-    if (scrollTaken_) {
+    capture_.scrollTaken = top && input.scrollDelta() != Vector2(0);
+    if (capture_.scrollTaken) {
         Vector2 delta = input.scrollDelta();
         Send(target, "OnUiScroll", [delta](Selectable& s) { s.OnUiScroll(delta); });
     }
 
-    for (auto it = capturedTouches_.begin(); it != capturedTouches_.end();)
-        it = input.FindTouch(*it) ? std::next(it) : capturedTouches_.erase(it);
+    for (auto it = capture_.touches.begin(); it != capture_.touches.end();)
+        it = input.FindTouch(*it) ? std::next(it) : capture_.touches.erase(it);
     for (const Touch& t : input.touches())
-        if (t.phase == TouchPhase::Began && HitTest(t.position, world)) capturedTouches_.insert(t.fingerId);
+        if (t.phase == TouchPhase::Began && HitTest(t.position, world)) capture_.touches.insert(t.fingerId);
 
     lastPosition_ = p;
 }

@@ -4,10 +4,8 @@
 #pragma once
 
 #include "platform/Math.h"
+#include "platform/input/PointerCapture.h"
 #include "platform/object/Ref.h"
-
-#include <array>
-#include <set>
 
 namespace platform {
 
@@ -21,10 +19,8 @@ class UiEventSystem {
 public:
     void Process(const InputState& input, World& world);
 
-    bool MouseCaptured(int button) const { return captured_.at(static_cast<std::size_t>(button)); }
-    bool TouchCaptured(int fingerId) const { return capturedTouches_.count(fingerId) != 0; }
-    bool PointerOverUi() const { return overUi_; }
-    bool ScrollTaken() const { return scrollTaken_; }
+    // What the UI took of the pointers this frame.
+    const PointerCapture& capture() const { return capture_; }
     // The widget with keyboard focus (a text field being edited), or none.
     Selectable* selected() const { return selected_.get(); }
 
@@ -32,10 +28,7 @@ private:
     static Graphic* HitTest(Vector2 screen, const World& world);
     void Select(Selectable* widget);
 
-    std::array<bool, 3> captured_{};
-    std::set<int> capturedTouches_;
-    bool overUi_ = false;
-    bool scrollTaken_ = false;
+    PointerCapture capture_;
     // Kept across frames: a widget destroyed in between is gone, never another in its place.
     Ref<Selectable> hovered_;
     Ref<Selectable> pressed_;

@@ -1,5 +1,5 @@
 // A primitive is an object with the built-in mesh, the default material and a fitting collider.
-#include "platform/render/Primitives.h"
+#include "platform/Primitives.h"
 
 #include "platform/object/GameObject.h"
 #include "platform/physics/BoxCollider.h"

@@ -1,5 +1,5 @@
 // Box tests with the slab method.
-#include "platform/physics/Bounds.h"
+#include "platform/Bounds.h"
 
 #include <algorithm>
 #include <cmath>

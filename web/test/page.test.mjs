@@ -1,0 +1,319 @@
+// The page around the game, as a phone's player meets it: what the log costs, a graphics
+// context the browser takes back, one download on a first visit, Back, the storage the browser
+// keeps, sharing, what the page says to people and screen readers, and a new version deployed
+// while the game is open. Each runs in a fresh browser context of an emulated phone.
+//
+//   node --test web/test/   (after scripts/web --build; QUILLMATE_WEB_SITE names another site)
+import assert from "node:assert/strict";
+import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { after, before, describe, test } from "node:test";
+import { dirname, join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+import { writeServiceWorker } from "../assemble.mjs";
+import { addressOf, DEVICES, firstFrame, framesPass, launchBrowser, near, newContext, open, pixelAt, tapMove,
+         tapObject, waitForGame, waitForObject, waitForScene } from "../driver.mjs";
+import { serve } from "../serve.mjs";
+
+const here = dirname(fileURLToPath(import.meta.url));
+const site = resolve(process.env.QUILLMATE_WEB_SITE || join(here, "../../build/web"));
+const shots = resolve(join(site, "../web-test"));
+mkdirSync(shots, { recursive: true });
+
+const [PHONE] = DEVICES;
+const MENU_BACKDROP = [15, 23, 23];
+
+let server;
+let browser;
+let address;
+const answers = [];
+
+before(async () => {
+  server = await serve(site, { port: 0, onAnswer: (answer) => answers.push(answer) });
+  await server.warmed;
+  address = `http://127.0.0.1:${server.address().port}/`;
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  await new Promise((done) => (server ? server.close(done) : done()));
+});
+
+// A fresh phone (its own storage, cache and service worker), closed after `body(context)`.
+async function onAFreshPhone(body, options = {}) {
+  const context = await newContext(browser, PHONE, options);
+  try {
+    await body(context);
+  } finally {
+    await context.close();
+  }
+}
+
+// What the console got, by level, from now on.
+function consoleOf(page) {
+  const seen = { log: [], warning: [], error: [] };
+  page.on("console", (message) => seen[message.type()]?.push(message.text()));
+  return seen;
+}
+
+const statusText = (page) => page.locator("#status").evaluate((line) => (line.style.display === "none" ? "" : line.textContent));
+
+describe("the log", () => {
+  test("a computer move in an ending of promotions logs only what a player needs, and the page keeps a short ring", async () => {
+    await onAFreshPhone(async (context) => {
+      const page = await context.newPage();
+      const heard = consoleOf(page);
+      await page.goto(addressOf(address, "Ai2D", { fen: "4k3/PPP5/8/8/3K4/8/5ppp/8 w - - 0 1" }));
+      await firstFrame(page);
+      await framesPass(page, 5);
+      await tapMove(page, "d4", "d5");
+      await waitForGame(page, `turn === "player" && fen.split(" ")[1] === "w"`, "the computer did not reply");
+      const kept = await page.evaluate(() => window.quillmate.log);
+      assert.ok(kept.every((line) => /^(warning|error): /.test(line)), `debug lines were kept: ${kept.slice(0, 3).join(" | ")}`);
+      assert.ok(heard.log.length < 20, `${heard.log.length} debug lines reached the console`);
+      // Asked for, every line comes, and the page still keeps only its last ones.
+      await page.goto(addressOf(address, "Perft", { log: "all" }));
+      await firstFrame(page);
+      await page.keyboard.press("Space");
+      await page.waitForFunction(() => window.quillmate.log.some((line) => /^Num nodes: 197281/.test(line)), null,
+                                 { timeout: 120000 });
+      const ring = await page.evaluate(() => window.quillmate.log.length);
+      assert.ok(ring <= 500, `the page kept ${ring} lines`);
+    });
+  });
+});
+
+describe("a lost graphics context", () => {
+  test("the page says so while it is lost, and the same picture comes back with the context", async () => {
+    await onAFreshPhone(async (context) => {
+      const page = await open(context, addressOf(address, "MenuScene"));
+      await framesPass(page, 10);
+      const loseContext = () => page.evaluate(() => {
+        window.quillmateLoser = document.getElementById("canvas").getContext("webgl2").getExtension("WEBGL_lose_context");
+        window.quillmateLoser.loseContext();
+      });
+      await loseContext();
+      await page.waitForFunction(() => /picture was lost/.test(document.getElementById("status").textContent), null,
+                                 { timeout: 10000 });
+      await framesPass(page, 5);  // the game goes on underneath
+      await page.screenshot({ path: join(shots, `${PHONE.name}-context-lost.png`) });
+      await page.evaluate(() => window.quillmateLoser.restoreContext());
+      await page.waitForFunction(() => document.getElementById("status").style.display === "none", null, { timeout: 10000 });
+      await framesPass(page, 5);
+      assert.ok(near(await pixelAt(page, { x: 4, y: 4 }), MENU_BACKDROP), "the menu is drawn again");
+      // Its text and pictures too: the settings open and are drawn.
+      await tapObject(page, "SettingBtn");
+      await waitForObject(page, "SettingClose");
+      await framesPass(page, 5);
+      await page.screenshot({ path: join(shots, `${PHONE.name}-context-restored.png`) });
+      assert.equal(await statusText(page), "");
+    });
+  });
+});
+
+describe("a first visit", () => {
+  test("downloads every file of the game once: the service worker keeps what the page fetched", async () => {
+    await onAFreshPhone(async (context) => {
+      answers.length = 0;
+      // A link slow enough that the page is still fetching when a worker would start.
+      const page = await context.newPage();
+      const cdp = await context.newCDPSession(page);
+      await cdp.send("Network.emulateNetworkConditions",
+                     { offline: false, latency: 40, downloadThroughput: (8 * 1024 * 1024) / 8, uploadThroughput: -1 });
+      await page.goto(address);
+      await firstFrame(page);
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      await page.waitForFunction(async () => {
+        const names = await caches.keys();
+        return names.length > 0 && (await (await caches.open(names[0])).keys()).length >= 10;
+      }, null, { timeout: 60000, polling: 200 });
+      const sent = {};
+      for (const { path, status, bytes } of answers)
+        if (status === 200) sent[path.split("?")[0]] = [...(sent[path.split("?")[0]] || []), bytes];
+      for (const file of ["/quillmate.wasm", "/quillmate.data", "/quillmate.js", "/quillmate.worker.js"])
+        assert.equal(sent[file]?.length, 1, `${file} was sent ${sent[file]?.length ?? 0} times`);
+      const total = Object.values(sent).flat().reduce((a, b) => a + b, 0);
+      console.log(`figure: a first visit sent ${(total / 1024).toFixed(0)} KB in ${Object.keys(sent).length} files`);
+    });
+  });
+});
+
+describe("Back", () => {
+  test("in a game it opens the pause panel and stays; on the menu it asks first", async () => {
+    await onAFreshPhone(async (context) => {
+      const page = await context.newPage();
+      await page.goto("about:blank");
+      await page.goto(addressOf(address, "Human2D"));
+      await firstFrame(page);
+      await framesPass(page, 5);
+      await tapMove(page, "e2", "e4");  // the first tap also lets the page keep Back
+      await page.goBack();
+      await waitForObject(page, "Resume");
+      assert.match(page.url(), /scene=Human2D/);
+      await page.screenshot({ path: join(shots, `${PHONE.name}-back-in-game.png`) });
+      // Back to the menu from the panel, then Back again: the page asks.
+      await tapObject(page, "Back to menu");
+      await waitForScene(page, "MenuScene");
+      await framesPass(page, 5);
+      await page.goBack();
+      await page.locator("#leave").waitFor({ state: "visible", timeout: 10000 });
+      await page.screenshot({ path: join(shots, `${PHONE.name}-back-on-menu.png`) });
+      await page.locator("#leave-stay").click();
+      assert.ok(await page.locator("#leave").isHidden());
+      assert.match(page.url(), /127\.0\.0\.1/);
+      await page.goBack();
+      await page.locator("#leave-go").click();
+      await page.waitForURL("about:blank", { timeout: 10000 });
+    });
+  });
+});
+
+describe("the storage the browser keeps", () => {
+  test("asks to be kept once the player has something to lose, and saves again after the site's data is deleted", async () => {
+    await onAFreshPhone(async (context) => {
+      const page = await open(context, address);
+      const heard = consoleOf(page);
+      const storage = () => page.evaluate(() => ({ asked: Module.quillmateStorage.asked, busy: Module.quillmateStorage.busy() }));
+      const settled = () => page.waitForFunction(() => !Module.quillmateStorage.busy(), null, { timeout: 30000 });
+      await settled();
+      assert.equal((await storage()).asked, false, "asked before there was anything to keep");
+      // A game of the archive, as the game writes it.
+      await page.evaluate(() => Module.FS.writeFile("/data/kept-game.pgn", "1. e4 e5 *\n"));
+      await settled();
+      await page.waitForFunction(() => Module.quillmateStorage.asked, null, { timeout: 10000 });
+      // The site's data deleted under the running page, then another save.
+      const cdp = await context.newCDPSession(page);
+      await cdp.send("Storage.clearDataForOrigin", { origin: address.replace(/\/$/, ""), storageTypes: "indexeddb" });
+      await cdp.detach();
+      await page.evaluate(() => Module.FS.writeFile("/data/kept-game.pgn", "1. d4 d5 *\n"));
+      await settled();
+      await page.evaluate(() => Module.FS.writeFile("/data/second.pgn", "1. c4 *\n"));
+      await settled();
+      assert.deepEqual(heard.warning.filter((line) => /could not be saved|in flight/.test(line)), []);
+      await page.reload();
+      await firstFrame(page);
+      assert.equal(await page.evaluate(() => new TextDecoder().decode(Module.FS.readFile("/data/kept-game.pgn"))), "1. d4 d5 *\n");
+      assert.ok(await page.evaluate(() => Module.FS.analyzePath("/data/second.pgn").exists));
+      assert.deepEqual(heard.warning.filter((line) => /in flight/.test(line)), [], "two syncs ran at once after the reload");
+    });
+  });
+});
+
+describe("sharing", () => {
+  // A share sheet as a phone's browser has one (run in the page): it needs the tap's user
+  // activation, and it may refuse.
+  const shareSheet = (refuses) => {
+    window.quillmateShares = [];
+    navigator.share = (data) => {
+      const active = navigator.userActivation.isActive;
+      window.quillmateShares.push({ text: data.text, active });
+      if (!active) return Promise.reject(new DOMException("no user activation", "NotAllowedError"));
+      return window.quillmateRefuse ? Promise.reject(new DOMException("refused", "NotAllowedError")) : Promise.resolve();
+    };
+    window.quillmateRefuse = refuses;
+  };
+
+  test("Share as the first tap of a visit shares, and the full screen waits for a later tap", async () => {
+    await onAFreshPhone(async (context) => {
+      await context.addInitScript(shareSheet, false);
+      const page = await open(context, address);
+      await tapObject(page, "ShareBtn");
+      await page.waitForFunction(() => window.quillmateShares.length === 1, null, { timeout: 10000 });
+      const [shared] = await page.evaluate(() => window.quillmateShares);
+      assert.ok(shared.active, "the share came without the tap's activation");
+      assert.match(shared.text, /^Quillmate: /);
+      assert.equal(await page.evaluate(() => document.fullscreenElement), null);
+      await tapObject(page, "RulesBtn");
+      await page.waitForFunction(() => document.fullscreenElement !== null, null, { timeout: 10000 });
+    });
+  });
+
+  const withoutShareSheet = () => { delete Navigator.prototype.share; };
+  for (const [how, setUp, arg] of [["a refused share", shareSheet, true], ["a browser without a share sheet", withoutShareSheet]]) {
+    test(`${how} copies the text and says so`, async () => {
+      await onAFreshPhone(async (context) => {
+        await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: address });
+        await context.addInitScript(setUp, arg);
+        const page = await open(context, address);
+        await tapObject(page, "ShareBtn");
+        await page.locator("#said").waitFor({ state: "visible", timeout: 10000 });
+        assert.match(await page.locator("#said").textContent(), /text is copied/);
+        assert.match(await page.evaluate(() => navigator.clipboard.readText()), /^Quillmate: /);
+        await page.screenshot({ path: join(shots, `${PHONE.name}-share-copied-${how.split(" ").pop()}.png`) });
+      });
+    });
+  }
+});
+
+describe("the page speaks to people", () => {
+  test("zoom is allowed, the canvas has a name, and a screen reader hears each move and the result", async () => {
+    await onAFreshPhone(async (context) => {
+      const page = await open(context, addressOf(address, "Human2D", { fen: "rnbqkbnr/pppp1ppp/8/4p3/8/5P2/PPPPP1PP/RNBQKBNR w KQkq - 0 2" }));
+      const viewport = await page.locator('meta[name="viewport"]').getAttribute("content");
+      assert.doesNotMatch(viewport, /user-scalable=no|maximum-scale/);
+      assert.equal(await page.locator("#canvas").getAttribute("aria-label"), "Quillmate chess game");
+      assert.equal(await page.locator("#spoken").getAttribute("aria-live"), "polite");
+      const spoken = () => page.locator("#spoken").textContent();
+      await framesPass(page, 5);
+      await tapMove(page, "g2", "g4");
+      await page.waitForFunction(() => document.getElementById("spoken").textContent === "White: pawn to g4", null,
+                                 { timeout: 10000 }).catch(async () => assert.fail(`the region said "${await spoken()}"`));
+      await tapMove(page, "d8", "h4");
+      await page.waitForFunction(() => /^Checkmate: Black wins$/.test(document.getElementById("spoken").textContent), null,
+                                 { timeout: 10000 }).catch(async () => assert.fail(`the region said "${await spoken()}"`));
+    });
+  });
+});
+
+describe("a new version deployed while the game is open", () => {
+  test('the page says "A new version is ready", and its button reloads into it', async () => {
+    const copy = mkdtempSync(join(tmpdir(), "quillmate-deploy-"));
+    cpSync(site, copy, { recursive: true });
+    const second = await serve(copy, { port: 0 });
+    const secondAddress = `http://127.0.0.1:${second.address().port}/`;
+    try {
+      await onAFreshPhone(async (context) => {
+        const page = await open(context, secondAddress);
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 30000 });
+        // The new build: a changed page, and so a new worker.
+        const html = readFileSync(join(copy, "index.html"), "utf8");
+        writeFileSync(join(copy, "index.html"), html.replace("<head>", '<head>\n<meta name="deployed" content="second">'));
+        writeServiceWorker(copy);
+        await page.reload();
+        await firstFrame(page);
+        await page.locator("#update").waitFor({ state: "visible", timeout: 30000 });
+        assert.match(await page.locator("#update").textContent(), /A new version is ready/);
+        await page.screenshot({ path: join(shots, `${PHONE.name}-new-version.png`) });
+        await Promise.all([page.waitForEvent("load", { timeout: 30000 }), page.locator("#update-now").click()]);
+        await firstFrame(page);
+        assert.equal(await page.locator('meta[name="deployed"]').getAttribute("content"), "second");
+      });
+    } finally {
+      await new Promise((done) => second.close(done));
+      rmSync(copy, { recursive: true, force: true });
+    }
+  });
+});
+
+describe("a hidden page during a game", () => {
+  test("shows no app-open ad when the player comes back", async () => {
+    await onAFreshPhone(async (context) => {
+      const page = await open(context, addressOf(address, "Human2D", { log: "all" }));
+      await page.touchscreen.tap(2, 2);
+      await page.waitForFunction(() => window.quillmate.log.some((line) => line.startsWith("App open ad loaded")), null,
+                                 { timeout: 30000 });
+      const setHidden = (hidden) => page.evaluate((hidden) => {
+        Object.defineProperty(document, "hidden", { value: hidden, configurable: true });
+        Object.defineProperty(document, "visibilityState", { value: hidden ? "hidden" : "visible", configurable: true });
+        document.dispatchEvent(new Event("visibilitychange"));
+      }, hidden);
+      await setHidden(true);
+      await setHidden(false);
+      await framesPass(page, 60);
+      assert.equal(await page.evaluate(() => Module.ccall("quillmate_screen_point", "string", ["string"], ["FullScreenAd app-open"])), "");
+      assert.ok(await page.evaluate(() => window.quillmate.log.some((line) => /App State changed to : Foreground/.test(line))));
+    });
+  });
+});
