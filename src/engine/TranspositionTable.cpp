@@ -3,11 +3,15 @@
 
 #include "engine/Score.h"
 
-#include <atomic>
 #include <cstring>
 #include <new>
 
 namespace {
+
+// A slot's words are read and written whole, relaxed: other threads of a parallel search may
+// touch the same slot at once (the compilers' atomic built-ins, which every toolchain here has).
+std::uint64_t LoadWord(const std::uint64_t& word) { return __atomic_load_n(&word, __ATOMIC_RELAXED); }
+void StoreWord(std::uint64_t& word, std::uint64_t value) { __atomic_store_n(&word, value, __ATOMIC_RELAXED); }
 
 std::uint64_t Pack(const TranspositionTable::Entry& entry, std::uint8_t generation) {
     return static_cast<std::uint32_t>(entry.value) | static_cast<std::uint64_t>(entry.move.Value()) << 32 |
@@ -62,8 +66,8 @@ std::uint64_t TranspositionTable::Index(std::uint64_t key) const {
 
 TranspositionTable::Entry TranspositionTable::Slot(std::uint64_t index) const {
     PackedSlot& slot = entries[index];
-    const std::uint64_t data = std::atomic_ref<std::uint64_t>(slot.data).load(std::memory_order_relaxed);
-    const std::uint64_t key = std::atomic_ref<std::uint64_t>(slot.check).load(std::memory_order_relaxed) ^ data;
+    const std::uint64_t data = LoadWord(slot.data);
+    const std::uint64_t key = LoadWord(slot.check) ^ data;
     Entry entry(key, static_cast<int>(static_cast<std::uint32_t>(data)), static_cast<std::uint8_t>(data >> 48),
                 static_cast<std::uint8_t>((data >> 56) & 3), Move(static_cast<std::uint16_t>(data >> 32)));
     entry.generation = static_cast<std::uint8_t>(data >> 58) & (generationCount - 1);
@@ -91,8 +95,8 @@ void TranspositionTable::StoreEvaluation(std::uint64_t key, int depth, int numPl
                       static_cast<std::uint8_t>(evalType), move);
     const std::uint64_t data = Pack(entry, generation);
     PackedSlot& slot = entries[Index(key)];
-    std::atomic_ref<std::uint64_t>(slot.data).store(data, std::memory_order_relaxed);
-    std::atomic_ref<std::uint64_t>(slot.check).store(key ^ data, std::memory_order_relaxed);
+    StoreWord(slot.data, data);
+    StoreWord(slot.check, key ^ data);
 }
 
 int TranspositionTable::CorrectMateScoreForStorage(int score, int numPlySearched) {
