@@ -8,7 +8,7 @@
 #include "notation/LongAlgebraicNotation.h"
 #include "tools/ArenaGame.h"
 #include "tools/UciInfoLine.h"
-#include "tools/UciProcess.h"
+#include "uci/UciProcess.h"
 
 #include <algorithm>
 #include <atomic>

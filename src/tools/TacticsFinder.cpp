@@ -10,7 +10,7 @@
 #include "notation/PGNLoader.h"
 #include "tools/ArenaGame.h"
 #include "tools/UciInfoLine.h"
-#include "tools/UciProcess.h"
+#include "uci/UciProcess.h"
 
 #include <algorithm>
 #include <atomic>
