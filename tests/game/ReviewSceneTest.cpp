@@ -1,11 +1,12 @@
 // The game review, scene "Review", on the headless backend: the first game of a file reviewed
 // while it is shown, the last position first, the buttons, the arrow keys and a tap on the
 // graph to move through it, the mark, the engine's move and its arrow for a blunder, a file
-// that does not read, the panels beside the board on every screen, and the game-over panel's
-// "Review", which opens the game that ended.
+// that does not read, the panels beside the board on every screen, the game-over panel's
+// "Review", which opens the game that ended, and the same marks as the review command's.
 #include "BoardGestures.h"
 #include "FramesUntil.h"
 #include "PanelsBesideTheBoard.h"
+#include "RunCommand.h"
 #include "ScreenShapes.h"
 #include "TemporaryFolder.h"
 #include "TestApp.h"
@@ -26,6 +27,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace {
@@ -165,4 +167,21 @@ TEST(ReviewFromTheGame, TheGameOverPanelsReviewOpensTheGameThatEnded) {
     ASSERT_TRUE(testing_support::FramesUntil(
         [&] { t.Frames(1); }, [&] { return screen.Reviewing()->Analysis().Finished(); }, std::chrono::minutes(1)));
     EXPECT_EQ(screen.Reviewing()->ReviewOf(0)->mark, MoveMark::Best) << "the mate";
+}
+
+TEST_F(ReviewScene, GivesTheSameMarksAsTheReviewCommand) {
+    const std::string game =
+        "[Event \"Test\"]\n[White \"Ann\"]\n[Black \"Bob\"]\n\n1. e4 c5 2. Nf3 d6 3. d4 cxd4 4. Nxd4 Nf6 5. Nc3 a6 "
+        "6. Be2 e5 7. Nb3 Be7 8. O-O O-O 9. Be3 Be6 10. Qd2 Nbd7 11. a4 Rc8 12. a5 Qc7 13. Rfd1 Rfd8 14. Bf3 h6 "
+        "15. Qxd6 Bxd6 *\n";
+    Open(game);
+    ASSERT_TRUE(Reviewed());
+    const testing_support::CommandResult command = testing_support::RunCommand(
+        std::string(QUILLMATE_BINARY_DIR) + "/apps/review --json " + folder.File("game.pgn"));
+    ASSERT_EQ(command.status, 0) << command.out;
+    const nlohmann::json reviewed = nlohmann::json::parse(command.out);
+    ASSERT_EQ(reviewed["moves"].size(), 30u);
+    for (int ply = 0; ply < 30; ply++) {
+        EXPECT_EQ(MoveMarkName(screen().Reviewing()->ReviewOf(ply)->mark), reviewed["moves"][ply]["mark"]) << ply;
+    }
 }
