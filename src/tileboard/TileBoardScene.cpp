@@ -212,10 +212,10 @@ void MakePieces() {
 }
 
 // HUD helpers: children of a group, placed from its top edge and stretched across it.
-RectTransform& PlaceOf(platform::Component& component) { return *component.GetComponent<RectTransform>(); }
 
 void Across(platform::Component& widget, float fromTop, float height, float left = 0, float right = 1) {
-    PlaceOf(widget).Place({left, 1}, {right, 1}, {0, -fromTop}, {left == 0 && right == 1 ? 0 : -16, height}, {0.5f, 1});
+    platform::PlaceOf(widget).Place({left, 1}, {right, 1}, {0, -fromTop}, {left == 0 && right == 1 ? 0 : -16, height},
+                                    {0.5f, 1});
 }
 
 Label& Text(Transform& group, const std::string& name, const std::string& text, float size, Color color,
