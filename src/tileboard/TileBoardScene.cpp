@@ -15,6 +15,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/OrientedCanvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiBuilder.h"
@@ -245,7 +246,9 @@ void MakeHud(TileBoardLayout& layout) {
     platform::Canvas& canvas = UiBuilder::CreateCanvas("HUD");
     Transform& root = canvas.transform();
     UIManager& hud = canvas.gameObject().AddComponent<UIManager>();
-    layout.canvas = &canvas;
+    platform::OrientedCanvas& oriented = canvas.gameObject().AddComponent<platform::OrientedCanvas>();
+    oriented.SetReferences(TileBoardLayout::kLandscapeReference, TileBoardLayout::kPortraitReference);
+    layout.canvas = &oriented;
 
     RectTransform& status = Group(root, "Status");
     layout.status = &status;

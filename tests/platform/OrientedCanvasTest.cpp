@@ -52,7 +52,7 @@ TEST_F(Oriented, TheReferenceAndThePlacementsFollowEachTurnOfTheScreen) {
         const RectPlacement& expected = kCorner.For(c.upright);
         EXPECT_EQ(canvas->upright(), c.upright);
         EXPECT_EQ(canvas->GetComponent<Canvas>()->referenceResolution,
-                  c.upright ? OrientedCanvas::portraitReference : OrientedCanvas::landscapeReference);
+                  c.upright ? Vector2(1080, 1920) : Vector2(1920, 1080));
         EXPECT_EQ(rect.anchorMin, expected.anchorMin);
         EXPECT_EQ(rect.anchoredPosition, expected.position);
         EXPECT_EQ(rect.sizeDelta, expected.size);

@@ -32,12 +32,18 @@ void OrientedCanvas::Place(Component& component, const OrientedPlacement& placem
     Apply(*entry);
 }
 
+void OrientedCanvas::SetReferences(Vector2 landscape, Vector2 portrait) {
+    landscapeReference_ = landscape;
+    portraitReference_ = portrait;
+    Arrange(ScreenUpright());
+}
+
 void OrientedCanvas::Arrange(bool upright) {
     upright_ = upright;
     arrangedWidth_ = Screen::width();
     arrangedHeight_ = Screen::height();
     if (auto* canvas = GetComponent<Canvas>())
-        canvas->referenceResolution = upright ? portraitReference : landscapeReference;
+        canvas->referenceResolution = upright ? portraitReference_ : landscapeReference_;
     for (const Entry& entry : entries_) Apply(entry);
     onArranged.Invoke(upright);
 }

@@ -19,8 +19,6 @@ class RectTransform;
 
 class OrientedCanvas : public Component {
 public:
-    static constexpr Vector2 landscapeReference{1920, 1080};
-    static constexpr Vector2 portraitReference{1080, 1920};
     static constexpr float portraitColumnWidth = 1080;
 
     // Whether a screen of this size, or the screen now, is held upright.
@@ -29,6 +27,13 @@ public:
     // The oriented canvas `component` stands on: its own object's, or the nearest above it.
     // Throws std::logic_error when there is none.
     static OrientedCanvas& Of(Component& component);
+
+    // The reference units of each arrangement (SetReferences changes them).
+    Vector2 landscapeReference() const { return landscapeReference_; }
+    Vector2 portraitReference() const { return portraitReference_; }
+    // Other reference units, for a screen whose UI is drawn at another size (the tile board's
+    // is half as large again held upright); arranges the canvas again at once.
+    void SetReferences(Vector2 landscape, Vector2 portrait);
 
     // On an upright screen wider than 9:16 (a tablet), the portrait placements anchored at a
     // point keep to a column portraitColumnWidth wide in the canvas's middle: an anchor at a
@@ -60,6 +65,8 @@ private:
     void Apply(const Entry& entry) const;
 
     std::vector<Entry> entries_;
+    Vector2 landscapeReference_{1920, 1080};
+    Vector2 portraitReference_{1080, 1920};
     bool upright_ = false;
     int arrangedWidth_ = -1;
     int arrangedHeight_ = -1;
