@@ -7,6 +7,7 @@
 #include "game/Clock.h"
 #include "game/GameExport.h"
 #include "game/GameManager.h"
+#include "game/TimeControl.h"
 #include "game/TurnMark.h"
 #include "game/scenes/HudStyle.h"
 #include "game/scenes/SideHud.h"
@@ -33,7 +34,6 @@ using platform::RectPlacement;
 
 const std::string kAISettings = std::string(QUILLMATE_ASSET_DIR) + "/settings/AISettings.json";
 
-constexpr int kClockSeconds = 600;
 constexpr float kClockTextSize = 64;
 constexpr float kResultSize = 40;
 constexpr float kNoteSize = 30;
@@ -85,7 +85,7 @@ ClockCard BuildClockCard(platform::Transform& root, GameManager& game, bool whit
 
     made.clock = &card.gameObject().AddComponent<Clock>();
     made.clock->timerUI = &time;
-    made.clock->startSeconds = kClockSeconds;
+    made.clock->startSeconds = TimeControl::TenMinutes().baseSeconds;
     made.clock->lowTimeCol = SideHud::warning;
     return made;
 }
