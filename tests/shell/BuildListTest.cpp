@@ -3,7 +3,9 @@
 #include "SceneList.h"
 #include "choices/GameScenes.h"
 #include "platform/Application.h"
+#include "platform/Log.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/HeadlessWindow.h"
 #include "platform/input/InputSimulator.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
@@ -29,8 +31,9 @@ protected:
         platform::ApplicationSettings settings;
         settings.scenes = quillmate::BuildList();
         settings.simulatedFrameTime = 1.0f / 60;
-        application =
-            std::make_unique<platform::Application>(platform::CreateHeadlessBackend().backend, std::move(settings));
+        platform::HeadlessParts parts = platform::CreateHeadlessBackend();
+        window = parts.window;
+        application = std::make_unique<platform::Application>(std::move(parts.backend), std::move(settings));
         application->LoadFirstScene(0);
         application->Frame();
         input = std::make_unique<platform::InputSimulator>(*application);
@@ -45,6 +48,7 @@ protected:
 
     std::unique_ptr<platform::Application> application;
     std::unique_ptr<platform::InputSimulator> input;
+    platform::HeadlessWindow* window = nullptr;
 };
 
 TEST_F(BuildList, TheGameStartsInTheMenu) { EXPECT_EQ(SceneManager::GetActiveScene().name(), "MenuScene"); }
@@ -63,6 +67,27 @@ TEST_F(BuildList, TheScenesHoldTheirIndices) {
     for (const char* scene : GameScenes::order)
         EXPECT_EQ(SceneManager::GetSceneNameByBuildIndex(GameScenes::IndexOf(scene)), scene);
     EXPECT_EQ(SceneManager::GetSceneNameByBuildIndex(GameScenes::firstToolIndex), "Perft");
+}
+
+// A window made smaller than any board can be drawn in (a browser's canvas, a desktop window
+// dragged small) must not stop a scene: it keeps running, and draws again once it has room.
+TEST_F(BuildList, EverySceneKeepsRunningThroughAWindowTooSmallAndRecovers) {
+    for (int index = 0; index < SceneManager::sceneCountInBuildSettings(); ++index) {
+        const std::string scene = SceneManager::GetSceneNameByBuildIndex(index);
+        SCOPED_TRACE(scene);
+        window->Resize(1280, 720);
+        SceneManager::LoadScene(scene);
+        application->Frame();
+        platform::LogCapture log;
+        for (const auto& [width, height] : std::vector<std::pair<int, int>>{{8, 8}, {1, 1}, {16384, 1}, {1, 16384}}) {
+            window->Resize(width, height);
+            for (int frame = 0; frame < 3; ++frame) application->Frame();
+        }
+        window->Resize(1280, 720);
+        for (int frame = 0; frame < 3; ++frame) application->Frame();
+        EXPECT_EQ(SceneManager::GetActiveScene().name(), scene);
+        EXPECT_EQ(log.Errors(), std::vector<std::string>{});
+    }
 }
 
 TEST_F(BuildList, EveryToolSceneHasAWayBackToTheMenu) {
