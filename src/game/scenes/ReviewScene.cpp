@@ -43,8 +43,6 @@ constexpr float kListHeight = 500;
 constexpr float kPortraitGraphHeight = 100;
 constexpr float kPortraitListHeight = 170;
 
-RectTransform& PlaceOf(platform::Component& component) { return *component.GetComponent<RectTransform>(); }
-
 // The game handed over by a game that ended, else the file's first game (the sample's
 // without a file).
 PGNGameMoves ReviewedGame(const GameSceneOptions& options) {
@@ -71,34 +69,35 @@ void BuildReviewScene(platform::Scene& scene, const GameSceneOptions& options) {
     screen.colours = {hud::kAccent, hud::kText, hud::kQuietText};
     if (board.arrows) screen.arrows = *board.arrows;
 
-    OrientedLayout& layout = SideHud::CreateCanvas("Review HUD");
+    platform::OrientedCanvas& layout = SideHud::CreateCanvas("Review HUD");
     platform::Transform& root = layout.transform();
 
     const SideHud::TextCard players = SideHud::MakeTextCard(root, "Players", "Accuracy");
-    layout.Add(PlaceOf(*players.card), SideHud::LeftColumn(SideHud::belowWayBack, 330),
-               SideHud::TopBand(kPortraitTop, 300, (kPortraitWidth - kGap) / 2));
+    layout.Place(*players.card, {SideHud::LeftColumn(SideHud::belowWayBack, 330),
+                                 SideHud::TopBand(kPortraitTop, 300, (kPortraitWidth - kGap) / 2)});
     const SideHud::TextCard shown = SideHud::MakeTextCard(root, "Move", "Move");
-    layout.Add(PlaceOf(*shown.card), SideHud::LeftColumn(SideHud::belowWayBack + 330 + kGap, 360),
-               SideHud::TopBand(kPortraitTop, 300, (kPortraitWidth - kGap) / 2, (kPortraitWidth + kGap) / 2));
+    layout.Place(*shown.card,
+                 {SideHud::LeftColumn(SideHud::belowWayBack + 330 + kGap, 360),
+                  SideHud::TopBand(kPortraitTop, 300, (kPortraitWidth - kGap) / 2, (kPortraitWidth + kGap) / 2)});
 
     // The evaluation bar, across the column beside the board above the graph (across the foot
     // of the top band in portrait); its white part grows rightwards with white's chance.
     platform::Image& bar =
         platform::UiBuilder::CreatePanel(root, "Evaluation Bar", platform::Color::FromBytes(38, 40, 46));
-    layout.Add(PlaceOf(bar), SideHud::RightColumn(54 + kListHeight + kGap, kBarWidth),
-               SideHud::TopBand(kPortraitTop + 300 + kGap, kBarWidth));
+    layout.Place(bar, {SideHud::RightColumn(54 + kListHeight + kGap, kBarWidth),
+                       SideHud::TopBand(kPortraitTop + 300 + kGap, kBarWidth)});
     platform::Image& white =
         platform::UiBuilder::CreatePanel(bar.transform(), "White", platform::Color::FromBytes(226, 228, 232));
     white.raycastTarget = false;
     screen.whiteBar = white;
 
     const SideHud::TextCard list = SideHud::MakeTextCard(root, "Moves", "Moves");
-    layout.Add(PlaceOf(*list.card), SideHud::RightColumn(54, kListHeight),
-               SideHud::BottomBand(kPm + kH + kGap + kPortraitGraphHeight + kGap, kPortraitListHeight));
+    layout.Place(*list.card, {SideHud::RightColumn(54, kListHeight),
+                              SideHud::BottomBand(kPm + kH + kGap + kPortraitGraphHeight + kGap, kPortraitListHeight)});
     platform::GameObject& graphArea = platform::UiBuilder::CreateRect(root, "Graph Area");
-    layout.Add(*graphArea.GetComponent<RectTransform>(),
-               SideHud::RightColumn(54 + kListHeight + kGap + kBarWidth + kGap, kGraphHeight),
-               SideHud::BottomBand(kPm + kH + kGap, kPortraitGraphHeight));
+    layout.Place(*graphArea.GetComponent<RectTransform>(),
+                 {SideHud::RightColumn(54 + kListHeight + kGap + kBarWidth + kGap, kGraphHeight),
+                  SideHud::BottomBand(kPm + kH + kGap, kPortraitGraphHeight)});
 
     const float quarter = (kW - 3 * kGap) / 4;
     const float portraitQuarter = (kPortraitWidth - 3 * kGap) / 4;
@@ -107,8 +106,8 @@ void BuildReviewScene(platform::Scene& scene, const GameSceneOptions& options) {
     platform::Button* buttons[4];
     for (int i = 0; i < 4; i++) {
         buttons[i] = &SideHud::Button(root, names[i], captions[i], i == 2);
-        layout.Add(PlaceOf(*buttons[i]), SideHud::RightColumnBottom(54, kH, quarter, (3 - i) * (quarter + kGap)),
-                   SideHud::BottomBand(kPm, kH, portraitQuarter, i * (portraitQuarter + kGap)));
+        layout.Place(*buttons[i], {SideHud::RightColumnBottom(54, kH, quarter, (3 - i) * (quarter + kGap)),
+                                   SideHud::BottomBand(kPm, kH, portraitQuarter, i * (portraitQuarter + kGap))});
     }
 
     screen.players = *players.body;
@@ -120,7 +119,7 @@ void BuildReviewScene(platform::Scene& scene, const GameSceneOptions& options) {
         const PGNGameMoves game = ReviewedGame(options);
         EvaluationGraph& graph = EvaluationGraph::Create(graphArea.transform(), static_cast<int>(game.moves.size()) + 1,
                                                          hud::kAccent, hud::kQuietText);
-        PlaceOf(graph).Stretch();
+        platform::PlaceOf(graph).Stretch();
         screen.graph = graph;
         const Ref<ReviewScreen> reviewing(screen);
         graph.onPositionChosen.Add([reviewing](int index) {

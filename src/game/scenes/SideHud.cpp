@@ -11,31 +11,31 @@
 using platform::RectTransform;
 using platform::UiBuilder;
 
-OrientedLayout& SideHud::CreateCanvas(const std::string& name) {
+platform::OrientedCanvas& SideHud::CreateCanvas(const std::string& name) {
     platform::Canvas& canvas = UiBuilder::CreateCanvas(name);
-    OrientedLayout& layout = canvas.gameObject().AddComponent<OrientedLayout>();
-    layout.canvas = &canvas;
-    return layout;
+    platform::OrientedCanvas& oriented = canvas.gameObject().AddComponent<platform::OrientedCanvas>();
+    oriented.portraitColumn = true;
+    return oriented;
 }
 
 SideHud::Placement SideHud::LeftColumn(float top, float height) {
-    return {{0, 1}, {margin, -top}, {columnWidth, height}, {0, 1}};
+    return Placement::At({0, 1}, {margin, -top}, {columnWidth, height}, {0, 1});
 }
 
 SideHud::Placement SideHud::RightColumn(float top, float height) {
-    return {{1, 1}, {-margin, -top}, {columnWidth, height}, {1, 1}};
+    return Placement::At({1, 1}, {-margin, -top}, {columnWidth, height}, {1, 1});
 }
 
 SideHud::Placement SideHud::RightColumnBottom(float bottom, float height, float width, float inset) {
-    return {{1, 0}, {-margin - inset, bottom}, {width, height}, {1, 0}};
+    return Placement::At({1, 0}, {-margin - inset, bottom}, {width, height}, {1, 0});
 }
 
 SideHud::Placement SideHud::TopBand(float top, float height, float width, float inset) {
-    return {{0, 1}, {portraitMargin + inset, -top}, {width, height}, {0, 1}};
+    return Placement::At({0, 1}, {portraitMargin + inset, -top}, {width, height}, {0, 1});
 }
 
 SideHud::Placement SideHud::BottomBand(float bottom, float height, float width, float inset) {
-    return {{0, 0}, {portraitMargin + inset, bottom}, {width, height}, {0, 0}};
+    return Placement::At({0, 0}, {portraitMargin + inset, bottom}, {width, height}, {0, 0});
 }
 
 Board2DOptions SideHud::BoardOptions() {
@@ -60,12 +60,12 @@ SideHud::TextCard SideHud::MakeTextCard(platform::Transform& parent, const std::
     made.card = &Card(parent, name);
     platform::Transform& inside = made.card->transform();
     made.heading = &hud::Text(inside, "Heading", heading, headingSize, platform::TextAnchor::UpperLeft);
-    hud::PlaceOf(*made.heading)
+    platform::PlaceOf(*made.heading)
         .Place({0, 1}, {1, 1}, {padding, -padding * 0.75f}, {-2 * padding, headingSize * 1.3f}, {0, 1});
     if (!withBody) return made;
     made.body = &hud::Text(inside, "Body", "", bodySize, platform::TextAnchor::UpperLeft, hud::kQuietText);
     made.body->wrap = true;
-    PlaceAsBody(hud::PlaceOf(*made.body));
+    PlaceAsBody(platform::PlaceOf(*made.body));
     return made;
 }
 

@@ -1,13 +1,14 @@
 // The panels of the developer boards (the viewers and the analysis board) in the HUD's looks
 // (game/scenes/HudStyle.h): cards with a heading and a body text, and the canvas they stand on,
-// placed by an OrientedLayout for landscape and portrait. The board keeps the middle; the
+// an oriented canvas that places them for landscape and portrait. The board keeps the middle; the
 // panels keep to the columns beside it in landscape and to the bands above and below it in
 // portrait.
 #pragma once
 
 #include "choices/WayBackCorner.h"
-#include "game/OrientedLayout.h"
 #include "platform/Math.h"
+#include "platform/ui/OrientedCanvas.h"
+#include "platform/ui/Placement.h"
 #include "view/Board2DBuilder.h"
 
 #include <string>
@@ -54,7 +55,7 @@ public:
     // Where a panel goes. Landscape: in the left column from `top` down, in the right column
     // from the top or, `inset` from its right edge, from the bottom. Portrait: in the top band
     // from `top` down or in the bottom band from `bottom` up, `inset` from the left margin.
-    using Placement = OrientedLayout::Placement;
+    using Placement = platform::RectPlacement;
     static Placement LeftColumn(float top, float height);
     static Placement RightColumn(float top, float height);
     static Placement RightColumnBottom(float bottom, float height, float width = columnWidth, float inset = 0);
@@ -68,8 +69,9 @@ public:
         platform::Label* body = nullptr;
     };
 
-    // The canvas over the board and the layout that places its panels.
-    static OrientedLayout& CreateCanvas(const std::string& name);
+    // The canvas over the board, which places its panels by orientation (in portrait within
+    // the middle column on a tablet).
+    static platform::OrientedCanvas& CreateCanvas(const std::string& name);
     // A plain card, placed by the caller.
     static platform::Image& Card(platform::Transform& parent, const std::string& name);
     // A card whose heading line sits at its top and whose body fills the rest (wrapped);

@@ -53,8 +53,6 @@ constexpr float kLeftCardHeight = 640;
 // Plies of the line played that the book viewer lists.
 constexpr int kRecentPlies = 12;
 
-RectTransform& PlaceOf(platform::Component& component) { return *component.GetComponent<RectTransform>(); }
-
 // The shipped book, or none when it cannot be read (`problem` then says why).
 std::shared_ptr<const Book> LoadShippedBook(std::string& problem) {
     try {
@@ -70,28 +68,28 @@ std::shared_ptr<const Book> LoadShippedBook(std::string& problem) {
 // portrait), the book's moves for it at the right (below), and the take-back.
 // `howToPlay` says how the pieces are moved, as a sentence without its full stop.
 void BuildBookViewerPanels(BookViewerBase& viewer, const std::string& title, const std::string& howToPlay) {
-    OrientedLayout& layout = SideHud::CreateCanvas("Viewer HUD");
+    platform::OrientedCanvas& layout = SideHud::CreateCanvas("Viewer HUD");
     platform::Transform& root = layout.transform();
     const SideHud::TextCard info = SideHud::MakeTextCard(root, "Position", title);
-    layout.Add(*info.card->GetComponent<RectTransform>(), SideHud::LeftColumn(SideHud::belowWayBack, kLeftCardHeight),
-               SideHud::TopBand(kPortraitTop, 320));
+    layout.Place(*info.card->GetComponent<RectTransform>(),
+                 {SideHud::LeftColumn(SideHud::belowWayBack, kLeftCardHeight), SideHud::TopBand(kPortraitTop, 320)});
     const SideHud::TextCard moves = SideHud::MakeTextCard(root, "Book Moves", "Book moves");
     moves.body->richText = false;
-    layout.Add(*moves.card->GetComponent<RectTransform>(), SideHud::RightColumn(54, 560),
-               SideHud::BottomBand(kPm + kH + kGap, 250, kPortraitWidth));
+    layout.Place(*moves.card->GetComponent<RectTransform>(),
+                 {SideHud::RightColumn(54, 560), SideHud::BottomBand(kPm + kH + kGap, 250, kPortraitWidth)});
     platform::Button& takeBack = SideHud::Button(root, "Take Back", "Take back");
-    layout.Add(PlaceOf(takeBack), SideHud::RightColumnBottom(54, kH), SideHud::BottomBand(kPm, kH));
+    layout.Place(platform::PlaceOf(takeBack), {SideHud::RightColumnBottom(54, kH), SideHud::BottomBand(kPm, kH)});
 
     const Ref<BookViewerBase> shown(viewer);
     const Ref<Label> status(*info.body);
     const Ref<Label> bookLines(*moves.body);
-    const Ref<OrientedLayout> arranged(layout);
+    const Ref<platform::OrientedCanvas> arranged(layout);
     auto refresh = [shown, status, bookLines, arranged, howToPlay] {
         if (!shown || !status || !bookLines) return;
         Board start;
         start.LoadStartPosition();
         const std::string line = ViewerCaptions::RecentMoves(start, shown->moves, kRecentPlies);
-        const bool portrait = arranged && arranged->portrait();
+        const bool portrait = arranged && arranged->upright();
         status->text = ViewerCaptions::Turn(shown->board) + "\n" + (line.empty() ? "The start position" : line) +
                        "\n\n<color=#" + DiagnosticsText::Hex(SideHud::faintText) + ">" + howToPlay +
                        (portrait ? "." : "; U takes a move back.");
@@ -151,35 +149,35 @@ void BuildGameViewerScene(platform::Scene& scene) {
         DevLog::LogError(std::string("The game viewer has no games: ") + error.what());
     }
 
-    OrientedLayout& layout = SideHud::CreateCanvas("Viewer HUD");
+    platform::OrientedCanvas& layout = SideHud::CreateCanvas("Viewer HUD");
     platform::Transform& root = layout.transform();
     const SideHud::TextCard info = SideHud::MakeTextCard(root, "Game", "Game viewer");
-    layout.Add(*info.card->GetComponent<RectTransform>(), SideHud::LeftColumn(SideHud::belowWayBack, kLeftCardHeight),
-               SideHud::TopBand(kPortraitTop, 320));
+    layout.Place(*info.card->GetComponent<RectTransform>(),
+                 {SideHud::LeftColumn(SideHud::belowWayBack, kLeftCardHeight), SideHud::TopBand(kPortraitTop, 320)});
     const SideHud::TextCard sheet = SideHud::MakeTextCard(root, "Score Sheet", "Moves", false);
-    layout.Add(*sheet.card->GetComponent<RectTransform>(), SideHud::RightColumn(54, 640),
-               SideHud::BottomBand(kPm + kH + kGap, 250, kPortraitWidth));
+    layout.Place(*sheet.card->GetComponent<RectTransform>(),
+                 {SideHud::RightColumn(54, 640), SideHud::BottomBand(kPm + kH + kGap, 250, kPortraitWidth)});
     ScoreSheet& scoreSheet =
         ScoreSheet::Create(sheet.card->transform(), "Sheet", hud::kScoreSheetText, hud::kQuietText, hud::kText);
-    SideHud::PlaceAsBody(PlaceOf(scoreSheet));
+    SideHud::PlaceAsBody(platform::PlaceOf(scoreSheet));
 
     const float half = (kW - kGap) / 2;
     const float third = (kPortraitWidth - 2 * kGap) / 3;
     platform::Button& back = SideHud::Button(root, "Back", "\u25C0 Back");
-    layout.Add(PlaceOf(back), SideHud::RightColumnBottom(54 + kH + kGap, kH, half, half + kGap),
-               SideHud::BottomBand(kPm, kH, third));
+    layout.Place(platform::PlaceOf(back), {SideHud::RightColumnBottom(54 + kH + kGap, kH, half, half + kGap),
+                                           SideHud::BottomBand(kPm, kH, third)});
     platform::Button& next = SideHud::Button(root, "Next", "Next \u25B6", true);
-    layout.Add(PlaceOf(next), SideHud::RightColumnBottom(54 + kH + kGap, kH, half),
-               SideHud::BottomBand(kPm, kH, third, third + kGap));
+    layout.Place(platform::PlaceOf(next), {SideHud::RightColumnBottom(54 + kH + kGap, kH, half),
+                                           SideHud::BottomBand(kPm, kH, third, third + kGap)});
     platform::Button& nextGame = SideHud::Button(root, "Next Game", "Next game");
-    layout.Add(PlaceOf(nextGame), SideHud::RightColumnBottom(54, kH),
-               SideHud::BottomBand(kPm, kH, third, 2 * (third + kGap)));
+    layout.Place(platform::PlaceOf(nextGame),
+                 {SideHud::RightColumnBottom(54, kH), SideHud::BottomBand(kPm, kH, third, 2 * (third + kGap))});
 
     const Ref<GameViewer> shown(viewer);
     const Ref<Label> heading(*info.heading);
     const Ref<Label> status(*info.body);
     const Ref<ScoreSheet> moves(scoreSheet);
-    const Ref<OrientedLayout> arranged(layout);
+    const Ref<platform::OrientedCanvas> arranged(layout);
     const Ref<platform::GameObject> nextGameObject(nextGame.gameObject());
     auto refresh = [shown, heading, status, moves, arranged, nextGameObject] {
         if (!shown || !heading || !status || !moves) return;
@@ -199,7 +197,7 @@ void BuildGameViewerScene(platform::Scene& scene) {
                     ">Not read to the end: " + ViewerCaptions::Plain(shown->problem) + "</color>";
         }
         status->text = text;
-        const bool portrait = arranged && arranged->portrait();
+        const bool portrait = arranged && arranged->upright();
         moves->maxRows = portrait ? 4 : 12;
         moves->Show(shown->startPosition(), shown->gameMoves, {shown->moveIndex, hud::kAccent});
         if (nextGameObject) nextGameObject->SetActive(shown->games.size() > 1);
