@@ -35,9 +35,9 @@ TimeControl TimeControl::Parse(const std::string& text) {
 
 std::string TimeControl::Name() const {
     if (!timed()) return "No clock";
-    const std::string minutes = baseSeconds % 60 == 0 ? std::to_string(baseSeconds / 60)
-                                                      : std::to_string(baseSeconds / 60) + ":" +
-                                                            (baseSeconds % 60 < 10 ? "0" : "") +
-                                                            std::to_string(baseSeconds % 60);
+    const std::string minutes = baseSeconds % 60 == 0
+                                    ? std::to_string(baseSeconds / 60)
+                                    : std::to_string(baseSeconds / 60) + ":" + (baseSeconds % 60 < 10 ? "0" : "") +
+                                          std::to_string(baseSeconds % 60);
     return minutes + "+" + std::to_string(incrementSeconds);
 }
