@@ -140,7 +140,9 @@ void HumanPlayerBase::TryMakeMove(Coord startSquare, Coord targetSquare) {
         return;
     }
     if (tap) DevLog::Log("Move is Legal");
-    if (chosenMove.IsPromotion() && !wantsKnight && pointer.fromTouch && promotionChooser) {
+    // Every pointer, mouse or finger, gets the four pieces to choose from; Left Alt is the
+    // keyboard's quick knight.
+    if (chosenMove.IsPromotion() && !wantsKnight && promotionChooser) {
         pendingPromotion = chosenMove;
         currentState = InputState::ChoosingPromotion;
         promotionChooser->Show(board.WhiteToMove);
