@@ -139,7 +139,7 @@ TEST(ReviewFromTheGame, TheGameOverPanelsReviewOpensTheGameThatEnded) {
     Globals::p2Name = "Boris";
     Globals::p1Color = "white";
     Globals::p2Color = "black";
-    Globals::TenMintimerMode = false;
+    Globals::timeControl = TimeControl::Untimed();
     // After 1. f3 e5 2. g4: black mates with the queen.
     const GameSceneOptions position{"rnbqkbnr/pppp1ppp/8/4p3/6P1/5P2/PPPPP2P/RNBQKBNR b KQkq - 0 2"};
     platform::testing::TestApp t(
