@@ -11,6 +11,7 @@ namespace choices {
 const char* const kUsage =
     "usage: quillmate [--scene NAME|INDEX] [--window WxH] [--headless] [--frames N]\n"
     "                 [--screenshot FILE.png] [--black] [--clock] [--fen FEN]\n"
+    "                 [--continue]\n"
     "\n"
     "  --scene NAME|INDEX     scene to start in (default 0, the menu)\n"
     "  --window WxH           window size in pixels (default 1280x720)\n"
@@ -21,7 +22,8 @@ const char* const kUsage =
     "  --black                player 1 plays black (a game scene started directly)\n"
     "  --clock                ten minutes a side instead of no clock\n"
     "  --fen FEN              start the game from this position (quoted, or its fields\n"
-    "                         as separate words)\n";
+    "                         as separate words)\n"
+    "  --continue             go back into the saved game, in its own scene\n";
 
 namespace {
 
@@ -106,6 +108,8 @@ LaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments) {
             value();  // its first field, or the error that there is none
             options.fen = GatherFen(arguments, i);
             CheckFen(options.fen);
+        } else if (option == "--continue") {
+            options.continueSaved = true;
         } else if (option == "--help" || option == "-h") {
             options.help = true;
         } else {
@@ -116,6 +120,13 @@ LaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments) {
         throw std::invalid_argument("--screenshot draws real frames; it cannot be combined with --headless");
     }
     if (!options.screenshot.empty() && !framesGiven) options.frames = 5;
+    bool sceneGiven = false;
+    for (const std::string& argument : arguments) sceneGiven = sceneGiven || argument == "--scene";
+    if (options.continueSaved && (sceneGiven || options.black || options.tenMinutes || !options.fen.empty())) {
+        throw std::invalid_argument(
+            "--continue plays on in the saved game's own scene, with its own players and clock; it cannot be "
+            "combined with --scene, --black, --clock or --fen");
+    }
     return options;
 }
 

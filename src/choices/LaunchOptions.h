@@ -18,6 +18,8 @@ struct LaunchOptions {
     bool black = false;       // player 1 plays black
     bool tenMinutes = false;  // ten minutes a side instead of no clock
     std::string fen;          // the position the game starts from; empty: the usual start
+    // Go straight back into the saved game, in its own scene, as the menu's "Continue" does.
+    bool continueSaved = false;
 };
 
 // Throws std::invalid_argument naming the option that is wrong (a FEN that cannot be read, or

@@ -55,6 +55,9 @@ public:
     // else home), without replacing a file already there. Returns where it went; throws
     // std::runtime_error saying why when it cannot.
     virtual std::string SaveCopy(const std::filesystem::path& file, const std::string& fileName);
+    // Writes what changed in the data folder out to where the platform keeps it, now (see
+    // DataFolder::KeepNow); nothing where the folder is on the disk.
+    virtual void KeepDataFolderNow() {}
 };
 
 class Renderer {

@@ -66,6 +66,8 @@ TEST(LaunchOptions, BadInputNamesTheOption) {
         {{"--fen", "4k3/8/8/8/8/8/8/4X3 w - - 0 1"}, "cannot be read"},
         {{"--fen", "8/8/8/8/8/8/8/4K3 w - - 0 1"}, "cannot be played: each side needs exactly one king"},
         {{"--fen", "4k3/8/8/8/4R3/8/8/4K3 w - - 0 1"}, "cannot be read"},
+        {{"--continue", "--scene", "Ai2D"}, "cannot be combined with --scene"},
+        {{"--clock", "--continue"}, "cannot be combined with --scene, --black, --clock or --fen"},
     };
     for (const auto& [arguments, mention] : cases) {
         try {

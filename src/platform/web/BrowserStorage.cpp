@@ -136,6 +136,13 @@ EM_JS(int, KeptReady, (), { return Module.quillmateStorage && Module.quillmateSt
 EM_JS(void, PersistKept, (), {
     if (Module.quillmateStorage) Module.quillmateStorage.persist();
 });
+
+EM_JS(void, PersistKeptNow, (), {
+    var storage = Module.quillmateStorage;
+    if (!storage || !storage.ready) return;
+    storage.waiting = true;
+    storage.persistNow();
+});
 // clang-format on
 
 }  // namespace
@@ -147,5 +154,6 @@ void BrowserStorage::Mount(const std::string& folder, const std::vector<std::str
 }
 bool BrowserStorage::Ready() { return KeptReady() != 0; }
 void BrowserStorage::Persist() { PersistKept(); }
+void BrowserStorage::PersistNow() { PersistKeptNow(); }
 
 }  // namespace platform::web

@@ -18,8 +18,11 @@ public:
     // the browser is asked to keep the site's storage (navigator.storage.persist), once.
     static void Mount(const std::string& folder, const std::vector<std::string>& notWorthAsking);
     static bool Ready();
-    // Writes the folder out now (the writes above do so by themselves).
+    // Writes the folder out soon (the writes above do so by themselves).
     static void Persist();
+    // Starts writing the folder out before returning, for a game saved as its page is hidden
+    // or left (the page may get no later turn).
+    static void PersistNow();
 };
 
 }  // namespace platform::web
