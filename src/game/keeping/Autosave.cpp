@@ -92,8 +92,8 @@ void Autosave::Finish(const GameRecord& record) {
     try {
         const GameArchive::Added added = GameArchive::Add(record);
         if (added.dropped > 0) {
-            DevLog::Log("The archive keeps the " + std::to_string(GameArchive::mostKept) + " most recent games: " +
-                        std::to_string(added.dropped) + " older one(s) removed.");
+            DevLog::Log("The archive keeps the " + std::to_string(GameArchive::mostKept) +
+                        " most recent games: " + std::to_string(added.dropped) + " older one(s) removed.");
         }
     } catch (const std::exception& error) {
         DevLog::LogError(std::string("The finished game could not be added to the archive: ") + error.what());

@@ -6,10 +6,10 @@
 #include "platform/storage/KeptFile.h"
 
 #include <algorithm>
-#include <utility>
 #include <ctime>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 namespace {
 

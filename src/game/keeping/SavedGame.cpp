@@ -39,13 +39,15 @@ bool Flag(const Json& object, const char* name, const std::string& where = "") {
 long long Whole(const Json& object, const char* name, long long lowest, long long highest,
                 const std::string& where = "") {
     const Json& value = Field(object, name, where);
-    const bool inRange = value.is_number_unsigned()   ? value.get<unsigned long long>() <= static_cast<unsigned long long>(highest) &&
-                                                          value.get<long long>() >= lowest
-                         : value.is_number_integer() ? value.get<long long>() >= lowest && value.get<long long>() <= highest
-                                                     : false;
+    const bool inRange =
+        value.is_number_unsigned() ? value.get<unsigned long long>() <= static_cast<unsigned long long>(highest) &&
+                                         value.get<long long>() >= lowest
+        : value.is_number_integer() ? value.get<long long>() >= lowest && value.get<long long>() <= highest
+                                    : false;
     if (!value.is_number_integer()) Refuse("field \"" + where + name + "\" is not a whole number");
     if (!inRange) {
-        Refuse("field \"" + where + name + "\" is outside " + std::to_string(lowest) + " to " + std::to_string(highest));
+        Refuse("field \"" + where + name + "\" is outside " + std::to_string(lowest) + " to " +
+               std::to_string(highest));
     }
     return value.get<long long>();
 }
@@ -129,8 +131,7 @@ std::string SavedGame::ToText() const {
         {"moves", moves},
         {"clockAfterMove", record.clockAfterMove},
         {"timeControl",
-         {{"baseSeconds", record.timeControl.baseSeconds},
-          {"incrementSeconds", record.timeControl.incrementSeconds}}},
+         {{"baseSeconds", record.timeControl.baseSeconds}, {"incrementSeconds", record.timeControl.incrementSeconds}}},
         {"clocks", {{"white", SideToJson(record.clock(true))}, {"black", SideToJson(record.clock(false))}}},
         {"takeBacksUsed", record.takeBacksUsed},
         {"takenBackThisTurn", record.takenBackThisTurn},
@@ -156,9 +157,8 @@ SavedGame SavedGame::FromText(const std::string& text) {
     saved.scene = Text(document, "scene");
     GameRecord& record = saved.record;
     record.id = Text(document, "id");
-    record.started =
-        GameRecord::Clock::time_point(std::chrono::duration_cast<GameRecord::Clock::duration>(
-            Milliseconds(Whole(document, "startedMilliseconds", 0, 1LL << 50))));
+    record.started = GameRecord::Clock::time_point(std::chrono::duration_cast<GameRecord::Clock::duration>(
+        Milliseconds(Whole(document, "startedMilliseconds", 0, 1LL << 50))));
     record.startPosition = Text(document, "startPosition");
     record.moves = MovesFromJson(Field(document, "moves", ""), record.startPosition);
 
@@ -169,7 +169,8 @@ SavedGame SavedGame::FromText(const std::string& text) {
     const Json& control = Field(document, "timeControl", "");
     if (!control.is_object()) Refuse("field \"timeControl\" is not an object");
     constexpr long long kLongestControl = 24 * 3600;
-    record.timeControl.baseSeconds = static_cast<int>(Whole(control, "baseSeconds", 0, kLongestControl, "timeControl."));
+    record.timeControl.baseSeconds =
+        static_cast<int>(Whole(control, "baseSeconds", 0, kLongestControl, "timeControl."));
     record.timeControl.incrementSeconds =
         static_cast<int>(Whole(control, "incrementSeconds", 0, kLongestControl, "timeControl."));
 

@@ -29,7 +29,6 @@ PGNGame ReadBack(const std::string& text) {
     return game;
 }
 
-
 TEST(ArchivePgn, AGameAgainstTheComputerKeepsItsPlayersLevelClockAndTimes) {
     GameRecord record = MidGame();
     record.result = Result::BlackOutOfTime;

@@ -44,9 +44,9 @@ inline GameRecord Played(const std::string& start, const std::vector<std::string
 // White's pawns take on d5 and, promoting, on a8; black's bishop takes the rook and the pawn:
 // 3:48 into a ten-minute game against the computer, one take-back and two hints used.
 inline GameRecord MidGame() {
-    GameRecord record = Played("rn2k3/1P6/8/3p4/4P3/8/6b1/4K2R w K - 0 1",
-                               {"e4d5", "g2h1", "b7a8q", "e8d7", "a8b8", "h1d5"}, AgainstComputer(),
-                               TimeControl::Minutes(10, 2), {581, 570.5, 512.25, 549, 431.5, 512.25});
+    GameRecord record =
+        Played("rn2k3/1P6/8/3p4/4P3/8/6b1/4K2R w K - 0 1", {"e4d5", "g2h1", "b7a8q", "e8d7", "a8b8", "h1d5"},
+               AgainstComputer(), TimeControl::Minutes(10, 2), {581, 570.5, 512.25, 549, 431.5, 512.25});
     record.clock(true) = {431.5, 168.5};
     record.clock(false) = {512.25, 87.75};
     record.takeBacksUsed = 1;

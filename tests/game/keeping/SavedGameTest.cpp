@@ -13,9 +13,9 @@ namespace {
 using keeping_testing::MidGame;
 
 TEST(SavedGame, EveryFieldComesBackAsItWentOut) {
-    for (const SavedGame& saved : {SavedGame{"Ai2D", MidGame()},
-                                   SavedGame{"Human3D", keeping_testing::Played(FenUtility::startFen, {"e2e4"},
-                                                                                keeping_testing::TwoPlayers())}}) {
+    for (const SavedGame& saved :
+         {SavedGame{"Ai2D", MidGame()}, SavedGame{"Human3D", keeping_testing::Played(FenUtility::startFen, {"e2e4"},
+                                                                                     keeping_testing::TwoPlayers())}}) {
         EXPECT_EQ(SavedGame::FromText(saved.ToText()), saved) << saved.ToText();
     }
 }
@@ -38,8 +38,7 @@ TEST(SavedGame, ATextThatIsNotAWholeSavedGameIsRefusedNamingWhy) {
         {"a move that is not text", "/moves/0", 12, "move 1 is not text"},
         {"a start that does not read", "/startPosition", "8/8/8 w", "start position does not read"},
         {"a clock below zero", "/clocks/white/remaining", -1, "clocks.white.remaining"},
-        {"a clock reading missing", "/clockAfterMove", nlohmann::json::array({581}),
-         "1 clock readings for 6 moves"},
+        {"a clock reading missing", "/clockAfterMove", nlohmann::json::array({581}), "1 clock readings for 6 moves"},
         {"both players white", "/seats/two/white", true, "both players on one colour"},
         {"an unknown picture", "/seats/one/picture", "robot", "seats.one.picture"},
         {"an unknown result", "/result", "Resigned?", "(\"Resigned?\") is no result"},
