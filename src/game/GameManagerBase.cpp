@@ -31,6 +31,11 @@ const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
 }  // namespace
 
+void GameManagerBase::OnApplicationPause(bool paused) {
+    appPaused_ = paused;
+    clocks_.Pause(hudPaused_ || appPaused_);
+}
+
 void GameManagerBase::Start() {
     SetUpScene();
     gameBoard.LoadStartPosition();
@@ -38,7 +43,12 @@ void GameManagerBase::Start() {
     if (aiSettings) aiSettings->diagnostics.Store(std::make_shared<const SearchDiagnostics>());
     gameBoard.ReportCapturesTo(this);
     if (hud) {
-        hud->onPaused.Add([this](bool paused) { clocks_.Pause(paused); }, this);
+        hud->onPaused.Add(
+            [this](bool paused) {
+                hudPaused_ = paused;
+                clocks_.Pause(hudPaused_ || appPaused_);
+            },
+            this);
         hud->ShowPlayers(seats, timeControl.timed());
     }
 

@@ -102,6 +102,8 @@ public:
     // Runs the clock of the side to move; a clock at zero ends the game.
     void FixedUpdate() override;
     void OnDestroy() override;
+    // A hidden page or an app in the background stops both clocks until it is back.
+    void OnApplicationPause(bool paused) override;
 
     // Loads the position, makes the players and tells the first one to move.
     void NewGame(PlayerType whiteType, PlayerType blackType);
@@ -190,6 +192,9 @@ private:
     Notification<Move>::Token whiteSubscription = 0;
     Notification<Move>::Token blackSubscription = 0;
     GameClocks clocks_;
+    // The clocks stand while the HUD's pause panel is open or the app is in the background.
+    bool hudPaused_ = false;
+    bool appPaused_ = false;
     // The time left on the mover's clock after each move, with a clock.
     std::vector<double> clockAfterMove_;
     int takeBacksUsed_ = 0;

@@ -14,9 +14,6 @@ PointerInput HumanPlayer3D::ReadPointer() const {
     pointer.pressed = gesture.tapped;
     pointer.held = gesture.tapped;
     pointer.released = false;
-    if (gesture.tapped) {
-        pointer.position = gesture.tapPosition;
-        pointer.fromTouch = gesture.fromTouch;
-    }
+    if (gesture.tapped) pointer.position = gesture.tapPosition;
     return pointer;
 }

@@ -12,7 +12,6 @@ PointerInput PointerInput::Read() {
     if (Input::touchCount() > 0) {
         const platform::Touch touch = Input::GetTouch(0);
         const bool lifted = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
-        pointer.fromTouch = true;
         pointer.position = touch.position;
         pointer.pressed = touch.phase == TouchPhase::Began;
         pointer.held = !lifted;

@@ -9,7 +9,6 @@ struct PointerInput {
     bool held = false;      // down in this frame (the frame it went down included)
     bool released = false;  // came up this frame
     bool secondaryPressed = false;
-    bool fromTouch = false;
     platform::Vector2 position{0, 0};  // screen pixels from the bottom left
 
     static PointerInput Read();

@@ -293,6 +293,19 @@ TEST_F(Menu, ANameFieldTakesSixteenCharactersAndNoMore) {
     EXPECT_EQ(Field(1).text(), "Anastasia-Maria-") << "refused, not replaced";
 }
 
+TEST_F(Menu, TheSettingsSayHowABrowserKeepsTheGamesAndNothingWhereThePlatformCannotTell) {
+    const auto line = [&] { return platform::GameObject::Find("StorageLine")->GetComponent<platform::Label>()->text; };
+    Tap("SettingBtn");
+    Frames(2);
+    EXPECT_EQ(line(), "") << "the desktop keeps its files on its own disk";
+    parts.window->storage = {true, 0.25 * 1024 * 1024, 2048.0 * 1024 * 1024, false};
+    Seconds(1.2f);
+    EXPECT_EQ(line(), "Saved in this browser: 0.2 MB of 2.0 GB. The browser may clear it when space runs short.");
+    parts.window->storage = {true, 12.5 * 1024 * 1024, 0, true};
+    Seconds(1.2f);
+    EXPECT_EQ(line(), "Saved in this browser: 12 MB. Kept for good.");
+}
+
 TEST_F(Menu, TheSettingsSwitchesChangeTheirLooksAndWhatTheySwitch) {
     Tap("SettingBtn");
     ASSERT_TRUE(Ui().settingPanel->activeSelf());

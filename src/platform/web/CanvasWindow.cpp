@@ -225,6 +225,8 @@ std::string CanvasWindow::SaveCopy(const std::filesystem::path& file, const std:
     return BrowserServices::Download(file.string(), std::filesystem::path(fileName).filename().string());
 }
 
+StorageState CanvasWindow::Storage() const { return BrowserStorage::State(); }
+
 void CanvasWindow::KeepDataFolderNow() { BrowserStorage::PersistNow(); }
 
 }  // namespace platform::web
