@@ -1,6 +1,7 @@
 // The saved game's fields, one by one, in and out of JSON.
 #include "game/keeping/SavedGame.h"
 
+#include "base/JsonNesting.h"
 #include "notation/LongAlgebraicNotation.h"
 
 #include <chrono>
@@ -143,6 +144,8 @@ std::string SavedGame::ToText() const {
 }
 
 SavedGame SavedGame::FromText(const std::string& text) {
+    // Copying or printing a parsed value recurses as deep as it nests: a saved game is flat.
+    if (JsonNesting::DeeperThan(text, JsonNesting::deepest)) Refuse("nests deeper than a saved game ever does");
     const Json document = Json::parse(text, nullptr, false);
     if (document.is_discarded()) Refuse("is not JSON (cut short, or not a saved game)");
     if (!document.is_object()) Refuse("is not a JSON object");

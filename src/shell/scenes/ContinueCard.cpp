@@ -72,13 +72,13 @@ platform::GameObject& ContinueCard::Build(platform::Transform& canvas, UiManager
 
     const GameRecord& record = saved.record;
     const float x = ShellStyle::margin;
-    platform::Label& opponent = ShellWidgets::Text(inside, "Opponent", Opponent(record.seats), ShellStyle::smallSize + 2,
-                                                   TextAnchor::UpperLeft);
+    platform::Label& opponent = ShellWidgets::Text(inside, "Opponent", Opponent(record.seats),
+                                                   ShellStyle::smallSize + 2, TextAnchor::UpperLeft);
     ShellWidgets::Place(opponent, {0, 1}, {1, 1}, {x, kOpponentTop}, {-2 * x, 90}, {0, 1});
 
     platform::Image& picture = platform::UiBuilder::CreateImage(inside, "Position", platform::Color::White(), {0, 0});
-    picture.sprite = platform::Sprite::Create(BoardPicture::Draw(record.FinalPosition(), kPicturePixels,
-                                                                 record.seats.one.white));
+    picture.sprite =
+        platform::Sprite::Create(BoardPicture::Draw(record.FinalPosition(), kPicturePixels, record.seats.one.white));
     picture.raycastTarget = false;
     platform::OrientedRect::Add(
         picture, RectPlacement::At({0, 1}, {x, kPictureTop}, {kLandscapePicture, kLandscapePicture}, {0, 1}),
@@ -89,8 +89,9 @@ platform::GameObject& ContinueCard::Build(platform::Transform& canvas, UiManager
     const float portraitX = x + kPortraitPicture + 40;
     for (std::size_t i = 0; i < rows.size(); i++) {
         const bool quiet = i + 2 >= rows.size();  // the move and the side to move, after the clocks
-        platform::Label& row = ShellWidgets::Text(inside, "Row " + std::to_string(i), rows[i], ShellStyle::smallSize,
-                                                  TextAnchor::MiddleLeft, quiet ? ShellStyle::quietText : ShellStyle::text);
+        platform::Label& row =
+            ShellWidgets::Text(inside, "Row " + std::to_string(i), rows[i], ShellStyle::smallSize,
+                               TextAnchor::MiddleLeft, quiet ? ShellStyle::quietText : ShellStyle::text);
         const float y = kPictureTop - kRowHeight * static_cast<float>(i);
         platform::OrientedRect::Add(
             row, RectPlacement::At({0, 1}, {landscapeX, y}, {kLandscapeCard.x - landscapeX - 20, kRowHeight}, {0, 1}),
@@ -98,7 +99,8 @@ platform::GameObject& ContinueCard::Build(platform::Transform& canvas, UiManager
     }
 
     const Vector2 button{kLandscapeCard.x - 2 * ShellStyle::margin, ShellStyle::buttonHeight};
-    platform::Button& go = ShellWidgets::Button(inside, "ContinueBtn", "Continue  \u2192", button, ButtonWeight::Accent);
+    platform::Button& go =
+        ShellWidgets::Button(inside, "ContinueBtn", "Continue  \u2192", button, ButtonWeight::Accent);
     platform::OrientedRect::Add(
         go, RectPlacement::At({0.5f, 0}, {0, 36}, button, {0.5f, 0}),
         RectPlacement::At({1, 0}, {-x, 36}, {kPortraitCard.x - portraitX - x, button.y}, {1, 0}));

@@ -34,8 +34,8 @@ platform::GameObject& NewGameQuestion::Build(platform::Transform& canvas, UiMana
     platform::Button& keep = ShellWidgets::Button(inside, "KeepGame", "Keep it", kButton);
     ShellWidgets::Place(keep, {0, 0}, {0, 0}, {ShellStyle::margin, 50}, kButton, {0, 0});
     MenuButtons::WireShow(keep, self, panel, false);
-    platform::Button& start = ShellWidgets::Button(inside, "StartNewGame", "Start the new game", kButton,
-                                                   ButtonWeight::Accent);
+    platform::Button& start =
+        ShellWidgets::Button(inside, "StartNewGame", "Start the new game", kButton, ButtonWeight::Accent);
     ShellWidgets::Place(start, {1, 0}, {1, 0}, {-ShellStyle::margin, 50}, kButton, {1, 0});
     MenuButtons::Wire(start, self, [panel](UiManager& ui) {
         if (panel) panel->SetActive(false);

@@ -37,9 +37,11 @@ std::shared_ptr<platform::Texture> BoardPicture::Draw(const Board& board, int pi
             const int index = rank * 8 + file;
             const int column = whiteAtBottom ? file : 7 - file;
             const int row = whiteAtBottom ? rank : 7 - rank;  // rows counted from the bottom
-            const platform::Color ground = (file + rank) % 2 == 0 ? BoardColours::darkSquare : BoardColours::lightSquare;
+            const platform::Color ground =
+                (file + rank) % 2 == 0 ? BoardColours::darkSquare : BoardColours::lightSquare;
             const int piece = board.Square[index];
-            const std::shared_ptr<platform::Sprite> sprite = piece == Piece::None ? nullptr : pieces.GetPieceSprite(piece);
+            const std::shared_ptr<platform::Sprite> sprite =
+                piece == Piece::None ? nullptr : pieces.GetPieceSprite(piece);
             const platform::Texture* picture = sprite ? sprite->texture().get() : nullptr;
             for (int y = 0; y < square; y++) {
                 for (int x = 0; x < square; x++) {

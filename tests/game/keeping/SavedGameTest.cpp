@@ -63,7 +63,8 @@ TEST(SavedGame, ATextThatIsNotAWholeSavedGameIsRefusedNamingWhy) {
             EXPECT_NE(std::string(error.what()).find(edit.named), std::string::npos) << error.what();
         }
     }
-    for (const std::string& broken : {good.substr(0, good.size() / 2), std::string(), std::string("[1, 2]")}) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    for (const std::string& broken : {good.substr(0, good.size() / 2), std::string(), std::string("[1, 2]"), deep}) {
         EXPECT_THROW(SavedGame::FromText(broken), std::invalid_argument) << broken;
     }
 }
