@@ -61,10 +61,13 @@ std::string TagPairs(const std::vector<PGNGame::Tag>& tags, const Board& startPo
         text += "[" + name + " \"" + Escaped(value.empty() ? fallback : value) + "\"]\n";
     }
     if (everyTag) {
-        for (const auto& [name, value] : tags) {
-            const bool inRoster = std::any_of(roster.begin(), roster.end(),
-                                              [&](const PGNGame::Tag& standard) { return standard.first == name; });
-            if (!inRoster && name != "SetUp" && name != "FEN") text += "[" + name + " \"" + Escaped(value) + "\"]\n";
+        for (const PGNGame::Tag& tag : tags) {
+            const bool inRoster = std::any_of(roster.begin(), roster.end(), [&tag](const PGNGame::Tag& standard) {
+                return standard.first == tag.first;
+            });
+            if (!inRoster && tag.first != "SetUp" && tag.first != "FEN") {
+                text += "[" + tag.first + " \"" + Escaped(tag.second) + "\"]\n";
+            }
         }
     }
     const std::string fen = FenUtility::CurrentFen(startPosition);
