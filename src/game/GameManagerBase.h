@@ -7,6 +7,7 @@
 // way of showing a move and their set-up.
 #pragma once
 
+#include "choices/PlayerRating.h"
 #include "core/Board.h"
 #include "core/CaptureTrays.h"
 #include "core/Move.h"
@@ -96,6 +97,9 @@ public:
     // Take-backs made in this game, and whether one has been made since the last move.
     int takeBacksUsed() const { return takeBacksUsed_; }
     bool takenBackThisTurn() const { return takenBackThisTurn_; }
+    // How this game moved the player's rating: set when a person's game against a rated level
+    // ends without a take-back or a hint used; none otherwise.
+    const std::optional<choices::PlayerRating::Change>& ratingChange() const { return ratingChange_; }
 
     void Start() override;
     void Update() override;
@@ -200,6 +204,7 @@ private:
     int takeBacksUsed_ = 0;
     bool takenBackThisTurn_ = false;
     int hintsUsed_ = 0;
+    std::optional<choices::PlayerRating::Change> ratingChange_;
     std::string gameId_;
     GameRecord::Clock::time_point startedAt_;
     // The moves of a record are being made again (no sound, trays by the piece's code).
@@ -219,6 +224,7 @@ private:
     void ClearGame(GameClocks nextClocks);
     void BeginPlay();
     void EndGame();
+    void RateThePlayer();
     void OnTimeOut(bool whiteRanOut);
     void ShowGameOverPanel();
     void TakeBackWithKey();

@@ -2,6 +2,7 @@
 #include "shell/UiManager.h"
 
 #include "choices/ComputerLevel.h"
+#include "choices/GameScenes.h"
 #include "choices/Globals.h"
 #include "game/keeping/NextGame.h"
 #include "platform/Application.h"
@@ -108,7 +109,7 @@ void UiManager::SyncSoundLooks() {
 }
 
 void UiManager::FixedUpdate() {
-    if (platform::SceneManager::GetActiveScene().name() != kSceneName || !loadingPanel ||
+    if (platform::SceneManager::GetActiveScene().name() != GameScenes::menu || !loadingPanel ||
         !loadingPanel->activeInHierarchy())
         return;
     rotationEuler.z -= kSpinnerDegreesPerSecond * platform::Time::deltaTime();
@@ -298,7 +299,7 @@ void UiManager::BeginLoading() {
 }
 
 int UiManager::GameSceneIndex(bool twoD, bool againstComputer) {
-    return twoD ? (againstComputer ? 4 : 3) : (againstComputer ? 2 : 1);
+    return GameScenes::IndexOf(GameScenes::For(twoD, againstComputer));
 }
 
 // Hides the warning three seconds after the last refused start; the toast's routine runs on.

@@ -93,7 +93,6 @@ public:
     // The menu's controller, set when it is made; the ads manager reaches the shop through it.
     static inline platform::Ref<UiManager> sinstance;
 
-    static constexpr const char* kSceneName = "MenuScene";
     static constexpr float kWarningSeconds = 3;
     static constexpr float kToastSeconds = 2;
     static constexpr float kSpinnerDegreesPerSecond = 180;

@@ -235,7 +235,7 @@ TEST_F(Menu, AgainstTheComputerItsLevelIsChosenInThePanelAndKept) {
     Tap("levelDown");
     EXPECT_EQ(choices::ComputerLevel::Current().name, "Beginner");
     for (int i = 0; i < 12; i++) Tap("levelUp");
-    EXPECT_EQ(Ui().levelText->text, "Master") << "the steps stop at the strongest level";
+    EXPECT_EQ(Ui().levelText->text, "Grandmaster") << "the steps stop at the strongest level";
     EXPECT_FALSE(Ui().levelUp->interactable);
     Tap("StartGame");
     Frames(1);
@@ -248,7 +248,7 @@ TEST_F(Menu, AgainstTheComputerItsLevelIsChosenInThePanelAndKept) {
     Frames(2);
     Choose(false, true, true);
     Tap("StartBtn");
-    EXPECT_EQ(Ui().levelText->text, "Master");
+    EXPECT_EQ(Ui().levelText->text, "Grandmaster");
     Tap("backBtn");
     Tap("Two players not chosen");
     Tap("StartBtn");

@@ -312,7 +312,7 @@ describe("a new version deployed while the game is open", () => {
 });
 
 describe("a hidden page during a game", () => {
-  test("shows no app-open ad when the player comes back", async () => {
+  test("shows no app-open ad when the player comes back; pagehide and pageshow reach the game", async () => {
     await onAFreshPhone(async (context) => {
       const page = await open(context, addressOf(address, "Human2D", { log: "all" }));
       await page.touchscreen.tap(2, 2);
@@ -328,6 +328,19 @@ describe("a hidden page during a game", () => {
       await framesPass(page, 60);
       assert.equal(await page.evaluate(() => Module.ccall("quillmate_screen_point", "string", ["string"], ["FullScreenAd app-open"])), "");
       assert.ok(await page.evaluate(() => window.quillmate.log.some((line) => /App State changed to : Foreground/.test(line))));
+      // A page being left (or put in the back-forward cache) tells the game at once, and the data
+      // folder's write-out starts in the same turn: the page may get no other.
+      const paused = () => page.evaluate(() => Module.ccall("quillmate_paused", "number", [], []));
+      const writing = await page.evaluate(() => {
+        Module.FS.writeFile("/data/left-behind.txt", "kept");
+        window.dispatchEvent(new PageTransitionEvent("pagehide", { persisted: true }));
+        return Module.quillmateStorage.running;
+      });
+      assert.equal(await paused(), 1, "the game did not hear of the page being left");
+      assert.ok(writing, "the write-out waited for a later turn");
+      await page.evaluate(() => window.dispatchEvent(new PageTransitionEvent("pageshow", { persisted: true })));
+      await framesPass(page, 2);
+      assert.equal(await paused(), 0);
     });
   });
 });

@@ -5,7 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/OrientedRect.h"
+#include "platform/ui/OrientedCanvas.h"
 #include "platform/ui/UiBuilder.h"
 #include "shell/UiManager.h"
 #include "shell/scenes/MenuButtons.h"
@@ -84,8 +84,9 @@ void RowLabel(Transform& card, const std::string& text, float y) {
 
 void MenuChoices::Build(Transform& canvas, UiManager& menu) {
     platform::Image& card = platform::UiBuilder::CreateImage(canvas, "Choices", ShellStyle::card, {1040, 680});
-    platform::OrientedRect::Add(card, platform::RectPlacement::At({0, 0.5f}, {800, -20}, {1040, 680}, {0, 0.5f}),
-                                platform::RectPlacement::At({0.5f, 1}, {0, -930}, {1000, 680}, {0.5f, 1}));
+    platform::OrientedCanvas::Of(card).Place(
+        card, {platform::RectPlacement::At({0, 0.5f}, {800, -20}, {1040, 680}, {0, 0.5f}),
+               platform::RectPlacement::At({0.5f, 1}, {0, -930}, {1000, 680}, {0.5f, 1})});
     Transform& inside = card.transform();
 
     platform::Label& heading = ShellWidgets::Text(inside, "Heading", "New game", 52);
