@@ -10,7 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/OrientedRect.h"
+#include "platform/ui/OrientedCanvas.h"
 #include "platform/ui/UiBuilder.h"
 #include "shell/UiManager.h"
 #include "shell/scenes/MenuButtons.h"
@@ -64,8 +64,8 @@ std::vector<std::string> Rows(const GameRecord& record) {
 
 platform::GameObject& ContinueCard::Build(platform::Transform& canvas, UiManager& menu, const SavedGame& saved) {
     platform::Image& card = platform::UiBuilder::CreateImage(canvas, "ContinueCard", ShellStyle::card, kLandscapeCard);
-    platform::OrientedRect::Add(card, RectPlacement::At({0, 0.5f}, {80, -20}, kLandscapeCard, {0, 0.5f}),
-                                RectPlacement::At({0.5f, 1}, {0, -340}, kPortraitCard, {0.5f, 1}));
+    platform::OrientedCanvas::Of(card).Place(card, {RectPlacement::At({0, 0.5f}, {80, -20}, kLandscapeCard, {0, 0.5f}),
+                                                    RectPlacement::At({0.5f, 1}, {0, -340}, kPortraitCard, {0.5f, 1})});
     platform::Transform& inside = card.transform();
     platform::Label& heading = ShellWidgets::Text(inside, "Heading", "Your game", 52);
     ShellWidgets::Place(heading, {0, 1}, {1, 1}, {ShellStyle::margin, -28}, {-2 * ShellStyle::margin, 70}, {0, 1});
@@ -80,9 +80,9 @@ platform::GameObject& ContinueCard::Build(platform::Transform& canvas, UiManager
     picture.sprite =
         platform::Sprite::Create(BoardPicture::Draw(record.FinalPosition(), kPicturePixels, record.seats.one.white));
     picture.raycastTarget = false;
-    platform::OrientedRect::Add(
-        picture, RectPlacement::At({0, 1}, {x, kPictureTop}, {kLandscapePicture, kLandscapePicture}, {0, 1}),
-        RectPlacement::At({0, 1}, {x, kPictureTop}, {kPortraitPicture, kPortraitPicture}, {0, 1}));
+    platform::OrientedCanvas::Of(picture).Place(
+        picture, {RectPlacement::At({0, 1}, {x, kPictureTop}, {kLandscapePicture, kLandscapePicture}, {0, 1}),
+                  RectPlacement::At({0, 1}, {x, kPictureTop}, {kPortraitPicture, kPortraitPicture}, {0, 1})});
 
     const std::vector<std::string> rows = Rows(record);
     const float landscapeX = x + kLandscapePicture + 30;
@@ -93,17 +93,17 @@ platform::GameObject& ContinueCard::Build(platform::Transform& canvas, UiManager
             ShellWidgets::Text(inside, "Row " + std::to_string(i), rows[i], ShellStyle::smallSize,
                                TextAnchor::MiddleLeft, quiet ? ShellStyle::quietText : ShellStyle::text);
         const float y = kPictureTop - kRowHeight * static_cast<float>(i);
-        platform::OrientedRect::Add(
-            row, RectPlacement::At({0, 1}, {landscapeX, y}, {kLandscapeCard.x - landscapeX - 20, kRowHeight}, {0, 1}),
-            RectPlacement::At({0, 1}, {portraitX, y}, {kPortraitCard.x - portraitX - 20, kRowHeight}, {0, 1}));
+        platform::OrientedCanvas::Of(row).Place(
+            row, {RectPlacement::At({0, 1}, {landscapeX, y}, {kLandscapeCard.x - landscapeX - 20, kRowHeight}, {0, 1}),
+                  RectPlacement::At({0, 1}, {portraitX, y}, {kPortraitCard.x - portraitX - 20, kRowHeight}, {0, 1})});
     }
 
     const Vector2 button{kLandscapeCard.x - 2 * ShellStyle::margin, ShellStyle::buttonHeight};
     platform::Button& go =
         ShellWidgets::Button(inside, "ContinueBtn", "Continue  \u2192", button, ButtonWeight::Accent);
-    platform::OrientedRect::Add(
-        go, RectPlacement::At({0.5f, 0}, {0, 36}, button, {0.5f, 0}),
-        RectPlacement::At({1, 0}, {-x, 36}, {kPortraitCard.x - portraitX - x, button.y}, {1, 0}));
+    platform::OrientedCanvas::Of(go).Place(
+        go, {RectPlacement::At({0.5f, 0}, {0, 36}, button, {0.5f, 0}),
+             RectPlacement::At({1, 0}, {-x, 36}, {kPortraitCard.x - portraitX - x, button.y}, {1, 0})});
     MenuButtons::Wire(go, platform::Ref<UiManager>(menu), [saved](UiManager& ui) {
         NextGame::Continue(saved);
         ui.LoadGameScene(saved.scene);
