@@ -3,7 +3,7 @@
 // colour there; dimmed while the other side thinks. It stops at 00:00 and reports nothing.
 #pragma once
 
-#include "game/TimeControl.h"
+#include "choices/TimeControl.h"
 #include "platform/Math.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"

@@ -16,5 +16,5 @@ void NextGame::Continue(const SavedGame& saved) {
     Globals::p2Profile = picture(seats.two);
     Globals::AiMode = seats.one.computer || seats.two.computer;
     Globals::_2DMode = saved.scene.find("2D") != std::string::npos;
-    Globals::TenMintimerMode = saved.record.timeControl.timed();
+    Globals::timeControl = saved.record.timeControl;
 }

@@ -3,11 +3,11 @@
 // diagnostics card, the result line, the buttons and the export note.
 #include "game/scenes/AnalysisScene.h"
 
+#include "choices/TimeControl.h"
 #include "engine/AISettings.h"
 #include "game/Clock.h"
 #include "game/GameExport.h"
 #include "game/GameManager.h"
-#include "game/TimeControl.h"
 #include "game/TurnMark.h"
 #include "game/scenes/HudStyle.h"
 #include "game/scenes/SideHud.h"

@@ -43,10 +43,12 @@ std::string Opponent(const Seats& seats) {
     return seats.one.name + " against " + seats.two.name;
 }
 
-// Beside the picture: the clocks, the move reached and the side to move.
+// Beside the picture: the clock and each side's time left, the move reached and the side to
+// move.
 std::vector<std::string> Rows(const GameRecord& record) {
     std::vector<std::string> rows;
     if (record.timeControl.timed()) {
+        rows.push_back("Clock " + record.timeControl.Name());
         for (const bool white : {true, false}) {
             rows.push_back(std::string(white ? "White " : "Black ") +
                            ClockText::MinutesSeconds(static_cast<float>(record.clock(white).remaining)));

@@ -45,7 +45,7 @@ protected:
     GameChoices Clocked(bool computer = false) const {
         GameChoices choices;
         choices.computer = computer;
-        choices.tenMinutes = true;
+        choices.clock = TimeControl::TenMinutes();
         return choices;
     }
 };
