@@ -4,6 +4,7 @@
 #include "SceneList.h"
 #include "choices/LaunchChoices.h"
 #include "choices/LaunchOptions.h"
+#include "choices/Settings.h"
 #include "game/GameManagerBase.h"
 #include "platform/Application.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -96,6 +97,7 @@ void RunCounted(platform::Application& application, long frames) {
 int Run(const LaunchOptions& options) {
     shell::RouteDevLogToPlatformLog();
     shell::InstallShellServices();
+    choices::Settings::ApplyAtStart();
     platform::ApplicationSettings settings;
     settings.scenes = quillmate::BuildList(GameSceneOptions{options.fen});
     const int firstScene = quillmate::BuildIndexOf(options.scene, settings.scenes);

@@ -2,7 +2,9 @@
 
 #include "choices/ComputerLevel.h"
 #include "choices/Globals.h"
+#include "core/DevLog.h"
 #include "engine/AISettings.h"
+#include "engine/DifficultyLevels.h"
 #include "game/GameManagerBase.h"
 #include "game/GameOverScreen.h"
 #include "game/GameUi.h"
@@ -21,8 +23,10 @@
 #include "view/PieceTheme.h"
 #include "view/art/ProfilePictures.h"
 
+#include <exception>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -30,6 +34,8 @@ namespace {
 // screen.
 constexpr int kProfilePixels = 192;
 constexpr int kCrownPixels = 160;
+// The level whose strength the hints are searched at.
+constexpr const char* kHintLevel = "Master";
 
 }  // namespace
 
@@ -77,6 +83,22 @@ std::shared_ptr<AISettings> LoadAISettings() {
     return settings;
 }
 
+std::shared_ptr<AISettings> LoadHintSettings() {
+    auto settings = std::make_shared<AISettings>();
+    try {
+        const std::vector<DifficultyLevels::Level> levels = DifficultyLevels::Load();
+        if (const DifficultyLevels::Level* master = DifficultyLevels::Named(levels, kHintLevel)) {
+            settings->LoadFromFile(master->path);
+            return settings;
+        }
+    } catch (const std::exception& error) {
+        DevLog::LogError(std::string("The hint's level cannot be read, so hints come at the standard level: ") +
+                         error.what());
+    }
+    settings->LoadFromFile(choices::ComputerLevel::Choices().front().settingsPath);
+    return settings;
+}
+
 void WireToHud(GameManagerBase& controller, const GameHud& hud, const MenuChoices& choices,
                const GameSceneOptions& options) {
     controller.seats = choices.seats;
@@ -90,8 +112,17 @@ void WireToHud(GameManagerBase& controller, const GameHud& hud, const MenuChoice
     controller.loadCustomPosition = !options.customPosition.empty();
     if (controller.loadCustomPosition) controller.customPosition = options.customPosition;
     controller.aiSettings = LoadAISettings();
+    if (choices.seats.one.computer || choices.seats.two.computer) controller.hintSettings = LoadHintSettings();
     platform::Ref<GameManagerBase> game = &controller;
-    hud.undoButton->onClick.Add([game] {
-        if (game) game->UndoMoves();
-    });
+    const auto wire = [game](platform::Button* button, void (GameManagerBase::*action)()) {
+        if (!button) return;
+        button->onClick.Add([game, action] {
+            if (game) (game.get()->*action)();
+        });
+    };
+    wire(hud.undoButton, &GameManagerBase::UndoMoves);
+    wire(hud.hintButton, &GameManagerBase::ShowHint);
+    wire(hud.flipButton, &GameManagerBase::FlipBoard);
+    wire(hud.drawButton, &GameManagerBase::OfferDraw);
+    wire(hud.resignButton, &GameManagerBase::AskToResign);
 }

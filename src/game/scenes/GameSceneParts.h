@@ -33,8 +33,11 @@ void BuildGameSound();
 // The computer player's settings: those of the level chosen in the menu (the standard ones
 // when none is chosen).
 std::shared_ptr<AISettings> LoadAISettings();
+// The hint's settings: the Master level's (the standard ones when the levels cannot be read).
+std::shared_ptr<AISettings> LoadHintSettings();
 // The controller's HUD parts (the HUD, game-over panel, checkmate banner, result line,
-// promotion chooser, score sheet, the undo button's click), the menu's choices, the start
-// position of `options` and the computer's settings.
+// promotion chooser, score sheet, the clicks of the undo, hint and flip buttons and of the
+// pause panel's draw offer and resignation), the menu's choices, the start position of
+// `options`, the computer's settings and the hint's.
 void WireToHud(GameManagerBase& controller, const GameHud& hud, const MenuChoices& choices,
                const GameSceneOptions& options);
