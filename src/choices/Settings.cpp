@@ -30,10 +30,11 @@ struct Option {
     const char* name;
 };
 
-constexpr std::array<Option<Settings::Board>, 4> kBoards{{{Settings::Board::Wood, "wood", "Wood"},
-                                                          {Settings::Board::Green, "green", "Green and cream"},
-                                                          {Settings::Board::Blue, "blue", "Blue and grey"},
-                                                          {Settings::Board::HighContrast, "contrast", "High contrast"}}};
+constexpr std::array<Option<Settings::Board>, 4> kBoards{
+    {{Settings::Board::Wood, "wood", "Wood"},
+     {Settings::Board::Green, "green", "Green and cream"},
+     {Settings::Board::Blue, "blue", "Blue and grey"},
+     {Settings::Board::HighContrast, "contrast", "High contrast"}}};
 constexpr std::array<Option<Settings::Pieces>, 2> kPieces{
     {{Settings::Pieces::Classic, "classic", "Classic"}, {Settings::Pieces::Drawn, "drawn", "Drawn"}}};
 constexpr std::array<Option<Settings::Animation>, 3> kAnimations{{{Settings::Animation::Off, "off", "Off"},

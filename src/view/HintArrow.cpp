@@ -32,12 +32,14 @@ void HintArrow::Show(Move move) {
     auto& filter = arrow.AddComponent<platform::MeshFilter>();
     if (flat) {
         arrow.transform().SetPosition({0, 0, kFlatDepth});
-        filter.mesh = ArrowMesh::CreateArrowMesh(nullptr, {start.x, start.y}, {end.x, end.y}, lineWidth, headSize, true);
+        filter.mesh =
+            ArrowMesh::CreateArrowMesh(nullptr, {start.x, start.y}, {end.x, end.y}, lineWidth, headSize, true);
     } else {
         // The shape's plane turned flat: its y runs along the board's z.
         arrow.transform().SetPosition({0, kHeightAboveSquares, 0});
         arrow.transform().SetRotation(platform::Euler(90, 0, 0));
-        filter.mesh = ArrowMesh::CreateArrowMesh(nullptr, {start.x, start.z}, {end.x, end.z}, lineWidth, headSize, true);
+        filter.mesh =
+            ArrowMesh::CreateArrowMesh(nullptr, {start.x, start.z}, {end.x, end.z}, lineWidth, headSize, true);
     }
     arrow_ = &arrow;
     shown_ = move;

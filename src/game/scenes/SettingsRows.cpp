@@ -94,11 +94,11 @@ SettingsRows& SettingsRows::Build(platform::Transform& parent, bool sound) {
         const float step = kRowHeight + kRowGap;
         const float x = index < perColumn ? -(kColumnWidth + kColumnGap) / 2 : (kColumnWidth + kColumnGap) / 2;
         platform::Button& row = hud::MakeButton(parent, setting.name, "", {kColumnWidth, kRowHeight});
-        platform::OrientedCanvas::Of(list)
-            .Place(row, {platform::RectPlacement::At({0.5f, 1}, {x, -static_cast<float>(index % perColumn) * step},
-                                                     {kColumnWidth, kRowHeight}, {0.5f, 1}),
-                         platform::RectPlacement::At({0.5f, 1}, {0, -static_cast<float>(index) * step},
-                                                     {kUprightWidth, kRowHeight}, {0.5f, 1})});
+        platform::OrientedCanvas::Of(list).Place(
+            row, {platform::RectPlacement::At({0.5f, 1}, {x, -static_cast<float>(index % perColumn) * step},
+                                              {kColumnWidth, kRowHeight}, {0.5f, 1}),
+                  platform::RectPlacement::At({0.5f, 1}, {0, -static_cast<float>(index) * step},
+                                              {kUprightWidth, kRowHeight}, {0.5f, 1})});
         platform::Label& caption =
             hud::Text(row.transform(), "Caption", setting.caption, hud::kButtonText, TextAnchor::MiddleLeft);
         caption.richText = false;

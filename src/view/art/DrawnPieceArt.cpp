@@ -62,20 +62,18 @@ std::vector<Point> Turned(const std::vector<Point>& half) {
 }
 
 // The foot every symmetrical piece stands on, as the start of its right half.
-std::vector<Point> Foot(float width) {
-    return {{width, 10}, {width, 14.5f}, {width - 3.5f, 18}, {width - 10, 20}};
-}
+std::vector<Point> Foot(float width) { return {{width, 10}, {width, 14.5f}, {width - 3.5f, 18}, {width - 10, 20}}; }
 
 // A line across the piece at `y`, `half` to each side of the middle.
 Stroke Across(float y, float half) { return {{kCentre - half, y}, {kCentre + half, y}, 1.7f}; }
 
 Outline Pawn() {
-    std::vector<Point> half = Foot(30);
-    half.insert(half.end(), {{20.5f, 23.5f}, {13, 26}, {10.5f, 42}, {16.5f, 45}, {16.5f, 48}, {8, 51}, {0, 51}});
+    std::vector<Point> half = Foot(28);
+    half.insert(half.end(), {{18.5f, 23}, {12, 25}, {9.5f, 38}, {15, 41}, {15, 44}, {7.5f, 47}, {0, 47}});
     Outline o;
     o.polygons.push_back(Turned(half));
-    o.discs.push_back({{kCentre, 61.5f}, 12});
-    o.lines = {Across(20, 21), Across(46.5f, 15)};
+    o.discs.push_back({{kCentre, 57}, 11.5f});
+    o.lines = {Across(20, 19), Across(42.5f, 13.5f)};
     return o;
 }
 
@@ -99,7 +97,8 @@ Outline Rook() {
 
 Outline Knight() {
     Outline o;
-    o.polygons.push_back({{19, 10}, {81, 10}, {81, 14.5f}, {77.5f, 18}, {70, 20.5f}, {30, 20.5f}, {22.5f, 18}, {19, 14.5f}});
+    o.polygons.push_back(
+        {{19, 10}, {81, 10}, {81, 14.5f}, {77.5f, 18}, {70, 20.5f}, {30, 20.5f}, {22.5f, 18}, {19, 14.5f}});
     std::vector<Point> head{{30, 19}, {33, 27}, {41, 37}, {46.5f, 45}};
     head.insert(head.end(), {{40, 47.5f}, {31, 46}, {24.5f, 47.5f}, {19.5f, 50.5f}, {17.5f, 55}});
     CurveTo(head, {19, 61}, {27, 67}, 6);
@@ -108,20 +107,21 @@ Outline Knight() {
     CurveTo(head, {75, 74}, {79, 55}, 8);
     CurveTo(head, {81, 34}, {73, 19}, 8);
     o.polygons.push_back(head);
-    o.lines = {Across(20.5f, 22), {{62, 79}, {72, 70}, 1.7f}, {{72, 70}, {76.5f, 57}, 1.7f}, {{20.5f, 51}, {27, 50}, 1.5f}};
+    o.lines = {
+        Across(20.5f, 22), {{62, 79}, {72, 70}, 1.7f}, {{72, 70}, {76.5f, 57}, 1.7f}, {{20.5f, 51}, {27, 50}, 1.5f}};
     o.dots = {{{45, 71}, 2.6f}, {{22.5f, 56.5f}, 1.4f}};
     return o;
 }
 
 Outline Bishop() {
     std::vector<Point> half = Foot(30);
-    half.insert(half.end(), {{19.5f, 23.5f}, {12.5f, 26}, {10, 35}, {15.5f, 38}, {15.5f, 41}, {10, 43}});
-    CurveTo(half, {22, 58}, {0, 78}, 12);
+    half.insert(half.end(), {{19.5f, 23.5f}, {12.5f, 26}, {10, 36}, {16, 39}, {16, 42.5f}, {9, 45}});
+    CurveTo(half, {22, 58}, {0, 82}, 12);
     Outline o;
     o.polygons.push_back(Turned(half));
-    o.discs.push_back({{kCentre, 81.5f}, 4.8f});
-    o.cuts.push_back({{45.5f, 57}, {55, 67.5f}, 3.2f});
-    o.lines = {Across(20, 20.5f), Across(39.5f, 14.5f)};
+    o.discs.push_back({{kCentre, 85}, 4.8f});
+    o.cuts.push_back({{44.5f, 59}, {56, 71}, 3.4f});
+    o.lines = {Across(20, 20.5f), Across(40.5f, 15)};
     return o;
 }
 
@@ -144,12 +144,12 @@ Outline Queen() {
 Outline King() {
     std::vector<Point> half = Foot(31);
     half.insert(half.end(), {{22, 25}, {14, 28}, {12, 42}, {17, 45.5f}, {17, 48.5f}, {11.5f, 50.5f}});
-    CurveTo(half, {13, 60}, {21.5f, 66}, 6);
-    half.insert(half.end(), {{21.5f, 69.5f}, {15, 73}, {4, 74.5f}, {0, 74.5f}});
+    CurveTo(half, {14, 58}, {24.5f, 65}, 6);
+    half.insert(half.end(), {{24.5f, 69}, {16, 73.5f}, {4, 75}, {0, 75}});
     Outline o;
     o.polygons.push_back(Turned(half));
-    o.bars = {{{kCentre, 72}, {kCentre, 87.5f}, 5}, {{kCentre - 6.5f, 81.5f}, {kCentre + 6.5f, 81.5f}, 5}};
-    o.lines = {Across(21, 22), Across(47, 16), Across(67, 20)};
+    o.bars = {{{kCentre, 72}, {kCentre, 87.5f}, 5.5f}, {{kCentre - 8, 81.5f}, {kCentre + 8, 81.5f}, 5.5f}};
+    o.lines = {Across(21, 22), Across(47, 16), Across(66.5f, 22)};
     return o;
 }
 
@@ -216,9 +216,8 @@ Raster Paint(const Outline& outline, bool white, int pixels) {
 
     const CoverageMask shape = CoverageMask::FromDistance(pixels, pixels, body);
     const CoverageMask rim = shape.Grown(std::max(1.0f, kOutlineWidth * static_cast<float>(pixels)));
-    const CoverageMask markings = CoverageMask::FromDistance(pixels, pixels, [&](float x, float y) {
-        return MarkingDistance(outline, grid(x, y), unit, kMinLineHalf);
-    });
+    const CoverageMask markings = CoverageMask::FromDistance(
+        pixels, pixels, [&](float x, float y) { return MarkingDistance(outline, grid(x, y), unit, kMinLineHalf); });
 
     // The body: light at the top, darker toward the foot, and its edges lit from the upper
     // left and shaded on the lower right, fading over a band inside the outline.
