@@ -179,7 +179,7 @@ void GameManagerBase::ClearGame(GameClocks nextClocks) {
 // score sheet show it, the players are made and the side to move is told.
 void GameManagerBase::BeginPlay() {
     searchBoard = gameBoard;
-    ShowScoreSheet();
+    ShowMovesAndMaterial();
     if (boardUI) {
         boardUI->lastMadeMove = moves.empty() ? Move::InvalidMove() : moves.back();
         boardUI->UpdatePosition(gameBoard);
@@ -353,7 +353,7 @@ void GameManagerBase::OnMoveChosen(Move move) {
     searchBoard.MakeMove(move, false);
     gameMoves.push_back(move);
     moves.push_back(move);
-    ShowScoreSheet();
+    ShowMovesAndMaterial();
     onMoveMade.Invoke(move);
     ShowMove(move);
     // Nobody moves until the turn has passed (a member may wait for its view).
@@ -679,11 +679,13 @@ void GameManagerBase::TakeBack(int plies) {
         gameMoves.pop_back();
         if (!clockAfterMove_.empty()) clockAfterMove_.pop_back();
     }
-    ShowScoreSheet();
+    ShowMovesAndMaterial();
 }
 
-void GameManagerBase::ShowScoreSheet() {
+// The score sheet, and the lead in material after the trays' pieces.
+void GameManagerBase::ShowMovesAndMaterial() {
     if (scoreSheet) scoreSheet->Show(startPosition, gameMoves);
+    if (PieceTrays* cut = trays()) cut->ShowMaterial(gameBoard);
 }
 
 // The position again, with no marks; the last move left is the one a later reset marks.

@@ -128,13 +128,13 @@ public:
     bool CanTakeBack() const;
     // Against the computer, on the person's turn, with no hint on its way or shown.
     bool CanShowHint() const;
-    // A hint is being searched.
-    bool hintSearching() const { return hintSearch_ != nullptr; }
+    // A hint is being searched (its report not given yet).
+    bool hintSearching() const { return hintSearch_ && !hintSearch_->done(); }
     // A draw may be offered: the game goes on, no answer is awaited, and none was declined in
     // the last drawOfferMoves moves; against the computer only on the person's turn.
     bool CanOfferDraw() const;
-    // The computer thinks about a draw offer.
-    bool drawOfferPending() const { return drawSearch_ != nullptr; }
+    // The computer thinks about a draw offer (its answer not found yet).
+    bool drawOfferPending() const { return drawSearch_ && !drawSearch_->done(); }
     // The board is seen from the other side than at the start of the game.
     bool flipped() const { return flipped_; }
     // How this game moved the player's rating: set when a person's game against a rated level
@@ -312,7 +312,7 @@ private:
     void TakeBack(int plies);
     void RedrawAfterTakeBack();
     void CancelHumanInput();
-    void ShowScoreSheet();
+    void ShowMovesAndMaterial();
     platform::Routine ShowGameOverAfterCheckmate();
     platform::Routine DelayUndoMovesButton();
 };
