@@ -206,14 +206,19 @@ void BuildQuestionPanel(Transform& root, GameUi& ui) {
     panel->SetActive(false);
 }
 
+// Off the board: in landscape under the buttons of the right-hand column, in portrait where the
+// result line stands below the board (empty while the game goes on).
 void BuildNotePanel(Transform& root, GameUi& ui) {
-    Image& card = UiBuilder::CreateImage(root, "Note", kCard, {760, 130});
+    constexpr Vector2 kLandscape{400, 130};
+    constexpr Vector2 kPortrait{1032, 90};
+    Image& card = UiBuilder::CreateImage(root, "Note", kCard, kLandscape);
     card.raycastTarget = false;
-    platform::OrientedCanvas::Of(card).Place(card, {RectPlacement::At({0.5f, 1}, {0, -60}, {760, 130}, {0.5f, 1}),
-                                                    RectPlacement::At({0.5f, 0.5f}, {0, 0}, {760, 130})});
-    Label& line = Text(card.transform(), "Text", "", 44, TextAnchor::MiddleCenter);
+    platform::OrientedCanvas::Of(card).Place(card, {RectPlacement::At({1, 1}, {-40, -326}, kLandscape, {1, 1}),
+                                                    RectPlacement::At({0.5f, 0}, {0, 236}, kPortrait, {0.5f, 0})});
+    Label& line = Text(card.transform(), "Text", "", 36, TextAnchor::MiddleCenter);
     line.richText = false;
-    platform::PlaceOf(line).Stretch(10);
+    line.wrap = true;
+    platform::PlaceOf(line).Stretch(12);
     ui.notePanel = &card.gameObject();
     ui.noteText = &line;
     card.gameObject().SetActive(false);

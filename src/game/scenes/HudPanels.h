@@ -32,7 +32,7 @@ struct PauseButtons {
 PauseButtons BuildPausePanel(platform::Transform& root, GameUi& ui);
 // A question with two answers, over everything but the settings.
 void BuildQuestionPanel(platform::Transform& root, GameUi& ui);
-// A short note at the top of the screen (in the middle, upright).
+// A short note beside the board (below it, upright).
 void BuildNotePanel(platform::Transform& root, GameUi& ui);
 // Every setting a game follows at once, the sound's included, over the pause panel.
 void BuildSettingsPanel(platform::Transform& root, GameUi& ui);
