@@ -83,6 +83,8 @@ public:
 
     // The pause button (true) and the resume button (false): the clocks stop and go on.
     platform::Event<bool> onPaused;
+    // The game-over panel's "Review": the game that ended is to be reviewed.
+    platform::Event<> onReview;
 
     // How long a note stays.
     static constexpr float noteSeconds = 2.5f;

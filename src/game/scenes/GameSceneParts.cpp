@@ -4,13 +4,14 @@
 #include "choices/Globals.h"
 #include "core/DevLog.h"
 #include "engine/AISettings.h"
-#include "engine/DifficultyLevels.h"
 #include "game/GameManagerBase.h"
 #include "game/GameOverScreen.h"
 #include "game/GameUi.h"
 #include "game/InGameSound.h"
 #include "game/PromotionChooser.h"
 #include "game/ScoreSheet.h"
+#include "game/keeping/Autosave.h"
+#include "game/keeping/NextGame.h"
 #include "game/scenes/GameSceneOptions.h"
 #include "game/scenes/HudArt.h"
 #include "platform/Backend.h"  // AudioSource keeps its voice, declared here, by unique_ptr
@@ -23,10 +24,9 @@
 #include "view/PieceTheme.h"
 #include "view/art/ProfilePictures.h"
 
-#include <exception>
+#include <stdexcept>
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -47,6 +47,11 @@ MenuChoices ReadMenuChoices(bool computerPlaysTwo) {
              Globals::p2Profile == "female" ? Seat::Picture::Female : Seat::Picture::Male, computerPlaysTwo,
              computerPlaysTwo ? choices::ComputerLevel::Current().name : ""};
     return {Seats(std::move(one), std::move(two)), Globals::timeControl};
+}
+
+MenuChoices ChoicesOfNextGame(bool computerPlaysTwo) {
+    if (NextGame::resume) return {NextGame::resume->seats, NextGame::resume->timeControl};
+    return ReadMenuChoices(computerPlaysTwo);
 }
 
 HudPictures MakeHudPictures(const PieceTheme& pieces) {
@@ -77,27 +82,15 @@ void BuildGameSound() {
     BackgroundMusic::Create();
 }
 
-std::shared_ptr<AISettings> LoadAISettings() {
+std::shared_ptr<AISettings> LoadAISettings(const std::string& levelName) {
     auto settings = std::make_shared<AISettings>();
-    settings->LoadFromFile(choices::ComputerLevel::Current().settingsPath);
+    settings->LoadFromFile(choices::ComputerLevel::Named(levelName).settingsPath);
     return settings;
 }
 
-std::shared_ptr<AISettings> LoadHintSettings() {
-    auto settings = std::make_shared<AISettings>();
-    try {
-        const std::vector<DifficultyLevels::Level> levels = DifficultyLevels::Load();
-        if (const DifficultyLevels::Level* master = DifficultyLevels::Named(levels, kHintLevel)) {
-            settings->LoadFromFile(master->path);
-            return settings;
-        }
-    } catch (const std::exception& error) {
-        DevLog::LogError(std::string("The hint's level cannot be read, so hints come at the standard level: ") +
-                         error.what());
-    }
-    settings->LoadFromFile(choices::ComputerLevel::Choices().front().settingsPath);
-    return settings;
-}
+std::shared_ptr<AISettings> LoadAISettings() { return LoadAISettings(choices::ComputerLevel::Current().name); }
+
+std::shared_ptr<AISettings> LoadHintSettings() { return LoadAISettings(kHintLevel); }
 
 void WireToHud(GameManagerBase& controller, const GameHud& hud, const MenuChoices& choices,
                const GameSceneOptions& options) {
@@ -109,10 +102,12 @@ void WireToHud(GameManagerBase& controller, const GameHud& hud, const MenuChoice
     controller.resultUI = hud.resultLine;
     controller.promotionChooser = hud.promotionChooser;
     controller.scoreSheet = hud.scoreSheet;
-    controller.loadCustomPosition = !options.customPosition.empty();
-    if (controller.loadCustomPosition) controller.customPosition = options.customPosition;
-    controller.aiSettings = LoadAISettings();
-    if (choices.seats.one.computer || choices.seats.two.computer) controller.hintSettings = LoadHintSettings();
+    const std::string& start = NextGame::startPosition.empty() ? options.customPosition : NextGame::startPosition;
+    controller.loadCustomPosition = !start.empty();
+    if (controller.loadCustomPosition) controller.customPosition = start;
+    const Seats& seats = choices.seats;
+    controller.aiSettings = LoadAISettings(seats.one.computer ? seats.one.level : seats.two.level);
+    if (seats.one.computer || seats.two.computer) controller.hintSettings = LoadHintSettings();
     platform::Ref<GameManagerBase> game = &controller;
     const auto wire = [game](platform::Button* button, void (GameManagerBase::*action)()) {
         if (!button) return;
@@ -125,4 +120,16 @@ void WireToHud(GameManagerBase& controller, const GameHud& hud, const MenuChoice
     wire(hud.flipButton, &GameManagerBase::FlipBoard);
     wire(hud.drawButton, &GameManagerBase::OfferDraw);
     wire(hud.resignButton, &GameManagerBase::AskToResign);
+}
+
+void KeepGame(GameManagerBase& controller) {
+    platform::GameObject::Create("Autosave").AddComponent<Autosave>().game = &controller;
+    if (!NextGame::resume) return;
+    const GameRecord record = std::move(*NextGame::resume);
+    NextGame::resume.reset();
+    try {
+        controller.Resume(record);
+    } catch (const std::invalid_argument& error) {
+        DevLog::LogError(std::string("The saved game cannot be continued here, so a new game starts: ") + error.what());
+    }
 }
