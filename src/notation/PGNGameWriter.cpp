@@ -2,6 +2,7 @@
 #include "notation/PGNGameWriter.h"
 
 #include "core/FenUtility.h"
+#include "notation/MoveTree.h"
 #include "notation/PGNCreator.h"
 
 #include <algorithm>
@@ -90,6 +91,12 @@ std::string PGNGameWriter::Write(const std::vector<PGNGame::Tag>& tags, const Bo
                                  const std::vector<Move>& moves, const std::string& result) {
     return TagPairs(tags, startPosition, result, false) + "\n" +
            Wrapped(Words(PGNCreator::CreatePGN(startPosition, moves) + result)) + "\n";
+}
+
+std::string PGNGameWriter::Write(const std::vector<PGNGame::Tag>& tags, const MoveTree& tree,
+                                 const std::string& result) {
+    return TagPairs(tags, tree.StartPosition(), result, false) + "\n" + Wrapped(Words(tree.Movetext() + " " + result)) +
+           "\n";
 }
 
 std::string PGNGameWriter::WriteKept(const std::vector<PGNGame::Tag>& tags, const Board& startPosition,

@@ -5,6 +5,8 @@
 #include "core/Move.h"
 #include "notation/PGNGame.h"
 
+class MoveTree;
+
 #include <string>
 #include <vector>
 
@@ -20,6 +22,8 @@ public:
     // (unless it is the standard start), and the moves are numbered from it.
     static std::string Write(const std::vector<PGNGame::Tag>& tags, const Board& startPosition,
                              const std::vector<Move>& moves, const std::string& result);
+    // The same for a game with side lines: the tree's main line, each side line a variation.
+    static std::string Write(const std::vector<PGNGame::Tag>& tags, const MoveTree& tree, const std::string& result);
     // The same with every tag of `tags` that is not one of the seven written after them, in
     // the order given, and `comments[i]` written as a comment {…} after move i (an empty one,
     // or one past the end of the list, writes nothing). After a comment, black's move is
