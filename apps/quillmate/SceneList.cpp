@@ -3,9 +3,11 @@
 #include "SceneList.h"
 
 #include "choices/GameScenes.h"
+#include "game/scenes/AnalysisBoardScene.h"
 #include "game/scenes/AnalysisScene.h"
 #include "game/scenes/Game2DScenes.h"
 #include "game/scenes/Game3DScenes.h"
+#include "game/scenes/PositionEditorScene.h"
 #include "game/scenes/ReviewScene.h"
 #include "shell/scenes/DeveloperPanel.h"
 #include "shell/scenes/MenuScene.h"
@@ -59,6 +61,8 @@ std::vector<platform::SceneDefinition> BuildList(const GameSceneOptions& game) {
              BuildReviewScene(scene, game);
              DeveloperPanel::AddWayBackToMenu();
          }},
+        Tool("AnalysisBoard", BuildAnalysisBoardScene),
+        Tool("PositionEditor", BuildPositionEditorScene),
     };
 }
 

@@ -126,3 +126,12 @@ std::string PositionValidity::CheckProblem(const std::array<int, 64>& squares, b
     }
     return "";
 }
+
+std::string PositionValidity::KingProblem(const std::array<int, 64>& squares) {
+    const bool white = std::find(squares.begin(), squares.end(), Piece::King | Piece::White) != squares.end();
+    const bool black = std::find(squares.begin(), squares.end(), Piece::King | Piece::Black) != squares.end();
+    if (!white && !black) return "neither side has its king";
+    if (!white) return "white has no king";
+    if (!black) return "black has no king";
+    return "";
+}

@@ -13,6 +13,10 @@ struct PositionValidity {
     // otherwise what is wrong ("white has 10 knights and 1 pawn: ...").
     static std::string MaterialProblem(const std::array<int, 64>& squares);
 
+    // Each side has its king: a position to play or to analyse needs both (the FEN reader
+    // takes a side without one, for the tools). Empty when it holds, otherwise which is missing.
+    static std::string KingProblem(const std::array<int, 64>& squares);
+
     // The side not to move is not in check, and the side to move is in check from at most
     // two pieces, one of them a rook, bishop or queen (a double check is always a discovered
     // one). A missing king is never in check. Empty when it holds.

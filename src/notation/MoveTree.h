@@ -15,8 +15,8 @@ public:
     static constexpr int start = 0;
 
     struct Node {
-        Move move;        // invalid for the start
-        int parent = -1;  // -1 for the start
+        Move move;                  // invalid for the start
+        int parent = -1;            // -1 for the start
         std::vector<int> children;  // the line it continues first
     };
 

@@ -3,15 +3,28 @@
 
 #include "engine/AISettings.h"
 
+#include <algorithm>
+
 LiveAnalysis::LiveAnalysis(const AISettings& settings) : engine(board, settings) {
     engine.onIteration = [this](const EngineService::Report& report) {
         std::lock_guard lock(mutex);
         latest.depth = report.depth;
         latest.nodes = report.nodes;
-        latest.lines.clear();
+        // A line is read back through the transposition table, where a long search can have
+        // overwritten its later moves: when a deeper depth's line for a move is only the start
+        // of the line it had before, the earlier, longer one is kept.
+        std::vector<PositionAnalysis::Line> lines;
         for (const EngineService::Line& line : report.lines) {
-            latest.lines.push_back({line.move, line.score, line.principalVariation});
+            PositionAnalysis::Line found{line.move, line.score, line.principalVariation};
+            for (const PositionAnalysis::Line& before : latest.lines) {
+                if (before.move == found.move && before.moves.size() > found.moves.size() &&
+                    std::equal(found.moves.begin(), found.moves.end(), before.moves.begin())) {
+                    found.moves = before.moves;
+                }
+            }
+            lines.push_back(std::move(found));
         }
+        latest.lines = std::move(lines);
     };
     engine.onBestMove = [this](const EngineService::Report&) {
         std::lock_guard lock(mutex);

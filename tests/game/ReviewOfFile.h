@@ -1,5 +1,6 @@
 // The review scene opened, headless, on the first game of a PGN text written to a file, with
-// its first frame run: what the tests of the review and of its lesson start from.
+// its first frame run: what the tests of the review and of its lesson start from. Other scenes
+// the review leads to may follow it in the build list.
 #pragma once
 
 #include "TemporaryFolder.h"
@@ -11,13 +12,14 @@
 
 namespace testing_support {
 
-inline std::unique_ptr<platform::testing::TestApp> OpenReviewOf(TemporaryFolder& folder, const std::string& pgn) {
+inline std::unique_ptr<platform::testing::TestApp> OpenReviewOf(TemporaryFolder& folder, const std::string& pgn,
+                                                                std::vector<platform::SceneDefinition> others = {}) {
     folder.Write("game.pgn", pgn);
     const GameSceneOptions options{"", folder.File("game.pgn")};
-    auto t = std::make_unique<platform::testing::TestApp>(
-        std::vector<platform::SceneDefinition>{
-            {"Review", [options](platform::Scene& scene) { BuildReviewScene(scene, options); }}},
-        1.0f / 60);
+    std::vector<platform::SceneDefinition> scenes{
+        {"Review", [options](platform::Scene& scene) { BuildReviewScene(scene, options); }}};
+    for (platform::SceneDefinition& other : others) scenes.push_back(std::move(other));
+    auto t = std::make_unique<platform::testing::TestApp>(std::move(scenes), 1.0f / 60);
     t->app->LoadFirstScene(0);
     t->Frames(1);
     return t;

@@ -3,10 +3,13 @@
 #include "game/review/ReviewScreen.h"
 
 #include "core/BoardRepresentation.h"
+#include "core/FenUtility.h"
+#include "game/analysis/AnalysisRequest.h"
 #include "game/review/EvaluationGraph.h"
 #include "game/review/ReviewText.h"
 #include "platform/input/Input.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/SceneManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
@@ -86,6 +89,12 @@ void ReviewScreen::ShowPosition(int index) {
         boardView->ResetSquareColours(shown > 0);
     }
     Refresh();
+}
+
+void ReviewScreen::Analyse() const {
+    if (positions.empty()) return;
+    AnalysisRequest::Set({FenUtility::CurrentFen(positions.front()), moves, shown, true});
+    platform::SceneManager::LoadScene(AnalysisRequest::sceneName);
 }
 
 void ReviewScreen::Refresh() {

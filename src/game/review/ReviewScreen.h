@@ -53,6 +53,8 @@ public:
 
     // Position `index` of the game (0: the start).
     void ShowPosition(int index);
+    // Opens the analysis board with the game, at the position shown.
+    void Analyse() const;
     int ShownPosition() const { return shown; }
     int PositionCount() const { return static_cast<int>(positions.size()); }
     const GameReview* Reviewing() const { return review.get(); }

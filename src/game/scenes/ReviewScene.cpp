@@ -40,14 +40,16 @@ constexpr float kH = SideHud::buttonHeight;
 constexpr float kBarWidth = 28;
 // Opened without a file (from the developer page): the first of the game viewer's games.
 const std::string kSampleGames = std::string(QUILLMATE_ASSET_DIR) + "/pgn/GameViewer.pgn";
-constexpr float kGraphHeight = 190;
+constexpr float kGraphHeight = 170;
 constexpr float kListHeight = 500;
 // Portrait: the bottom band holds the move list, the graph and the buttons in its 430 units.
 constexpr float kPortraitGraphHeight = 100;
 constexpr float kPortraitListHeight = 170;
 
-// Portrait: the buttons' row at the foot shares its width with "learn from your mistakes".
-constexpr float kPortraitLearnWidth = 360;
+// Portrait: the buttons' row at the foot shares its width with "learn from your mistakes" and
+// "Analyse".
+constexpr float kPortraitLearnWidth = 300;
+constexpr float kPortraitAnalyseWidth = 200;
 
 struct ReviewedGame {
     PGNGameMoves game;
@@ -121,7 +123,7 @@ void BuildReviewScene(platform::Scene& scene, const GameSceneOptions& options) {
                   SideHud::BottomBand(kPm + kH + kGap, kPortraitGraphHeight)});
 
     const float quarter = (kW - 3 * kGap) / 4;
-    const float portraitQuarter = (kPortraitWidth - kPortraitLearnWidth - 4 * kGap) / 4;
+    const float portraitQuarter = (kPortraitWidth - kPortraitLearnWidth - kPortraitAnalyseWidth - 5 * kGap) / 4;
     const char* captions[] = {"\u25C0\u25C0", "\u25C0", "\u25B6", "\u25B6\u25B6"};
     const char* names[] = {"First", "Back", "Forward", "Last"};
     platform::Button* buttons[4];
@@ -137,6 +139,15 @@ void BuildReviewScene(platform::Scene& scene, const GameSceneOptions& options) {
     if (platform::Label* caption = learn.gameObject().GetComponentInChildren<platform::Label>()) {
         caption->fontSize = SideHud::bodySize;
     }
+
+    // The position shown, on the analysis board: above the step buttons (before them in portrait).
+    platform::Button& analyse = SideHud::Button(root, "Analyse", "Analyse");
+    layout.Place(analyse, {SideHud::RightColumnBottom(54 + kH + kGap, kH),
+                           SideHud::BottomBand(kPm, kH, kPortraitAnalyseWidth, 4 * (portraitQuarter + kGap))});
+    const Ref<ReviewScreen> shownGame(screen);
+    analyse.onClick.Add([shownGame] {
+        if (shownGame) shownGame->Analyse();
+    });
 
     screen.players = *players.body;
     screen.shownMove = *shown.body;
