@@ -11,7 +11,7 @@ namespace choices {
 const char* const kUsage =
     "usage: quillmate [--scene NAME|INDEX] [--window WxH] [--headless] [--frames N]\n"
     "                 [--screenshot FILE.png] [--black] [--clock [M+S]] [--fen FEN]\n"
-    "                 [--continue]\n"
+    "                 [--continue] [--autoplay SEED]\n"
     "\n"
     "  --scene NAME|INDEX     scene to start in (default 0, the menu)\n"
     "  --window WxH           window size in pixels (default 1280x720, at least 160x160)\n"
@@ -24,7 +24,9 @@ const char* const kUsage =
     "                         (3+2, 15+10); ten minutes a side when none is given\n"
     "  --fen FEN              start the game from this position (quoted, or its fields\n"
     "                         as separate words)\n"
-    "  --continue             go back into the saved game, in its own scene\n";
+    "  --continue             go back into the saved game, in its own scene\n"
+    "  --autoplay SEED        make the people's moves for them, picked at random from SEED\n"
+    "                         (for soak tests and demonstrations)\n";
 
 namespace {
 
@@ -124,6 +126,8 @@ LaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments) {
             CheckFen(options.fen);
         } else if (option == "--continue") {
             options.continueSaved = true;
+        } else if (option == "--autoplay") {
+            options.autoplaySeed = static_cast<unsigned>(PositiveCount(option, value()));
         } else if (option == "--help" || option == "-h") {
             options.help = true;
         } else {
