@@ -39,8 +39,8 @@ void AutoPlayer::Update() {
         return;
     }
     GameManagerBase* game = platform::GameObject::FindObjectOfType<GameManagerBase>();
-    const bool personToMove = game && game->gameResult == Result::Playing &&
-                              dynamic_cast<HumanPlayerBase*>(game->playerToMove()) != nullptr;
+    const bool personToMove =
+        game && game->gameResult == Result::Playing && dynamic_cast<HumanPlayerBase*>(game->playerToMove()) != nullptr;
     // The 3D game against the computer shows the computer's reply before a person may move.
     if (!personToMove || Globals::inputLock || !game->boardUI) {
         waited_ = 0;
@@ -62,8 +62,7 @@ void AutoPlayer::Update() {
 void AutoPlayer::PlanMove(Move move) {
     const GameManagerBase& game = *platform::GameObject::FindObjectOfType<GameManagerBase>();
     const auto screenPoint = [&game](int square) {
-        const platform::Vector3 world =
-            game.boardUI->PositionFromCoord(BoardRepresentation::CoordFromIndex(square), 0);
+        const platform::Vector3 world = game.boardUI->PositionFromCoord(BoardRepresentation::CoordFromIndex(square), 0);
         const platform::Vector3 screen = platform::Camera::main()->WorldToScreenPoint(world);
         return platform::Vector2{screen.x, screen.y};
     };

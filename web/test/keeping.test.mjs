@@ -51,7 +51,9 @@ describe("keeping a game", () => {
       await page.waitForFunction(() => !Module.quillmateStorage.busy(), null, { timeout: 10000 });
       const [fen, , turn, clocks] = await gameOf(page);
       const session = await context.newCDPSession(page);
-      await session.send("Page.crash").catch(() => {});
+      const crashed = new Promise((done) => page.once("crash", done));
+      session.send("Page.crash").catch(() => {});  // answered by no one: the page is gone
+      await crashed;
       await page.close().catch(() => {});
 
       const again = await open(context, addressOf(address, "0"));

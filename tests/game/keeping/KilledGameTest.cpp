@@ -11,9 +11,9 @@
 #include "game/keeping/GameArchive.h"
 #include "game/keeping/SavedGame.h"
 #include "game/keeping/SavedGameFile.h"
-#include "platform/storage/KeptFile.h"
 #include "notation/PGNCollectionReader.h"
 #include "notation/PGNGameMoves.h"
+#include "platform/storage/KeptFile.h"
 
 #include <chrono>
 #include <csignal>
@@ -86,7 +86,8 @@ private:
     pid_t Spawn(const std::vector<std::string>& arguments, const fs::path& log) const {
         std::vector<std::string> environment = {"QUILLMATE_DATA_DIR=" + folder_.string()};
         for (char** entry = environ; *entry; entry++) {
-            if (std::string(*entry).rfind("QUILLMATE_DATA_DIR=", 0) != 0 && std::string(*entry).rfind("DISPLAY=", 0) != 0)
+            if (std::string(*entry).rfind("QUILLMATE_DATA_DIR=", 0) != 0 &&
+                std::string(*entry).rfind("DISPLAY=", 0) != 0)
                 environment.push_back(*entry);
         }
         std::vector<char*> argv, envp;
@@ -142,8 +143,9 @@ private:
             for (ssize_t at = 0; at < got;) {
                 const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
                 const std::string name = event->len ? event->name : "";
-                if ((event->mask & IN_CREATE) && name == platform::KeptFile::TemporaryFor(SavedGameFile::fileName).string() &&
-                    duringASave && ++temporaries == saveToCatch) {
+                if ((event->mask & IN_CREATE) &&
+                    name == platform::KeptFile::TemporaryFor(SavedGameFile::fileName).string() && duringASave &&
+                    ++temporaries == saveToCatch) {
                     ::kill(pid, SIGKILL);
                     caught = true;
                 }
@@ -167,7 +169,8 @@ private:
 
         const std::string written = Text(log);
         std::size_t made = 0;
-        for (std::size_t at = written.find("On Move\n"); at != std::string::npos; at = written.find("On Move\n", at + 1))
+        for (std::size_t at = written.find("On Move\n"); at != std::string::npos;
+             at = written.find("On Move\n", at + 1))
             made++;
         ASSERT_EQ(written.find("error"), std::string::npos) << written;
         if (fs::exists(platform::KeptFile::TemporaryFor(Save()))) killsDuringASave++;
