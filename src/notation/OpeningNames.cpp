@@ -22,8 +22,8 @@ OpeningNames OpeningNames::FromText(const std::string& text) {
         const std::size_t second = first == std::string::npos ? first : line.find(' ', first + 1);
         std::uint64_t key = 0;
         const auto [end, error] = std::from_chars(line.data(), line.data() + std::min(first, line.size()), key);
-        if (second == std::string::npos || error != std::errc() || end != line.data() + first ||
-            second == first + 1 || second + 1 >= line.size()) {
+        if (second == std::string::npos || error != std::errc() || end != line.data() + first || second == first + 1 ||
+            second + 1 >= line.size()) {
             throw std::invalid_argument("opening names, line " + std::to_string(number) +
                                         ": not a position key, an ECO code and a name: \"" + line + "\"");
         }
