@@ -2,6 +2,7 @@
 #include "choices/LaunchOptions.h"
 
 #include "core/Board.h"
+#include "notation/PGNGameMoves.h"
 
 #include <charconv>
 #include <stdexcept>
@@ -11,7 +12,7 @@ namespace choices {
 const char* const kUsage =
     "usage: quillmate [--scene NAME|INDEX] [--window WxH] [--headless] [--frames N]\n"
     "                 [--screenshot FILE.png] [--black] [--clock [M+S]] [--fen FEN]\n"
-    "                 [--continue] [--autoplay SEED]\n"
+    "                 [--continue] [--review FILE.pgn] [--autoplay SEED]\n"
     "\n"
     "  --scene NAME|INDEX     scene to start in (default 0, the menu)\n"
     "  --window WxH           window size in pixels (default 1280x720, at least 160x160)\n"
@@ -26,7 +27,8 @@ const char* const kUsage =
     "                         as separate words)\n"
     "  --continue             go back into the saved game, in its own scene\n"
     "  --autoplay SEED        make the people's moves for them, picked at random from SEED\n"
-    "                         (for soak tests and demonstrations)\n";
+    "                         (for soak tests and demonstrations)\n"
+    "  --review FILE.pgn      review the first game of the file (the scene \"Review\")\n";
 
 namespace {
 
@@ -128,6 +130,15 @@ LaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments) {
             options.continueSaved = true;
         } else if (option == "--autoplay") {
             options.autoplaySeed = static_cast<unsigned>(PositiveCount(option, value()));
+        } else if (option == "--review") {
+            options.review = value();
+            options.scene = "Review";
+            // Read before any window opens, so that a file that does not read is an error.
+            try {
+                PGNGameMoves::FirstOfFile(options.review);
+            } catch (const std::exception& error) {
+                throw std::invalid_argument(std::string("--review: ") + error.what());
+            }
         } else if (option == "--help" || option == "-h") {
             options.help = true;
         } else {
