@@ -1,7 +1,7 @@
 // A game in the browser is kept as on the desktop: the page is killed mid-move (its renderer
 // crashed, so no pagehide reaches it) while the computer thinks, and the next visit's menu
-// offers the game, whose Continue goes back to the last saved move or the one before, with
-// the clocks as saved.
+// offers the game, whose Continue goes back to the last saved move or the one before (or the
+// computer's answer, when it came and was saved before the page died), with the clocks as saved.
 //
 //   node --test web/test/   (after scripts/web --build; QUILLMATE_WEB_SITE names another site)
 import assert from "node:assert/strict";
@@ -36,6 +36,16 @@ after(async () => {
   await new Promise((done) => (server ? server.close(done) : done()));
 });
 
+// The 64 squares of a FEN's placement, a8 first, "." for an empty one.
+const squaresOf = (fen) => fen.split(" ")[0].replace(/\d/g, (n) => ".".repeat(Number(n))).replace(/\//g, "");
+// Whether `later` is `fen` after one move of black's: the computer may answer, and its answer be
+// saved, between the last look at the page and its end.
+const blackAnswered = (fen, later) => {
+  const [before, after] = [squaresOf(fen), squaresOf(later)];
+  const whiteStays = [...before].every((piece, i) => (piece >= "A" && piece <= "Z") === (after[i] >= "A" && after[i] <= "Z"));
+  return fen.split(" ")[1] === "b" && later.split(" ")[1] === "w" && whiteStays && before !== after;
+};
+
 const gameOf = (page) => page.evaluate(() => Module.ccall("quillmate_game", "string", [], []).split("\n"));
 
 describe("keeping a game", () => {
@@ -64,7 +74,8 @@ describe("keeping a game", () => {
       await waitForScene(again, "Ai2D");
       await framesPass(again, 5);
       const [resumed, , , resumedClocks] = await gameOf(again);
-      assert.ok(resumed === fen || resumed === afterMove, `came back at ${resumed}, not ${fen} nor ${afterMove}`);
+      assert.ok(resumed === fen || resumed === afterMove || blackAnswered(fen, resumed),
+                `came back at ${resumed}, not ${fen}, ${afterMove} nor black's answer`);
       const seconds = (text) => text.split(" ").map(Number);
       const [white] = seconds(resumedClocks);
       assert.ok(Math.abs(white - seconds(clocks)[0]) <= 1, `white's clock came back as ${white}, was ${clocks}`);
