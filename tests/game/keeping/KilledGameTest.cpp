@@ -130,7 +130,10 @@ private:
         ASSERT_GT(pid, 0);
 
         std::optional<GameRecord> seen;  // the newest save read before the kill
+        // When it was written at the earliest: the look at the folder before the one that saw
+        // it (the test may see a save long after it was made on a loaded machine).
         WallClock::time_point seenAt;
+        WallClock::time_point lookedBefore = started;
         int temporaries = 0;
         const auto deadline = started + (duringASave ? std::chrono::milliseconds(4000) : delay);
         bool caught = false;
@@ -139,6 +142,8 @@ private:
             pollfd ready{watch, POLLIN, 0};
             if (poll(&ready, 1, static_cast<int>(std::max<long long>(1, left.count()))) <= 0) continue;
             alignas(inotify_event) char buffer[4096];
+            const auto writtenAfter = lookedBefore;
+            lookedBefore = WallClock::now();
             const ssize_t got = read(watch, buffer, sizeof buffer);
             for (ssize_t at = 0; at < got;) {
                 const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
@@ -152,7 +157,7 @@ private:
                 if (!caught && (event->mask & IN_MOVED_TO) && name == SavedGameFile::fileName) {
                     try {
                         seen = SavedGame::FromText(Text(Save())).record;
-                        seenAt = WallClock::now();
+                        seenAt = writtenAfter;
                     } catch (const std::exception& error) {
                         ADD_FAILURE() << "a save read while the game ran: " << error.what();
                     }
