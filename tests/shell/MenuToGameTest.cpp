@@ -173,6 +173,9 @@ TEST_F(MenuToGame, EveryChoiceOfTheMenuReachesItsGame) {
             UiManager::sinstance->user2->SetText("Bob");
         }
         Tap("StartGame");
+        // The game before may hold a move of the computer's by now, so it was kept: the menu asks
+        // before a new game puts it away.
+        if (Shown("StartNewGame")) Tap("StartNewGame");
         Seconds(1);
         ASSERT_EQ(SceneName(), c.scene);
 
