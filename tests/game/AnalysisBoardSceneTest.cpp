@@ -107,13 +107,13 @@ TEST_F(AnalysisBoardScene, TheEngineShowsItsLinesAsTheyGrowAndStopsWithTheSameBu
     ASSERT_TRUE(screen().EngineOn());
     // Until the lines card shows at least this depth.
     auto deeper = [&](int depth) {
-        return testing_support::FramesUntil(
-            [&] { t->Frames(1); },
-            [&] {
-                const std::size_t at = Lines().find("Depth ");
-                return at != std::string::npos && std::stoi(Lines().substr(at + 6)) >= depth;
-            },
-            std::chrono::minutes(1));
+        return testing_support::FramesUntil([&] { t->Frames(1); },
+                                            [&] {
+                                                const std::size_t at = Lines().find("Depth ");
+                                                return at != std::string::npos &&
+                                                       std::stoi(Lines().substr(at + 6)) >= depth;
+                                            },
+                                            std::chrono::minutes(1));
     };
     ASSERT_TRUE(deeper(3)) << Lines();
     // A score and a line in standard notation for each of the three lines, black to move.

@@ -101,7 +101,8 @@ TEST(EditedPosition, TheReaderJudgesTheWholePosition) {
             }
             return info;
         }();
-        for (int square = 0; square < 64; square++) position.Put(square, placed.squares[static_cast<std::size_t>(square)]);
+        for (int square = 0; square < 64; square++)
+            position.Put(square, placed.squares[static_cast<std::size_t>(square)]);
         position.SetWhiteToMove(std::string(c.fen).find(" w ") != std::string::npos);
         const std::string problem = position.Problem();
         if (std::string(c.problem).empty()) {
@@ -121,14 +122,13 @@ protected:
 
     PositionEditorScene() {
         t = std::make_unique<platform::testing::TestApp>(
-            std::vector<platform::SceneDefinition>{
-                {"MenuScene", nullptr},
-                {"Human3D", nullptr},
-                {"Ai3D", nullptr},
-                {"Human2D", nullptr},
-                {"Ai2D", nullptr},
-                {"AnalysisBoard", BuildAnalysisBoardScene},
-                {"PositionEditor", BuildPositionEditorScene}},
+            std::vector<platform::SceneDefinition>{{"MenuScene", nullptr},
+                                                   {"Human3D", nullptr},
+                                                   {"Ai3D", nullptr},
+                                                   {"Human2D", nullptr},
+                                                   {"Ai2D", nullptr},
+                                                   {"AnalysisBoard", BuildAnalysisBoardScene},
+                                                   {"PositionEditor", BuildPositionEditorScene}},
             1.0f / 60);
         t->app->LoadFirstScene("PositionEditor");
         t->Frames(1);

@@ -43,9 +43,9 @@ std::string AnalysisText::Lines(const Board& position, const LiveAnalysis::Snaps
     }
     if (!engineOn && found.lines.empty()) return Coloured("Tap Start to let the engine think here.", colours.quiet);
     if (found.lines.empty()) return Coloured("Thinking\u2026", colours.quiet);
-    std::string text = Coloured("Depth " + std::to_string(found.depth) + " \u00B7 " + Nodes(found.nodes) +
-                                    (engineOn ? "" : " \u00B7 stopped"),
-                                colours.quiet);
+    std::string text = Coloured(
+        "Depth " + std::to_string(found.depth) + " \u00B7 " + Nodes(found.nodes) + (engineOn ? "" : " \u00B7 stopped"),
+        colours.quiet);
     for (const PositionAnalysis::Line& line : found.lines) {
         const std::vector<Move> moves(line.moves.begin(), line.moves.begin() + std::min(line.moves.size(), lineMoves));
         std::string written = PGNCreator::CreatePGN(position, moves);

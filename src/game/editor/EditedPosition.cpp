@@ -15,8 +15,8 @@ namespace {
 struct CastleSquares {
     int king, rook, colour;
 };
-constexpr CastleSquares kCastle[] = {{4, 7, Piece::White}, {4, 0, Piece::White}, {60, 63, Piece::Black},
-                                     {60, 56, Piece::Black}};
+constexpr CastleSquares kCastle[] = {
+    {4, 7, Piece::White}, {4, 0, Piece::White}, {60, 63, Piece::Black}, {60, 56, Piece::Black}};
 
 char Letter(int piece) {
     char letter = '?';
@@ -128,8 +128,7 @@ std::string EditedPosition::Fen() const {
     }
     fen += castle.empty() ? "-" : castle;
     fen += ' ';
-    fen += enPassantFile < 0 ? "-"
-                             : BoardRepresentation::SquareNameFromCoordinate(enPassantFile, whiteToMove ? 5 : 2);
+    fen += enPassantFile < 0 ? "-" : BoardRepresentation::SquareNameFromCoordinate(enPassantFile, whiteToMove ? 5 : 2);
     return fen + " 0 1";
 }
 

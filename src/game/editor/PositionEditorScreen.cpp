@@ -23,9 +23,18 @@
 #include <stdexcept>
 
 const std::array<int, PositionEditorScreen::paletteSize> PositionEditorScreen::palettePieces = {
-    Piece::King | Piece::White, Piece::Queen | Piece::White,  Piece::Rook | Piece::White, Piece::Bishop | Piece::White,
-    Piece::Knight | Piece::White, Piece::Pawn | Piece::White, Piece::King | Piece::Black, Piece::Queen | Piece::Black,
-    Piece::Rook | Piece::Black,   Piece::Bishop | Piece::Black, Piece::Knight | Piece::Black, Piece::Pawn | Piece::Black,
+    Piece::King | Piece::White,
+    Piece::Queen | Piece::White,
+    Piece::Rook | Piece::White,
+    Piece::Bishop | Piece::White,
+    Piece::Knight | Piece::White,
+    Piece::Pawn | Piece::White,
+    Piece::King | Piece::Black,
+    Piece::Queen | Piece::Black,
+    Piece::Rook | Piece::Black,
+    Piece::Bishop | Piece::Black,
+    Piece::Knight | Piece::Black,
+    Piece::Pawn | Piece::Black,
     Piece::None};
 
 namespace {
@@ -66,8 +75,8 @@ void PositionEditorScreen::Start() {
 void PositionEditorScreen::Update() {
     const PointerInput pointer = PointerInput::Read();
     if (!pointer.pressed || !boardView || !platform::Camera::main()) return;
-    const platform::Vector3 world = platform::Camera::main()->ScreenToWorldPoint(
-        {pointer.position.x, pointer.position.y, 0});
+    const platform::Vector3 world =
+        platform::Camera::main()->ScreenToWorldPoint({pointer.position.x, pointer.position.y, 0});
     Coord square;
     if (boardView->TryGetSquareUnderMouse(world, square)) TapSquare(BoardRepresentation::IndexFromCoord(square));
 }
@@ -178,10 +187,9 @@ void PositionEditorScreen::Refresh() {
     if (enPassantButton) {
         enPassantButton->interactable = !edited.EnPassantFiles().empty();
         const int file = edited.EnPassantFile();
-        SetCaption(*enPassantButton,
-                   "En passant " + (file < 0 ? std::string("\u2013")
-                                              : BoardRepresentation::SquareNameFromCoordinate(
-                                                    file, edited.WhiteToMove() ? 5 : 2)));
+        SetCaption(*enPassantButton, "En passant " + (file < 0 ? std::string("\u2013")
+                                                               : BoardRepresentation::SquareNameFromCoordinate(
+                                                                     file, edited.WhiteToMove() ? 5 : 2)));
     }
     for (const auto& button : goButtons) {
         if (button) button->interactable = Ready();

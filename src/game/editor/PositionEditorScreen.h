@@ -31,7 +31,7 @@ public:
 
     // Set where the scene wires the screen.
     platform::Ref<BoardView> boardView;
-    platform::Ref<platform::Label> fenText;  // the FEN and the reader's word on it
+    platform::Ref<platform::Label> fenText;                           // the FEN and the reader's word on it
     std::array<platform::Ref<platform::Image>, paletteSize> palette;  // the buttons' backgrounds
     platform::Ref<platform::Button> sideButton;
     std::array<platform::Ref<platform::Button>, 4> castlingButtons;  // in EditedPosition's order

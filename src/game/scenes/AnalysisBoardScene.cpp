@@ -58,8 +58,8 @@ void BuildAnalysisBoardScene(platform::Scene& scene) {
 
     const SideHud::TextCard moves = SideHud::MakeTextCard(root, "Moves", "Moves");
     const float movesHeight = 1080 - 54 - kMovesBottom;
-    layout.Place(*moves.card,
-                 {SideHud::RightColumn(54, movesHeight), SideHud::BottomBand(kPm + 2 * (kH + kGap), kPortraitMovesHeight)});
+    layout.Place(*moves.card, {SideHud::RightColumn(54, movesHeight),
+                               SideHud::BottomBand(kPm + 2 * (kH + kGap), kPortraitMovesHeight)});
     screen.movesText = *moves.body;
 
     // The engine's and the game's buttons: two rows of two under the engine card and in the
@@ -76,7 +76,8 @@ void BuildAnalysisBoardScene(platform::Scene& scene) {
         std::function<void(AnalysisBoardScreen&)> act;
     };
     const Action actions[] = {
-        {"Engine Button", "Start", true, SideHud::Placement::At({0, 1}, {SideHud::margin, -belowEngine}, {half, kH}, {0, 1}),
+        {"Engine Button", "Start", true,
+         SideHud::Placement::At({0, 1}, {SideHud::margin, -belowEngine}, {half, kH}, {0, 1}),
          [](AnalysisBoardScreen& s) { s.ToggleEngine(); }},
         {"Lines Button", "Lines: 3", false,
          SideHud::Placement::At({0, 1}, {SideHud::margin + half + kGap, -belowEngine}, {half, kH}, {0, 1}),

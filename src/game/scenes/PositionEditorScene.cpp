@@ -105,7 +105,8 @@ void BuildPositionEditorScene(platform::Scene& scene) {
         const int portraitColumn = piece == Piece::None ? 6 : entry % 6;
         platform::Button& cell = button(
             "Palette " + std::to_string(entry), piece == Piece::None ? "\u2715" : "", false,
-            Placement::At({0, 1}, {kM + column * (kCell + kGap), -(paletteTop + row * (kH + kGap))}, {kCell, kH}, {0, 1}),
+            Placement::At({0, 1}, {kM + column * (kCell + kGap), -(paletteTop + row * (kH + kGap))}, {kCell, kH},
+                          {0, 1}),
             Placement::At({0, 0},
                           {kPm + portraitColumn * (kPortraitCell + kGap), paletteBottom + portraitRow * (kH + kGap)},
                           {kPortraitCell, kH}, {0, 0}),
@@ -147,8 +148,8 @@ void BuildPositionEditorScene(platform::Scene& scene) {
     fen.body->fontSize = kFenTextSize;
 
     const float fields = 54 + kFenHeight + kGap;
-    screen.sideButton = button("Side To Move", "White to move", false, Right(fields, kHalf, kHalf + kGap), top(rowOne, 0),
-                               [](PositionEditorScreen& s) { s.ToggleSide(); });
+    screen.sideButton = button("Side To Move", "White to move", false, Right(fields, kHalf, kHalf + kGap),
+                               top(rowOne, 0), [](PositionEditorScreen& s) { s.ToggleSide(); });
     screen.enPassantButton = button("En Passant", "En passant \u2013", false, Right(fields, kHalf), top(rowOne, 1),
                                     [](PositionEditorScreen& s) { s.NextEnPassant(); });
     for (int right = 0; right < 4; right++) {
@@ -163,8 +164,7 @@ void BuildPositionEditorScene(platform::Scene& scene) {
     // the two games side by side under it.
     const char* names[] = {"Analyse", "Play The Computer", "Play Two People"};
     const char* captions[] = {"Analyse", "Play the computer", "Play two people"};
-    const Act acts[] = {[](PositionEditorScreen& s) { s.Analyse(); },
-                        [](PositionEditorScreen& s) { s.Play(true); },
+    const Act acts[] = {[](PositionEditorScreen& s) { s.Analyse(); }, [](PositionEditorScreen& s) { s.Play(true); },
                         [](PositionEditorScreen& s) { s.Play(false); }};
     for (int i = 0; i < 3; i++) {
         screen.goButtons[static_cast<std::size_t>(i)] =
