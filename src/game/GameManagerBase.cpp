@@ -16,7 +16,6 @@
 #include "game/ResultText.h"
 #include "game/ScoreSheet.h"
 #include "game/Widgets.h"
-#include "game/analysis/AnalysisRequest.h"
 #include "game/review/ReviewRequest.h"
 #include "notation/PGNCreator.h"
 #include "platform/Time.h"
@@ -60,13 +59,6 @@ void GameManagerBase::Start() {
                 platform::SceneManager::LoadScene(ReviewRequest::sceneName);
             },
             this);
-        hud->onAnalyse.Add(
-            [this] {
-                const GameRecord record = Record();
-                AnalysisRequest::Set({record.startPosition, record.moves, -1, !boardUI || boardUI->whiteIsBottom});
-                platform::SceneManager::LoadScene(AnalysisRequest::sceneName);
-            },
-            this);
         hud->ShowPlayers(seats, timeControl.timed());
     }
 
@@ -106,7 +98,6 @@ void GameManagerBase::OnDestroy() {
     if (hud) {
         hud->onPaused.RemoveOwner(this);
         hud->onReview.RemoveOwner(this);
-        hud->onAnalyse.RemoveOwner(this);
     }
     gameBoard.ReportCapturesTo(nullptr);
     // The computer's search stops and its threads are joined here, before the boards go.

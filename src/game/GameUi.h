@@ -85,8 +85,6 @@ public:
     platform::Event<bool> onPaused;
     // The game-over panel's "Review": the game that ended is to be reviewed.
     platform::Event<> onReview;
-    // The pause panel's "Analyse": the position on the board is to be opened on the analysis board.
-    platform::Event<> onAnalyse;
 
     // How long a note stays.
     static constexpr float noteSeconds = 2.5f;

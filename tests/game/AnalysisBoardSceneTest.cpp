@@ -1,22 +1,16 @@
 // The analysis board, scene "AnalysisBoard", headless: the position handed over, stepping
 // through the line shown, a move played off the main line kept as a side line (and in the PGN
 // copied out), the engine's lines growing while it thinks and their number, a pasted FEN that
-// reads and one that does not, and the ways in: the review's "Analyse" and the pause panel's.
+// reads and one that does not, and the way in from the review's "Analyse".
 #include "BoardGestures.h"
 #include "FramesUntil.h"
 #include "ReviewOfFile.h"
-#include "ScreenCentre.h"
 #include "TestApp.h"
-#include "choices/Globals.h"
 #include "core/FenUtility.h"
-#include "game/GameManager2D.h"
-#include "game/GameUi.h"
-#include "game/HudLayout.h"
 #include "game/analysis/AnalysisBoardScreen.h"
 #include "game/analysis/AnalysisRequest.h"
 #include "game/review/ReviewScreen.h"
 #include "game/scenes/AnalysisBoardScene.h"
-#include "game/scenes/Game2DScenes.h"
 #include "game/scenes/ReviewScene.h"
 #include "notation/PGNLoader.h"
 #include "platform/Application.h"
@@ -24,7 +18,6 @@
 #include "platform/object/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/RectTransform.h"
 #include "view/BoardView.h"
 
 #include <algorithm>
@@ -156,36 +149,4 @@ TEST(AnalysisBoardWaysIn, TheReviewsAnalyseOpensThePositionShown) {
     const AnalysisBoardScreen& screen = *platform::GameObject::FindObjectOfType<AnalysisBoardScreen>();
     EXPECT_EQ(screen.Tree().Size(), 5) << "the whole game";
     EXPECT_EQ(screen.Tree().MovesTo(screen.Shown()).size(), 3u) << "at the position the review showed";
-}
-
-TEST(AnalysisBoardWaysIn, ThePausePanelsAnalyseOpensTheGameOnTheAnalysisBoard) {
-    Globals::AiMode = false;
-    Globals::_2DMode = true;
-    Globals::p1Color = "white";
-    Globals::p2Color = "black";
-    Globals::timeControl = TimeControl::Untimed();
-    platform::testing::TestApp t(
-        std::vector<platform::SceneDefinition>{
-            {"MenuScene", nullptr},
-            {"Human3D", nullptr},
-            {"Ai3D", nullptr},
-            {"Human2D", [](platform::Scene& scene) { BuildHuman2DScene(scene, {}); }},
-            {"Ai2D", nullptr},
-            {"AnalysisBoard", BuildAnalysisBoardScene}},
-        1.0f / 60);
-    t.app->LoadFirstScene("Human2D");
-    t.Frames(1);
-    testing_support::DragPiece(t, *GameManager2D::instance->boardUI, "e2e4");
-    t.Frames(30);
-    testing_support::DragPiece(t, *GameManager2D::instance->boardUI, "e7e5");
-    t.Frames(30);
-    t.input->Tap(testing_support::ScreenCentre(*GameUi::instance->GetComponent<HudLayout>()->pauseButton));
-    t.Frames(1);
-    platform::GameObject* analyse = platform::GameObject::Find("Analyse");
-    ASSERT_NE(analyse, nullptr) << "on the pause panel";
-    t.input->Tap(testing_support::ScreenCentre(*analyse->GetComponent<platform::RectTransform>()));
-    t.Frames(2);
-    ASSERT_EQ(platform::SceneManager::GetActiveScene().name(), "AnalysisBoard");
-    const AnalysisBoardScreen& screen = *platform::GameObject::FindObjectOfType<AnalysisBoardScreen>();
-    EXPECT_EQ(screen.Tree().MovesTo(screen.Shown()).size(), 2u) << "the game so far, at its last move";
 }

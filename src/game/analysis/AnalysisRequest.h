@@ -1,5 +1,5 @@
 // The position an analysis board is to open, handed over by the screen that opens it (the
-// review, the pause panel, the position editor, the archive) and kept across the load of the
+// review, the position editor, and later the pause panel and the archive) and kept across the load of the
 // analysis board's scene, which takes it once.
 #pragma once
 

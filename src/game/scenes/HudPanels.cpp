@@ -133,7 +133,7 @@ PauseButtons BuildPausePanel(Transform& root, GameUi& ui) {
     constexpr Vector2 kButton{500, 110};
     constexpr float kGap = 20;
     constexpr float kTitleBand = 160;
-    constexpr int kRows = 4;
+    constexpr int kRows = 3;
     const Vector2 landscapeCard{2 * kButton.x + 3 * 50, kTitleBand + kRows * (kButton.y + kGap) + 30};
     const Vector2 portraitCard{kButton.x + 2 * 50, kTitleBand + 2 * kRows * (kButton.y + kGap) + 30};
     Image& card = ModalCard(root, "Pause Panel", landscapeCard, panel);
@@ -153,11 +153,10 @@ PauseButtons BuildPausePanel(Transform& root, GameUi& ui) {
                               {"Offer a draw", false, nullptr},
                               {"Resign", false, nullptr},
                               {"Settings", false, nullptr},
-                              {"Analyse", false, nullptr},
                               {"Restart", false, &GameUi::AskToRestart},
                               {"Back to menu", false, &GameUi::AskToLeave}};
     PauseButtons made;
-    for (int i = 0; i < static_cast<int>(std::size(choices)); i++) {
+    for (int i = 0; i < 6; i++) {
         const Choice& choice = choices[i];
         Button& button = MakeButton(inside, choice.caption, choice.caption, kButton, choice.primary);
         const float step = kButton.y + kGap;
@@ -177,11 +176,6 @@ PauseButtons BuildPausePanel(Transform& root, GameUi& ui) {
         if (i == 3) {
             button.onClick.Add([hud] {
                 if (hud) hud->ShowSettings(true);
-            });
-        }
-        if (i == 4) {
-            button.onClick.Add([hud] {
-                if (hud) hud->onAnalyse.Invoke();
             });
         }
     }

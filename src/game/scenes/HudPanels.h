@@ -27,7 +27,7 @@ struct PauseButtons {
     platform::Button* drawOffer = nullptr;
     platform::Button* resign = nullptr;
 };
-// Resume, offer a draw, resign, the settings, analyse, restart, back to the menu (the last two ask first
+// Resume, offer a draw, resign, the settings, restart, back to the menu (the last two ask first
 // while a game is in progress).
 PauseButtons BuildPausePanel(platform::Transform& root, GameUi& ui);
 // A question with two answers, over everything but the settings.
