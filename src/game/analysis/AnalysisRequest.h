@@ -1,6 +1,6 @@
 // The position an analysis board is to open, handed over by the screen that opens it (the
-// review, the position editor, and later the pause panel and the archive) and kept across the load of the
-// analysis board's scene, which takes it once.
+// review, the position editor; later the pause panel and the archive) and kept across the
+// load of the analysis board's scene, which takes it once.
 #pragma once
 
 #include "core/Move.h"
