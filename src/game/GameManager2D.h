@@ -29,4 +29,5 @@ protected:
     // The slide, with the sound of a piece set down (a capture has its own).
     void ShowMove(Move move) override;
     void SetUpScene() override;
+    bool swipesThroughGame() const override { return true; }
 };

@@ -39,7 +39,7 @@ void BuildGameSound();
 std::shared_ptr<AISettings> LoadAISettings(const std::string& levelName);
 std::shared_ptr<AISettings> LoadAISettings();
 // The controller's HUD parts (the HUD, game-over panel, checkmate banner, result line,
-// promotion chooser, score sheet, the undo button's click), the choices, the start position
+// promotion chooser, move list, the undo button's click), the choices, the start position
 // (an archived game's "Play from here", else that of `options`) and the computer's settings
 // for its level.
 void WireToHud(GameManagerBase& controller, const GameHud& hud, const MenuChoices& choices,
