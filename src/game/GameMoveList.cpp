@@ -102,9 +102,9 @@ void GameMoveList::Arrange(bool upright, platform::Vector2 size) {
         int i = 0;
         for (const auto* button : {&firstButton, &backButton, &forwardButton, &lastButton}) {
             if (*button) {
-                (*button)->GetComponent<RectTransform>()->Place(
-                    {1, 0.5f}, {1, 0.5f}, {-(3 - i) * (buttonWidth + buttonGap), 0}, {buttonWidth, navigationHeight},
-                    {1, 0.5f});
+                (*button)->GetComponent<RectTransform>()->Place({1, 0.5f}, {1, 0.5f},
+                                                                {-(3 - i) * (buttonWidth + buttonGap), 0},
+                                                                {buttonWidth, navigationHeight}, {1, 0.5f});
             }
             i++;
         }
@@ -116,8 +116,8 @@ void GameMoveList::Arrange(bool upright, platform::Vector2 size) {
             {&rows[r].number, numberColumn}, {&rows[r].white, whiteColumn}, {&rows[r].black, blackColumn}};
         for (const auto& [label, column] : cells) {
             if (*label) {
-                (*label)->GetComponent<RectTransform>()->Place({0, 1}, {0, 1}, {column.x, y},
-                                                               {column.width, rowHeight}, {0, 1});
+                (*label)->GetComponent<RectTransform>()->Place({0, 1}, {0, 1}, {column.x, y}, {column.width, rowHeight},
+                                                               {0, 1});
             }
         }
     }

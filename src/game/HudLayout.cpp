@@ -31,7 +31,9 @@ constexpr Vector2 kPauseSize{110, 110};
 constexpr Vector2 kUndoSize{230, 110};
 constexpr float kPortraitMargin = 24;
 constexpr int kPortraitRows = 3;
-constexpr Vector2 kBackToGameSize{420, 110};
+// Narrower in landscape, where it must keep clear of the board on a 4:3 screen.
+constexpr Vector2 kBackToGameLandscape{360, 110};
+constexpr Vector2 kBackToGamePortrait{420, 96};
 
 // Landscape: the top card at the top left with its tray under it, the move list below them
 // down to the result line; the bottom card at the bottom right with its tray above it; pause
@@ -52,7 +54,7 @@ HudLayout::Placements Landscape(bool clockShown) {
     p.resultLine.landscape = RectPlacement::At({0, 0}, {m, edge}, {kLandscapeCard.x, kResultHeight}, {0, 0});
     p.moveList.landscape =
         RectPlacement::At({0, 0}, {m, listBottom}, {kLandscapeCard.x, 1080 - listTop - listBottom}, {0, 0});
-    p.backToGame.landscape = RectPlacement::At({1, 0.5f}, {-m, 0}, kBackToGameSize, {1, 0.5f});
+    p.backToGame.landscape = RectPlacement::At({1, 0.5f}, {-m, 0}, kBackToGameLandscape, {1, 0.5f});
     p.levelLine.landscape = RectPlacement::At({0, 1}, {4, 4}, {392, 44}, {0, 0});
     return p;
 }
@@ -76,7 +78,7 @@ void AddPortrait(HudLayout::Placements& p) {
     p.moveList.portrait = RectPlacement::At({0, 1}, {m, -trayEdge - kSlot - kCardGap},
                                             {1080 - 2 * m, kPortraitRows * GameMoveList::rowHeight}, {0, 1});
     p.backToGame.portrait =
-        RectPlacement::At({1, 0}, {-m, trayEdge + kSlot + 8 + kPortraitResultHeight}, kBackToGameSize, {1, 0});
+        RectPlacement::At({1, 0}, {-m, trayEdge + kSlot + 8 + kPortraitResultHeight}, kBackToGamePortrait, {1, 0});
     p.levelLine.portrait = RectPlacement::At({1, 1}, {-18, -8}, {380, 44}, {1, 1});
 }
 

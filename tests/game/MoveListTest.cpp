@@ -103,8 +103,9 @@ TEST(BoardSwipeSteps, ASwipeIsFarEnoughAndMoreSidewaysThanUpOrDown) {
         std::optional<int> step;
     };
     // From (500, 500) on a screen whose shorter side is 720: a swipe goes at least 72 pixels.
-    for (const Case& c : {Case{{400, 500}, 1}, Case{{600, 520}, -1}, Case{{560, 500}, std::nullopt},
-                          Case{{600, 610}, std::nullopt}, Case{{420, 440}, 1}, Case{{420, 420}, std::nullopt}, Case{{500, 300}, std::nullopt}}) {
+    for (const Case& c :
+         {Case{{400, 500}, 1}, Case{{600, 520}, -1}, Case{{560, 500}, std::nullopt}, Case{{600, 610}, std::nullopt},
+          Case{{420, 440}, 1}, Case{{420, 420}, std::nullopt}, Case{{500, 300}, std::nullopt}}) {
         EXPECT_EQ(BoardSwipe::StepOf({500, 500}, c.to, 720), c.step) << c.to.x << "," << c.to.y;
     }
     BoardSwipe swipe;
@@ -171,9 +172,14 @@ TEST_F(MoveListScene, TheButtonsAndTheKeysStepThroughTheGame) {
     }
     EXPECT_FALSE(list().forwardButton->interactable) << "nothing after the game";
     using platform::KeyCode;
-    for (const auto& [key, shown] : std::vector<std::pair<KeyCode, std::optional<int>>>{
-             {KeyCode::LeftArrow, 3}, {KeyCode::LeftArrow, 2}, {KeyCode::Home, 0}, {KeyCode::RightArrow, 1},
-             {KeyCode::End, std::nullopt}, {KeyCode::UpArrow, 0}, {KeyCode::DownArrow, std::nullopt}}) {
+    for (const auto& [key, shown] :
+         std::vector<std::pair<KeyCode, std::optional<int>>>{{KeyCode::LeftArrow, 3},
+                                                             {KeyCode::LeftArrow, 2},
+                                                             {KeyCode::Home, 0},
+                                                             {KeyCode::RightArrow, 1},
+                                                             {KeyCode::End, std::nullopt},
+                                                             {KeyCode::UpArrow, 0},
+                                                             {KeyCode::DownArrow, std::nullopt}}) {
         t->input->Stroke(key);
         EXPECT_EQ(game().lookingBack(), shown) << static_cast<int>(key);
     }

@@ -25,6 +25,8 @@ using platform::UiBuilder;
 
 // The backing of the move shown: the accent, faint enough for the text on it to read.
 constexpr platform::Color kMarkBacking = kAccent.WithAlpha(0.22f);
+// Its caption fits the narrow button of a 4:3 screen held sideways.
+constexpr float kBackToGameText = 34;
 
 }  // namespace
 
@@ -44,7 +46,8 @@ MoveListPanel BuildMoveListPanel(platform::Transform& root, int rows) {
     list.markBacking = &backing;
     for (int r = 0; r < rows; r++) {
         const std::string row = "Row " + std::to_string(r + 1);
-        Label& number = Text(area.transform(), row + " Number", "", kScoreSheetText, TextAnchor::MiddleRight, kQuietText);
+        Label& number =
+            Text(area.transform(), row + " Number", "", kScoreSheetText, TextAnchor::MiddleRight, kQuietText);
         Label& white = Text(area.transform(), row + " White", "", kScoreSheetText, TextAnchor::MiddleLeft);
         Label& black = Text(area.transform(), row + " Black", "", kScoreSheetText, TextAnchor::MiddleLeft);
         list.rows.push_back({&number, &white, &black});
@@ -65,7 +68,8 @@ MoveListPanel BuildMoveListPanel(platform::Transform& root, int rows) {
                   [](const GameMoveList& l) { return l.shownMoves() - 1; }},
              Step{"Move Forward", "\u25B6", &GameMoveList::forwardButton,
                   [](const GameMoveList& l) { return l.shownMoves() + 1; }},
-             Step{"Last Move", "\u25B6\u25B6", &GameMoveList::lastButton, [](const GameMoveList& l) { return l.moveCount(); }},
+             Step{"Last Move", "\u25B6\u25B6", &GameMoveList::lastButton,
+                  [](const GameMoveList& l) { return l.moveCount(); }},
          }) {
         Button& button = MakeButton(navigation.transform(), step.name, step.caption, {96, 96});
         list.*step.button = &button;
@@ -74,7 +78,8 @@ MoveListPanel BuildMoveListPanel(platform::Transform& root, int rows) {
         });
     }
 
-    Button& back = MakeButton(root, "Back To The Game", "Back to the game", {420, 96}, true);
+    Button& back = MakeButton(root, "Back To The Game", "Back to the game", {360, 96}, true);
+    if (Label* caption = back.gameObject().GetComponentInChildren<Label>()) caption->fontSize = kBackToGameText;
     back.onClick.Add([asked] {
         if (asked) asked->Step(asked->moveCount());
     });
