@@ -53,7 +53,8 @@ public:
     // card's); "upper" and "lower" are the screen's top and bottom.
     struct Placements {
         platform::OrientedPlacement upperCard, upperTray, lowerCard, lowerTray;
-        platform::OrientedPlacement pauseButton, undoButton, hintButton, flipButton, resultLine, moveList, backToGame, levelLine;
+        platform::OrientedPlacement pauseButton, undoButton, hintButton, flipButton, resultLine, moveList, backToGame,
+            levelLine;
     };
     static Placements PlacementsFor(bool clockShown);
     // A tray's slot: rows of eight from the tray's top left in landscape, one row in portrait.
