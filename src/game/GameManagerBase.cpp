@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -406,6 +407,10 @@ void GameManagerBase::ShowPosition(int plies) {
     if (!lookingBack_) {
         CancelHumanInput();  // a piece picked up stays on its square in the game
         SettleView();
+        if (hintArrow && !hintArrow->shown().IsInvalid()) {
+            hintAside_ = hintArrow->shown();
+            hintArrow->Hide();
+        }
     }
     lookingBack_ = std::max(plies, 0);
     Board position = startPosition;
@@ -419,6 +424,7 @@ void GameManagerBase::BackToGame() {
     if (!lookingBack_) return;
     lookingBack_.reset();
     ShowOnView(gameBoard, gameMoves.empty() ? Move::InvalidMove() : gameMoves.back());
+    if (hintAside_) ShowHintArrow(*std::exchange(hintAside_, std::nullopt));
     ShowMovesAndMaterial();
 }
 
@@ -657,12 +663,22 @@ void GameManagerBase::TakeHint() {
     const std::optional<EngineService::Report> report = hintSearch_->Result();
     const bool stillThere = hintSearch_->position().ZobristKey == gameBoard.ZobristKey;
     hintSearch_.reset();
-    if (report && stillThere && hintArrow) hintArrow->Show(report->bestMove);
+    if (report && stillThere) ShowHintArrow(report->bestMove);
     OfferTakeBack();
+}
+
+// While the board shows an earlier position the arrow waits for the game's.
+void GameManagerBase::ShowHintArrow(Move move) {
+    if (lookingBack_) {
+        hintAside_ = move;
+    } else if (hintArrow) {
+        hintArrow->Show(move);
+    }
 }
 
 void GameManagerBase::DropHint() {
     hintSearch_.reset();
+    hintAside_.reset();
     if (hintArrow) hintArrow->Hide();
 }
 

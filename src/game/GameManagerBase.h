@@ -302,6 +302,8 @@ private:
     bool begun_ = false;
     std::optional<GameRecord> pendingResume_;
     std::optional<int> lookingBack_;
+    // The hint's move, set aside while the board shows an earlier position.
+    std::optional<Move> hintAside_;
     BoardSwipe swipe_;
     std::size_t movesAtSwipe_ = 0;  // the moves of the game when the swipe began
 
@@ -325,6 +327,7 @@ private:
     void TakeHint();
     void TakeDrawAnswer();
     void DropHint();
+    void ShowHintArrow(Move move);
     bool PersonToMove() const;
     void ShowGameOverPanel();
     void TakeBackWithKey();

@@ -13,9 +13,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "view/BoardView.h"
+#include "view/HintArrow.h"
 
+#include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace game_testing {
@@ -297,6 +300,38 @@ TEST_F(MoveListScene, ATakeBackOrTheEndOfTheGameBringsTheBoardBackToTheGame) {
     Press(list().firstButton);
     EXPECT_EQ(game().lookingBack(), std::optional<int>(0));
     ExpectViewShows(0);
+}
+
+// The hint's arrow is for the game's position: it waits aside while the board shows another,
+// also when the hint is found meanwhile.
+TEST_F(MoveListScene, TheHintsArrowWaitsWhileLookingBack) {
+    GameChoices computer;
+    computer.computer = true;
+    for (const bool foundWhileLookingBack : {false, true}) {
+        SCOPED_TRACE(foundWhileLookingBack ? "found while looking back" : "shown, then looking back");
+        Start(computer);
+        Play("e2e4");
+        ASSERT_TRUE(WaitForComputer());
+        game().hintSettings->searchNodes = 3000;
+        game().hintLimits.moveTime = std::chrono::minutes(10);
+        const HintArrow& arrow = *platform::GameObject::FindObjectOfType<HintArrow>();
+        hud().hintBtn->onClick.Invoke();
+        if (foundWhileLookingBack) Press(list().backButton);
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (game().hintSearching() && std::chrono::steady_clock::now() < limit)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Frames(1);
+        if (!foundWhileLookingBack) {
+            ASSERT_FALSE(arrow.shown().IsInvalid());
+            Press(list().backButton);
+        }
+        ASSERT_EQ(game().lookingBack(), std::optional<int>(1));
+        EXPECT_TRUE(arrow.shown().IsInvalid()) << "no arrow over the earlier position";
+        Press(list().backToGameButton);
+        const Move hint = arrow.shown();
+        ASSERT_FALSE(hint.IsInvalid()) << "the arrow is back with the game";
+        EXPECT_TRUE(Piece::IsColour(board().Square[hint.StartSquare()], Piece::White));
+    }
 }
 
 }  // namespace
