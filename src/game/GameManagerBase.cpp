@@ -406,7 +406,10 @@ void GameManagerBase::ShowPosition(int plies) {
     }
     if (!lookingBack_) {
         CancelHumanInput();  // a piece picked up stays on its square in the game
+        // A slide under way ends here (the 3D views put it down), or it would draw the game's
+        // position over the earlier one when it ends.
         SettleView();
+        if (boardUI) boardUI->StopAllRoutines();
         if (hintArrow && !hintArrow->shown().IsInvalid()) {
             hintAside_ = hintArrow->shown();
             hintArrow->Hide();

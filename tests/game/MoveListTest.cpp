@@ -152,6 +152,22 @@ TEST_F(MoveListScene, ATapOnAMoveShowsItsPositionUntilBackToTheGame) {
     EXPECT_EQ(game().gameMoves.size(), 5u) << "play goes on";
 }
 
+// A slide still under way when the player looks back does not draw the game over the
+// earlier position when it would have ended.
+TEST_F(MoveListScene, LookingBackDuringASlideKeepsTheEarlierPosition) {
+    Start();
+    PlayAll({"e2e4", "e7e5"});
+    Tap("g1");
+    Tap("f3");
+    ASSERT_EQ(game().gameMoves.size(), 3u);
+    Press(list().backButton);
+    Seconds(1);
+    EXPECT_EQ(game().lookingBack(), std::optional<int>(2));
+    ExpectViewShows(2);
+    Press(list().forwardButton);
+    ExpectViewShows(3);
+}
+
 TEST_F(MoveListScene, TheButtonsAndTheKeysStepThroughTheGame) {
     Start();
     PlayAll({"e2e4", "e7e5", "g1f3", "b8c6"});
