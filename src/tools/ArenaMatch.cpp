@@ -73,6 +73,11 @@ ArenaMatchResult ArenaMatch::Play(const ArenaMatchPlan& plan, const std::functio
                 line << "Game " << game + 1 << "/" << plan.games << ": " << whiteName << " - " << blackName << " "
                      << record.result << " (" << record.reason << ", " << record.moves.size() << " plies); "
                      << plan.first.name << " " << result.score.Summary();
+                if (plan.sequentialTest) {
+                    line << "; " << plan.sequentialTest->Summary(result.score);
+                    result.verdict = plan.sequentialTest->Decide(result.score);
+                    if (result.verdict != SequentialTest::Verdict::Undecided) nextGame = plan.games;
+                }
                 report(line.str());
             }
         } catch (...) {
