@@ -139,6 +139,12 @@ void AISettings::LoadFromJson(const std::string& json, const std::string& folder
         else if (key == "useStaticExchange") assign(useStaticExchange, reader.Bool(key, value));
         else if (key == "detectRepetitionsInSearch") assign(detectRepetitionsInSearch, reader.Bool(key, value));
         else if (key == "useFutilityPruning") assign(useFutilityPruning, reader.Bool(key, value));
+        else if (key == "useCounterMoves") assign(useCounterMoves, reader.Bool(key, value));
+        else if (key == "useAdaptiveNullMove") assign(useAdaptiveNullMove, reader.Bool(key, value));
+        else if (key == "useQuiescenceTable") assign(useQuiescenceTable, reader.Bool(key, value));
+        else if (key == "useTwoTierTable") assign(useTwoTierTable, reader.Bool(key, value));
+        else if (key == "useContinuationHistory") assign(useContinuationHistory, reader.Bool(key, value));
+        else if (key == "useSingularExtensions") assign(useSingularExtensions, reader.Bool(key, value));
         // Up to 4 GB, as uci's Hash option.
         else if (key == "transpositionTableMegabytes")
             assign(transpositionTableMegabytes, reader.Int(key, value, 0, 4096));
