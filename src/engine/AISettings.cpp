@@ -160,6 +160,7 @@ void AISettings::LoadFromJson(const std::string& json, const std::string& folder
         else if (key == "naturalMoves") assign(naturalMoves, reader.Bool(key, value));
         else if (key == "humanChoiceSpread") assign(humanChoiceSpread, reader.Int(key, value, 0, 2000));
         else if (key == "name") assign(name, reader.Text(key, value));
+        else if (key == "description") assign(description, reader.Text(key, value));
         else if (key == "rating") assign(rating, reader.Int(key, value, 0, 4000));
         else if (key == "ratingMargin") assign(ratingMargin, reader.Int(key, value, 0, 1000));
         else reader.Fail(key, "is not a setting");

@@ -70,7 +70,8 @@ struct AISettingsValues {
     int capturesOnlyPercent = 0;
     bool naturalMoves = false;
     int humanChoiceSpread = 0;
-    std::string name;      // what the menu and the HUD call these settings
-    int rating = 0;        // the estimated Elo at 200 ms a move (0: not measured)
-    int ratingMargin = 0;  // its 95% margin (0: not measured)
+    std::string name;         // what the menu and the HUD call these settings
+    std::string description;  // one line on how they play, for the level picker
+    int rating = 0;           // the Elo measured against outside engines (0: not measured)
+    int ratingMargin = 0;     // its 95% margin (0: not measured)
 };
