@@ -63,10 +63,13 @@ std::optional<ComputerLevel::Choice> ComputerLevel::Nearest(const std::vector<Ch
 }
 
 ComputerLevel::Choice ComputerLevel::Current() {
+    return Named(platform::Preferences::GetString(preferenceKey, standardName));
+}
+
+ComputerLevel::Choice ComputerLevel::Named(const std::string& name) {
     const std::vector<Choice> choices = Choices();
-    const std::string stored = platform::Preferences::GetString(preferenceKey, standardName);
     for (const Choice& choice : choices) {
-        if (choice.name == stored) return choice;
+        if (choice.name == name) return choice;
     }
     return choices.front();
 }

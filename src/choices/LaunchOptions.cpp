@@ -2,6 +2,7 @@
 #include "choices/LaunchOptions.h"
 
 #include "core/Board.h"
+#include "notation/PGNGameMoves.h"
 
 #include <charconv>
 #include <stdexcept>
@@ -11,6 +12,7 @@ namespace choices {
 const char* const kUsage =
     "usage: quillmate [--scene NAME|INDEX] [--window WxH] [--headless] [--frames N]\n"
     "                 [--screenshot FILE.png] [--black] [--clock [M+S]] [--fen FEN]\n"
+    "                 [--continue] [--review FILE.pgn]\n"
     "\n"
     "  --scene NAME|INDEX     scene to start in (default 0, the menu)\n"
     "  --window WxH           window size in pixels (default 1280x720, at least 160x160)\n"
@@ -22,7 +24,9 @@ const char* const kUsage =
     "  --clock [M+S]          a clock: M minutes a side and S seconds added a move\n"
     "                         (3+2, 15+10); ten minutes a side when none is given\n"
     "  --fen FEN              start the game from this position (quoted, or its fields\n"
-    "                         as separate words)\n";
+    "                         as separate words)\n"
+    "  --continue             go back into the saved game, in its own scene\n"
+    "  --review FILE.pgn      review the first game of the file (the scene \"Review\")\n";
 
 namespace {
 
@@ -120,6 +124,17 @@ LaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments) {
             value();  // its first field, or the error that there is none
             options.fen = GatherFen(arguments, i);
             CheckFen(options.fen);
+        } else if (option == "--continue") {
+            options.continueSaved = true;
+        } else if (option == "--review") {
+            options.review = value();
+            options.scene = "Review";
+            // Read before any window opens, so that a file that does not read is an error.
+            try {
+                PGNGameMoves::FirstOfFile(options.review);
+            } catch (const std::exception& error) {
+                throw std::invalid_argument(std::string("--review: ") + error.what());
+            }
         } else if (option == "--help" || option == "-h") {
             options.help = true;
         } else {
@@ -130,6 +145,13 @@ LaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments) {
         throw std::invalid_argument("--screenshot draws real frames; it cannot be combined with --headless");
     }
     if (!options.screenshot.empty() && !framesGiven) options.frames = 5;
+    bool sceneGiven = false;
+    for (const std::string& argument : arguments) sceneGiven = sceneGiven || argument == "--scene";
+    if (options.continueSaved && (sceneGiven || options.black || options.clock.timed() || !options.fen.empty())) {
+        throw std::invalid_argument(
+            "--continue plays on in the saved game's own scene, with its own players and clock; it cannot be "
+            "combined with --scene, --black, --clock or --fen");
+    }
     return options;
 }
 
