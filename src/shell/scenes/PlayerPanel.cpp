@@ -196,9 +196,11 @@ void PlayerPanel::Build(Transform& canvas, UiManager& menu, const MenuArt& art) 
     platform::Image& shade = ShellWidgets::Shade(canvas, "SelectPlayerPanel");
     const platform::Vector2 lifted{0, ShellStyle::panelLift};
     platform::Image& card = ShellWidgets::Card(shade.transform(), "Card", {1840, 800});
+    // Upright, the players stand one above the other and the colours drawn by lot above the
+    // bottom row: tall enough that the notes under player 2 end above that choice.
     platform::OrientedCanvas::Of(card).Place(
         card, {platform::RectPlacement::At({0.5f, 0.5f}, lifted, {1840, 800}, {0.5f, 0.5f}),
-               platform::RectPlacement::At({0.5f, 0.5f}, lifted, {1000, 1300}, {0.5f, 0.5f})});
+               platform::RectPlacement::At({0.5f, 0.5f}, lifted, {1000, 1500}, {0.5f, 0.5f})});
     Transform& inside = card.transform();
     ShellWidgets::Title(inside, "Who is playing?");
 
