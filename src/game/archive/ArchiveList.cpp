@@ -1,5 +1,5 @@
-// The pool's widgets are moved, not made: widget i stands for row FirstShown() + i, placed by
-// how far the list has scrolled into that row.
+// The pool's widgets are moved, not made: row k is shown by widget k % pool, so a scroll by a
+// row fills one widget again, not all of them.
 #include "game/archive/ArchiveList.h"
 
 #include "game/scenes/HudStyle.h"
@@ -60,6 +60,7 @@ ArchiveList& ArchiveList::Create(platform::Transform& parent, int pool) {
         row.details = *made[1];
         row.opening = *made[2];
         list.rows_.push_back(row);
+        list.filledFor_.push_back(static_cast<std::size_t>(-1));
     }
     return list;
 }
@@ -85,22 +86,23 @@ void ArchiveList::LateUpdate() {
     platform::Selectable::LateUpdate();
     ClampScroll();
     const std::size_t first = FirstShown();
-    const bool refill = dirty_ || first != filledFrom_ || rowCount != filledCount_;
+    const std::size_t pool = rows_.size();
     const float into = scroll_ - static_cast<float>(first) * Step();
     const float view = ViewHeight();
-    for (std::size_t i = 0; i < rows_.size(); i++) {
-        Row& row = rows_[i];
+    for (std::size_t w = 0; w < pool; w++) {
+        Row& row = rows_[w];
         if (!row.card) continue;
-        const std::size_t index = first + i;
-        const float top = static_cast<float>(i) * Step() - into;
+        const std::size_t index = first + (w + pool - first % pool) % pool;
+        const float top = static_cast<float>(index - first) * Step() - into;
         const bool shown = index < rowCount && top < view;
         row.card->gameObject().SetActive(shown);
         if (!shown) continue;
         platform::PlaceOf(*row.card).Place({0, 1}, {1, 1}, {0, -top}, {0, rowHeight}, {0.5f, 1});
-        if (refill && fill) fill(index, row);
+        if ((dirty_ || filledFor_[w] != index) && fill) {
+            fill(index, row);
+            filledFor_[w] = index;
+        }
     }
-    filledFrom_ = first;
-    filledCount_ = rowCount;
     dirty_ = false;
 }
 

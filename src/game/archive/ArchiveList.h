@@ -53,9 +53,8 @@ public:
 
 private:
     std::vector<Row> rows_;
-    float scroll_ = 0;             // units from the top of the first row
-    std::size_t filledFrom_ = 0;   // the row the pool's first widget was filled for
-    std::size_t filledCount_ = 0;  // the row count it was filled for
+    std::vector<std::size_t> filledFor_;  // the row each widget was last filled for
+    float scroll_ = 0;                    // units from the top of the first row
     bool dirty_ = true;
 
     float Step() const { return rowHeight + rowGap; }

@@ -7,6 +7,7 @@
 #include "game/archive/ArchiveScreen.h"
 #include "game/scenes/HudStyle.h"
 #include "game/scenes/SideHud.h"
+#include "platform/Application.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -106,12 +107,29 @@ void BuildListPage(ArchiveScreen& screen, OrientedCanvas& layout) {
         if (self) self->ShowStats(!self->StatsShown());
     });
     screen.statsButton = stats;
+    // The import: pasted text, and a file where the platform has a file picker (the browser),
+    // side by side.
+    const bool picker = platform::Application::CanPickTextFiles();
+    const float importRow = kListButtonsTop + 7 * kListStep + 10;
+    const float columnHalf = (SideHud::columnWidth - kGap) / 2;
+    const float quarter = (half - kGap) / 2;
     platform::Button& paste = SmallButton(inside, "PastePgn", "Paste PGN", kListButton);
-    layout.Place(paste, {SideHud::LeftColumn(kListButtonsTop + 7 * kListStep + 10, kListButton),
-                         SideHud::TopBand(lastRow, kSmallButton, half, half + kGap)});
+    layout.Place(paste,
+                 {picker ? RectPlacement::At({0, 1}, {SideHud::margin, -importRow}, {columnHalf, kListButton}, {0, 1})
+                         : SideHud::LeftColumn(importRow, kListButton),
+                  SideHud::TopBand(lastRow, kSmallButton, picker ? quarter : half, half + kGap)});
     paste.onClick.Add([self] {
         if (self) self->PasteImport();
     });
+    if (picker) {
+        platform::Button& open = SmallButton(inside, "OpenPgnFile", "Open file", kListButton);
+        layout.Place(open, {RectPlacement::At({0, 1}, {SideHud::margin + columnHalf + kGap, -importRow},
+                                              {columnHalf, kListButton}, {0, 1}),
+                            SideHud::TopBand(lastRow, kSmallButton, quarter, half + kGap + quarter + kGap)});
+        open.onClick.Add([self] {
+            if (self) self->OpenFile();
+        });
+    }
 
     const platform::OrientedPlacement listPlace{Inset(kListLeft, 40, SideHud::margin, 40),
                                                 Inset(kPm, kPortraitListTop, kPm, kPm)};
@@ -272,6 +290,7 @@ void BuildArchiveScene(platform::Scene& scene, const std::vector<GameHandOff>& h
     OrientedCanvas& layout = SideHud::CreateCanvas("Archive HUD");
     ArchiveScreen& screen = controller.AddComponent<ArchiveScreen>();
     screen.gameView = view;
+    screen.board = *board.woodenBoard;
     BuildGamePage(screen, view, layout, handOffs);
     BuildListPage(screen, layout);
     BuildQuestion(screen, layout.transform());

@@ -197,6 +197,7 @@ void ArchiveScreen::Open(std::size_t row) {
     gameView->Show(entry.game);
     if (listPage) listPage->SetActive(false);
     if (gamePage) gamePage->SetActive(true);
+    if (board) board->SetActive(true);
     Say("");
 }
 
@@ -204,6 +205,7 @@ void ArchiveScreen::BackToList() {
     if (question) question->SetActive(false);
     if (gamePage) gamePage->SetActive(false);
     if (listPage) listPage->SetActive(true);
+    if (board) board->SetActive(false);
     if (gameView) gameView->Show(nullptr);
 }
 
@@ -276,6 +278,17 @@ void ArchiveScreen::PasteImport() {
         return;
     }
     Import(ArchiveImport(text, GameRecord::Clock::now()));
+}
+
+void ArchiveScreen::OpenFile() {
+    const platform::Ref<ArchiveScreen> self(*this);
+    const bool asked = platform::Application::PickTextFile(
+        ".pgn,application/x-chess-pgn,text/plain", [self](const std::string& name, const std::string& text) {
+            if (!self) return;
+            DevLog::Log("Importing " + name);
+            self->Import(ArchiveImport(text, GameRecord::Clock::now()));
+        });
+    if (!asked) Tell("Files cannot be picked here: open one with quillmate --open FILE.pgn, or paste its text.");
 }
 
 void ArchiveScreen::Import(ArchiveImport import) {

@@ -41,6 +41,7 @@ public:
     platform::Ref<ArchiveList> list;
     platform::Ref<ArchiveGameView> gameView;
     platform::Ref<platform::GameObject> listPage;  // covers the board while the list is shown
+    platform::Ref<platform::GameObject> board;     // not drawn under the list
     platform::Ref<platform::GameObject> gamePage;  // the panels beside the board
     platform::Ref<platform::Label> countLine;      // how many games, or how far the reading is
     platform::Ref<platform::Label> statsText;
@@ -79,6 +80,8 @@ public:
     // Imports the PGN text on the clipboard, or a file's, over the next frames; the question's
     // panel then tells how it went.
     void PasteImport();
+    // The platform's file picker (the browser's); its file is imported once picked.
+    void OpenFile();
     void Import(ArchiveImport import);
     bool Importing() const { return importing_ != nullptr; }
 
