@@ -12,7 +12,7 @@ import { mkdirSync } from "node:fs";
 import { after, before, describe, test } from "node:test";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
-import { addressOf, DEVICES, framesPass, launchBrowser, newContext, open, tapMove, tapObject, textOf, waitForGame,
+import { addressOf, DEVICES, firstFrame, framesPass, launchBrowser, newContext, open, tapMove, tapObject, textOf, waitForGame,
          waitForObject, waitForScene } from "../driver.mjs";
 import { serve } from "../serve.mjs";
 
@@ -108,6 +108,7 @@ describe("keeping a game", () => {
       assert.equal(await textOf(page, "Count"), "2 games, the newest first");
 
       await page.reload();
+      await firstFrame(page);
       await waitForObject(page, "Count");
       assert.equal(await textOf(page, "Count"), "2 games, the newest first", "the imported games were not kept");
       await page.screenshot({ path: join(shots, `${PHONE.name}-archive.png`) });

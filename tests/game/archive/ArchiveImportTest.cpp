@@ -2,6 +2,7 @@
 // that do not are listed with the reader's reason, the games already there stay as they were,
 // and no more come in than the archive has room for.
 #include "KeptGames.h"
+#include "RunCommand.h"
 #include "ScopedDataFolder.h"
 #include "game/archive/ArchiveImport.h"
 #include "game/archive/ArchivedGame.h"
@@ -70,6 +71,26 @@ TEST(ArchiveImport, TheGamesThatReadComeInAndTheOthersAreListedWithTheirReasons)
     const ArchivedGame annotated = ArchivedGame::Read(names[0], GameArchive::Read(names[0]), nullptr);
     EXPECT_EQ(annotated.game.moves.size(), 3u) << "the comment and the variation are not moves";
     EXPECT_EQ(annotated.game.game.TagValue("Event"), "Five");
+}
+
+// A game from elsewhere is written in the standard form, which other programs read as it is.
+TEST(ArchiveImport, PgnExtractReadsTheImportedFilesWithoutComplaint) {
+    constexpr const char* kPgnExtract = "/usr/games/pgn-extract";
+    if (!fs::exists(kPgnExtract)) GTEST_SKIP() << "Debian's pgn-extract is not installed";
+    testing_support::ScopedDataFolder folder;
+    ArchiveImport(std::string(kGames) + "\n[Event \"Six\"]\n[White \"Ann \\\"Q\\\" Lee\"]\n[Annotator \"me\"]\n\n"
+                  "1. e4 $1 e5!? 2. Nf3 *\n", kNow).Run();
+    const Strings names = GameArchive::Names();
+    ASSERT_EQ(names.size(), 4u);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const std::string file = (GameArchive::Folder() / name).string();
+        EXPECT_EQ(testing_support::RunCommand(std::string(kPgnExtract) + " -s -o /dev/null " + file).out, "")
+            << GameArchive::Read(name);
+        EXPECT_NE(testing_support::RunCommand(std::string(kPgnExtract) + " -o /dev/null " + file).out.find(
+                      "1 game matched out of 1."),
+                  std::string::npos);
+    }
 }
 
 TEST(ArchiveImport, NoMoreComeInThanTheArchiveHasRoomFor) {
