@@ -4,6 +4,7 @@
 #include "choices/ComputerLevel.h"
 #include "choices/GameScenes.h"
 #include "choices/Globals.h"
+#include "choices/PlayerRating.h"
 #include "game/keeping/NextGame.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
@@ -19,10 +20,14 @@
 #include "platform/ui/TextField.h"
 #include "shell/AppSettings.h"
 #include "shell/StoredReward.h"
+#include "shell/widgets/ShellStyle.h"
+#include "shell/widgets/ShellWidgets.h"
 #include "sound/BackgroundMusic.h"
 #include "sound/SoundManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <random>
 
 namespace {
 
@@ -95,6 +100,7 @@ void UiManager::Start() {
     wire(m_StartBtn, &UiManager::StartU);
     ShowTimedClock();
     SyncSoundLooks();
+    ShowRememberedChoices();
 }
 
 // The switches show what is so now: the music may have been paused, or the effects turned
@@ -118,7 +124,33 @@ void UiManager::FixedUpdate() {
 }
 
 void UiManager::ApplyStartRule() {
-    SetShown(m_StartBtn, LookShown(m_PassNplay, kChosen) || LookShown(m_AiMode, kChosen));
+    const bool opponentChosen = LookShown(m_PassNplay, kChosen) || LookShown(m_AiMode, kChosen);
+    SetShown(m_StartBtn, opponentChosen);
+    SetShown(quickGameBtn, opponentChosen && remembered_.has_value());
+}
+
+// What the last game was started with: the same choices made again, so one tap on "Quick game"
+// (or on through the player panel) starts that game again.
+void UiManager::ShowRememberedChoices() {
+    remembered_ = choices::RememberedChoices::Read();
+    SetShown(quickGameBtn, false);
+    if (!remembered_) return;
+    const choices::RememberedChoices::Choices& last = *remembered_;
+    if (last.clock.timed()) {
+        timedClock = last.clock;
+        ShowTimedClock();
+        TenMinU();
+    } else {
+        UnlimitedU();
+    }
+    ChooseBoard(last.twoD);
+    if (last.againstComputer) {
+        AiMode();
+    } else {
+        PassNPlayU();
+    }
+    if (p1Profile) p1Profile->sprite = last.p1Picture == "male" ? male : female;
+    if (p2Profile) p2Profile->sprite = last.p2Picture == "female" ? female : male;
 }
 
 void UiManager::UnlimitedU() {
@@ -156,12 +188,14 @@ void UiManager::StepClock(int step) {
     TenMinU();
 }
 
-// Each look of the timed option names its clock; the arrows stop at the ends.
+// Each look of the timed option names its clock (without the chosen mark the other options
+// have: between the arrows "15+10" fills the room, and the chosen colour says it); the arrows
+// stop at the ends.
 void UiManager::ShowTimedClock() {
     for (std::size_t look = 0; look < m_10Min.size(); ++look) {
         if (!m_10Min[look]) continue;
         auto* caption = m_10Min[look]->gameObject().GetComponentInChildren<platform::Label>(true);
-        if (caption) caption->text = (look == kChosen ? "\u2713  " : "") + timedClock.Name();
+        if (caption) caption->text = timedClock.Name();
     }
     SetInteractable(clockDown, timedClock != kOfferedTimeControls[1]);
     SetInteractable(clockUp, timedClock != kOfferedTimeControls.back());
@@ -197,6 +231,12 @@ void UiManager::AiMode() {
 }
 
 void UiManager::StartU() {
+    FillPlayerPanel();
+    SetShown(selectPlayerPanel, true);
+}
+
+// The names as the last game had them (between two people) and the colour as then chosen.
+void UiManager::FillPlayerPanel() {
     for (const auto* field : {&user1, &user2}) {
         if (!*field) continue;
         (*field)->readOnly = Globals::AiMode;
@@ -205,12 +245,22 @@ void UiManager::StartU() {
     if (Globals::AiMode) {
         if (user1) user1->SetText("You");
         if (user2) user2->SetText("Computer");
+    } else if (remembered_ && !remembered_->againstComputer) {
+        if (user1) user1->SetText(remembered_->p1Name);
+        if (user2) user2->SetText(remembered_->p2Name);
     }
     SetShown(user2, !Globals::AiMode);
     SetShown(levelRow, Globals::AiMode);
+    SetShown(levelNotes, Globals::AiMode);
+    SetShown(ratingNotes, Globals::AiMode);
     if (Globals::AiMode) ShowLevel();
-    SetShown(selectPlayerPanel, true);
-    ChoosePlayerOneColour(true);
+    using Colour = choices::RememberedChoices::Colour;
+    const Colour colour = remembered_ ? remembered_->colour : Colour::White;
+    if (colour == Colour::Random) {
+        ChooseRandomColour();
+    } else {
+        ChoosePlayerOneColour(colour == Colour::White);
+    }
     // The pictures stay as the player last left them, and the settings follow them, so the
     // game shows the pictures the panel shows.
     Globals::p1Profile = p1Profile && p1Profile->sprite && p1Profile->sprite->name != "girl" ? "male" : "female";
@@ -218,12 +268,23 @@ void UiManager::StartU() {
 }
 
 void UiManager::ChoosePlayerOneColour(bool white) {
+    randomColour_ = false;
+    if (!randomColour.empty()) MarkChosen(randomColour, false);
     MarkChosen(p1whitePawn, white);
     MarkChosen(p1blackPawn, !white);
     MarkChosen(p2whitePawn, !white);
     MarkChosen(p2blackPawn, white);
     Globals::p1Color = white ? "white" : "black";
     Globals::p2Color = white ? "black" : "white";
+}
+
+// Neither colour is marked: the lot decides as the game starts.
+void UiManager::ChooseRandomColour() {
+    randomColour_ = true;
+    if (!randomColour.empty()) MarkChosen(randomColour, true);
+    for (const auto* mark : {&p1whitePawn, &p1blackPawn, &p2whitePawn, &p2blackPawn}) {
+        if (!mark->empty()) MarkChosen(*mark, false);
+    }
 }
 
 void UiManager::StepLevel(int step) {
@@ -240,10 +301,59 @@ void UiManager::StepLevel(int step) {
 
 void UiManager::ShowLevel() {
     const std::vector<choices::ComputerLevel::Choice> choices = choices::ComputerLevel::Choices();
-    const std::string current = choices::ComputerLevel::Current().name;
-    if (levelText) levelText->text = current;
-    SetInteractable(levelDown, choices.front().name != current);
-    SetInteractable(levelUp, choices.back().name != current);
+    const choices::ComputerLevel::Choice current = choices::ComputerLevel::Current();
+    if (levelText) levelText->text = current.name;
+    if (levelCaption)
+        levelCaption->text =
+            current.rating > 0 ? "Computer \u00B7 rated " + std::to_string(current.rating) : "Computer's level";
+    SetInteractable(levelDown, choices.front().name != current.name);
+    SetInteractable(levelUp, choices.back().name != current.name);
+    if (levelDescription) levelDescription->text = current.description;
+    if (levelSuggestion) {
+        const auto suggested = choices::ComputerLevel::Nearest(choices, choices::PlayerRating::Current().rating);
+        const bool isSuggested = suggested && suggested->name == current.name;
+        levelSuggestion->text = !suggested    ? ""
+                                : isSuggested ? "\u2713 The level suggested for your rating"
+                                              : "Suggested for your rating: " + suggested->name;
+        levelSuggestion->color = isSuggested ? ShellStyle::accent : ShellStyle::faintText;
+    }
+    ShowPlayerRating();
+}
+
+// The rating, marked provisional while it is still uncertain, and a bar for each of the last
+// rated games: the higher the rating after it, the taller (at least a hundred points from
+// the lowest bar to the highest, so that a few points do not look like a climb).
+void UiManager::ShowPlayerRating() {
+    constexpr double provisionalDeviation = 110;
+    constexpr float lowestBar = 8;
+    constexpr float highestBar = 44;
+    constexpr float barStep = 21;
+    constexpr float barWidth = 15;
+    const Glicko2::Rating rating = choices::PlayerRating::Current();
+    const std::vector<int> history = choices::PlayerRating::History();
+    if (playerRatingText) {
+        std::string text = "Your rating " + std::to_string(static_cast<int>(std::lround(rating.rating)));
+        if (rating.deviation > provisionalDeviation) text += " (provisional)";
+        const std::size_t games = history.size();
+        text += games == 0   ? ", no rated games yet"
+                : games == 1 ? " after 1 rated game"
+                             : " after " + std::to_string(games) + " rated games";
+        playerRatingText->text = text;
+    }
+    const std::size_t shown = std::min(history.size(), ratingBars.size());
+    const auto first = history.end() - static_cast<std::ptrdiff_t>(shown);
+    const int lowest = shown ? *std::min_element(first, history.end()) : 0;
+    const int highest = shown ? *std::max_element(first, history.end()) : 0;
+    const float span = static_cast<float>(std::max(100, highest - lowest));
+    for (std::size_t i = 0; i < ratingBars.size(); i++) {
+        platform::Image* bar = ratingBars[i].get();
+        if (!bar) continue;
+        bar->gameObject().SetActive(i < shown);
+        if (i >= shown) continue;
+        const float height = lowestBar + (highestBar - lowestBar) *
+                                             static_cast<float>(first[static_cast<std::ptrdiff_t>(i)] - lowest) / span;
+        ShellWidgets::Place(*bar, {0, 0}, {0, 0}, {barStep * static_cast<float>(i), 0}, {barWidth, height}, {0, 0});
+    }
 }
 
 void UiManager::ToggleProfile(const Ref<platform::Image>& picture, std::string& setting) {
@@ -265,6 +375,10 @@ void UiManager::OnClickUi(const std::string& name) {
         StepClock(name == "clockUp" ? 1 : -1);
     } else if (name == "levelDown" || name == "levelUp") {
         StepLevel(name == "levelUp" ? 1 : -1);
+    } else if (name == "random") {
+        ChooseRandomColour();
+    } else if (name == "QuickGame") {
+        QuickGame();
     } else if (name == "backBtn") {
         SetShown(selectPlayerPanel, false);
     } else if (name == "shopBtn") {
@@ -304,10 +418,27 @@ void UiManager::StartGame() {
     StartNewGame();
 }
 
+// The panel is filled as it was for the last game (names, colour as chosen, pictures) and
+// started as it stands; when what was kept would be refused (an empty name), the panel opens
+// instead, with its warning.
+void UiManager::QuickGame() {
+    if (!remembered_) return;
+    FillPlayerPanel();
+    const bool named = user1 && !user1->text().empty() && user2 && !user2->text().empty();
+    if (!named) SetShown(selectPlayerPanel, true);
+    StartGame();
+}
+
+// A game started from the menu leaves its choices for the next menu; colours by lot are drawn
+// now, and the choice kept is "random".
 void UiManager::StartNewGame() {
     NextGame::startPosition.clear();  // a new game of the menu's own starts from the usual start
     Globals::p1Name = user1 ? user1->text() : "";
     Globals::p2Name = user2 ? user2->text() : "";
+    using Colour = choices::RememberedChoices::Colour;
+    const Colour colour = randomColour_ ? Colour::Random : Globals::p1Color == "black" ? Colour::Black : Colour::White;
+    if (randomColour_) ChoosePlayerOneColour(drawsWhite ? drawsWhite() : std::random_device{}() % 2 == 0);
+    choices::RememberedChoices::Keep(choices::RememberedChoices::FromGlobals(colour));
     BeginLoading();
     platform::SceneManager::LoadScene(GameSceneIndex(Globals::_2DMode, Globals::AiMode));
 }

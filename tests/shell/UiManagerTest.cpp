@@ -4,6 +4,7 @@
 #include "MenuTestScenes.h"
 #include "choices/ComputerLevel.h"
 #include "choices/Globals.h"
+#include "choices/PlayerRating.h"
 #include "platform/object/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -38,9 +39,9 @@ protected:
 
     // Choices through the screen, as a player makes them.
     void Choose(bool tenMinutes, bool twoD, bool computer) {
-        Tap(tenMinutes ? "10 min first" : "Unlimited first");
-        Tap(twoD ? "2D" : "3D");
-        Tap(computer ? "Computer not chosen" : "Two players not chosen");
+        ChooseOption(tenMinutes ? "10 min" : "Unlimited");
+        ChooseOption(twoD ? "2D" : "3D");
+        ChooseOption(computer ? "Computer" : "Two players");
     }
     platform::TextField& Field(int player) { return *(player == 1 ? Ui().user1 : Ui().user2); }
 };
@@ -135,7 +136,7 @@ TEST_F(Menu, TheClockArrowsStepThroughTheTimeControlsAndChooseTheClock) {
     EXPECT_EQ(caption(0), "10+0");
     Tap("clockUp");
     EXPECT_EQ(Globals::timeControl, TimeControl::Minutes(15, 10));
-    EXPECT_EQ(caption(1), "\u2713  15+10");
+    EXPECT_EQ(caption(1), "15+10");
     EXPECT_EQ(LooksOf(Ui()), "U001 T010 B10 C10 A100 P100 S0") << "the step chose the clock";
     Tap("clockUp");
     EXPECT_FALSE(Ui().clockUp->interactable) << "30+0 is the slowest";
@@ -150,6 +151,79 @@ TEST_F(Menu, TheClockArrowsStepThroughTheTimeControlsAndChooseTheClock) {
     EXPECT_EQ(caption(2), "3+2") << "the clock waits as it was left";
     Tap("10 min not chosen");
     EXPECT_EQ(Globals::timeControl, TimeControl::Minutes(3, 2));
+}
+
+// A game started from the menu leaves its choices behind: the next menu, in this run or the
+// next, shows them chosen, opens the player panel with the same names, colour and pictures,
+// and starts the same game with one tap on "Quick game".
+TEST_F(Menu, TheMenuRemembersTheLastGameAndStartsItAgainInOneTap) {
+    EXPECT_FALSE(Shown("QuickGame")) << "no game yet";
+    Choose(true, false, false);
+    Tap("clockDown");
+    Tap("clockDown");
+    Tap("StartBtn");
+    Field(1).SetText("Ann");
+    Field(2).SetText("Bob");
+    Tap("p1black");
+    Tap("p1Profile");
+    Tap("StartGame");
+    Frames(1);
+    ASSERT_EQ(SceneName(), "Human3D");
+
+    for (const bool nextRun : {false, true}) {
+        SCOPED_TRACE(nextRun ? "the next run" : "back in the menu");
+        menu_testing::ResetGlobals();
+        if (nextRun) platform::Preferences::Reload();
+        platform::SceneManager::LoadScene(0);
+        Frames(2);
+        EXPECT_EQ(LooksOf(Ui()), "U001 T010 B10 C11 A001 P010 S1");
+        EXPECT_EQ(Globals::timeControl, TimeControl::Minutes(3, 2));
+        ASSERT_TRUE(Shown("QuickGame"));
+        Tap("StartBtn");
+        EXPECT_EQ(Field(1).text(), "Ann");
+        EXPECT_EQ(Field(2).text(), "Bob");
+        EXPECT_TRUE(Ui().p1blackPawn[1]->activeSelf());
+        EXPECT_EQ(Ui().p1Profile->sprite->name, "male");
+        Tap("backBtn");
+        Tap("QuickGame");
+        Frames(1);
+        EXPECT_EQ(SceneName(), "Human3D");
+        EXPECT_EQ(Globals::p1Name, "Ann");
+        EXPECT_EQ(Globals::p2Name, "Bob");
+        EXPECT_EQ(Globals::p1Color, "black");
+        EXPECT_EQ(Globals::p1Profile, "male");
+        EXPECT_EQ(Globals::timeControl, TimeControl::Minutes(3, 2));
+    }
+}
+
+// "Random colours" marks neither colour; each game draws player 1's colour as it starts (here
+// from a fixed sequence), and the choice itself is what the menu remembers. A colour tapped
+// afterwards takes its place.
+TEST_F(Menu, RandomColoursAreDrawnAsEachGameStarts) {
+    Choose(false, true, true);
+    Tap("StartBtn");
+    Tap("random");
+    EXPECT_TRUE(Ui().randomColour[1]->activeSelf());
+    EXPECT_FALSE(Ui().p1whitePawn[1]->activeSelf());
+    EXPECT_FALSE(Ui().p1blackPawn[1]->activeSelf());
+    bool first = true;
+    for (const bool white : {false, true, false}) {
+        SCOPED_TRACE(white ? "white drawn" : "black drawn");
+        Ui().drawsWhite = [white] { return white; };
+        Tap(first ? "StartGame" : "QuickGame");  // the first game from the panel, the others in one tap
+        first = false;
+        Frames(1);
+        ASSERT_EQ(SceneName(), "Ai2D");
+        EXPECT_EQ(Globals::p1Color, white ? "white" : "black");
+        EXPECT_EQ(Globals::p2Color, white ? "black" : "white");
+        platform::SceneManager::LoadScene(0);
+        Frames(2);
+    }
+    Tap("StartBtn");
+    EXPECT_TRUE(Ui().randomColour[1]->activeSelf()) << "remembered";
+    Tap("p1white");
+    EXPECT_FALSE(Ui().randomColour[1]->activeSelf());
+    EXPECT_EQ(Globals::p1Color, "white");
 }
 
 TEST_F(Menu, StartOpensThePlayerPanelWithPlayerOneWhiteAndThePicturesShown) {
@@ -254,13 +328,22 @@ TEST_F(Menu, AgainstTheComputerItsLevelIsChosenInThePanelAndKept) {
     EXPECT_TRUE(Shown("Level name"));
     EXPECT_FALSE(Shown("user2")) << "the computer's level stands where its name would";
     EXPECT_EQ(Ui().levelText->text, "Standard");
-    EXPECT_FALSE(Ui().levelDown->interactable);
+    // From the weakest to the strongest, "Standard" placed by its rating.
+    const std::vector<choices::ComputerLevel::Choice> order = choices::ComputerLevel::Choices();
+    ASSERT_GE(order.size(), 3u);
+    for (std::size_t i = 1; i < order.size(); i++) {
+        if (order[i].rating > 0 && order[i - 1].rating > 0) {
+            EXPECT_GE(order[i].rating, order[i - 1].rating);
+        }
+    }
+    while (Ui().levelDown->interactable) Tap("levelDown");
+    EXPECT_EQ(Ui().levelText->text, order[0].name);
     Tap("levelUp");
     Tap("levelUp");
-    EXPECT_EQ(Ui().levelText->text, "Novice");
-    EXPECT_EQ(platform::Preferences::GetString(choices::ComputerLevel::preferenceKey, ""), "Novice");
+    EXPECT_EQ(Ui().levelText->text, order[2].name);
+    EXPECT_EQ(choices::ComputerLevel::Current().name, order[2].name);
     Tap("levelDown");
-    EXPECT_EQ(choices::ComputerLevel::Current().name, "Beginner");
+    EXPECT_EQ(choices::ComputerLevel::Current().name, order[1].name);
     for (int i = 0; i < 12; i++) Tap("levelUp");
     EXPECT_EQ(Ui().levelText->text, "Grandmaster") << "the steps stop at the strongest level";
     EXPECT_FALSE(Ui().levelUp->interactable);
@@ -281,6 +364,39 @@ TEST_F(Menu, AgainstTheComputerItsLevelIsChosenInThePanelAndKept) {
     Tap("StartBtn");
     EXPECT_FALSE(Shown("Level name"));
     EXPECT_TRUE(Shown("user2"));
+}
+
+TEST_F(Menu, AgainstTheComputerThePanelShowsTheLevelsRatingAndThePlayersRating) {
+    platform::Preferences::SetString(choices::PlayerRating::ratingKey, "1420 60 0.06");
+    platform::Preferences::SetString(choices::PlayerRating::historyKey, "1200 1260 1330 1310 1420");
+    Choose(false, true, true);
+    Tap("StartBtn");
+    ASSERT_TRUE(Shown("Level description"));
+    ASSERT_TRUE(Shown("Player rating"));
+    EXPECT_EQ(Ui().playerRatingText->text, "Your rating 1420 after 5 rated games");
+    int bars = 0;
+    for (const auto& bar : Ui().ratingBars) bars += bar->gameObject().activeSelf() ? 1 : 0;
+    EXPECT_EQ(bars, 5) << "a bar for each rated game";
+
+    const std::optional<choices::ComputerLevel::Choice> suggested =
+        choices::ComputerLevel::Nearest(choices::ComputerLevel::Choices(), 1420);
+    ASSERT_TRUE(suggested.has_value());
+    // Away from the suggested level the panel names it; on it, it says so.
+    if (choices::ComputerLevel::Current().name == suggested->name) Tap("levelUp");
+    EXPECT_EQ(Ui().levelSuggestion->text, "Suggested for your rating: " + suggested->name);
+    while (Ui().levelDown->interactable) Tap("levelDown");
+    while (choices::ComputerLevel::Current().name != suggested->name) Tap("levelUp");
+    EXPECT_EQ(Ui().levelSuggestion->text, "\u2713 The level suggested for your rating");
+    EXPECT_EQ(Ui().levelCaption->text, "Computer \u00B7 rated " + std::to_string(suggested->rating));
+    EXPECT_EQ(Ui().levelDescription->text, suggested->description);
+    EXPECT_FALSE(suggested->description.empty()) << "every level says how it plays";
+
+    // Two players: no level, no rating.
+    Tap("backBtn");
+    Tap("Two players not chosen");
+    Tap("StartBtn");
+    EXPECT_FALSE(Shown("Level description"));
+    EXPECT_FALSE(Shown("Player rating"));
 }
 
 TEST_F(Menu, EachPairOfBoardAndOpponentLoadsItsScene) {

@@ -29,7 +29,7 @@ using platform::TextAnchor;
 using platform::Transform;
 using platform::Vector2;
 
-constexpr Vector2 kBlock{880, 360};
+constexpr Vector2 kBlock{880, 460};
 constexpr float kPicture = 220;
 constexpr float kControls = 250;  // where the name field and the colour buttons begin
 constexpr Vector2 kField{610, ShellStyle::buttonHeight};
@@ -37,19 +37,18 @@ constexpr Vector2 kColour{295, ShellStyle::buttonHeight};
 constexpr Vector2 kBack{300, ShellStyle::buttonHeight};
 constexpr Vector2 kStart{460, 120};
 constexpr Vector2 kStep{110, ShellStyle::buttonHeight};
+constexpr float kNoteSize = 30;
+constexpr float kFirstNote = -368;  // the two lines under the colour buttons
+constexpr float kSecondNote = -414;
+constexpr Vector2 kNote{kBlock.x, 44};
+constexpr Vector2 kHistory{420, 44};
+constexpr Vector2 kRandom{560, ShellStyle::buttonHeight};
 
-// A colour button with its two marks: 0 the unchosen look, 1 the chosen look.
-std::vector<Ref<GameObject>> ColourButton(Transform& block, const std::string& name, const std::string& caption,
-                                          float x, Button*& button) {
-    GameObject& object = platform::UiBuilder::CreateRect(block, name);
-    ShellWidgets::Place(*object.GetComponent<platform::RectTransform>(), {0, 1}, {0, 1}, {x, -220}, kColour, {0, 1});
-    platform::Image& hit = object.AddComponent<platform::Image>();
-    hit.color = platform::Color::Clear();
-    button = &object.AddComponent<Button>();
-
+// A choice's two marks over its whole rectangle: 0 the unchosen look, 1 the chosen look.
+std::vector<Ref<GameObject>> ColourMarks(Transform& choice, const std::string& caption) {
     std::vector<Ref<GameObject>> marks;
     for (bool chosen : {false, true}) {
-        platform::Image& look = platform::UiBuilder::CreatePanel(object.transform(), chosen ? "chosen" : "unchosen",
+        platform::Image& look = platform::UiBuilder::CreatePanel(choice, chosen ? "chosen" : "unchosen",
                                                                  chosen ? ShellStyle::accent : ShellStyle::buttonDim);
         look.raycastTarget = false;
         ShellWidgets::Text(look.transform(), "Text", (chosen ? "\u2713 " : "") + caption, ShellStyle::buttonTextSize,
@@ -58,6 +57,17 @@ std::vector<Ref<GameObject>> ColourButton(Transform& block, const std::string& n
     }
     marks[1]->SetActive(false);
     return marks;
+}
+
+// A colour button with its two marks.
+std::vector<Ref<GameObject>> ColourButton(Transform& block, const std::string& name, const std::string& caption,
+                                          float x, Button*& button) {
+    GameObject& object = platform::UiBuilder::CreateRect(block, name);
+    ShellWidgets::Place(*object.GetComponent<platform::RectTransform>(), {0, 1}, {0, 1}, {x, -220}, kColour, {0, 1});
+    platform::Image& hit = object.AddComponent<platform::Image>();
+    hit.color = platform::Color::Clear();
+    button = &object.AddComponent<Button>();
+    return ColourMarks(object.transform(), caption);
 }
 
 // The computer's level where player 2's name field stands: a step down, the level's name and
@@ -73,6 +83,7 @@ void LevelRow(Transform& block, UiManager& menu, const Ref<UiManager>& self) {
     MenuButtons::WireUi(up, self, "levelUp");
     platform::Label& caption = ShellWidgets::Text(row.transform(), "Level caption", "Computer's level", 28,
                                                   TextAnchor::UpperCenter, ShellStyle::faintText);
+    menu.levelCaption = &caption;
     ShellWidgets::Place(caption, {0.5f, 1}, {0.5f, 1}, {0, -4}, {kField.x - 2 * kStep.x, 40}, {0.5f, 1});
     platform::Label& name = ShellWidgets::Text(row.transform(), "Level name", "", 40, TextAnchor::LowerCenter);
     ShellWidgets::Place(name, {0.5f, 0}, {0.5f, 0}, {0, 6}, {kField.x - 2 * kStep.x, 56}, {0.5f, 0});
@@ -81,6 +92,43 @@ void LevelRow(Transform& block, UiManager& menu, const Ref<UiManager>& self) {
     menu.levelText = &name;
     menu.levelDown = &down;
     menu.levelUp = &up;
+}
+
+platform::Label& Note(Transform& parent, const std::string& name, float y, platform::Color colour) {
+    platform::Label& note = ShellWidgets::Text(parent, name, "", kNoteSize, TextAnchor::MiddleLeft, colour);
+    ShellWidgets::Place(note, {0, 1}, {0, 1}, {0, y}, kNote, {0, 1});
+    return note;
+}
+
+// Under player 2's colours, against the computer: how the level plays, and which level suits
+// the player's rating.
+void LevelNotes(Transform& block, UiManager& menu) {
+    GameObject& notes = platform::UiBuilder::CreateRect(block, "Level notes");
+    platform::PlaceOf(notes).Stretch(0);
+    menu.levelDescription = &Note(notes.transform(), "Level description", kFirstNote, ShellStyle::quietText);
+    menu.levelSuggestion = &Note(notes.transform(), "Level suggestion", kSecondNote, ShellStyle::faintText);
+    notes.SetActive(false);
+    menu.levelNotes = &notes;
+}
+
+// Under player 1's colours, against the computer: the player's rating and, beside it, a bar
+// for each of the last rated games' ratings.
+void RatingNotes(Transform& block, UiManager& menu) {
+    GameObject& notes = platform::UiBuilder::CreateRect(block, "Rating notes");
+    platform::PlaceOf(notes).Stretch(0);
+    menu.playerRatingText = &Note(notes.transform(), "Player rating", kFirstNote, ShellStyle::quietText);
+    GameObject& history = platform::UiBuilder::CreateRect(notes.transform(), "Rating history");
+    ShellWidgets::Place(*history.GetComponent<platform::RectTransform>(), {0, 1}, {0, 1}, {0, kSecondNote}, kHistory,
+                        {0, 1});
+    for (int i = 0; i < UiManager::kHistoryBars; i++) {
+        platform::Image& bar = platform::UiBuilder::CreateImage(history.transform(), "Bar", ShellStyle::accent, {1, 1});
+        bar.raycastTarget = false;
+        bar.gameObject().SetActive(false);
+        menu.ratingBars.push_back(&bar);
+    }
+    menu.ratingHistory = &history;
+    notes.SetActive(false);
+    menu.ratingNotes = &notes;
 }
 
 struct Block {
@@ -148,9 +196,11 @@ void PlayerPanel::Build(Transform& canvas, UiManager& menu, const MenuArt& art) 
     platform::Image& shade = ShellWidgets::Shade(canvas, "SelectPlayerPanel");
     const platform::Vector2 lifted{0, ShellStyle::panelLift};
     platform::Image& card = ShellWidgets::Card(shade.transform(), "Card", {1840, 800});
+    // Upright, the players stand one above the other and the colours drawn by lot above the
+    // bottom row: tall enough that the notes under player 2 end above that choice.
     platform::OrientedCanvas::Of(card).Place(
         card, {platform::RectPlacement::At({0.5f, 0.5f}, lifted, {1840, 800}, {0.5f, 0.5f}),
-               platform::RectPlacement::At({0.5f, 0.5f}, lifted, {1000, 1300}, {0.5f, 0.5f})});
+               platform::RectPlacement::At({0.5f, 0.5f}, lifted, {1000, 1500}, {0.5f, 0.5f})});
     Transform& inside = card.transform();
     ShellWidgets::Title(inside, "Who is playing?");
 
@@ -159,8 +209,10 @@ void PlayerPanel::Build(Transform& canvas, UiManager& menu, const MenuArt& art) 
                     platform::RectPlacement::At({0, 1}, {60, -150}, kBlock, {0, 1}));
     const Block two =
         PlayerBlock(inside, self, 2, art.male, platform::RectPlacement::At({0, 1}, {920, -140}, kBlock, {0, 1}),
-                    platform::RectPlacement::At({0, 1}, {60, -570}, kBlock, {0, 1}));
+                    platform::RectPlacement::At({0, 1}, {60, -620}, kBlock, {0, 1}));
     LevelRow(*two.block, menu, self);
+    LevelNotes(*two.block, menu);
+    RatingNotes(*one.block, menu);
     menu.user1 = one.field;
     menu.user2 = two.field;
     menu.p1userName = one.name;
@@ -177,6 +229,17 @@ void PlayerPanel::Build(Transform& canvas, UiManager& menu, const MenuArt& art) 
     ShellWidgets::Place(warning, {0, 0}, {1, 0}, {0, 190}, {-2 * ShellStyle::margin, 60}, {0.5f, 0});
     warning.gameObject().SetActive(false);
     menu.warningText = &warning.gameObject();
+
+    // Between the way back and the start: the colours drawn by lot.
+    // Upright, above the warning: the bottom row has no room for it there.
+    GameObject& lot = platform::UiBuilder::CreateRect(inside, "random");
+    platform::RectTransform& lotPlace = platform::PlaceOf(lot);
+    platform::OrientedCanvas::Of(lotPlace).Place(
+        lotPlace, {platform::RectPlacement::At({0.5f, 0}, {-60, ShellStyle::margin}, kRandom, {0.5f, 0}),
+                   platform::RectPlacement::At({0.5f, 0}, {0, 260}, kRandom, {0.5f, 0})});
+    lot.AddComponent<platform::Image>().color = platform::Color::Clear();
+    MenuButtons::WireUi(lot.AddComponent<Button>(), self, "random");
+    menu.randomColour = ColourMarks(lot.transform(), "\u2684  Random colours");
 
     Button& back = ShellWidgets::Button(inside, "backBtn", "\u2190  Back", kBack);
     ShellWidgets::Place(back, {0, 0}, {0, 0}, {ShellStyle::margin, ShellStyle::margin}, kBack, {0, 0});
