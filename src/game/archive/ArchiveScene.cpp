@@ -262,7 +262,8 @@ void BuildQuestion(ArchiveScreen& screen, platform::Transform& root) {
     platform::Button& cancel = hud::MakeButton(inside, "Cancel", "Cancel", button);
     platform::PlaceOf(cancel).Place({1, 0}, {1, 0}, {-40, 40}, button, {1, 0});
     for (platform::Button* b : {&yes, &other, &cancel}) {
-        if (auto* label = b->gameObject().GetComponentInChildren<platform::Label>()) label->fontSize = hud::kSmallText + 2;
+        if (auto* label = b->gameObject().GetComponentInChildren<platform::Label>())
+            label->fontSize = hud::kSmallText + 2;
     }
     const Ref<platform::GameObject> shade(*panel);
     cancel.onClick.Add([shade] {

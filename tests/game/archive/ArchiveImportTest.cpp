@@ -78,8 +78,11 @@ TEST(ArchiveImport, PgnExtractReadsTheImportedFilesWithoutComplaint) {
     constexpr const char* kPgnExtract = "/usr/games/pgn-extract";
     if (!fs::exists(kPgnExtract)) GTEST_SKIP() << "Debian's pgn-extract is not installed";
     testing_support::ScopedDataFolder folder;
-    ArchiveImport(std::string(kGames) + "\n[Event \"Six\"]\n[White \"Ann \\\"Q\\\" Lee\"]\n[Annotator \"me\"]\n\n"
-                  "1. e4 $1 e5!? 2. Nf3 *\n", kNow).Run();
+    ArchiveImport(std::string(kGames) +
+                      "\n[Event \"Six\"]\n[White \"Ann \\\"Q\\\" Lee\"]\n[Annotator \"me\"]\n\n"
+                      "1. e4 $1 e5!? 2. Nf3 *\n",
+                  kNow)
+        .Run();
     const Strings names = GameArchive::Names();
     ASSERT_EQ(names.size(), 4u);
     for (const std::string& name : names) {
@@ -87,8 +90,8 @@ TEST(ArchiveImport, PgnExtractReadsTheImportedFilesWithoutComplaint) {
         const std::string file = (GameArchive::Folder() / name).string();
         EXPECT_EQ(testing_support::RunCommand(std::string(kPgnExtract) + " -s -o /dev/null " + file).out, "")
             << GameArchive::Read(name);
-        EXPECT_NE(testing_support::RunCommand(std::string(kPgnExtract) + " -o /dev/null " + file).out.find(
-                      "1 game matched out of 1."),
+        EXPECT_NE(testing_support::RunCommand(std::string(kPgnExtract) + " -o /dev/null " + file)
+                      .out.find("1 game matched out of 1."),
                   std::string::npos);
     }
 }
