@@ -3,12 +3,17 @@
 #include "SceneList.h"
 
 #include "choices/GameScenes.h"
+#include "core/FenUtility.h"
+#include "game/analysis/AnalysisRequest.h"
+#include "game/archive/ArchiveScene.h"
+#include "game/archive/ArchivedGame.h"
 #include "game/scenes/AnalysisBoardScene.h"
 #include "game/scenes/AnalysisScene.h"
 #include "game/scenes/Game2DScenes.h"
 #include "game/scenes/Game3DScenes.h"
 #include "game/scenes/PositionEditorScene.h"
 #include "game/scenes/ReviewScene.h"
+#include "platform/object/SceneManager.h"
 #include "shell/scenes/DeveloperPanel.h"
 #include "shell/scenes/MenuScene.h"
 #include "shell/scenes/SceneAds.h"
@@ -37,6 +42,16 @@ platform::SceneDefinition Game(const std::string& name, std::function<void(platf
             }};
 }
 
+// The other screens an archived game opens in, each a button on its view: the analysis board,
+// at the position shown.
+std::vector<GameHandOff> ArchiveHandOffs() {
+    return {
+        {"AnalyseBtn", "Analyse", [](const ArchivedGame& archived, int position) {
+             AnalysisRequest::Set({FenUtility::CurrentFen(archived.game.start), archived.game.moves, position, true});
+             platform::SceneManager::LoadScene(AnalysisRequest::sceneName);
+         }}};
+}
+
 // The 3D developer board from the usual start.
 void BuildBoardPlus(platform::Scene& scene) { BuildBoardPlusScene(scene); }
 
@@ -59,6 +74,11 @@ std::vector<platform::SceneDefinition> BuildList(const GameSceneOptions& game) {
         {"Review",
          [game](platform::Scene& scene) {
              BuildReviewScene(scene, game);
+             DeveloperPanel::AddWayBackToMenu();
+         }},
+        {archiveSceneName,
+         [](platform::Scene& scene) {
+             BuildArchiveScene(scene, ArchiveHandOffs());
              DeveloperPanel::AddWayBackToMenu();
          }},
         Tool("AnalysisBoard", BuildAnalysisBoardScene),

@@ -57,8 +57,8 @@ TEST_F(BuildList, TheGameStartsInTheMenu) { EXPECT_EQ(SceneManager::GetActiveSce
 // follow, each new one after those before it.
 TEST_F(BuildList, TheScenesHoldTheirIndices) {
     const std::vector<std::string> names = {
-        "MenuScene",  "Human3D",  "Ai3D",      "Human2D",      "Ai2D",   "Perft",         "TileBoard",     "BookViewer",
-        "GameViewer", "Analysis", "BoardPlus", "BookViewer3D", "Review", "AnalysisBoard", "PositionEditor"};
+        "MenuScene",  "Human3D",  "Ai3D",      "Human2D",      "Ai2D",   "Perft",   "TileBoard",     "BookViewer",
+        "GameViewer", "Analysis", "BoardPlus", "BookViewer3D", "Review", "Archive", "AnalysisBoard", "PositionEditor"};
     ASSERT_EQ(SceneManager::sceneCountInBuildSettings(), static_cast<int>(names.size()));
     for (int index = 0; index < static_cast<int>(names.size()); ++index) {
         EXPECT_EQ(SceneManager::GetSceneNameByBuildIndex(index), names[static_cast<std::size_t>(index)]);
