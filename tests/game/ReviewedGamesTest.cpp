@@ -53,10 +53,12 @@ TEST(ReviewedGamesKey, AGameIsFoundByItsStartAndItsMoves) {
         std::string fen;
         std::vector<std::string> moves;
     };
-    for (const Case& c : {Case{"a move fewer", FenUtility::startFen, {"e2e4", "e7e5", "g1f3", "b8c6"}},
-                          Case{"the moves in another order", FenUtility::startFen, {"g1f3", "b8c6", "e2e4", "e7e5", "f1c4"}},
-                          Case{"another start", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 2",
-                               {"e2e4", "e7e5", "g1f3", "b8c6", "f1c4"}}}) {
+    for (const Case& c :
+         {Case{"a move fewer", FenUtility::startFen, {"e2e4", "e7e5", "g1f3", "b8c6"}},
+          Case{"the moves in another order", FenUtility::startFen, {"g1f3", "b8c6", "e2e4", "e7e5", "f1c4"}},
+          Case{"another start",
+               "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 2",
+               {"e2e4", "e7e5", "g1f3", "b8c6", "f1c4"}}}) {
         const Board other = Start(c.fen);
         EXPECT_NE(ReviewedGames::KeyOf(other, Moves(other, c.moves)), key) << c.why;
     }
@@ -99,8 +101,9 @@ TEST_F(ReviewedGamesFile, TheOldestGoPastTheMostKept) {
 }
 
 TEST_F(ReviewedGamesFile, AFileThatDoesNotReadIsMovedAsideAndTheReviewsStartAnew) {
-    for (const std::string& bad : {std::string("{not json"), std::string(R"({"format":"other","version":1,"games":[]})"),
-                                   std::string(R"({"format":"quillmate-reviews","version":1,"games":[{"game":"xyz"}]})")}) {
+    for (const std::string& bad :
+         {std::string("{not json"), std::string(R"({"format":"other","version":1,"games":[]})"),
+          std::string(R"({"format":"quillmate-reviews","version":1,"games":[{"game":"xyz"}]})")}) {
         SCOPED_TRACE(bad);
         std::filesystem::remove_all(folder.path);
         std::filesystem::create_directories(folder.path);
