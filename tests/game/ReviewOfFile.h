@@ -1,5 +1,6 @@
 // The review scene opened, headless, on the first game of a PGN text written to a file, with
-// its first frame run: what the tests of the review and of its lesson start from. Other scenes
+// its first frame run: what the tests of the review and of its lesson start from. With no
+// text, no file: the scene reviews the game handed over to it (ReviewRequest). Other scenes
 // the review leads to may follow it in the build list.
 #pragma once
 
@@ -14,8 +15,8 @@ namespace testing_support {
 
 inline std::unique_ptr<platform::testing::TestApp> OpenReviewOf(TemporaryFolder& folder, const std::string& pgn,
                                                                 std::vector<platform::SceneDefinition> others = {}) {
-    folder.Write("game.pgn", pgn);
-    const GameSceneOptions options{"", folder.File("game.pgn")};
+    if (!pgn.empty()) folder.Write("game.pgn", pgn);
+    const GameSceneOptions options{"", pgn.empty() ? "" : folder.File("game.pgn")};
     std::vector<platform::SceneDefinition> scenes{
         {"Review", [options](platform::Scene& scene) { BuildReviewScene(scene, options); }}};
     for (platform::SceneDefinition& other : others) scenes.push_back(std::move(other));
