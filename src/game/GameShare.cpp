@@ -32,6 +32,7 @@ platform::Routine GameShare::ShareAfterPicture() {
         shown.push_back(panel && panel->activeSelf());
         if (panel) panel->SetActive(false);
     }
+    if (shield) shield->SetActive(true);
     const bool banner = hud && hud->paused() && HudAds::installed;
     if (banner) HudAds::installed->DestroyBanner();
     co_await platform::NextFrame{};
@@ -40,6 +41,7 @@ platform::Routine GameShare::ShareAfterPicture() {
     for (std::size_t i = 0; i < panels.size(); i++) {
         if (panels[i]) panels[i]->SetActive(shown[i]);
     }
+    if (shield) shield->SetActive(false);
     if (banner) HudAds::installed->LoadBanner();
     routine_ = {};
     const SharedGame game = describe();

@@ -27,6 +27,9 @@ public:
     std::function<SharedGame()> describe;
     // Put away for the frame the picture is taken from, then shown again as they were.
     std::vector<platform::Ref<platform::GameObject>> panels;
+    // A clear cover over the whole screen, shown meanwhile: a tap that would have met a panel
+    // must not reach the board of a paused game.
+    platform::Ref<platform::GameObject> shield;
     // The notes, and whether the game is paused (its banner is then put away too).
     platform::Ref<GameUi> hud;
 

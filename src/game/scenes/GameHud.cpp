@@ -195,5 +195,10 @@ GameHud BuildGameHud(const HudPictures& art, const Seats& seats, bool clockShown
     BuildQuestionPanel(root, ui);
     BuildNotePanel(root, ui);
     BuildSettingsPanel(root, ui);
+    // Over everything, while a shared game's picture is taken.
+    Image& shield = UiBuilder::CreateImage(root, "Share Shield", platform::Color::Clear(), {0, 0});
+    platform::PlaceOf(shield).Stretch();
+    shield.gameObject().SetActive(false);
+    share.shield = &shield.gameObject();
     return built;
 }
