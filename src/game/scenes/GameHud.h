@@ -1,5 +1,5 @@
 // Builds the in-game HUD of a game scene: the HUD component with both player cards, the
-// trays, the pause, undo, hint and flip buttons, the result line, the score sheet, the panel
+// trays, the pause, undo, hint and flip buttons, the result line, the move list, the panel
 // that says who moves first, the checkmate banner, the game-over panel, the pause panel (with
 // the draw offer, the resignation and the game shared or copied), the settings, the question and note panels and the
 // promotion chooser, placed for the screen's orientation. The scene wires the buttons that act
@@ -23,7 +23,7 @@ class GameOverScreen;
 class GameShare;
 class GameUi;
 class PromotionChooser;
-class ScoreSheet;
+class GameMoveList;
 class TrayBacking;
 
 // What was built, for the scene to wire to its controller. Valid within the build function.
@@ -33,7 +33,7 @@ struct GameHud {
     GameShare* share = nullptr;  // what it shares is for the scene to say
     PromotionChooser* promotionChooser = nullptr;
     platform::Label* resultLine = nullptr;
-    ScoreSheet* scoreSheet = nullptr;
+    GameMoveList* moveList = nullptr;
     platform::GameObject* checkmatePanel = nullptr;
     platform::Button* undoButton = nullptr;
     platform::Button* hintButton = nullptr;
