@@ -8,8 +8,7 @@
 #include "notation/PGNCollectionReader.h"
 #include "notation/PGNCreator.h"
 #include "notation/PGNLoader.h"
-#include "tools/ArenaGame.h"
-#include "uci/UciProcess.h"
+#include "tools/ReferenceEngine.h"
 
 #include <algorithm>
 #include <atomic>
@@ -26,45 +25,26 @@ namespace Chess::Testing {
 
 namespace {
 
-constexpr int mateScore = 30000;
+constexpr int mateScore = ReferenceLine::mateScore;
 
 struct TopTwo {
     std::string first, second;  // in long algebraic notation; second empty with one legal move
     int firstScore = 0, secondScore = 0;
 };
 
-// The engine's two best moves at `depth`, from the last "info" line of each at that depth.
-TopTwo Analyse(UciProcess& engine, const std::string& fen, int depth) {
-    engine.Send("position fen " + fen);
-    engine.Send("go depth " + std::to_string(depth));
+// The engine's two best moves at `depth`.
+TopTwo Analyse(ReferenceEngine& engine, const std::string& fen, int depth) {
+    const std::vector<ReferenceLine> lines = engine.Lines(fen, {}, depth);
     TopTwo result;
-    const auto deadline = UciProcess::Clock::now() + std::chrono::minutes(10);
-    while (const auto line = engine.ReadLine(deadline)) {
-        if (line->rfind("bestmove", 0) == 0) return result;
-        std::istringstream words(*line);
-        std::string word;
-        int lineDepth = 0, multiPv = 1, score = 0;
-        std::string move;
-        bool scored = false;
-        while (words >> word) {
-            if (word == "depth") words >> lineDepth;
-            else if (word == "multipv") words >> multiPv;
-            else if (word == "score") {
-                std::string kind;
-                int value = 0;
-                words >> kind >> value;
-                scored = kind == "cp" || kind == "mate";
-                score = kind == "cp" ? value : value > 0 ? mateScore - value : -mateScore - value;
-            } else if (word == "pv") {
-                words >> move;
-                break;
-            }
-        }
-        if (lineDepth != depth || !scored || move.empty()) continue;
-        (multiPv == 1 ? result.first : result.second) = move;
-        (multiPv == 1 ? result.firstScore : result.secondScore) = score;
+    if (!lines.empty() && !lines[0].moves.empty()) {
+        result.first = lines[0].moves.front();
+        result.firstScore = lines[0].Score();
     }
-    throw std::runtime_error("the reference engine did not answer");
+    if (lines.size() > 1 && !lines[1].moves.empty()) {
+        result.second = lines[1].moves.front();
+        result.secondScore = lines[1].Score();
+    }
+    return result;
 }
 
 bool Qualifies(const TopTwo& top, int gap) {
@@ -127,17 +107,14 @@ std::vector<TacticsPosition> TacticsFinder::Find(const TacticsSearch& search,
 
     const auto worker = [&] {
         try {
-            ArenaEngine reference = search.reference;
-            reference.options.emplace_back("MultiPV", "2");
-            UciProcess engine(reference.command);
-            ArenaGame::Prepare(engine, reference);
+            ReferenceEngine engine(search.reference, 2);
             for (std::size_t i = next++; i < candidates.size(); i = next++) {
                 {
                     std::lock_guard lock(mutex);
                     if (static_cast<int>(found.size()) >= search.count) return;
                 }
                 const std::string& fen = candidates[i].fen;
-                engine.Send("ucinewgame");
+                engine.NewGame();
                 screened++;
                 if (!Qualifies(Analyse(engine, fen, search.screenDepth), search.gap)) continue;
                 const TopTwo top = Analyse(engine, fen, search.depth);
