@@ -37,7 +37,8 @@ std::string MinedPuzzle::Line() const {
 
 MinedPuzzle MinedPuzzle::Read(const std::string& line) {
     const std::vector<std::string> fields = TextUtility::Split(line, '\t');
-    if (fields.size() != 7) throw std::invalid_argument("a mined puzzle has 7 fields, not " + std::to_string(fields.size()));
+    if (fields.size() != 7)
+        throw std::invalid_argument("a mined puzzle has 7 fields, not " + std::to_string(fields.size()));
     MinedPuzzle puzzle;
     std::size_t used = 0;
     try {
@@ -45,7 +46,8 @@ MinedPuzzle MinedPuzzle::Read(const std::string& line) {
     } catch (const std::exception&) {
         used = 0;
     }
-    if (used == 0 || used != fields[0].size()) throw std::invalid_argument("key '" + fields[0] + "' is not hexadecimal");
+    if (used == 0 || used != fields[0].size())
+        throw std::invalid_argument("key '" + fields[0] + "' is not hexadecimal");
     puzzle.fen = fields[1];
     puzzle.moves = Words(fields[2]);
     for (const std::string& pair : Words(fields[3])) {

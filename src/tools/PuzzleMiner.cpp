@@ -71,12 +71,20 @@ std::vector<Game> ReadGames(const std::vector<std::string>& paths) {
     return games;
 }
 
-// Every position just after a move, each once, in a seeded order.
-std::vector<Candidate> Candidates(const std::vector<Game>& games, const PuzzleMining& mining,
+// Every position just after a move, each once, in a seeded order: those of the games from
+// `firstLater` on after all the others.
+std::vector<Candidate> Candidates(const std::vector<Game>& games, std::size_t firstLater, const PuzzleMining& mining,
                                   std::vector<std::uint64_t>& keys) {
     std::vector<Candidate> candidates;
     std::unordered_set<std::uint64_t> seen;
-    for (std::uint32_t g = 0; g < games.size(); g++) {
+    std::mt19937 random(mining.seed);
+    std::size_t shuffledUpTo = 0;
+    for (std::uint32_t g = 0; g <= games.size(); g++) {
+        if (g == firstLater || g == games.size()) {
+            std::shuffle(candidates.begin() + static_cast<std::ptrdiff_t>(shuffledUpTo), candidates.end(), random);
+            shuffledUpTo = candidates.size();
+        }
+        if (g == games.size()) break;
         Board board = games[g].start;
         for (std::uint32_t ply = 0; ply < games[g].moves.size(); ply++) {
             board.MakeMove(games[g].moves[ply]);
@@ -85,8 +93,6 @@ std::vector<Candidate> Candidates(const std::vector<Game>& games, const PuzzleMi
             }
         }
     }
-    std::mt19937 random(mining.seed);
-    std::shuffle(candidates.begin(), candidates.end(), random);
     keys.reserve(candidates.size());
     for (const Candidate& candidate : candidates) {
         Board board = games[candidate.game].start;
@@ -96,7 +102,9 @@ std::vector<Candidate> Candidates(const std::vector<Game>& games, const PuzzleMi
     return candidates;
 }
 
-bool Gap(const ReferenceLine& best, const ReferenceLine& second, int gap) { return best.Score() - second.Score() >= gap; }
+bool Gap(const ReferenceLine& best, const ReferenceLine& second, int gap) {
+    return best.Score() - second.Score() >= gap;
+}
 
 // The verdict on the solver's first move.
 MiningOutcome FirstMove(const std::vector<ReferenceLine>& lines, const PuzzleMining& mining) {
@@ -182,9 +190,10 @@ public:
             const ReferenceLine best = lines[0];
             puzzle.bestScores.push_back(best.Score());
             puzzle.secondScores.push_back(lines.size() > 1 && !lines[1].moves.empty() ? lines[1].Score()
-                                                                                       : -ReferenceLine::mateScore);
+                                                                                      : -ReferenceLine::mateScore);
             moves.push_back(best.moves[0]);
-            if (!Apply(board, best.moves[0])) throw std::runtime_error("the reference's move " + best.moves[0] + " is illegal at " + fen);
+            if (!Apply(board, best.moves[0]))
+                throw std::runtime_error("the reference's move " + best.moves[0] + " is illegal at " + fen);
             mate = IsMate(board);
             const int solverMoves = static_cast<int>(puzzle.bestScores.size());
             if (mate || solverMoves >= mining.longest || best.moves.size() < 2) break;
@@ -192,7 +201,8 @@ public:
             next.push_back(best.moves[1]);
             std::vector<ReferenceLine> nextLines = engine.Lines(fen, next, mining.depth);
             if (!OnlyMoveLater(nextLines, mining)) break;
-            if (!Apply(board, best.moves[1])) throw std::runtime_error("the reference's move " + best.moves[1] + " is illegal at " + fen);
+            if (!Apply(board, best.moves[1]))
+                throw std::runtime_error("the reference's move " + best.moves[1] + " is illegal at " + fen);
             moves = std::move(next);
             lines = std::move(nextLines);
         }
@@ -244,9 +254,11 @@ const char* PuzzleMiner::OutcomeName(MiningOutcome outcome) {
 
 MiningReport PuzzleMiner::Mine(const PuzzleMining& mining, const std::function<void(const std::string&)>& progress) {
     const auto started = std::chrono::steady_clock::now();
-    const std::vector<Game> games = ReadGames(mining.games);
+    std::vector<Game> games = ReadGames(mining.games);
+    const std::size_t firstLater = games.size();
+    for (Game& game : ReadGames(mining.laterGames)) games.push_back(std::move(game));
     std::vector<std::uint64_t> keys;
-    const std::vector<Candidate> candidates = Candidates(games, mining, keys);
+    const std::vector<Candidate> candidates = Candidates(games, firstLater, mining, keys);
     MiningReport report;
     report.candidates = candidates.size();
 

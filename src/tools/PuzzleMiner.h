@@ -20,10 +20,11 @@ namespace Chess::Testing {
 
 struct PuzzleMining {
     ArenaEngine reference;
-    std::vector<std::string> games;  // PGN files
-    std::string out;                 // found puzzles, one a line (MinedPuzzle)
-    std::string log;                 // every candidate's outcome, one a line
-    int skipPlies = 6;               // candidates start after this many plies of a game
+    std::vector<std::string> games;       // PGN files
+    std::vector<std::string> laterGames;  // tried once the games' candidates are used up
+    std::string out;                      // found puzzles, one a line (MinedPuzzle)
+    std::string log;                      // every candidate's outcome, one a line
+    int skipPlies = 6;                    // candidates start after this many plies of a game
     int screenDepth = 10;
     int depth = 16;
     int count = 8000;  // stop once this many are found (those of earlier runs included)
@@ -31,7 +32,7 @@ struct PuzzleMining {
     unsigned seed = 1;  // the order in which candidates are tried
 
     // What makes a line a puzzle, in centipawns.
-    int decisive = 300;    // the best move scores at least this...
+    int decisive = 300;     // the best move scores at least this...
     int onlyMoveGap = 200;  // ...and every other at least this much less
     int materialWon = 2;    // points won by the line's end (pawn 1, knight 3, ...)
     int longest = 5;        // solver moves
@@ -40,13 +41,13 @@ struct PuzzleMining {
 // Why a candidate was left out, or that it was kept.
 enum class MiningOutcome {
     Kept,
-    GameOver,          // no move after the opening move
-    OneLegalMove,      // the solver's move is forced
-    NotWinning,        // the best move is not decisive
-    OthersWinToo,      // the second best is decisive too
-    NoSingleBest,      // no move two pawns better than the rest
-    AnotherMateToo,    // the mate is not the only one
-    NothingWon,        // the line neither mates nor wins decisive material
+    GameOver,        // no move after the opening move
+    OneLegalMove,    // the solver's move is forced
+    NotWinning,      // the best move is not decisive
+    OthersWinToo,    // the second best is decisive too
+    NoSingleBest,    // no move two pawns better than the rest
+    AnotherMateToo,  // the mate is not the only one
+    NothingWon,      // the line neither mates nor wins decisive material
 };
 
 struct MiningReport {

@@ -14,7 +14,7 @@ struct ReferenceLine {
     static constexpr int mateScore = 30000;
 
     int centipawns = 0;
-    int mateIn = 0;  // moves to mate: above 0 the mover mates, below 0 the mover is mated
+    int mateIn = 0;                  // moves to mate: above 0 the mover mates, below 0 the mover is mated
     std::vector<std::string> moves;  // long algebraic notation, the first is the line's move
 
     // One scale for both: a mate in n is mateScore - n, being mated in n is -mateScore + n.
