@@ -3,7 +3,7 @@
 #include "engine/AIPlayer.h"
 
 #include "core/DevLog.h"
-#include "engine/BookReader.h"
+#include "engine/ComputerBook.h"
 #include "engine/TimeManagement.h"
 
 #include <algorithm>
@@ -13,9 +13,8 @@
 namespace {
 
 Book LoadBook(const AISettings& settings) {
-    if (settings.book) return BookReader::LoadBookFromFile(*settings.book);
-    DevLog::Log("AI settings have no opening book text: playing without a book");
-    return Book();
+    if (!settings.book) DevLog::Log("AI settings have no opening book text: playing without a book");
+    return ComputerBook::ForSettings(settings);
 }
 
 }  // namespace

@@ -31,6 +31,11 @@ const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
 }  // namespace
 
+void GameManagerBase::OnApplicationPause(bool paused) {
+    appPaused_ = paused;
+    clocks_.Pause(hudPaused_ || appPaused_);
+}
+
 void GameManagerBase::Start() {
     SetUpScene();
     gameBoard.LoadStartPosition();
@@ -38,7 +43,12 @@ void GameManagerBase::Start() {
     if (aiSettings) aiSettings->diagnostics.Store(std::make_shared<const SearchDiagnostics>());
     gameBoard.ReportCapturesTo(this);
     if (hud) {
-        hud->onPaused.Add([this](bool paused) { clocks_.Pause(paused); }, this);
+        hud->onPaused.Add(
+            [this](bool paused) {
+                hudPaused_ = paused;
+                clocks_.Pause(hudPaused_ || appPaused_);
+            },
+            this);
         hud->ShowPlayers(seats, timeControl.timed());
     }
 
@@ -145,6 +155,7 @@ void GameManagerBase::ClearGame(GameClocks nextClocks) {
     nextClocks.Pause(clocks_.paused());
     clocks_ = nextClocks;
     takeBacksUsed_ = 0;
+    ratingChange_.reset();
     takenBackThisTurn_ = false;
     hintsUsed_ = 0;
 }
@@ -390,6 +401,7 @@ void GameManagerBase::ShowGameOverPanel() {
 // No player moves again, no clock runs, and nothing is taken back: the result would no
 // longer match the position.
 void GameManagerBase::EndGame() {
+    RateThePlayer();
     toMove = nullptr;
     CancelHumanInput();
     clocks_.Stop();
@@ -397,6 +409,18 @@ void GameManagerBase::EndGame() {
         hud->GameEnded();
         hud->ShowUndo(false);
     }
+}
+
+// A person's finished game against a rated level, with no take-back and no hint, rates the
+// person: a win scores 1, a draw a half.
+void GameManagerBase::RateThePlayer() {
+    if (gameResult == Result::Playing || ratingChange_ || takeBacksUsed_ > 0 || hintsUsed_ > 0) return;
+    if (seats.one.computer == seats.two.computer) return;
+    const Seat& person = seats.one.computer ? seats.two : seats.one;
+    const Seat& computer = seats.one.computer ? seats.one : seats.two;
+    const std::optional<bool> winner = WinningSide(gameResult);
+    const double score = !winner ? 0.5 : *winner == person.white ? 1.0 : 0.0;
+    ratingChange_ = choices::PlayerRating::RecordGame(computer.level, score);
 }
 
 // A clock at zero ends the game: the other side wins on time, or it is a draw when that side

@@ -62,7 +62,8 @@ void HumanPlayerBase::HandlePieceSelection(platform::Vector3 point) {
     if (!boardUI->TryGetSquareUnderMouse(point, selectedPieceSquare)) return;
     const int index = BoardRepresentation::IndexFromCoord(selectedPieceSquare);
     if (!Piece::IsColour(board.Square[index], board.ColourToMove)) return;
-    if (rules.tapFamilyDetails) boardUI->ResetSquareColours(false);
+    // The last move stays marked while the player picks the next.
+    if (rules.tapFamilyDetails) boardUI->ResetSquareColours(true);
     boardUI->HighlightLegalMoves(board, selectedPieceSquare);
     boardUI->SelectSquare(selectedPieceSquare);
     currentState = rules.dragFamily ? InputState::DraggingPiece : InputState::PieceSelected;

@@ -79,7 +79,8 @@ bool LooksLikeAMove(const std::string& move) {
         return move[at] >= 'a' && move[at] <= 'h' && move[at + 1] >= '1' && move[at + 1] <= '8';
     };
     if (move.size() != 4 && move.size() != 5) return false;
-    return square(0) && square(2) && (move.size() == 4 || std::string_view("qrbn").find(move[4]) != std::string_view::npos);
+    return square(0) && square(2) &&
+           (move.size() == 4 || std::string_view("qrbn").find(move[4]) != std::string_view::npos);
 }
 
 std::string Quoted(const std::string& field) {

@@ -43,8 +43,9 @@ std::string PuzzleImportCounts::Summary() const {
     text << Grouped(read) << (read == 1 ? " puzzle" : " puzzles") << " read";
     if (known > 0) text << " (" << Grouped(known) << " already there)";
     if (unreadable > 0 || illegal > 0) {
-        text << "; " << Grouped(unreadable) << (unreadable == 1 ? " line that does not read" : " lines that do not read")
-             << " and " << Grouped(illegal) << " with illegal moves"
+        text << "; " << Grouped(unreadable)
+             << (unreadable == 1 ? " line that does not read" : " lines that do not read") << " and "
+             << Grouped(illegal) << " with illegal moves"
              << " left out";
     }
     return text.str();

@@ -16,7 +16,7 @@ struct PuzzleImportCounts {
     std::size_t read = 0;
     std::size_t unreadable = 0;
     std::size_t illegal = 0;
-    std::size_t known = 0;                  // refused by `take` (the same id already there)
+    std::size_t known = 0;                   // refused by `take` (the same id already there)
     std::vector<std::string> firstProblems;  // "line N: what", the first few
 
     // "1,234 puzzles read; 3 lines that do not read and 2 with illegal moves left out".

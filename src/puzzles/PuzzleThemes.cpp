@@ -14,7 +14,8 @@
 namespace {
 
 constexpr int kingValue = 100;
-constexpr std::array<std::array<int, 2>, 8> steps{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}};
+constexpr std::array<std::array<int, 2>, 8> steps{
+    {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}};
 
 int Value(int piece) {
     return Piece::PieceType(piece) == Piece::King ? kingValue : MaterialCount::Points(Piece::PieceType(piece));
@@ -46,7 +47,8 @@ struct Line {
     // Whether a solver move from index `from` on takes what stands on `square` in boards[from].
     bool TakenLater(std::size_t from, int square) const {
         for (std::size_t j = from; j < moves.size(); j += 2) {
-            if (moves[j].TargetSquare() == square && boards[j].Square[square] == boards[from].Square[square]) return true;
+            if (moves[j].TargetSquare() == square && boards[j].Square[square] == boards[from].Square[square])
+                return true;
         }
         return false;
     }
@@ -236,11 +238,10 @@ bool TrappedPiece(const Line& line) {
             moved.MakeMove(move);
             const int to = move.TargetSquare();
             const std::vector<int> attackers = SquareAttacks::AttackersOf(moved, to, line.solver);
-            const bool lost =
-                !attackers.empty() && (SquareAttacks::AttackersOf(moved, to, line.opponent).empty() ||
-                                       std::any_of(attackers.begin(), attackers.end(), [&](int from) {
-                                           return Value(moved.Square[from]) < Value(piece);
-                                       }));
+            const bool lost = !attackers.empty() && (SquareAttacks::AttackersOf(moved, to, line.opponent).empty() ||
+                                                     std::any_of(attackers.begin(), attackers.end(), [&](int from) {
+                                                         return Value(moved.Square[from]) < Value(piece);
+                                                     }));
             safeSquare |= !lost;
         }
         if (canMove && !safeSquare) return true;
@@ -341,6 +342,9 @@ std::vector<std::string> PuzzleThemes::Find(const std::string& fen, const std::v
         }
     }
     Endgame(line, themes);
-    themes.push_back(solverMoves == 1 ? "oneMove" : solverMoves == 2 ? "short" : solverMoves == 3 ? "long" : "veryLong");
+    themes.push_back(solverMoves == 1   ? "oneMove"
+                     : solverMoves == 2 ? "short"
+                     : solverMoves == 3 ? "long"
+                                        : "veryLong");
     return themes;
 }

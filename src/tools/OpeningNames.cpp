@@ -55,7 +55,8 @@ std::vector<std::string> OpeningNames::Tags(const std::string& name) {
             else if (c == 0xC3 && i + 1 < trimmed.size()) {
                 const unsigned char next = static_cast<unsigned char>(trimmed[++i]);
                 if (next >= 0x80 && next < 0xC0 && plain[next - 0x80] != ' ') text += plain[next - 0x80];
-            } else if (c == 0xC4 && i + 1 < trimmed.size() && (static_cast<unsigned char>(trimmed[i + 1]) & 0xFE) == 0x86) {
+            } else if (c == 0xC4 && i + 1 < trimmed.size() &&
+                       (static_cast<unsigned char>(trimmed[i + 1]) & 0xFE) == 0x86) {
                 text += trimmed[++i] == '\x86' ? 'C' : 'c';  // C and c with an acute accent
             }
         }

@@ -102,9 +102,7 @@ std::vector<Candidate> Candidates(const std::vector<Game>& games, std::size_t fi
     return candidates;
 }
 
-bool Gap(const ReferenceLine& best, const ReferenceLine& second, int gap) {
-    return best.Score() - second.Score() >= gap;
-}
+bool Gap(const ReferenceLine& best, const ReferenceLine& second, int gap) { return best.score - second.score >= gap; }
 
 // The verdict on the solver's first move.
 MiningOutcome FirstMove(const std::vector<ReferenceLine>& lines, const PuzzleMining& mining) {
@@ -113,8 +111,8 @@ MiningOutcome FirstMove(const std::vector<ReferenceLine>& lines, const PuzzleMin
     const ReferenceLine& best = lines[0];
     const ReferenceLine& second = lines[1];
     if (best.Mates()) return second.Mates() ? MiningOutcome::AnotherMateToo : MiningOutcome::Kept;
-    if (best.Score() < mining.decisive) return MiningOutcome::NotWinning;
-    if (second.Score() >= mining.decisive) return MiningOutcome::OthersWinToo;
+    if (best.score < mining.decisive) return MiningOutcome::NotWinning;
+    if (second.score >= mining.decisive) return MiningOutcome::OthersWinToo;
     if (!Gap(best, second, mining.onlyMoveGap)) return MiningOutcome::NoSingleBest;
     return MiningOutcome::Kept;
 }
@@ -124,7 +122,7 @@ MiningOutcome FirstMove(const std::vector<ReferenceLine>& lines, const PuzzleMin
 bool OnlyMoveLater(const std::vector<ReferenceLine>& lines, const PuzzleMining& mining) {
     if (lines.empty() || lines[0].moves.empty()) return false;
     const ReferenceLine& best = lines[0];
-    if (lines.size() < 2 || lines[1].moves.empty() || best.mateIn == 1) return true;
+    if (lines.size() < 2 || lines[1].moves.empty() || (best.Mates() && best.MateIn() == 1)) return true;
     if (best.Mates()) return !lines[1].Mates();
     return Gap(best, lines[1], mining.onlyMoveGap);
 }
@@ -188,9 +186,9 @@ public:
         bool mate = false;
         while (true) {
             const ReferenceLine best = lines[0];
-            puzzle.bestScores.push_back(best.Score());
-            puzzle.secondScores.push_back(lines.size() > 1 && !lines[1].moves.empty() ? lines[1].Score()
-                                                                                      : -ReferenceLine::mateScore);
+            puzzle.bestScores.push_back(best.score);
+            puzzle.secondScores.push_back(lines.size() > 1 && !lines[1].moves.empty() ? lines[1].score
+                                                                                      : -UciInfoLine::mateScore);
             moves.push_back(best.moves[0]);
             if (!Apply(board, best.moves[0]))
                 throw std::runtime_error("the reference's move " + best.moves[0] + " is illegal at " + fen);

@@ -116,7 +116,8 @@ PuzzleSetReport PuzzleSetWriter::Write(const PuzzleSetWriting& writing) {
         if (found.ply <= writing.openingPlies && static_cast<int>(found.gameStart.size()) == found.ply) {
             std::vector<std::string> line = found.gameStart;
             line.push_back(found.moves.front());
-            if (const std::string name = openings.NameOf(line); !name.empty()) puzzle.openingTags = OpeningNames::Tags(name);
+            if (const std::string name = openings.NameOf(line); !name.empty())
+                puzzle.openingTags = OpeningNames::Tags(name);
         }
         puzzles.push_back(std::move(puzzle));
     }

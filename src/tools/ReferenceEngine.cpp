@@ -1,20 +1,17 @@
-// Reading the engine protocol's "info" lines: the last report of each line at the depth
-// asked for, bound scores (from a search window that failed) skipped.
+// The last report of each line at the depth asked for; bound scores (from a search window
+// that failed) are skipped.
 #include "tools/ReferenceEngine.h"
 
 #include "tools/ArenaGame.h"
 
 #include <chrono>
-#include <sstream>
 #include <stdexcept>
 
 namespace Chess::Testing {
 
-int ReferenceLine::Score() const {
-    if (mateIn > 0) return mateScore - mateIn;
-    if (mateIn < 0) return -mateScore - mateIn;
-    return centipawns;
-}
+bool ReferenceLine::Mates() const { return score > UciInfoLine::mateScore - 1000; }
+
+int ReferenceLine::MateIn() const { return UciInfoLine::mateScore - score; }
 
 ReferenceEngine::ReferenceEngine(const ArenaEngine& engine, int lines) : name(engine.name), process(engine.command) {
     ArenaEngine withLines = engine;
@@ -35,28 +32,10 @@ std::vector<ReferenceLine> ReferenceEngine::Lines(const std::string& fen, const 
     const auto deadline = UciProcess::Clock::now() + std::chrono::minutes(10);
     while (const auto text = process.ReadLine(deadline)) {
         if (text->rfind("bestmove", 0) == 0) return lines;
-        std::istringstream words(*text);
-        std::string word;
-        int lineDepth = 0, index = 1;
-        bool scored = false, bound = false;
-        ReferenceLine line;
-        while (words >> word) {
-            if (word == "depth") words >> lineDepth;
-            else if (word == "multipv") words >> index;
-            else if (word == "lowerbound" || word == "upperbound") bound = true;
-            else if (word == "score") {
-                std::string kind;
-                int value = 0;
-                words >> kind >> value;
-                scored = kind == "cp" || kind == "mate";
-                (kind == "mate" ? line.mateIn : line.centipawns) = value;
-            } else if (word == "pv") {
-                for (std::string move; words >> move;) line.moves.push_back(move);
-            }
-        }
-        if (lineDepth != depth || !scored || bound || line.moves.empty() || index < 1) continue;
-        if (static_cast<std::size_t>(index) > lines.size()) lines.resize(index);
-        lines[index - 1] = line;
+        const std::optional<UciInfoLine> info = UciInfoLine::Parse(*text);
+        if (!info || info->depth != depth || info->multiPv < 1) continue;
+        if (static_cast<std::size_t>(info->multiPv) > lines.size()) lines.resize(info->multiPv);
+        lines[info->multiPv - 1] = {*info->score, info->line};
     }
     throw std::runtime_error(name + " did not answer at " + fen);
 }

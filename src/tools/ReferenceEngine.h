@@ -3,6 +3,7 @@
 #pragma once
 
 #include "tools/ArenaEngine.h"
+#include "tools/UciInfoLine.h"
 #include "uci/UciProcess.h"
 
 #include <string>
@@ -11,15 +12,11 @@
 namespace Chess::Testing {
 
 struct ReferenceLine {
-    static constexpr int mateScore = 30000;
-
-    int centipawns = 0;
-    int mateIn = 0;                  // moves to mate: above 0 the mover mates, below 0 the mover is mated
+    int score = 0;  // centipawns; a mate in n moves UciInfoLine::mateScore - n, mated in n its negative
     std::vector<std::string> moves;  // long algebraic notation, the first is the line's move
 
-    // One scale for both: a mate in n is mateScore - n, being mated in n is -mateScore + n.
-    int Score() const;
-    bool Mates() const { return mateIn > 0; }
+    bool Mates() const;
+    int MateIn() const;  // moves to mate when it Mates()
 };
 
 class ReferenceEngine {

@@ -25,7 +25,7 @@ namespace Chess::Testing {
 
 namespace {
 
-constexpr int mateScore = ReferenceLine::mateScore;
+constexpr int mateScore = UciInfoLine::mateScore;
 
 struct TopTwo {
     std::string first, second;  // in long algebraic notation; second empty with one legal move
@@ -38,11 +38,11 @@ TopTwo Analyse(ReferenceEngine& engine, const std::string& fen, int depth) {
     TopTwo result;
     if (!lines.empty() && !lines[0].moves.empty()) {
         result.first = lines[0].moves.front();
-        result.firstScore = lines[0].Score();
+        result.firstScore = lines[0].score;
     }
     if (lines.size() > 1 && !lines[1].moves.empty()) {
         result.second = lines[1].moves.front();
-        result.secondScore = lines[1].Score();
+        result.secondScore = lines[1].score;
     }
     return result;
 }

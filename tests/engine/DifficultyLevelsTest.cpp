@@ -19,19 +19,19 @@ const char* const shippedSettings = QUILLMATE_SOURCE_DIR "/assets/settings/AISet
 
 }  // namespace
 
-TEST(DifficultyLevels, EightLevelsFromBeginnerToMaster) {
+TEST(DifficultyLevels, TenLevelsFromBeginnerToGrandmaster) {
     const auto levels = DifficultyLevels::Load();
-    ASSERT_EQ(levels.size(), 8u);
+    ASSERT_EQ(levels.size(), 10u);
     EXPECT_EQ(levels.front().name, "Beginner");
-    EXPECT_EQ(levels.back().name, "Master");
+    EXPECT_EQ(levels.back().name, "Grandmaster");
     std::set<std::string> names;
     for (const auto& level : levels) names.insert(level.name);
     EXPECT_EQ(names.size(), levels.size()) << "every level has a name of its own";
     for (std::size_t i = 1; i < levels.size(); i++) {
         EXPECT_GT(levels[i].rating, levels[i - 1].rating) << levels[i].name << " is rated above " << levels[i - 1].name;
     }
-    EXPECT_EQ(DifficultyLevels::Named(levels, "Master"), &levels.back());
-    EXPECT_EQ(DifficultyLevels::Named(levels, "Grandmaster"), nullptr);
+    EXPECT_EQ(DifficultyLevels::Named(levels, "Grandmaster"), &levels.back());
+    EXPECT_EQ(DifficultyLevels::Named(levels, "World champion"), nullptr);
     EXPECT_EQ(&DifficultyLevels::Nearest(levels, 0), &levels.front());
     EXPECT_EQ(&DifficultyLevels::Nearest(levels, 4000), &levels.back());
 }

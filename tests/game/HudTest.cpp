@@ -101,6 +101,28 @@ TEST_F(Hud, PauseFreezesTheRunningClockAndResumeGoesOnFromThere) {
     EXPECT_NEAR(clocks().side(true).remaining, frozen - 1, 0.05);
 }
 
+TEST_F(Hud, AnAppInTheBackgroundStopsBothClocksUntilItIsBackAndLeavesAnOpenPauseAsItIs) {
+    Start(TenMinutes());
+    Seconds(1);
+    const double white = clocks().side(true).remaining;
+    t->parts.window->inBackground = true;
+    Seconds(2);
+    EXPECT_NEAR(clocks().side(true).remaining, white, 1e-3);
+    EXPECT_NEAR(clocks().side(false).remaining, 600, 1e-3);
+    t->parts.window->inBackground = false;
+    Seconds(1);
+    EXPECT_NEAR(clocks().side(true).remaining, white - 1, 0.05);
+    // Paused by the player, then away and back: still paused.
+    hud().pauseButton();
+    t->parts.window->inBackground = true;
+    Frames(2);
+    t->parts.window->inBackground = false;
+    Frames(2);
+    const double paused = clocks().side(true).remaining;
+    Seconds(1);
+    EXPECT_NEAR(clocks().side(true).remaining, paused, 1e-3);
+}
+
 TEST_F(Hud, EscapeOrBackPausesAGameInPlayAndLeavesAnOpenPauseAsItIs) {
     Start(TenMinutes());
     t->input->Stroke(platform::KeyCode::Escape);

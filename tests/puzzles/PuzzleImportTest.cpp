@@ -1,8 +1,7 @@
 // The importer over the reader corpus put together in one file (as a player's download might
 // mix good and bad lines), and over input a file should never hold.
-#include "puzzles/PuzzleImport.h"
-
 #include "puzzles/PuzzleCsv.h"
+#include "puzzles/PuzzleImport.h"
 
 #include <filesystem>
 #include <fstream>
@@ -35,7 +34,8 @@ TEST(PuzzleImport, CountsEveryLineOfTheCorpus) {
     }
     std::set<std::string> ids;
     std::istringstream in(all);
-    const PuzzleImportCounts counts = PuzzleImport::Read(in, [&](Puzzle&& puzzle) { return ids.insert(puzzle.id).second; });
+    const PuzzleImportCounts counts =
+        PuzzleImport::Read(in, [&](Puzzle&& puzzle) { return ids.insert(puzzle.id).second; });
     EXPECT_EQ(counts.read, goodLines);
     EXPECT_EQ(counts.unreadable, badLines);
     EXPECT_EQ(counts.illegal, illegalLines);
@@ -48,7 +48,8 @@ TEST(PuzzleImport, PuzzlesAlreadyThereAndTheSummary) {
     const std::string line = "a1,6k1/2p5/8/8/3Q4/8/8/K7 b - - 0 1,c7c5 d4d2,900,80,0,0,,,\n";
     std::istringstream in(std::string(PuzzleCsv::header) + "\n" + line + "\n" + line + "bad line\n");
     std::set<std::string> ids;
-    const PuzzleImportCounts counts = PuzzleImport::Read(in, [&](Puzzle&& puzzle) { return ids.insert(puzzle.id).second; });
+    const PuzzleImportCounts counts =
+        PuzzleImport::Read(in, [&](Puzzle&& puzzle) { return ids.insert(puzzle.id).second; });
     EXPECT_EQ(counts.read, 1u);
     EXPECT_EQ(counts.known, 1u);
     EXPECT_EQ(counts.unreadable, 1u);
@@ -64,8 +65,8 @@ TEST(PuzzleImport, ALineWithoutEndIsReadOnlyAsFarAsAPuzzleCanBe) {
     text += "\na1,6k1/2p5/8/8/3Q4/8/8/K7 b - - 0 1,c7c5 d4d2,900,80,0,0,,,";
     std::istringstream in(text);
     std::size_t progressed = 0;
-    const PuzzleImportCounts counts =
-        PuzzleImport::Read(in, [](Puzzle&&) { return true; }, [&](std::size_t) { progressed++; });
+    const PuzzleImportCounts counts = PuzzleImport::Read(
+        in, [](Puzzle&&) { return true; }, [&](std::size_t) { progressed++; });
     EXPECT_EQ(counts.unreadable, 1u);
     EXPECT_EQ(counts.read, 1u);
     EXPECT_EQ(progressed, 0u);  // two lines are not a hundred thousand
@@ -76,7 +77,8 @@ TEST(PuzzleImport, ProgressEveryHundredThousandLines) {
     for (int i = 0; i < 250000; i++) text += "\n";
     std::istringstream in(text);
     std::vector<std::size_t> heard;
-    PuzzleImport::Read(in, [](Puzzle&&) { return true; }, [&](std::size_t lines) { heard.push_back(lines); });
+    PuzzleImport::Read(
+        in, [](Puzzle&&) { return true; }, [&](std::size_t lines) { heard.push_back(lines); });
     EXPECT_EQ(heard, (std::vector<std::size_t>{100000, 200000}));
 }
 

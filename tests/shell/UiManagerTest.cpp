@@ -235,7 +235,7 @@ TEST_F(Menu, AgainstTheComputerItsLevelIsChosenInThePanelAndKept) {
     Tap("levelDown");
     EXPECT_EQ(choices::ComputerLevel::Current().name, "Beginner");
     for (int i = 0; i < 12; i++) Tap("levelUp");
-    EXPECT_EQ(Ui().levelText->text, "Master") << "the steps stop at the strongest level";
+    EXPECT_EQ(Ui().levelText->text, "Grandmaster") << "the steps stop at the strongest level";
     EXPECT_FALSE(Ui().levelUp->interactable);
     Tap("StartGame");
     Frames(1);
@@ -248,7 +248,7 @@ TEST_F(Menu, AgainstTheComputerItsLevelIsChosenInThePanelAndKept) {
     Frames(2);
     Choose(false, true, true);
     Tap("StartBtn");
-    EXPECT_EQ(Ui().levelText->text, "Master");
+    EXPECT_EQ(Ui().levelText->text, "Grandmaster");
     Tap("backBtn");
     Tap("Two players not chosen");
     Tap("StartBtn");
@@ -291,6 +291,19 @@ TEST_F(Menu, ANameFieldTakesSixteenCharactersAndNoMore) {
     input->TypeText("<");
     Frames(1);
     EXPECT_EQ(Field(1).text(), "Anastasia-Maria-") << "refused, not replaced";
+}
+
+TEST_F(Menu, TheSettingsSayHowABrowserKeepsTheGamesAndNothingWhereThePlatformCannotTell) {
+    const auto line = [&] { return platform::GameObject::Find("StorageLine")->GetComponent<platform::Label>()->text; };
+    Tap("SettingBtn");
+    Frames(2);
+    EXPECT_EQ(line(), "") << "the desktop keeps its files on its own disk";
+    parts.window->storage = {true, 0.25 * 1024 * 1024, 2048.0 * 1024 * 1024, false};
+    Seconds(1.2f);
+    EXPECT_EQ(line(), "Saved in this browser: 0.2 MB of 2.0 GB. The browser may clear it when space runs short.");
+    parts.window->storage = {true, 12.5 * 1024 * 1024, 0, true};
+    Seconds(1.2f);
+    EXPECT_EQ(line(), "Saved in this browser: 12 MB. Kept for good.");
 }
 
 TEST_F(Menu, TheSettingsSwitchesChangeTheirLooksAndWhatTheySwitch) {

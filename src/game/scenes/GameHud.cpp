@@ -167,6 +167,7 @@ GameHud BuildGameHud(const HudPictures& art, const Seats& seats, bool clockShown
     BuildInfoPanel(root, ui);
     built.checkmatePanel = &BuildCheckmatePanel(root);
     built.promotionChooser = &BuildPromotionChooser(host, root, art);
+    built.promotionChooser->putsAway = ui.infoPanel;
     built.gameOver = &BuildGameOverPanel(host, root, art, ui);
     BuildPausePanel(root, ui);
     return built;

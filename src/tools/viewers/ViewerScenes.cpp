@@ -112,8 +112,9 @@ void BuildBookViewerPanels(BookViewerBase& viewer, const std::string& title, con
         if (!shown->book) {
             bookLines->text = "No book: " + shown->bookProblem;
         } else {
-            bookLines->text =
-                BookMovesText::Lines(*shown->book, shown->board, portrait ? 9 : 10, portrait ? "     " : "\n");
+            const Book none;
+            bookLines->text = BookMovesText::Lines(*shown->book, shown->computerBook ? *shown->computerBook : none,
+                                                   shown->board, portrait ? 9 : 10, portrait ? "     " : "\n");
         }
     };
     viewer.onPositionChanged.Add(refresh);
@@ -130,6 +131,7 @@ void BuildBookViewerScene(platform::Scene& scene) {
     BookViewer& viewer = platform::GameObject::Create("Book Viewer").AddComponent<BookViewer>();
     viewer.boardUI = board.boardUI;
     viewer.book = LoadShippedBook(viewer.bookProblem);
+    if (viewer.book) viewer.computerBook = BookViewerBase::LoadComputerBook();
     BuildBookViewerPanels(viewer, "Book viewer", "Drag or tap the pieces of either side");
 }
 
