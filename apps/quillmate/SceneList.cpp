@@ -5,6 +5,7 @@
 #include "game/scenes/AnalysisScene.h"
 #include "game/scenes/Game2DScenes.h"
 #include "game/scenes/Game3DScenes.h"
+#include "game/scenes/PuzzleScene.h"
 #include "shell/scenes/DeveloperPanel.h"
 #include "shell/scenes/MenuScene.h"
 #include "shell/scenes/SceneAds.h"
@@ -52,6 +53,7 @@ std::vector<platform::SceneDefinition> BuildList(const GameSceneOptions& game) {
         Tool("Analysis", BuildAnalysisScene),
         Tool("BoardPlus", BuildBoardPlus),
         Tool("BookViewer3D", Chess::BuildBookViewer3DScene),
+        {"Puzzles", BuildPuzzleScene},
     };
 }
 

@@ -11,6 +11,7 @@ namespace choices {
 const char* const kUsage =
     "usage: quillmate [--scene NAME|INDEX] [--window WxH] [--headless] [--frames N]\n"
     "                 [--screenshot FILE.png] [--black] [--clock] [--fen FEN]\n"
+    "       quillmate --import-puzzles FILE.csv\n"
     "\n"
     "  --scene NAME|INDEX     scene to start in (default 0, the menu)\n"
     "  --window WxH           window size in pixels (default 1280x720, at least 160x160)\n"
@@ -21,7 +22,11 @@ const char* const kUsage =
     "  --black                player 1 plays black (a game scene started directly)\n"
     "  --clock                ten minutes a side instead of no clock\n"
     "  --fen FEN              start the game from this position (quoted, or its fields\n"
-    "                         as separate words)\n";
+    "                         as separate words)\n"
+    "  --import-puzzles FILE  add the puzzles of a file in the public puzzle layout\n"
+    "                         (PuzzleId,FEN,Moves,Rating,...) to the player's puzzles; lines\n"
+    "                         that do not read or whose moves are illegal are counted and\n"
+    "                         left out\n";
 
 namespace {
 
@@ -111,6 +116,9 @@ LaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments) {
             value();  // its first field, or the error that there is none
             options.fen = GatherFen(arguments, i);
             CheckFen(options.fen);
+        } else if (option == "--import-puzzles") {
+            options.importPuzzles = value();
+            if (options.importPuzzles.empty()) throw std::invalid_argument("--import-puzzles needs a file");
         } else if (option == "--help" || option == "-h") {
             options.help = true;
         } else {

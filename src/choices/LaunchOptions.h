@@ -20,9 +20,10 @@ struct LaunchOptions {
     int height = 720;
     bool help = false;
     // The choices the menu would make, for a game scene started directly.
-    bool black = false;       // player 1 plays black
-    bool tenMinutes = false;  // ten minutes a side instead of no clock
-    std::string fen;          // the position the game starts from; empty: the usual start
+    bool black = false;         // player 1 plays black
+    bool tenMinutes = false;    // ten minutes a side instead of no clock
+    std::string fen;            // the position the game starts from; empty: the usual start
+    std::string importPuzzles;  // a puzzle file in the public layout to add to the player's puzzles
 };
 
 // Throws std::invalid_argument naming the option that is wrong (a FEN that cannot be read, or

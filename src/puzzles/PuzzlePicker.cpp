@@ -34,5 +34,6 @@ int PuzzlePicker::Rising(const std::vector<Puzzle>& puzzles, const std::set<std:
 }
 
 bool PuzzlePicker::RoundOver(const std::vector<Puzzle>& puzzles, const std::set<std::string>& seen) {
-    return std::all_of(puzzles.begin(), puzzles.end(), [&](const Puzzle& puzzle) { return seen.count(puzzle.id) != 0; });
+    return std::all_of(puzzles.begin(), puzzles.end(),
+                       [&](const Puzzle& puzzle) { return seen.count(puzzle.id) != 0; });
 }

@@ -86,6 +86,4 @@ PuzzleProgress PuzzleProgress::FromJson(const std::string& text) {
     return progress;
 }
 
-bool operator==(const PuzzleProgress& a, const PuzzleProgress& b) {
-    return a.ToJson() == b.ToJson();
-}
+bool operator==(const PuzzleProgress& a, const PuzzleProgress& b) { return a.ToJson() == b.ToJson(); }

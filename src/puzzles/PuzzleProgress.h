@@ -31,11 +31,11 @@ public:
     Glicko2::Rating rating{startRating, startDeviation, 0.06};
     std::deque<Entry> history;  // oldest first
     std::set<std::string> seen;
-    int streak = 0;            // puzzles solved in a row in the streak under way
-    int streakRating = 0;      // the last streak puzzle's rating
+    int streak = 0;        // puzzles solved in a row in the streak under way
+    int streakRating = 0;  // the last streak puzzle's rating
     int bestStreak = 0;
     std::string mode = "rated";  // rated, theme, streak, mistakes
-    std::string theme;         // a PracticeTheme id
+    std::string theme;           // a PracticeTheme id
 
     int Rating() const;
     // A first try at a puzzle: rated ones move the rating. Returns the change (0 unrated).

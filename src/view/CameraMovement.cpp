@@ -95,3 +95,10 @@ void CameraMovement::SetCamPos() {
     platform::Camera* camera = mainCamera ? mainCamera.get() : platform::Camera::main();
     if (camera) camera->transform().SetPosition({0, 0, -distanceBetweenCameraAndTarget});
 }
+
+void CameraMovement::FaceSide(bool white) {
+    tick = white;
+    const float side = white ? 0.0f : 180.0f;
+    rotY = side;
+    swipeDirection.x = side;
+}

@@ -1,8 +1,7 @@
 // A go at a puzzle as the screen plays it: the opponent's move, right and wrong tries, the
 // replies, hints, the solution, and what the first try counts as.
-#include "puzzles/PuzzleAttempt.h"
-
 #include "notation/LongAlgebraicNotation.h"
+#include "puzzles/PuzzleAttempt.h"
 #include "puzzles/PuzzleCsv.h"
 
 #include <gtest/gtest.h>

@@ -57,7 +57,9 @@ TEST(PuzzlePicker, AThemeUsedUpIsGivenAgainAndAThemeWithoutPuzzlesGivesNone) {
     const int again = PuzzlePicker::NearRating(puzzles, forks, seen, 1500, random);
     ASSERT_GE(again, 0);
     EXPECT_TRUE(puzzles[again].HasTheme("fork"));
-    EXPECT_EQ(PuzzlePicker::NearRating(puzzles, [](const Puzzle& p) { return p.HasTheme("pin"); }, seen, 1500, random), -1);
+    EXPECT_EQ(PuzzlePicker::NearRating(
+                  puzzles, [](const Puzzle& p) { return p.HasTheme("pin"); }, seen, 1500, random),
+              -1);
 }
 
 TEST(PuzzlePicker, AStreakClimbs) {

@@ -33,7 +33,8 @@ TEST(PuzzleProgress, RatedFirstTriesMoveTheRatingAndUnratedOnesDoNot) {
 
 TEST(PuzzleProgress, KeepsTheLastTwoHundred) {
     PuzzleProgress progress;
-    for (int i = 0; i < 250; i++) progress.Record(Rated(std::string("p").append(std::to_string(i)), 1500), i % 2 == 0, true);
+    for (int i = 0; i < 250; i++)
+        progress.Record(Rated(std::string("p").append(std::to_string(i)), 1500), i % 2 == 0, true);
     ASSERT_EQ(progress.history.size(), PuzzleProgress::historyLength);
     EXPECT_EQ(progress.history.front().id, "p50");
     EXPECT_EQ(progress.history.back().id, "p249");
