@@ -65,15 +65,12 @@ std::string StatusLine(const PuzzleManager& manager, platform::Color& colour) {
             }
             return "No puzzle for this choice: pick another theme.";
         case Stage::Waiting:
-        case Stage::OpponentMoving:
-            return attempt ? Side(!attempt->SolverIsWhite()) + " moves first. Watch." : "";
+        case Stage::OpponentMoving: return attempt ? Side(!attempt->SolverIsWhite()) + " moves first. Watch." : "";
         case Stage::PlayerToMove:
             if (attempt->HintLevel() == 1) return "Hint: move the marked piece.";
             if (attempt->HintLevel() == 2) return "Hint: play the marked move.";
             return "Your turn: find the best move for " + Side(attempt->SolverIsWhite()) + ".";
-        case Stage::ShowingWrongMove:
-            colour = kBad;
-            return "Not this move. It is taken back: try again.";
+        case Stage::ShowingWrongMove: colour = kBad; return "Not this move. It is taken back: try again.";
         case Stage::Replying:
             if (manager.solutionShown()) return "The solution.";
             colour = kGood;
@@ -140,7 +137,8 @@ void PuzzleHud::Show(const PuzzleManager& manager) {
         if (puzzle) {
             // One line across the top band when upright, two in the narrow column otherwise.
             const bool portrait = layout && layout->portrait();
-            body += " \u00B7 " + std::to_string(puzzle->SolverMoves()) + (puzzle->SolverMoves() == 1 ? " move" : " moves");
+            body +=
+                " \u00B7 " + std::to_string(puzzle->SolverMoves()) + (puzzle->SolverMoves() == 1 ? " move" : " moves");
             body += (portrait ? " \u00B7 rated " : "\nRated ") + std::to_string(puzzle->rating);
             if (over) {
                 const std::string themes = ThemeNames(*puzzle);
@@ -161,7 +159,8 @@ void PuzzleHud::Show(const PuzzleManager& manager) {
     Enable(analyse.get(), puzzle && over);
     Enable(next.get(), true);
     Emphasise(next.get(), stage == Stage::Solved || stage == Stage::NoPuzzle);
-    for (std::size_t i = 0; i < modes.size(); i++) Emphasise(modes[i].get(), static_cast<int>(i) == static_cast<int>(manager.mode()));
+    for (std::size_t i = 0; i < modes.size(); i++)
+        Emphasise(modes[i].get(), static_cast<int>(i) == static_cast<int>(manager.mode()));
 }
 
 void PuzzleHud::ShowHistory(const PuzzleProgress& progress, int page) {

@@ -43,8 +43,9 @@ void MoveAside(const fs::path& path, const std::string& why) {
     }
     std::error_code error;
     fs::rename(path, bad, error);
-    platform::LogError(path.string() + " does not read (" + why + ")" +
-                       (error ? "; it could not be moved aside: " + error.message() : "; it is kept as " + bad.string()));
+    platform::LogError(
+        path.string() + " does not read (" + why + ")" +
+        (error ? "; it could not be moved aside: " + error.message() : "; it is kept as " + bad.string()));
 }
 
 // The puzzles of a file, each id once; a file with a line that does not read is moved aside
@@ -98,6 +99,9 @@ std::string PuzzleLibrary::ShippedSet() { return std::string(QUILLMATE_ASSET_DIR
 
 fs::path PuzzleLibrary::Folder() { return platform::DataFolder::Path() / "puzzles"; }
 
+PuzzleLibrary::PuzzleLibrary(std::vector<Puzzle> puzzles, std::vector<Puzzle> mistakes, PuzzleProgress progress)
+    : puzzles(std::move(puzzles)), mistakes(std::move(mistakes)), progress(std::move(progress)) {}
+
 PuzzleLibrary PuzzleLibrary::Load() {
     PuzzleLibrary library;
     std::unordered_set<std::string> ids;
@@ -109,7 +113,8 @@ PuzzleLibrary PuzzleLibrary::Load() {
         return true;
     });
     if (counts.unreadable + counts.illegal > 0) {
-        platform::LogError("the puzzle set " + ShippedSet() + ": " + counts.Summary() + ", " + counts.firstProblems.front());
+        platform::LogError("the puzzle set " + ShippedSet() + ": " + counts.Summary() + ", " +
+                           counts.firstProblems.front());
     }
     for (Puzzle& puzzle : ReadPuzzles(ImportedFile(), ids, mostImported)) library.puzzles.push_back(std::move(puzzle));
     library.mistakes = ReadPuzzles(MistakesFile(), ids, mostMistakes);

@@ -27,6 +27,8 @@ public:
 
     // Reads the shipped set and the player's files.
     static PuzzleLibrary Load();
+    // A library of these puzzles (the player's record is still kept in the data folder).
+    PuzzleLibrary(std::vector<Puzzle> puzzles, std::vector<Puzzle> mistakes, PuzzleProgress progress);
 
     // The shipped and the imported puzzles, which the rated modes draw from.
     const std::vector<Puzzle>& Puzzles() const { return puzzles; }
@@ -51,6 +53,8 @@ public:
     static ImportResult Import(const std::string& path, const std::function<void(std::size_t)>& progress = {});
 
 private:
+    PuzzleLibrary() = default;
+
     std::vector<Puzzle> puzzles;
     std::vector<Puzzle> mistakes;
     PuzzleProgress progress;

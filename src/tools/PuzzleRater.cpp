@@ -12,6 +12,7 @@
 #include "tools/MinedPuzzle.h"
 #include "tools/PuzzleResults.h"
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -32,10 +33,22 @@ std::uint64_t Fingerprint(const std::string& text) {
     return hash;
 }
 
+bool ChoosesAtRandom(const AISettings& settings) {
+    return settings.moveChoiceMargin > 0 || settings.hopeChessPercent > 0 || settings.capturesOnlyPercent > 0 ||
+           settings.humanChoiceSpread > 0;
+}
+
+// The threads a level searches with, at most `most` (a level's 0 is one per core).
+int ThreadsOf(const AISettings& settings, int most) {
+    const int wanted = settings.threads > 0 ? settings.threads : static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(wanted, 1, std::max(1, most));
+}
+
 class LevelPlayer {
 public:
-    explicit LevelPlayer(const std::string& settingsPath) {
+    LevelPlayer(const std::string& settingsPath, int threads) {
         settings.LoadFromFile(settingsPath);
+        settings.threads = threads;
         engine = std::make_unique<EngineService>(board, settings, settings.TranspositionTableEntries());
     }
 
@@ -96,6 +109,11 @@ void PuzzleRater::Rate(const PuzzleRating& rating, const std::function<void(cons
         }
         progress(level.name + " (" + std::to_string(level.rating) + "): " + std::to_string(toTry.size()) +
                  " puzzles to try, " + std::to_string(done.back().size()) + " tried before");
+        AISettings settings;
+        settings.LoadFromFile(level.path);
+        const int tries = ChoosesAtRandom(settings) ? rating.tries : 1;
+        const int threads = ThreadsOf(settings, rating.concurrency);
+        const int workerCount = std::max(1, rating.concurrency / threads);
         std::ofstream out(file, std::ios::app);
         if (!out) throw std::runtime_error("cannot write " + file);
         std::mutex mutex;
@@ -104,16 +122,15 @@ void PuzzleRater::Rate(const PuzzleRating& rating, const std::function<void(cons
         std::exception_ptr failure;
         const auto work = [&] {
             try {
-                LevelPlayer player(level.path);
+                LevelPlayer player(level.path, threads);
                 for (std::size_t i = next++; i < toTry.size(); i = next++) {
                     const MinedPuzzle& puzzle = *toTry[i];
                     int solves = 0;
-                    for (int attempt = 0; attempt < rating.tries; attempt++) solves += player.Solves(puzzle, attempt);
+                    for (int attempt = 0; attempt < tries; attempt++) solves += player.Solves(puzzle, attempt);
                     std::lock_guard lock(mutex);
-                    out << std::hex << puzzle.key << std::dec << '\t' << solves << '\t' << rating.tries << '\n'
-                        << std::flush;
-                    done.back()[puzzle.key] = {solves, rating.tries};
-                    solved += solves == rating.tries;
+                    out << std::hex << puzzle.key << std::dec << '\t' << solves << '\t' << tries << '\n' << std::flush;
+                    done.back()[puzzle.key] = {solves, tries};
+                    solved += solves == tries;
                     if (++finished % 500 == 0) {
                         progress("  " + std::to_string(finished) + " of " + std::to_string(toTry.size()) + ", " +
                                  std::to_string(solved) + " solved every time");
@@ -126,7 +143,7 @@ void PuzzleRater::Rate(const PuzzleRating& rating, const std::function<void(cons
             }
         };
         std::vector<std::thread> workers;
-        for (int t = 0; t < std::max(1, rating.concurrency); t++) workers.emplace_back(work);
+        for (int t = 0; t < workerCount; t++) workers.emplace_back(work);
         for (std::thread& thread : workers) thread.join();
         if (failure) std::rethrow_exception(failure);
         progress("  " + level.name + ": " + std::to_string(solved) + " of " + std::to_string(finished) +

@@ -1,6 +1,8 @@
 // Has each of the computer's levels try each mined puzzle at its own settings (its search,
 // its node budget or time, its choice among near moves): a level solves a puzzle when it
-// finds every solver move in turn (any mate at the last). Levels go from the weakest up; a
+// finds every solver move in turn (any mate at the last). A level that chooses at random
+// tries each puzzle `tries` times, one that does not once; a level searching with several
+// threads gets at most `concurrency` of them, and tries fewer puzzles at once. Levels go from the weakest up; a
 // puzzle that two levels in a row solved every time is not tried by the stronger ones (the
 // set's rating counts them as solving it). Results go to one file per level, named after the
 // level's file and a fingerprint of its settings, so a stopped run goes on where it stopped and

@@ -69,7 +69,9 @@ Placement Right(float top, float height) { return {{1, 1}, {-kM, -top}, {kW, hei
 Placement RightFromBottom(float bottom, float x, float width) {
     return {{1, 0}, {-kM - x, bottom}, {width, kH}, {1, 0}};
 }
-Placement Top(float x, float top, float width, float height) { return {{0, 1}, {kPm + x, -top}, {width, height}, {0, 1}}; }
+Placement Top(float x, float top, float width, float height) {
+    return {{0, 1}, {kPm + x, -top}, {width, height}, {0, 1}};
+}
 Placement Bottom(float x, float bottom, float width) { return {{0, 0}, {kPm + x, bottom}, {width, kH}, {0, 0}}; }
 
 bool WantsBoard3D() { return platform::Preferences::GetString(kBoardPreference) == "3D"; }
@@ -130,7 +132,8 @@ void BuildRatingCard(OrientedLayout& layout, PuzzleHud& hud) {
     layout.Add(hud::PlaceOf(card), Left(SideHud::belowWayBack, kRatingCard), Top(0, 144, 400, 160));
     Transform& inside = card.transform();
     hud.ratingCaption = &hud::Text(inside, "Caption", "", SideHud::bodySize, TextAnchor::UpperLeft, hud::kQuietText);
-    hud::PlaceOf(*hud.ratingCaption).Place({0, 1}, {1, 1}, {SideHud::padding, -16}, {-2 * SideHud::padding, 44}, {0, 1});
+    hud::PlaceOf(*hud.ratingCaption)
+        .Place({0, 1}, {1, 1}, {SideHud::padding, -16}, {-2 * SideHud::padding, 44}, {0, 1});
     hud.ratingValue = &hud::Text(inside, "Value", "", hud::kTitleSize, TextAnchor::LowerLeft);
     hud::PlaceOf(*hud.ratingValue).Place({0, 0}, {0, 0}, {SideHud::padding, 14}, {200, 90}, {0, 0});
     hud.ratingChange = &hud::Text(inside, "Change", "", hud::kButtonText, TextAnchor::LowerRight, hud::kQuietText);
@@ -155,7 +158,8 @@ void BuildThemePanel(OrientedLayout& layout, PuzzleHud& hud, const Ref<PuzzleMan
                {{0.5f, 0.5f}, {0, 0}, {kPortraitWidth, 1640}, {0.5f, 0.5f}});
     hud.themePanel = panel;
     const Ref<platform::GameObject> shown(panel);
-    Label& heading = hud::Text(card.transform(), "Heading", "Practise a theme", SideHud::headingSize, TextAnchor::UpperLeft);
+    Label& heading =
+        hud::Text(card.transform(), "Heading", "Practise a theme", SideHud::headingSize, TextAnchor::UpperLeft);
     layout.Add(hud::PlaceOf(heading), {{0, 1}, {40, -28}, {900, 60}, {0, 1}}, {{0, 1}, {32, -28}, {900, 60}, {0, 1}});
 
     std::vector<std::pair<std::string, std::string>> entries;
@@ -221,7 +225,8 @@ public:
     Ref<PuzzleHud> hud;
     void Update() override {
         if (!platform::Input::GetKeyDown(platform::KeyCode::Escape)) return;
-        for (platform::GameObject* panel : {hud ? hud->themePanel.get() : nullptr, hud ? hud->historyPanel.get() : nullptr}) {
+        for (platform::GameObject* panel :
+             {hud ? hud->themePanel.get() : nullptr, hud ? hud->historyPanel.get() : nullptr}) {
             if (panel && panel->activeSelf()) {
                 panel->SetActive(false);
                 return;
@@ -260,7 +265,8 @@ void BuildPuzzleScene(platform::Scene& scene) {
     };
 
     Button& menu = hud::MakeButton(root, "Menu", "\u2190 Menu", WayBackCorner::size);
-    layout.Add(hud::PlaceOf(menu), {{0, 1}, {WayBackCorner::inset.x, -WayBackCorner::inset.y}, WayBackCorner::size, {0, 1}},
+    layout.Add(hud::PlaceOf(menu),
+               {{0, 1}, {WayBackCorner::inset.x, -WayBackCorner::inset.y}, WayBackCorner::size, {0, 1}},
                Top(0, kPm, 200, kH));
     menu.onClick.Add([] { platform::SceneManager::LoadScene(GameScenes::menuIndex); });
 
@@ -299,14 +305,15 @@ void BuildPuzzleScene(platform::Scene& scene) {
         Placement portrait;
     } actions[] = {
         {"Hint", &PuzzleHud::hint, &PuzzleManager::Hint, Bottom(0, kPm + kH + 12, kQuarter)},
-        {"Solution", &PuzzleHud::solution, &PuzzleManager::ShowSolution, Bottom(kQuarter + 12, kPm + kH + 12, kQuarter)},
+        {"Solution", &PuzzleHud::solution, &PuzzleManager::ShowSolution,
+         Bottom(kQuarter + 12, kPm + kH + 12, kQuarter)},
         {"Retry", &PuzzleHud::retry, &PuzzleManager::Retry, Bottom(2 * (kQuarter + 12), kPm + kH + 12, kQuarter)},
         {"Analyse", &PuzzleHud::analyse, &PuzzleManager::Analyse, Bottom(3 * (kQuarter + 12), kPm + kH + 12, kQuarter)},
         {"Next", &PuzzleHud::next, &PuzzleManager::Next, Bottom(2 * (kQuarter + 12), kPm, 2 * kQuarter + 12)},
     };
     for (int i = 0; i < 5; i++) {
-        Button& button = PlacedButton(layout, actions[i].caption, Right(actionsTop + static_cast<float>(i) * (kH + kGap), kH),
-                                      actions[i].portrait);
+        Button& button = PlacedButton(layout, actions[i].caption,
+                                      Right(actionsTop + static_cast<float>(i) * (kH + kGap), kH), actions[i].portrait);
         hud.*actions[i].slot = &button;
         const auto action = actions[i].action;
         button.onClick.Add([controller, action] {
@@ -315,7 +322,8 @@ void BuildPuzzleScene(platform::Scene& scene) {
     }
 
     const float half = (kW - kGap) / 2;
-    Button& history = PlacedButton(layout, "History", RightFromBottom(kEdge, half + kGap, half), Bottom(0, kPm, kQuarter));
+    Button& history =
+        PlacedButton(layout, "History", RightFromBottom(kEdge, half + kGap, half), Bottom(0, kPm, kQuarter));
     const Ref<PuzzleHud> shown(hud);
     history.onClick.Add([shown, controller] {
         if (shown && controller) shown->ShowHistory(controller->puzzles().Progress(), 0);
