@@ -2,6 +2,7 @@
 // scenes get a way back to the menu, which opens them from its developer page.
 #include "SceneList.h"
 
+#include "choices/GameScenes.h"
 #include "game/scenes/AnalysisScene.h"
 #include "game/scenes/Game2DScenes.h"
 #include "game/scenes/Game3DScenes.h"
@@ -46,6 +47,7 @@ std::vector<platform::SceneDefinition> BuildList(const GameSceneOptions& game) {
         Game("Ai3D", [game](platform::Scene& scene) { BuildAi3DScene(scene, game); }),
         Game("Human2D", [game](platform::Scene& scene) { BuildHuman2DScene(scene, game); }),
         Game("Ai2D", [game](platform::Scene& scene) { BuildAi2DScene(scene, game); }),
+        {GameScenes::puzzles, BuildPuzzleScene},
         Tool("Perft", Chess::Testing::Scenes::BuildPerftScene),
         Tool("TileBoard", tileboard::BuildTileBoardScene),
         Tool("BookViewer", Chess::BuildBookViewerScene),
@@ -53,7 +55,6 @@ std::vector<platform::SceneDefinition> BuildList(const GameSceneOptions& game) {
         Tool("Analysis", BuildAnalysisScene),
         Tool("BoardPlus", BuildBoardPlus),
         Tool("BookViewer3D", Chess::BuildBookViewer3DScene),
-        {"Puzzles", BuildPuzzleScene},
     };
 }
 

@@ -122,6 +122,8 @@ PuzzleLibrary PuzzleLibrary::Load() {
     return library;
 }
 
+PuzzleProgress PuzzleLibrary::KeptProgress() { return ReadProgress(); }
+
 void PuzzleLibrary::SaveProgress() const { WriteWhole(ProgressFile(), progress.ToJson()); }
 
 std::size_t PuzzleLibrary::AddMistakes(const std::vector<Puzzle>& found) {

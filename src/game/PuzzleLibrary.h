@@ -27,6 +27,8 @@ public:
 
     // Reads the shipped set and the player's files.
     static PuzzleLibrary Load();
+    // The player's puzzle record alone (the menu shows its rating), as Load reads it.
+    static PuzzleProgress KeptProgress();
     // A library of these puzzles (the player's record is still kept in the data folder).
     PuzzleLibrary(std::vector<Puzzle> puzzles, std::vector<Puzzle> mistakes, PuzzleProgress progress);
 

@@ -24,6 +24,7 @@
 #include "shell/scenes/MenuPictures.h"
 #include "shell/scenes/NativeAdCard.h"
 #include "shell/scenes/PlayerPanel.h"
+#include "shell/scenes/PuzzlesButton.h"
 #include "shell/scenes/RulesPanel.h"
 #include "shell/scenes/SceneAds.h"
 #include "shell/scenes/SettingsPanel.h"
@@ -80,6 +81,7 @@ struct TopButtons {
     Button* shop;
     Button* share;
     Button* settings;
+    float rowWidth;  // held sideways, from the screen's right edge less the margin
 };
 
 // Held sideways the four stand at the top right; upright, in a row under the title.
@@ -106,7 +108,7 @@ TopButtons TopBar(Transform& canvas) {
         x += buttons[i].width + kGap;
         made[i] = &button;
     }
-    return {made[0], made[1], made[2], made[3]};
+    return {made[0], made[1], made[2], made[3], 60 + row};
 }
 
 }  // namespace
@@ -139,6 +141,7 @@ void BuildMenuScene(platform::Scene& /*scene*/, const MenuArt& art) {
     LoadingPanel::Build(root, menu);
 
     const Ref<UiManager> self(menu);
+    PuzzlesButton::Build(root, self, top.rowWidth + 20);
     menu.onDestroyBanner.Add([] {
         if (BannerAdManager::instance) BannerAdManager::instance->DestroyAd();
     });
