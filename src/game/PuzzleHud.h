@@ -8,6 +8,7 @@
 #include "platform/object/Ref.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -30,6 +31,8 @@ public:
     // In PuzzleManager::Mode's order: rated, themes, streak, your mistakes.
     std::vector<platform::Ref<platform::Button>> modes;
     platform::Ref<platform::GameObject> themePanel;
+    // The themes panel's buttons by theme ("" for every theme): the one practised is marked.
+    std::vector<std::pair<std::string, platform::Ref<platform::Button>>> themes;
     platform::Ref<platform::GameObject> historyPanel;
     platform::Ref<platform::Label> historyText, historyPage;
     // The layout the HUD stands in: the puzzle's card is written for its arrangement.

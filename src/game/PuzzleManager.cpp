@@ -147,7 +147,10 @@ void PuzzleManager::StartTurn() {
 void PuzzleManager::Show(Move move, bool slide) {
     shown = tries->Position();
     lastShownMove = move;
-    if (view) view->OnMoveMade(shown, move, slide);
+    if (!view) return;
+    // The marks of the selection and of a hint go as the move starts to slide.
+    view->ResetSquareColours(false);
+    view->OnMoveMade(shown, move, slide);
 }
 
 void PuzzleManager::Redraw() {
@@ -186,6 +189,7 @@ Routine PuzzleManager::TakeBackWrongMove() {
     tries->TakeBackWrongMove();
     lastShownMove = lastOpponentMove;
     Redraw();
+    ShowHint();
     StartTurn();
 }
 
@@ -205,16 +209,20 @@ void PuzzleManager::RecordFirstTry() {
 
 void PuzzleManager::Hint() {
     if (currentStage != Stage::PlayerToMove || !tries) return;
-    const int level = tries->UseHint();
+    tries->UseHint();
     RecordFirstTry();
-    const Move move = tries->ExpectedMove();
-    if (view && level > 0) {
-        if (human) human->CancelPieceSelection();
-        view->ResetSquareColours(true);
-        view->SelectSquare(BoardRepresentation::CoordFromIndex(move.StartSquare()));
-        if (level > 1) view->SelectSquare(BoardRepresentation::CoordFromIndex(move.TargetSquare()));
-    }
+    if (human) human->CancelPieceSelection();
+    ShowHint();
     TellHud();
+}
+
+void PuzzleManager::ShowHint() {
+    const int level = tries ? tries->HintLevel() : 0;
+    if (!view || level == 0) return;
+    const Move move = tries->ExpectedMove();
+    view->ResetSquareColours(true);
+    view->SelectSquare(BoardRepresentation::CoordFromIndex(move.StartSquare()));
+    if (level > 1) view->SelectSquare(BoardRepresentation::CoordFromIndex(move.TargetSquare()));
 }
 
 void PuzzleManager::ShowSolution() {

@@ -93,6 +93,7 @@ private:
     std::optional<Puzzle> PickNext();
     void OnPlayerMove(Move move);
     void RecordFirstTry();
+    void ShowHint();
     void Show(Move move, bool slide);
     void Redraw();
     void TellHud();

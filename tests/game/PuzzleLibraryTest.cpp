@@ -25,7 +25,8 @@ void Write(const fs::path& path, const std::string& text) {
 
 std::size_t Imported(const PuzzleLibrary& library) {
     std::size_t count = 0;
-    for (const Puzzle& puzzle : library.Puzzles()) count += puzzle.id.rfind("a", 0) == 0 || puzzle.id.rfind("b", 0) == 0;
+    for (const Puzzle& puzzle : library.Puzzles())
+        count += puzzle.id.rfind("a", 0) == 0 || puzzle.id.rfind("b", 0) == 0;
     return count;
 }
 

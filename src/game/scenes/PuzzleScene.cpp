@@ -160,24 +160,26 @@ void BuildThemePanel(OrientedLayout& layout, PuzzleHud& hud, const Ref<PuzzleMan
     const Ref<platform::GameObject> shown(panel);
     Label& heading =
         hud::Text(card.transform(), "Heading", "Practise a theme", SideHud::headingSize, TextAnchor::UpperLeft);
-    layout.Add(hud::PlaceOf(heading), {{0, 1}, {40, -28}, {900, 60}, {0, 1}}, {{0, 1}, {32, -28}, {900, 60}, {0, 1}});
+    layout.Add(hud::PlaceOf(heading), {{0, 1}, {58, -28}, {900, 60}, {0, 1}}, {{0, 1}, {32, -28}, {900, 60}, {0, 1}});
 
     std::vector<std::pair<std::string, std::string>> entries;
     for (const PracticeTheme& theme : PracticeTheme::All()) entries.emplace_back(theme.id, theme.name);
     entries.emplace_back("", "Every theme");
     constexpr float kCell = 96, kRow = 108, kLandscapeColumn = 404, kPortraitColumn = (kPortraitWidth - 3 * 32) / 2;
+    constexpr float kLandscapeLeft = (1720 - 4 * kLandscapeColumn + 12) / 2;
     for (std::size_t i = 0; i <= entries.size(); i++) {
         const bool close = i == entries.size();
         const std::string caption = close ? "Close" : entries[i].second;
         Button& button = hud::MakeButton(card.transform(), caption, caption, {kLandscapeColumn - 12, kCell}, close);
         if (auto* label = button.gameObject().GetComponentInChildren<Label>()) label->fontSize = SideHud::bodySize;
-        const float landscapeX = 40 + static_cast<float>(i % 4) * kLandscapeColumn;
+        const float landscapeX = kLandscapeLeft + static_cast<float>(i % 4) * kLandscapeColumn;
         const float landscapeY = -110 - static_cast<float>(i / 4) * kRow;
         const float portraitX = 32 + static_cast<float>(i % 2) * (kPortraitColumn + 32);
         const float portraitY = -110 - static_cast<float>(i / 2) * kRow;
         layout.Add(hud::PlaceOf(button), {{0, 1}, {landscapeX, landscapeY}, {kLandscapeColumn - 12, kCell}, {0, 1}},
                    {{0, 1}, {portraitX, portraitY}, {kPortraitColumn, kCell}, {0, 1}});
         const std::string id = close ? "" : entries[i].first;
+        if (!close) hud.themes.emplace_back(id, &button);
         button.onClick.Add([manager, shown, close, id] {
             if (shown) shown->SetActive(false);
             if (!close && manager) manager->ChooseTheme(id);

@@ -129,6 +129,7 @@ void BuildMenuScene(platform::Scene& /*scene*/, const MenuArt& art) {
     ShowcaseBoard::Build(root, art);
     Title(root);
     const TopButtons top = TopBar(root);
+    PuzzlesButton::Build(root, Ref<UiManager>(menu), top.rowWidth + 20);
     MenuChoices::Build(root, menu);
     NativeAdCard::Build(root);
     PlayerPanel::Build(root, menu, art);
@@ -141,7 +142,6 @@ void BuildMenuScene(platform::Scene& /*scene*/, const MenuArt& art) {
     LoadingPanel::Build(root, menu);
 
     const Ref<UiManager> self(menu);
-    PuzzlesButton::Build(root, self, top.rowWidth + 20);
     menu.onDestroyBanner.Add([] {
         if (BannerAdManager::instance) BannerAdManager::instance->DestroyAd();
     });

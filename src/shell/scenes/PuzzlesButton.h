@@ -13,6 +13,5 @@ class UiManager;
 
 class PuzzlesButton {
 public:
-    static platform::Button& Build(platform::Transform& canvas, const platform::Ref<UiManager>& menu,
-                                   float rightOfRow);
+    static platform::Button& Build(platform::Transform& canvas, const platform::Ref<UiManager>& menu, float rightOfRow);
 };
