@@ -42,11 +42,11 @@ void BuildBoardPlus(platform::Scene& scene) { BuildBoardPlusScene(scene); }
 
 std::vector<platform::SceneDefinition> BuildList(const GameSceneOptions& game) {
     return {
-        {"MenuScene", [](platform::Scene& scene) { shell::BuildMenuScene(scene); }},
-        Game("Human3D", [game](platform::Scene& scene) { BuildHuman3DScene(scene, game); }),
-        Game("Ai3D", [game](platform::Scene& scene) { BuildAi3DScene(scene, game); }),
-        Game("Human2D", [game](platform::Scene& scene) { BuildHuman2DScene(scene, game); }),
-        Game("Ai2D", [game](platform::Scene& scene) { BuildAi2DScene(scene, game); }),
+        {GameScenes::menu, [](platform::Scene& scene) { shell::BuildMenuScene(scene); }},
+        Game(GameScenes::human3D, [game](platform::Scene& scene) { BuildHuman3DScene(scene, game); }),
+        Game(GameScenes::ai3D, [game](platform::Scene& scene) { BuildAi3DScene(scene, game); }),
+        Game(GameScenes::human2D, [game](platform::Scene& scene) { BuildHuman2DScene(scene, game); }),
+        Game(GameScenes::ai2D, [game](platform::Scene& scene) { BuildAi2DScene(scene, game); }),
         {GameScenes::puzzles, BuildPuzzleScene},
         Tool("Perft", Chess::Testing::Scenes::BuildPerftScene),
         Tool("TileBoard", tileboard::BuildTileBoardScene),

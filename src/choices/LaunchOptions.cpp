@@ -10,7 +10,8 @@ namespace choices {
 
 const char* const kUsage =
     "usage: quillmate [--scene NAME|INDEX] [--window WxH] [--headless] [--frames N]\n"
-    "                 [--screenshot FILE.png] [--black] [--clock] [--fen FEN]\n"
+    "                 [--screenshot FILE.png] [--black] [--clock [M+S]] [--fen FEN]\n"
+    "                 [--continue]\n"
     "       quillmate --import-puzzles FILE.csv\n"
     "\n"
     "  --scene NAME|INDEX     scene to start in (default 0, the menu)\n"
@@ -20,9 +21,11 @@ const char* const kUsage =
     "  --screenshot FILE.png  render N frames (default 5), write the last one, exit;\n"
     "                         works without a display\n"
     "  --black                player 1 plays black (a game scene started directly)\n"
-    "  --clock                ten minutes a side instead of no clock\n"
+    "  --clock [M+S]          a clock: M minutes a side and S seconds added a move\n"
+    "                         (3+2, 15+10); ten minutes a side when none is given\n"
     "  --fen FEN              start the game from this position (quoted, or its fields\n"
     "                         as separate words)\n"
+    "  --continue             go back into the saved game, in its own scene\n"
     "  --import-puzzles FILE  add the puzzles of a file in the public puzzle layout\n"
     "                         (PuzzleId,FEN,Moves,Rating,...) to the player's puzzles; lines\n"
     "                         that do not read or whose moves are illegal are counted and\n"
@@ -111,11 +114,21 @@ LaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments) {
         } else if (option == "--black") {
             options.black = true;
         } else if (option == "--clock") {
-            options.tenMinutes = true;
+            options.clock = TimeControl::TenMinutes();
+            // The control is optional: a word that is not an option is it.
+            if (i + 1 < arguments.size() && arguments[i + 1].rfind("--", 0) != 0) {
+                try {
+                    options.clock = TimeControl::Parse(arguments[++i]);
+                } catch (const std::exception& error) {
+                    throw std::invalid_argument(std::string("--clock ") + error.what());
+                }
+            }
         } else if (option == "--fen") {
             value();  // its first field, or the error that there is none
             options.fen = GatherFen(arguments, i);
             CheckFen(options.fen);
+        } else if (option == "--continue") {
+            options.continueSaved = true;
         } else if (option == "--import-puzzles") {
             options.importPuzzles = value();
             if (options.importPuzzles.empty()) throw std::invalid_argument("--import-puzzles needs a file");
@@ -129,6 +142,13 @@ LaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments) {
         throw std::invalid_argument("--screenshot draws real frames; it cannot be combined with --headless");
     }
     if (!options.screenshot.empty() && !framesGiven) options.frames = 5;
+    bool sceneGiven = false;
+    for (const std::string& argument : arguments) sceneGiven = sceneGiven || argument == "--scene";
+    if (options.continueSaved && (sceneGiven || options.black || options.clock.timed() || !options.fen.empty())) {
+        throw std::invalid_argument(
+            "--continue plays on in the saved game's own scene, with its own players and clock; it cannot be "
+            "combined with --scene, --black, --clock or --fen");
+    }
     return options;
 }
 

@@ -87,14 +87,15 @@ void AIPlayer::StartThreadedSearch() {
     engine.Start(LimitsFor(settings, clockLeft, board.ColourToMoveIndex));
 }
 
-SearchLimits AIPlayer::LimitsFor(const AISettings& settings,
-                                 const std::optional<std::array<Milliseconds, 2>>& clockLeft, int colourToMove) {
+SearchLimits AIPlayer::LimitsFor(const AISettings& settings, const std::optional<ClockReading>& reading,
+                                 int colourToMove) {
     SearchLimits limits;
     if (settings.endlessSearchMode) return limits;
     Milliseconds moveTime(settings.searchTimeMillis);
-    if (settings.followGameClock && clockLeft) {
+    if (settings.followGameClock && reading) {
         SearchLimits clock;
-        clock.time = {(*clockLeft)[0], (*clockLeft)[1]};
+        clock.time = {reading->left[0], reading->left[1]};
+        clock.increment = {reading->increment, reading->increment};
         clock.moveOverhead = clockMoveOverhead;
         moveTime = std::min(moveTime, *TimeManagement::Budget(clock, colourToMove));
     }

@@ -109,9 +109,16 @@ void GameManagerBase::Update() {
 }
 
 void GameManagerBase::FixedUpdate() {
+    const std::optional<bool> running = clocks_.running() ? clocks_.turn() : std::nullopt;
+    const double before = running ? clocks_.side(*running).remaining : 0;
     const std::optional<bool> ranOut = clocks_.Tick(platform::Time::fixedDeltaTime());
     if (hud) hud->ShowClocks(clocks_, seats);
-    if (ranOut) OnTimeOut(*ranOut);
+    if (ranOut) {
+        OnTimeOut(*ranOut);
+    } else if (running && before >= GameClocks::lowTimeSeconds &&
+               clocks_.side(*running).remaining < GameClocks::lowTimeSeconds && !seats.SeatOf(*running).computer) {
+        InGameSound::lowTimeWarning();  // a person's clock, into its last seconds
+    }
 }
 
 void GameManagerBase::NewGame(PlayerType whiteType, PlayerType blackType) {
@@ -130,7 +137,8 @@ void GameManagerBase::NewGame(PlayerType whiteType, PlayerType blackType) {
     startPosition = gameBoard;
     onPositionLoaded.Invoke();
     gameId_ = GameRecord::NewId();
-    startedAt_ = GameRecord::Clock::now();
+    // To the millisecond, as the saved game keeps it.
+    startedAt_ = std::chrono::floor<std::chrono::milliseconds>(GameRecord::Clock::now());
     whitePlayerType = whiteType;
     blackPlayerType = blackType;
     seats.SeatOf(true).computer = whiteType == PlayerType::AI;
@@ -270,13 +278,14 @@ void GameManagerBase::PlayOn(const GameRecord& record) {
     }
 }
 
-// The time left on white's and black's clocks, in a game with a clock.
-std::optional<std::array<AIPlayer::Milliseconds, 2>> GameManagerBase::ClocksLeft() const {
+// The time left on white's and black's clocks and the increment, in a game with a clock.
+std::optional<AIPlayer::ClockReading> GameManagerBase::ClocksLeft() const {
     if (!clocks_.timed()) return std::nullopt;
     const auto left = [this](bool white) {
         return AIPlayer::Milliseconds(static_cast<long long>(clocks_.side(white).remaining * 1000));
     };
-    return std::array<AIPlayer::Milliseconds, 2>{left(true), left(false)};
+    return AIPlayer::ClockReading{{left(true), left(false)},
+                                  AIPlayer::Milliseconds(clocks_.control().incrementSeconds * 1000LL)};
 }
 
 void GameManagerBase::NewGame(bool humanPlaysWhite) {

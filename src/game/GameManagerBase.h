@@ -8,9 +8,11 @@
 #pragma once
 
 #include "choices/PlayerRating.h"
+#include "choices/TimeControl.h"
 #include "core/Board.h"
 #include "core/CaptureTrays.h"
 #include "core/Move.h"
+#include "engine/AIPlayer.h"
 #include "engine/AISettings.h"
 #include "engine/Player.h"
 #include "game/GameClocks.h"
@@ -18,7 +20,6 @@
 #include "game/GameRecord.h"
 #include "game/Result.h"
 #include "game/Seats.h"
-#include "game/TimeControl.h"
 #include "platform/object/Component.h"
 #include "platform/object/Event.h"
 #include "platform/object/Ref.h"
@@ -213,7 +214,7 @@ private:
     bool begun_ = false;
     std::optional<GameRecord> pendingResume_;
 
-    std::optional<std::array<std::chrono::milliseconds, 2>> ClocksLeft() const;
+    std::optional<AIPlayer::ClockReading> ClocksLeft() const;
     void TurnLog(const std::string& line) const;
     void PutAtTheBottom(bool white);
     void DropPlayer(std::unique_ptr<Player>& slot, Notification<Move>::Token subscription);

@@ -1,13 +1,13 @@
 // The texts and the buttons' states from the manager's stage.
 #include "game/PuzzleHud.h"
 
-#include "game/OrientedLayout.h"
 #include "game/PuzzleManager.h"
 #include "game/scenes/HudStyle.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/OrientedCanvas.h"
 #include "puzzles/PracticeThemes.h"
 
 #include <algorithm>
@@ -136,7 +136,7 @@ void PuzzleHud::Show(const PuzzleManager& manager) {
         std::string body = manager.mode() == Mode::Theme && theme ? theme->name : "Puzzle";
         if (puzzle) {
             // One line across the top band when upright, two in the narrow column otherwise.
-            const bool portrait = layout && layout->portrait();
+            const bool portrait = layout && layout->upright();
             body +=
                 " \u00B7 " + std::to_string(puzzle->SolverMoves()) + (puzzle->SolverMoves() == 1 ? " move" : " moves");
             body += (portrait ? " \u00B7 rated " : "\nRated ") + std::to_string(puzzle->rating);

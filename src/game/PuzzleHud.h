@@ -15,8 +15,8 @@ namespace platform {
 class Button;
 class GameObject;
 class Label;
+class OrientedCanvas;
 }  // namespace platform
-class OrientedLayout;
 class PuzzleManager;
 class PuzzleProgress;
 
@@ -35,8 +35,8 @@ public:
     std::vector<std::pair<std::string, platform::Ref<platform::Button>>> themes;
     platform::Ref<platform::GameObject> historyPanel;
     platform::Ref<platform::Label> historyText, historyPage;
-    // The layout the HUD stands in: the puzzle's card is written for its arrangement.
-    platform::Ref<OrientedLayout> layout;
+    // The canvas the HUD stands on: the puzzle's card is written for its arrangement.
+    platform::Ref<platform::OrientedCanvas> layout;
 
     void Start() override;
     void Show(const PuzzleManager& manager);

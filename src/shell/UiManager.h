@@ -7,6 +7,7 @@
 // ContactUs.
 #pragma once
 
+#include "choices/TimeControl.h"
 #include "platform/Math.h"
 #include "platform/object/Component.h"
 #include "platform/object/Event.h"
@@ -37,6 +38,11 @@ public:
     // A board option: 0 its button, 1 its chosen mark.
     std::vector<platform::Ref<platform::Button>> m_2DBtn;
     std::vector<platform::Ref<platform::Button>> m_3DBtn;
+    // The clock the timed option (m_10Min) stands for, and the arrows beside it that step it
+    // through the offered controls (OnClickUi "clockDown" and "clockUp"), which choose it too.
+    TimeControl timedClock = TimeControl::TenMinutes();
+    platform::Ref<platform::Button> clockDown;
+    platform::Ref<platform::Button> clockUp;
     platform::Ref<platform::Button> m_StartBtn;  // opens the player panel
 
     platform::Ref<platform::GameObject> loadingPanel;
@@ -81,6 +87,10 @@ public:
     platform::Ref<platform::Button> claimBtn;
     platform::Ref<platform::GameObject> toastMsg;
 
+    // Shown by "StartGame" when a game is saved, to ask before a new one takes its place (set
+    // by the scene only then); its answer calls StartNewGame.
+    platform::Ref<platform::GameObject> newGameQuestion;
+
     platform::Ref<platform::AudioSource> ButtonSound;
     // Raised by "StartGame" as the game is about to load, after "Destroy Banner Ad": the scene
     // has the banner removed here (the ads manager knows the menu, not the other way round).
@@ -89,7 +99,6 @@ public:
     // The menu's controller, set when it is made; the ads manager reaches the shop through it.
     static inline platform::Ref<UiManager> sinstance;
 
-    static constexpr const char* kSceneName = "MenuScene";
     static constexpr float kWarningSeconds = 3;
     static constexpr float kToastSeconds = 2;
     static constexpr float kSpinnerDegreesPerSecond = 180;
@@ -123,6 +132,12 @@ public:
     // Shows the toast for two seconds (no rewarded ad was ready).
     void ShowToast();
 
+    // "StartGame" once the names are there and nothing is left to ask: the names go into the
+    // shared settings and the game scene of the choices loads.
+    void StartNewGame();
+    // The banner goes, the loading panel shows, and the game scene of that name loads.
+    void LoadGameScene(const std::string& sceneName);
+
     // The build index "StartGame" loads for the shared settings: 4 "Ai2D", 3 "Human2D",
     // 2 "Ai3D" or 1 "Human3D".
     static int GameSceneIndex(bool twoD, bool againstComputer);
@@ -130,6 +145,10 @@ public:
 private:
     void ApplyStartRule();
     void ShowBoards();
+    // The timed clock moved `step` places along the offered controls (it stops at either end),
+    // chosen and shown.
+    void StepClock(int step);
+    void ShowTimedClock();
     void ChooseBoard(bool twoD);
     void ChoosePlayerOneColour(bool white);
     // The stored level moved `step` places along the levels (it stops at either end), then
@@ -138,6 +157,7 @@ private:
     void ShowLevel();
     void ToggleProfile(const platform::Ref<platform::Image>& picture, std::string& setting);
     void StartGame();
+    void BeginLoading();
     void SyncSoundLooks();
     platform::Routine disableWarningText();
     platform::Routine AdLoadFailed();

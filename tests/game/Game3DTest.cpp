@@ -204,7 +204,7 @@ TEST_F(Game3DPlay, ADragThatTurnsTheCameraSelectsNothing) {
 TEST_F(Game3DPlay, Ai3DLocksInputUntilTheComputersMoveHasBeenShown) {
     Game3DChoices ai;
     ai.scene = "Ai3D";
-    ai.tenMinutes = true;
+    ai.clock = TimeControl::TenMinutes();
     Start(ai);
     EXPECT_FALSE(Globals::inputLock);
     EXPECT_FALSE(clocks().turn()) << "no clock runs before the first move";

@@ -16,7 +16,7 @@
 namespace {
 
 void BuildFlatGame(platform::Scene& scene, const GameSceneOptions& options, bool againstComputer) {
-    const MenuChoices choices = ReadMenuChoices(againstComputer);
+    const MenuChoices choices = ChoicesOfNextGame(againstComputer);
     const Board2D board = BuildBoard2D(scene);
     const HudPictures art = MakeHudPictures(*board.boardUI->pieceTheme);
     const GameHud hud = BuildGameHud(art, choices.seats, choices.timeControl.timed());
@@ -37,6 +37,7 @@ void BuildFlatGame(platform::Scene& scene, const GameSceneOptions& options, bool
     trays.backings = {hud.whiteBacking, hud.blackBacking};
     trays.whitePieces = art.whitePieces;
     trays.blackPieces = art.blackPieces;
+    KeepGame(controller);
 }
 
 }  // namespace

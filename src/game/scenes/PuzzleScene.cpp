@@ -39,11 +39,13 @@ namespace {
 
 using platform::Button;
 using platform::Label;
+using platform::OrientedCanvas;
+using platform::RectPlacement;
 using platform::Ref;
 using platform::TextAnchor;
 using platform::Transform;
 using platform::Vector2;
-using Placement = OrientedLayout::Placement;
+using Placement = platform::RectPlacement;
 using Mode = PuzzleManager::Mode;
 
 constexpr const char* kBoardPreference = "puzzleBoard";
@@ -64,15 +66,17 @@ constexpr float kPm = SideHud::portraitMargin;
 constexpr float kPortraitWidth = 1080 - 2 * kPm;
 constexpr float kQuarter = (kPortraitWidth - 3 * 12) / 4;
 
-Placement Left(float top, float height) { return {{0, 1}, {kM, -top}, {kW, height}, {0, 1}}; }
-Placement Right(float top, float height) { return {{1, 1}, {-kM, -top}, {kW, height}, {1, 1}}; }
+Placement Left(float top, float height) { return RectPlacement::At({0, 1}, {kM, -top}, {kW, height}, {0, 1}); }
+Placement Right(float top, float height) { return RectPlacement::At({1, 1}, {-kM, -top}, {kW, height}, {1, 1}); }
 Placement RightFromBottom(float bottom, float x, float width) {
-    return {{1, 0}, {-kM - x, bottom}, {width, kH}, {1, 0}};
+    return RectPlacement::At({1, 0}, {-kM - x, bottom}, {width, kH}, {1, 0});
 }
 Placement Top(float x, float top, float width, float height) {
-    return {{0, 1}, {kPm + x, -top}, {width, height}, {0, 1}};
+    return RectPlacement::At({0, 1}, {kPm + x, -top}, {width, height}, {0, 1});
 }
-Placement Bottom(float x, float bottom, float width) { return {{0, 0}, {kPm + x, bottom}, {width, kH}, {0, 0}}; }
+Placement Bottom(float x, float bottom, float width) {
+    return RectPlacement::At({0, 0}, {kPm + x, bottom}, {width, kH}, {0, 0});
+}
 
 bool WantsBoard3D() { return platform::Preferences::GetString(kBoardPreference) == "3D"; }
 
@@ -119,48 +123,50 @@ BoardParts BuildBoard(platform::Scene& scene) {
     return parts;
 }
 
-Button& PlacedButton(OrientedLayout& layout, const std::string& caption, const Placement& landscape,
+Button& PlacedButton(OrientedCanvas& layout, const std::string& caption, const Placement& landscape,
                      const Placement& portrait, bool primary = false) {
     Button& button = SideHud::Button(layout.transform(), caption, caption, primary);
-    layout.Add(hud::PlaceOf(button), landscape, portrait);
+    layout.Place(platform::PlaceOf(button), {landscape, portrait});
     return button;
 }
 
 // The rating card: what the number is, the number, and its last change beside it.
-void BuildRatingCard(OrientedLayout& layout, PuzzleHud& hud) {
+void BuildRatingCard(OrientedCanvas& layout, PuzzleHud& hud) {
     platform::Image& card = SideHud::Card(layout.transform(), "Rating");
-    layout.Add(hud::PlaceOf(card), Left(SideHud::belowWayBack, kRatingCard), Top(0, 144, 400, 160));
+    layout.Place(platform::PlaceOf(card), {Left(SideHud::belowWayBack, kRatingCard), Top(0, 144, 400, 160)});
     Transform& inside = card.transform();
     hud.ratingCaption = &hud::Text(inside, "Caption", "", SideHud::bodySize, TextAnchor::UpperLeft, hud::kQuietText);
-    hud::PlaceOf(*hud.ratingCaption)
+    platform::PlaceOf(*hud.ratingCaption)
         .Place({0, 1}, {1, 1}, {SideHud::padding, -16}, {-2 * SideHud::padding, 44}, {0, 1});
     hud.ratingValue = &hud::Text(inside, "Value", "", hud::kTitleSize, TextAnchor::LowerLeft);
-    hud::PlaceOf(*hud.ratingValue).Place({0, 0}, {0, 0}, {SideHud::padding, 14}, {200, 90}, {0, 0});
+    platform::PlaceOf(*hud.ratingValue).Place({0, 0}, {0, 0}, {SideHud::padding, 14}, {200, 90}, {0, 0});
     hud.ratingChange = &hud::Text(inside, "Change", "", hud::kButtonText, TextAnchor::LowerRight, hud::kQuietText);
-    hud::PlaceOf(*hud.ratingChange).Place({1, 0}, {1, 0}, {-SideHud::padding, 22}, {160, 60}, {1, 0});
+    platform::PlaceOf(*hud.ratingChange).Place({1, 0}, {1, 0}, {-SideHud::padding, 22}, {160, 60}, {1, 0});
 }
 
-Label& BodyCard(OrientedLayout& layout, const std::string& name, const Placement& landscape,
+Label& BodyCard(OrientedCanvas& layout, const std::string& name, const Placement& landscape,
                 const Placement& portrait) {
     platform::Image& card = SideHud::Card(layout.transform(), name);
-    layout.Add(hud::PlaceOf(card), landscape, portrait);
+    layout.Place(platform::PlaceOf(card), {landscape, portrait});
     Label& body = hud::Text(card.transform(), "Body", "", SideHud::bodySize, TextAnchor::UpperLeft);
     body.wrap = true;
-    hud::PlaceOf(body).Place({0, 0}, {1, 1}, {SideHud::padding, -16}, {-2 * SideHud::padding, -32}, {0, 1});
+    platform::PlaceOf(body).Place({0, 0}, {1, 1}, {SideHud::padding, -16}, {-2 * SideHud::padding, -32}, {0, 1});
     return body;
 }
 
 // The themes to practise on a panel over the board: every theme, then "Every theme", "Close".
-void BuildThemePanel(OrientedLayout& layout, PuzzleHud& hud, const Ref<PuzzleManager>& manager) {
+void BuildThemePanel(OrientedCanvas& layout, PuzzleHud& hud, const Ref<PuzzleManager>& manager) {
     platform::GameObject* panel = nullptr;
     platform::Image& card = hud::ModalCard(layout.transform(), "Themes", {1720, 960}, panel);
-    layout.Add(hud::PlaceOf(card), {{0.5f, 0.5f}, {0, 0}, {1720, 960}, {0.5f, 0.5f}},
-               {{0.5f, 0.5f}, {0, 0}, {kPortraitWidth, 1640}, {0.5f, 0.5f}});
+    layout.Place(platform::PlaceOf(card),
+                 {RectPlacement::At({0.5f, 0.5f}, {0, 0}, {1720, 960}, {0.5f, 0.5f}),
+                  RectPlacement::At({0.5f, 0.5f}, {0, 0}, {kPortraitWidth, 1640}, {0.5f, 0.5f})});
     hud.themePanel = panel;
     const Ref<platform::GameObject> shown(panel);
     Label& heading =
         hud::Text(card.transform(), "Heading", "Practise a theme", SideHud::headingSize, TextAnchor::UpperLeft);
-    layout.Add(hud::PlaceOf(heading), {{0, 1}, {58, -28}, {900, 60}, {0, 1}}, {{0, 1}, {32, -28}, {900, 60}, {0, 1}});
+    layout.Place(platform::PlaceOf(heading), {RectPlacement::At({0, 1}, {58, -28}, {900, 60}, {0, 1}),
+                                              RectPlacement::At({0, 1}, {32, -28}, {900, 60}, {0, 1})});
 
     std::vector<std::pair<std::string, std::string>> entries;
     for (const PracticeTheme& theme : PracticeTheme::All()) entries.emplace_back(theme.id, theme.name);
@@ -176,8 +182,9 @@ void BuildThemePanel(OrientedLayout& layout, PuzzleHud& hud, const Ref<PuzzleMan
         const float landscapeY = -110 - static_cast<float>(i / 4) * kRow;
         const float portraitX = 32 + static_cast<float>(i % 2) * (kPortraitColumn + 32);
         const float portraitY = -110 - static_cast<float>(i / 2) * kRow;
-        layout.Add(hud::PlaceOf(button), {{0, 1}, {landscapeX, landscapeY}, {kLandscapeColumn - 12, kCell}, {0, 1}},
-                   {{0, 1}, {portraitX, portraitY}, {kPortraitColumn, kCell}, {0, 1}});
+        layout.Place(platform::PlaceOf(button),
+                     {RectPlacement::At({0, 1}, {landscapeX, landscapeY}, {kLandscapeColumn - 12, kCell}, {0, 1}),
+                      RectPlacement::At({0, 1}, {portraitX, portraitY}, {kPortraitColumn, kCell}, {0, 1})});
         const std::string id = close ? "" : entries[i].first;
         if (!close) hud.themes.emplace_back(id, &button);
         button.onClick.Add([manager, shown, close, id] {
@@ -189,26 +196,27 @@ void BuildThemePanel(OrientedLayout& layout, PuzzleHud& hud, const Ref<PuzzleMan
 }
 
 // The last 200 puzzles, ten a page.
-void BuildHistoryPanel(OrientedLayout& layout, PuzzleHud& hud, const Ref<PuzzleManager>& manager) {
+void BuildHistoryPanel(OrientedCanvas& layout, PuzzleHud& hud, const Ref<PuzzleManager>& manager) {
     platform::GameObject* panel = nullptr;
     platform::Image& card = hud::ModalCard(layout.transform(), "History", {1300, 900}, panel);
-    layout.Add(hud::PlaceOf(card), {{0.5f, 0.5f}, {0, 0}, {1300, 900}, {0.5f, 0.5f}},
-               {{0.5f, 0.5f}, {0, 0}, {kPortraitWidth, 1100}, {0.5f, 0.5f}});
+    layout.Place(platform::PlaceOf(card),
+                 {RectPlacement::At({0.5f, 0.5f}, {0, 0}, {1300, 900}, {0.5f, 0.5f}),
+                  RectPlacement::At({0.5f, 0.5f}, {0, 0}, {kPortraitWidth, 1100}, {0.5f, 0.5f})});
     hud.historyPanel = panel;
     Transform& inside = card.transform();
     Label& heading = hud::Text(inside, "Heading", "Your last puzzles", SideHud::headingSize, TextAnchor::UpperLeft);
-    hud::PlaceOf(heading).Place({0, 1}, {1, 1}, {40, -28}, {-80, 60}, {0, 1});
+    platform::PlaceOf(heading).Place({0, 1}, {1, 1}, {40, -28}, {-80, 60}, {0, 1});
     hud.historyText = &hud::Text(inside, "Lines", "", SideHud::bodySize, TextAnchor::UpperLeft, hud::kQuietText);
     hud.historyText->richText = false;
-    hud::PlaceOf(*hud.historyText).Place({0, 0}, {1, 1}, {40, -110}, {-80, -260}, {0, 1});
+    platform::PlaceOf(*hud.historyText).Place({0, 0}, {1, 1}, {40, -110}, {-80, -260}, {0, 1});
     hud.historyPage = &hud::Text(inside, "Page", "", SideHud::bodySize, TextAnchor::MiddleLeft, hud::kQuietText);
-    hud::PlaceOf(*hud.historyPage).Place({0, 0}, {1, 0}, {40, 150}, {-80, 50}, {0, 0});
+    platform::PlaceOf(*hud.historyPage).Place({0, 0}, {1, 0}, {40, 150}, {-80, 50}, {0, 0});
     const Ref<PuzzleHud> shown(hud);
     const Ref<platform::GameObject> open(panel);
     const char* captions[] = {"Newer", "Older", "Close"};
     for (int i = 0; i < 3; i++) {
         Button& button = hud::MakeButton(inside, captions[i], captions[i], {300, kH}, i == 2);
-        hud::PlaceOf(button).Place({0, 0}, {0, 0}, {40 + static_cast<float>(i) * 320, 30}, {300, kH}, {0, 0});
+        platform::PlaceOf(button).Place({0, 0}, {0, 0}, {40 + static_cast<float>(i) * 320, 30}, {300, kH}, {0, 0});
         button.onClick.Add([i, shown, open, manager] {
             if (i == 2) {
                 if (open) open->SetActive(false);
@@ -251,7 +259,7 @@ void BuildPuzzleScene(platform::Scene& scene) {
     manager.faceSolver = board.faceSolver;
     const Ref<PuzzleManager> controller(manager);
 
-    OrientedLayout& layout = SideHud::CreateCanvas("Puzzle HUD");
+    OrientedCanvas& layout = SideHud::CreateCanvas("Puzzle HUD");
     Transform& root = layout.transform();
     PuzzleHud& hud = layout.gameObject().AddComponent<PuzzleHud>();
     hud.layout = &layout;
@@ -267,9 +275,9 @@ void BuildPuzzleScene(platform::Scene& scene) {
     };
 
     Button& menu = hud::MakeButton(root, "Menu", "\u2190 Menu", WayBackCorner::size);
-    layout.Add(hud::PlaceOf(menu),
-               {{0, 1}, {WayBackCorner::inset.x, -WayBackCorner::inset.y}, WayBackCorner::size, {0, 1}},
-               Top(0, kPm, 200, kH));
+    layout.Place(platform::PlaceOf(menu), {RectPlacement::At({0, 1}, {WayBackCorner::inset.x, -WayBackCorner::inset.y},
+                                                             WayBackCorner::size, {0, 1}),
+                                           Top(0, kPm, 200, kH)});
     menu.onClick.Add([] { platform::SceneManager::LoadScene(GameScenes::menuIndex); });
 
     BuildRatingCard(layout, hud);
@@ -282,8 +290,9 @@ void BuildPuzzleScene(platform::Scene& scene) {
     for (int i = 0; i < 4; i++) {
         const float fromBottom = kEdge + static_cast<float>(3 - i) * (kModeHeight + kModeGap);
         Button& button = SideHud::Button(root, modeCaptions[i], modeCaptions[i]);
-        layout.Add(hud::PlaceOf(button), {{0, 0}, {kM, fromBottom}, {kW, kModeHeight}, {0, 0}},
-                   Top(static_cast<float>(i) * (kQuarter + 12), 320, kQuarter, kModeHeight));
+        layout.Place(platform::PlaceOf(button),
+                     {RectPlacement::At({0, 0}, {kM, fromBottom}, {kW, kModeHeight}, {0, 0}),
+                      Top(static_cast<float>(i) * (kQuarter + 12), 320, kQuarter, kModeHeight)});
         hud.modes.push_back(&button);
         const Mode mode = static_cast<Mode>(i);
         const Ref<PuzzleHud> shown(hud);

@@ -7,7 +7,7 @@
 #include "platform/object/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/OrientedRect.h"
+#include "platform/ui/OrientedCanvas.h"
 #include "shell/scenes/MenuButtons.h"
 #include "shell/widgets/ShellWidgets.h"
 
@@ -16,8 +16,9 @@ platform::Button& PuzzlesButton::Build(platform::Transform& canvas, const platfo
     constexpr platform::Vector2 size{220, 96};
     platform::Button& button = ShellWidgets::Button(canvas, "PuzzlesBtn", "Puzzles", size, ButtonWeight::Accent);
     button.gameObject().GetComponentInChildren<platform::Label>()->fontSize = 38;
-    platform::OrientedRect::Add(button, platform::RectPlacement::At({1, 1}, {-rightOfRow, -50}, size, {1, 1}),
-                                platform::RectPlacement::At({1, 1}, {-50, -50}, size, {1, 1}));
+    platform::OrientedCanvas::Of(button).Place(button,
+                                               {platform::RectPlacement::At({1, 1}, {-rightOfRow, -50}, size, {1, 1}),
+                                                platform::RectPlacement::At({1, 1}, {-50, -50}, size, {1, 1})});
     MenuButtons::Wire(button, menu, [](UiManager&) { platform::SceneManager::LoadScene(GameScenes::puzzles); });
     return button;
 }
