@@ -3,10 +3,10 @@
 
 #include "platform/Log.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/KeptFile.h"
 #include "puzzles/PuzzleCsv.h"
 
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -16,36 +16,20 @@ namespace fs = std::filesystem;
 
 constexpr std::uintmax_t largestProgress = 4 * 1024 * 1024;
 
-// Written to a temporary file beside it, flushed, then renamed over it: a write cut short
-// leaves the old file or the new one, never half of one.
 void WriteWhole(const fs::path& path, const std::string& text) {
     fs::create_directories(path.parent_path());
-    fs::path temporary = path;
-    temporary += ".new";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) throw std::runtime_error("cannot write " + temporary.string());
-    }
-    std::error_code error;
-    fs::rename(temporary, path, error);
-    if (error) throw std::runtime_error("cannot replace " + path.string() + ": " + error.message());
+    platform::KeptFile::Write(path, text);
 }
 
-// Renames a file that does not read to NAME.bad (.bad.2, ... when taken), and says so.
+// Moves a file that does not read aside, and says so in one line.
 void MoveAside(const fs::path& path, const std::string& why) {
-    fs::path bad = path;
-    bad += ".bad";
-    for (int n = 2; fs::exists(bad) && n < 1000; n++) {
-        bad = path;
-        bad += ".bad." + std::to_string(n);
+    std::string where;
+    try {
+        where = "; it is kept as " + platform::KeptFile::MoveAside(path).string();
+    } catch (const std::runtime_error& error) {
+        where = std::string("; it could not be moved aside: ") + error.what();
     }
-    std::error_code error;
-    fs::rename(path, bad, error);
-    platform::LogError(
-        path.string() + " does not read (" + why + ")" +
-        (error ? "; it could not be moved aside: " + error.message() : "; it is kept as " + bad.string()));
+    platform::LogError(path.string() + " does not read (" + why + ")" + where);
 }
 
 // The puzzles of a file, each id once; a file with a line that does not read is moved aside
@@ -53,6 +37,7 @@ void MoveAside(const fs::path& path, const std::string& why) {
 // puzzles are still used.
 std::vector<Puzzle> ReadPuzzles(const fs::path& path, std::unordered_set<std::string>& ids, std::size_t most) {
     std::vector<Puzzle> read;
+    platform::KeptFile::RemoveLeftOver(path);
     std::ifstream in(path, std::ios::binary);
     if (!in) return read;
     const PuzzleImportCounts counts = PuzzleImport::Read(in, [&](Puzzle&& puzzle) {
@@ -79,14 +64,10 @@ fs::path MistakesFile() { return PuzzleLibrary::Folder() / "mistakes.csv"; }
 
 PuzzleProgress ReadProgress() {
     const fs::path path = ProgressFile();
-    std::error_code error;
-    if (!fs::exists(path, error)) return {};
+    platform::KeptFile::RemoveLeftOver(path);
     try {
-        if (fs::file_size(path) > largestProgress) throw std::invalid_argument("larger than a record can be");
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return PuzzleProgress::FromJson(text.str());
+        const std::optional<std::string> text = platform::KeptFile::Read(path, largestProgress);
+        return text ? PuzzleProgress::FromJson(*text) : PuzzleProgress();
     } catch (const std::exception& problem) {
         MoveAside(path, problem.what());
         return {};
