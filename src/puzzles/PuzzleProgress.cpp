@@ -49,6 +49,7 @@ std::string PuzzleProgress::ToJson() const {
     json["streak"] = {{"current", streak}, {"rating", streakRating}, {"best", bestStreak}};
     json["mode"] = mode;
     json["theme"] = theme;
+    json["reviewedGames"] = reviewedGames;
     return json.dump();
 }
 
@@ -80,6 +81,7 @@ PuzzleProgress PuzzleProgress::FromJson(const std::string& text) {
         progress.bestStreak = streak.at("best").get<int>();
         progress.mode = json.at("mode").get<std::string>();
         progress.theme = json.at("theme").get<std::string>();
+        progress.reviewedGames = json.at("reviewedGames").get<std::set<std::string>>();
     } catch (const nlohmann::json::exception& error) {
         throw std::invalid_argument(std::string("the puzzle progress does not read: ") + error.what());
     }

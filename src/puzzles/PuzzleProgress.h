@@ -1,7 +1,8 @@
 // The player's puzzle record: the puzzle rating (Glicko-2, from 1500 with a wide deviation,
 // each rated first try a game against the puzzle's rating and deviation), the last 200
 // puzzles played, the puzzles seen in this round through the set (none is given twice until
-// all have been), the streak under way and the best one, and the mode and theme last chosen.
+// all have been), the streak under way and the best one, the mode and theme last chosen, and
+// which of the player's games were looked through for their mistakes.
 // Kept as one small JSON text in the data folder.
 #pragma once
 
@@ -36,6 +37,8 @@ public:
     int bestStreak = 0;
     std::string mode = "rated";  // rated, theme, streak, mistakes
     std::string theme;           // a PracticeTheme id
+    // The player's games (the archive's names) already looked through for mistakes.
+    std::set<std::string> reviewedGames;
 
     int Rating() const;
     // A first try at a puzzle: rated ones move the rating. Returns the change (0 unrated).

@@ -59,6 +59,7 @@ TEST(PuzzleProgress, ReadsBackWhatItWrote) {
     progress.StreakGoesOn(900);
     progress.mode = "theme";
     progress.theme = "fork";
+    progress.reviewedGames = {"2024-12-24_15-30-12.pgn"};
     EXPECT_EQ(PuzzleProgress::FromJson(progress.ToJson()), progress);
 }
 
@@ -72,9 +73,11 @@ TEST(PuzzleProgress, RefusesARecordThatDoesNotRead) {
         good.substr(0, good.size() / 2),
         std::string(1000, '[') + std::string(1000, ']'),
         "{\"rating\":{\"rating\":1500,\"deviation\":-1,\"volatility\":0.06},\"history\":[],\"seen\":[],"
-        "\"streak\":{\"current\":0,\"rating\":0,\"best\":0},\"mode\":\"rated\",\"theme\":\"\"}",
+        "\"streak\":{\"current\":0,\"rating\":0,\"best\":0},\"mode\":\"rated\",\"theme\":\"\","
+        "\"reviewedGames\":[]}",
         "{\"rating\":{\"rating\":1500,\"deviation\":500,\"volatility\":0.06},\"history\":[{\"id\":3}],\"seen\":[],"
-        "\"streak\":{\"current\":0,\"rating\":0,\"best\":0},\"mode\":\"rated\",\"theme\":\"\"}",
+        "\"streak\":{\"current\":0,\"rating\":0,\"best\":0},\"mode\":\"rated\",\"theme\":\"\","
+        "\"reviewedGames\":[]}",
     };
     for (const std::string& text : cases) {
         EXPECT_THROW(PuzzleProgress::FromJson(text), std::invalid_argument) << text.substr(0, 80);

@@ -1,5 +1,5 @@
 // The puzzle files: read line by line through the importer's reader, written whole.
-#include "game/PuzzleLibrary.h"
+#include "game/puzzles/PuzzleLibrary.h"
 
 #include "platform/Log.h"
 #include "platform/storage/DataFolder.h"

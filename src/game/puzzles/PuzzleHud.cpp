@@ -1,7 +1,8 @@
 // The texts and the buttons' states from the manager's stage.
-#include "game/PuzzleHud.h"
+#include "game/puzzles/PuzzleHud.h"
 
-#include "game/PuzzleManager.h"
+#include "game/puzzles/MistakeSearch.h"
+#include "game/puzzles/PuzzleManager.h"
 #include "game/scenes/HudStyle.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Button.h"
@@ -61,7 +62,13 @@ std::string StatusLine(const PuzzleManager& manager, platform::Color& colour) {
         case Stage::NoPuzzle:
             colour = hud::kQuietText;
             if (manager.mode() == Mode::Mistakes) {
-                return "No puzzles of your own yet: the mistakes of your reviewed games come here.";
+                const MistakeSearch* search = manager.mistakeSearch();
+                if (search && search->Searching()) {
+                    return "Looking through your games for your mistakes: game " +
+                           std::to_string(search->GameNumber()) + " of " + std::to_string(search->Games()) + ", " +
+                           std::to_string(static_cast<int>(search->ShareDone() * 100)) + "%.";
+                }
+                return "No puzzles of your own yet: the blunders of the games you play come here.";
             }
             return "No puzzle for this choice: pick another theme.";
         case Stage::Waiting:

@@ -5,7 +5,7 @@
 // first try (rated modes move the puzzle rating). The HUD only shows what it is told.
 #pragma once
 
-#include "game/PuzzleLibrary.h"
+#include "game/puzzles/PuzzleLibrary.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 #include "puzzles/PuzzleAttempt.h"
@@ -18,6 +18,7 @@
 
 class BoardView;
 class HumanPlayerBase;
+class MistakeSearch;
 class PuzzleHud;
 
 class PuzzleManager : public platform::Component {
@@ -73,6 +74,8 @@ public:
     // Whether the solution is being, or was, played out for the player.
     bool solutionShown() const { return gaveUp; }
     const PuzzleLibrary& puzzles() const { return *library; }
+    // The look through the player's games for their mistakes, while the mode is theirs.
+    const MistakeSearch* mistakeSearch() const { return search.get(); }
     static std::string ModeName(Mode mode);
 
 private:
@@ -81,6 +84,7 @@ private:
     std::optional<Puzzle> current;
     std::unique_ptr<PuzzleAttempt> tries;
     std::unique_ptr<HumanPlayerBase> human;
+    std::unique_ptr<MistakeSearch> search;
     Board shown;
     Move lastShownMove;
     Move lastOpponentMove;
@@ -98,6 +102,7 @@ private:
     void Redraw();
     void TellHud();
     void Save();
+    void LookForMistakes();
     void StartTurn();
     platform::Routine PlayOpponent(float pause);
     platform::Routine TakeBackWrongMove();

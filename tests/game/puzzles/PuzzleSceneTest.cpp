@@ -4,13 +4,15 @@
 // panels beside the board on phones and tablets held either way.
 #include "BoardGestures.h"
 #include "DevLogCapture.h"
+#include "FramesUntil.h"
 #include "PanelsBesideTheBoard.h"
 #include "ScopedDataFolder.h"
 #include "ScreenShapes.h"
 #include "TestApp.h"
 #include "core/FenUtility.h"
-#include "game/PuzzleHud.h"
-#include "game/PuzzleManager.h"
+#include "game/keeping/GameArchive.h"
+#include "game/puzzles/PuzzleHud.h"
+#include "game/puzzles/PuzzleManager.h"
 #include "game/scenes/PuzzleScene.h"
 #include "notation/LongAlgebraicNotation.h"
 #include "platform/Application.h"
@@ -211,7 +213,32 @@ TEST_F(PuzzleScreen, ModesStreakThemesAndOwnPuzzles) {
     // No puzzles of the player's own yet.
     Press("Your mistakes");
     EXPECT_EQ(manager().stage(), Stage::NoPuzzle);
-    EXPECT_EQ(Status(), "No puzzles of your own yet: the mistakes of your reviewed games come here.");
+    EXPECT_EQ(Status(), "No puzzles of your own yet: the blunders of the games you play come here.");
+}
+
+TEST_F(PuzzleScreen, TheBlundersOfThePlayersGamesBecomeTheirOwnPuzzles) {
+    // Black (the player) did not take the queen the computer left on g4.
+    GameArchive::AddText(
+        "[Event \"Quillmate\"]\n[Site \"?\"]\n[Date \"2025.01.02\"]\n[Round \"-\"]\n"
+        "[White \"Computer\"]\n[Black \"Ann\"]\n[Result \"*\"]\n[WhiteType \"program\"]\n\n"
+        "1. e4 d5 2. Qg4 a6 3. Qf3 *\n",
+        GameRecord::Clock::now());
+    PuzzleProgress mistakes;
+    mistakes.mode = "mistakes";
+    Open(mistakes);
+    EXPECT_EQ(manager().stage(), Stage::NoPuzzle);
+    EXPECT_EQ(Status().rfind("Looking through your games for your mistakes: game 1 of 1", 0), 0u) << Status();
+    // The game is reviewed on the review's own threads; frames go on meanwhile.
+    ASSERT_TRUE(testing_support::FramesUntil(
+        [this] { t->Frames(1); }, [this] { return manager().stage() != Stage::NoPuzzle; }, std::chrono::seconds(120)));
+    ASSERT_EQ(manager().puzzles().Mistakes().size(), 1u);
+    EXPECT_EQ(manager().puzzle()->moves, (std::vector<std::string>{"d1g4", "c8g4"}));
+    ASSERT_TRUE(StepUntil(Stage::PlayerToMove));
+    Drag("c8g4");
+    EXPECT_EQ(manager().stage(), Stage::Solved);
+    EXPECT_EQ(manager().puzzles().Progress().Rating(), 1500) << "the player's own puzzles are not rated";
+    EXPECT_EQ(manager().puzzles().Progress().reviewedGames.size(), 1u);
+    EXPECT_EQ(PuzzleLibrary::Load().Mistakes().size(), 1u) << "kept for the next start";
 }
 
 TEST_F(PuzzleScreen, TheRecordIsKeptAcrossStarts) {

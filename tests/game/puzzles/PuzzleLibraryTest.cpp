@@ -3,7 +3,7 @@
 // across starts; the player's own puzzles are kept the same way; a file that does not read
 // is moved aside, never overwritten.
 #include "ScopedDataFolder.h"
-#include "game/PuzzleLibrary.h"
+#include "game/puzzles/PuzzleLibrary.h"
 #include "platform/Log.h"
 #include "puzzles/PuzzleCsv.h"
 

@@ -1,10 +1,11 @@
 // The puzzle's steps, each after the slide of the move before it.
-#include "game/PuzzleManager.h"
+#include "game/puzzles/PuzzleManager.h"
 
 #include "core/BoardRepresentation.h"
 #include "core/FenUtility.h"
 #include "game/HumanPlayerBase.h"
-#include "game/PuzzleHud.h"
+#include "game/puzzles/MistakeSearch.h"
+#include "game/puzzles/PuzzleHud.h"
 #include "platform/Log.h"
 #include "puzzles/PracticeThemes.h"
 #include "puzzles/PuzzlePicker.h"
@@ -51,11 +52,29 @@ void PuzzleManager::Start() {
         human = makePlayer(shown);
         human->onMoveChosen.Add([this](Move move) { OnPlayerMove(move); });
     }
+    if (currentMode == Mode::Mistakes) search = std::make_unique<MistakeSearch>(library->Progress().reviewedGames);
     Next();
 }
 
 void PuzzleManager::Update() {
     if (currentStage == Stage::PlayerToMove && human) human->Update();
+    if (search) LookForMistakes();
+}
+
+// A game looked through adds its puzzles; the first of them comes at once when there was none.
+void PuzzleManager::LookForMistakes() {
+    PuzzleProgress& progress = library->Progress();
+    const std::optional<MistakeSearch::Found> found = search->Poll(progress.Rating());
+    if (!found) {
+        if (currentStage == Stage::NoPuzzle) TellHud();  // how far the look has got
+        return;
+    }
+    library->AddMistakes(found->puzzles);
+    progress.reviewedGames.insert(found->game);
+    Save();
+    if (!search->Searching()) search.reset();
+    if (currentMode == Mode::Mistakes && currentStage == Stage::NoPuzzle) Next();
+    else TellHud();
 }
 
 std::optional<Puzzle> PuzzleManager::PickNext() {
@@ -273,6 +292,8 @@ void PuzzleManager::Analyse() {
 
 void PuzzleManager::ChooseMode(Mode mode) {
     currentMode = mode;
+    if (mode == Mode::Mistakes && !search) search = std::make_unique<MistakeSearch>(library->Progress().reviewedGames);
+    if (mode != Mode::Mistakes) search.reset();
     library->Progress().mode = ModeName(mode);
     if (mode == Mode::Streak) library->Progress().StreakEnds();
     Save();
