@@ -1,9 +1,8 @@
 // Puzzles from the player's own reviewed game: which blunders become puzzles, and the puzzle
 // each makes (the opponent's move before it, then the better move).
-#include "puzzles/MistakePuzzles.h"
-
 #include "core/FenUtility.h"
 #include "notation/LongAlgebraicNotation.h"
+#include "puzzles/MistakePuzzles.h"
 #include "puzzles/PuzzleAttempt.h"
 
 #include <gtest/gtest.h>
