@@ -2,6 +2,7 @@
 #include "choices/LaunchOptions.h"
 
 #include "core/Board.h"
+#include "notation/PGNGameMoves.h"
 
 #include <charconv>
 #include <stdexcept>
@@ -11,7 +12,7 @@ namespace choices {
 const char* const kUsage =
     "usage: quillmate [--scene NAME|INDEX] [--window WxH] [--headless] [--frames N]\n"
     "                 [--screenshot FILE.png] [--black] [--clock [M+S]] [--fen FEN]\n"
-    "                 [--continue]\n"
+    "                 [--continue] [--review FILE.pgn]\n"
     "       quillmate --import-puzzles FILE.csv\n"
     "\n"
     "  --scene NAME|INDEX     scene to start in (default 0, the menu)\n"
@@ -26,6 +27,7 @@ const char* const kUsage =
     "  --fen FEN              start the game from this position (quoted, or its fields\n"
     "                         as separate words)\n"
     "  --continue             go back into the saved game, in its own scene\n"
+    "  --review FILE.pgn      review the first game of the file (the scene \"Review\")\n"
     "  --import-puzzles FILE  add the puzzles of a file in the public puzzle layout\n"
     "                         (PuzzleId,FEN,Moves,Rating,...) to the player's puzzles; lines\n"
     "                         that do not read or whose moves are illegal are counted and\n"
@@ -132,6 +134,15 @@ LaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments) {
         } else if (option == "--import-puzzles") {
             options.importPuzzles = value();
             if (options.importPuzzles.empty()) throw std::invalid_argument("--import-puzzles needs a file");
+        } else if (option == "--review") {
+            options.review = value();
+            options.scene = "Review";
+            // Read before any window opens, so that a file that does not read is an error.
+            try {
+                PGNGameMoves::FirstOfFile(options.review);
+            } catch (const std::exception& error) {
+                throw std::invalid_argument(std::string("--review: ") + error.what());
+            }
         } else if (option == "--help" || option == "-h") {
             options.help = true;
         } else {
