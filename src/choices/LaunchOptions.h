@@ -28,7 +28,7 @@ struct LaunchOptions {
     // Go straight back into the saved game, in its own scene, as the menu's "Continue" does.
     bool continueSaved = false;
     std::string importPuzzles;  // a puzzle file in the public layout to add to the player's puzzles
-    std::string review;  // a PGN file whose first game the review scene opens (--review)
+    std::string review;         // a PGN file whose first game the review scene opens (--review)
 };
 
 // Throws std::invalid_argument naming the option that is wrong (a FEN that cannot be read, a
