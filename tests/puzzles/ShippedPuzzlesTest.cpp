@@ -71,7 +71,8 @@ TEST(ShippedPuzzles, MasterFindsTheFirstMoveOfTheSolutionInASample) {
         else missed.push_back(puzzles[i].id);
     }
     // The referee searched far deeper than this; a few misses are the Master's, more are the set's.
-    EXPECT_GE(found * 10, tried * 9) << found << " of " << tried << " found; missed: " << ::testing::PrintToString(missed);
+    EXPECT_GE(found * 10, tried * 9) << found << " of " << tried
+                                     << " found; missed: " << ::testing::PrintToString(missed);
 }
 
 }  // namespace

@@ -163,7 +163,8 @@ void PuzzleHud::Show(const PuzzleManager& manager) {
     Enable(hint.get(), playing);
     Enable(solution.get(), puzzle && stage != Stage::Solved && !manager.solutionShown());
     Enable(retry.get(), puzzle != nullptr);
-    Enable(analyse.get(), puzzle && over);
+    // A button that would do nothing stays greyed: the analysis board is given by the scene, if any.
+    Enable(analyse.get(), puzzle && over && static_cast<bool>(manager.analyse));
     Enable(next.get(), true);
     Emphasise(next.get(), stage == Stage::Solved || stage == Stage::NoPuzzle);
     for (std::size_t i = 0; i < modes.size(); i++)

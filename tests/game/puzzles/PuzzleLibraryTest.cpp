@@ -23,10 +23,10 @@ void Write(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
+// The test's own puzzles among all the library has (the shipped set's ids are six characters).
 std::size_t Imported(const PuzzleLibrary& library) {
     std::size_t count = 0;
-    for (const Puzzle& puzzle : library.Puzzles())
-        count += puzzle.id.rfind("a", 0) == 0 || puzzle.id.rfind("b", 0) == 0;
+    for (const Puzzle& puzzle : library.Puzzles()) count += puzzle.id == "a1" || puzzle.id == "a2" || puzzle.id == "b1";
     return count;
 }
 

@@ -125,6 +125,25 @@ TEST_F(PuzzleScreen, TheOpponentMovesFirstAndARightMoveIsAnswered) {
     EXPECT_NE(manager().hud->puzzleBody->text.find("Back rank mate"), std::string::npos);
 }
 
+TEST_F(PuzzleScreen, AnalyseOpensTheAnalysisBoardOnceItIsOverAndOnlyWhenThereIsOne) {
+    Open();
+    Until("back1");
+    Solve();
+    const auto analyse = [&] { return platform::GameObject::Find("Analyse")->GetComponent<platform::Button>(); };
+    EXPECT_FALSE(analyse()->interactable) << "no analysis board: the button would do nothing";
+
+    std::string analysed;
+    manager().analyse = [&](const std::string& fen) { analysed = fen; };
+    Press("Retry");
+    ASSERT_TRUE(StepUntil(Stage::PlayerToMove));
+    EXPECT_FALSE(analyse()->interactable) << "not while the puzzle is played";
+    Solve();
+    t->Frames(1);
+    EXPECT_TRUE(analyse()->interactable);
+    Press("Analyse");
+    EXPECT_EQ(analysed, FenUtility::CurrentFen(manager().shownBoard()));
+}
+
 TEST_F(PuzzleScreen, AWrongMoveIsShownThenTakenBackAndCountsAsAMiss) {
     Open();
     Until("back1");
