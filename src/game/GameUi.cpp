@@ -14,6 +14,7 @@
 #include "platform/ui/Button.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -113,14 +114,19 @@ void GameUi::Highlight(int player, bool clockShown) {
 }
 
 // Nobody is to move any more: no turn frame, and both players' time left shows as it stands.
+// A question about the game (a draw offered, a resignation) has no answer any more.
 void GameUi::GameEnded() {
     ended = true;
+    inProgress_ = false;
+    CloseQuestion();
     if (p1TimerR) SetShown(&p1TimerR->gameObject(), true);
     if (p2TimerR) SetShown(&p2TimerR->gameObject(), true);
 }
 
 void GameUi::NewGame() {
     ended = false;
+    inProgress_ = false;
+    CloseQuestion();
     for (const auto& remaining : {p1TimerR, p2TimerR}) SetColour(remaining, kFull);
     SetShown(gameOverPanel, false);
 }
@@ -140,6 +146,65 @@ platform::Routine GameUi::DisableInfor() {
 
 void GameUi::ShowUndo(bool shown) {
     if (undoBtn) undoBtn->gameObject().SetActive(shown);
+}
+
+void GameUi::ShowHint(bool shown) {
+    if (hintBtn) hintBtn->gameObject().SetActive(shown);
+}
+
+void GameUi::EnableDrawOffer(bool enabled) {
+    if (drawBtn) drawBtn->interactable = enabled;
+}
+
+void GameUi::Ask(const std::string& question, const std::string& yesAnswer, const std::string& noAnswer,
+                 std::function<void()> yes, std::function<void()> no) {
+    SetText(questionText, question);
+    SetText(yesCaption, yesAnswer);
+    SetText(noCaption, noAnswer);
+    yes_ = std::move(yes);
+    no_ = std::move(no);
+    SetShown(questionPanel, true);
+}
+
+bool GameUi::asking() const { return questionPanel && questionPanel->activeSelf(); }
+
+// The question goes before its answer runs, which may ask another.
+void GameUi::AnswerYes() {
+    InGameSound::buttonTapped();
+    const std::function<void()> answer = std::exchange(yes_, {});
+    CloseQuestion();
+    if (answer) answer();
+}
+
+void GameUi::AnswerNo() {
+    InGameSound::buttonTapped();
+    const std::function<void()> answer = std::exchange(no_, {});
+    CloseQuestion();
+    if (answer) answer();
+}
+
+void GameUi::CloseQuestion() {
+    yes_ = {};
+    no_ = {};
+    SetShown(questionPanel, false);
+}
+
+void GameUi::ShowNote(const std::string& text) {
+    SetText(noteText, text);
+    SetShown(notePanel, true);
+    StopRoutine(noteRoutine_);
+    noteRoutine_ = StartRoutine(HideNote());
+}
+
+platform::Routine GameUi::HideNote() {
+    co_await platform::WaitForSeconds{noteSeconds};
+    SetShown(notePanel, false);
+    noteRoutine_ = {};
+}
+
+void GameUi::ShowSettings(bool shown) {
+    InGameSound::buttonTapped();
+    SetShown(settingsPanel, shown);
 }
 
 void GameUi::pauseButton() {
@@ -169,6 +234,24 @@ void GameUi::Restart() {
     // Only a game scene is reloaded; the resets above happen in any case.
     const std::string& scene = gameObject().scene().name();
     if (GameScenes::IsGameScene(scene)) platform::SceneManager::LoadScene(scene);
+}
+
+void GameUi::AskToRestart() {
+    if (!inProgress_) {
+        Restart();
+        return;
+    }
+    InGameSound::buttonTapped();
+    Ask("Leave this game?", "Leave", "Stay", [this] { Restart(); });
+}
+
+void GameUi::AskToLeave() {
+    if (!inProgress_) {
+        BacktoMenu();
+        return;
+    }
+    InGameSound::buttonTapped();
+    Ask("Leave this game?", "Leave", "Stay", [this] { BacktoMenu(); });
 }
 
 void GameUi::BacktoMenu() {

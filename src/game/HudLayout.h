@@ -34,6 +34,8 @@ public:
     std::vector<platform::Ref<platform::RectTransform>> bottomTraySlots;
     platform::Ref<platform::RectTransform> pauseButton;
     platform::Ref<platform::RectTransform> undoButton;
+    platform::Ref<platform::RectTransform> hintButton;
+    platform::Ref<platform::RectTransform> flipButton;
     platform::Ref<platform::RectTransform> resultLine;
     // The computer's level with player 2's card: just above the card in landscape (its middle
     // holds the clock), at the right of the name in portrait.
@@ -47,7 +49,7 @@ public:
     // card's); "upper" and "lower" are the screen's top and bottom.
     struct Placements {
         platform::OrientedPlacement upperCard, upperTray, lowerCard, lowerTray;
-        platform::OrientedPlacement pauseButton, undoButton, resultLine, scoreSheet, levelLine;
+        platform::OrientedPlacement pauseButton, undoButton, hintButton, flipButton, resultLine, scoreSheet, levelLine;
     };
     static Placements PlacementsFor(bool clockShown);
     // A tray's slot: rows of eight from the tray's top left in landscape, one row in portrait.

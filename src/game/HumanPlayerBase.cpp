@@ -141,9 +141,9 @@ void HumanPlayerBase::TryMakeMove(Coord startSquare, Coord targetSquare) {
         return;
     }
     if (tap) DevLog::Log("Move is Legal");
-    // Every pointer, mouse or finger, gets the four pieces to choose from; Left Alt is the
-    // keyboard's quick knight.
-    if (chosenMove.IsPromotion() && !wantsKnight && promotionChooser) {
+    // Every pointer, mouse or finger, gets the four pieces to choose from, unless the player
+    // always takes the queen; Left Alt is the keyboard's quick knight.
+    if (chosenMove.IsPromotion() && !wantsKnight && promotionChooser && !alwaysQueen) {
         pendingPromotion = chosenMove;
         currentState = InputState::ChoosingPromotion;
         promotionChooser->Show(board.WhiteToMove);

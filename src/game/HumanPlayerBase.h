@@ -33,6 +33,8 @@ public:
     // Offered for a promotion made by touch (tap family); without one every promotion made
     // without Left Alt is a queen.
     platform::Ref<PromotionChooser> promotionChooser;
+    // Every promotion becomes a queen at once, without the choice (a setting of the player's).
+    bool alwaysQueen = false;
 
     void Update() override;
     void NotifyTurnToMove() override;

@@ -8,6 +8,7 @@
 #include "platform/render/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 
 using platform::Input;
 using platform::Vector3;
@@ -101,4 +102,9 @@ void CameraMovement::FaceSide(bool white) {
     const float side = white ? 0.0f : 180.0f;
     rotY = side;
     swipeDirection.x = side;
+}
+
+bool CameraMovement::FacesWhite() const {
+    const float turn = rotateMethod == RotateMethod::Touch ? -swipeDirection.x : rotY;
+    return std::cos(glm::radians(turn)) >= 0;
 }
