@@ -12,7 +12,7 @@ namespace choices {
 const char* const kUsage =
     "usage: quillmate [--scene NAME|INDEX] [--window WxH] [--headless] [--frames N]\n"
     "                 [--screenshot FILE.png] [--black] [--clock [M+S]] [--fen FEN]\n"
-    "                 [--continue] [--review FILE.pgn]\n"
+    "                 [--continue] [--review FILE.pgn] [--autoplay SEED]\n"
     "       quillmate --import-puzzles FILE.csv\n"
     "\n"
     "  --scene NAME|INDEX     scene to start in (default 0, the menu)\n"
@@ -27,6 +27,8 @@ const char* const kUsage =
     "  --fen FEN              start the game from this position (quoted, or its fields\n"
     "                         as separate words)\n"
     "  --continue             go back into the saved game, in its own scene\n"
+    "  --autoplay SEED        make the people's moves for them, picked at random from SEED\n"
+    "                         (for soak tests and demonstrations)\n"
     "  --review FILE.pgn      review the first game of the file (the scene \"Review\")\n"
     "  --import-puzzles FILE  add the puzzles of a file in the public puzzle layout\n"
     "                         (PuzzleId,FEN,Moves,Rating,...) to the player's puzzles; lines\n"
@@ -134,6 +136,8 @@ LaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments) {
         } else if (option == "--import-puzzles") {
             options.importPuzzles = value();
             if (options.importPuzzles.empty()) throw std::invalid_argument("--import-puzzles needs a file");
+        } else if (option == "--autoplay") {
+            options.autoplaySeed = static_cast<unsigned>(PositiveCount(option, value()));
         } else if (option == "--review") {
             options.review = value();
             options.scene = "Review";

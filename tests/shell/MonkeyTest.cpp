@@ -330,10 +330,15 @@ protected:
             << "the search board is " << FenOf(b) << " (" << Where() << ")";
     }
 
+    // The game's position, or the earlier one the player looks back at in the move list.
     static bool ViewShowsBoard(const GameManagerBase& game) {
+        Board shown = game.board();
+        if (const std::optional<int> plies = game.lookingBack()) {
+            for (std::size_t i = game.gameMoves.size(); i > static_cast<std::size_t>(*plies); --i)
+                shown.UnmakeMove(game.gameMoves[i - 1]);
+        }
         for (int square = 0; square < 64; ++square) {
-            if (game.boardUI->PieceNameTagAt(square) != BoardView::PieceNameTag(game.board().Square[square]))
-                return false;
+            if (game.boardUI->PieceNameTagAt(square) != BoardView::PieceNameTag(shown.Square[square])) return false;
         }
         return true;
     }
