@@ -511,6 +511,7 @@ platform::Routine GameManagerBase::ShowGameOverAfterCheckmate() {
 }
 
 void GameManagerBase::ShowGameOverPanel() {
+    if (gameOverScreen) gameOverScreen->ShowRatingChange(ratingChange_);
     if (hud && hud->gameOverPanel) hud->gameOverPanel->SetActive(true);
 }
 

@@ -3,6 +3,8 @@
 
 #include "game/Widgets.h"
 
+#include <cmath>
+
 using widgets::SetShown;
 using widgets::SetSprite;
 using widgets::SetText;
@@ -31,4 +33,14 @@ void GameOverScreen::ShowDraw(const Seats& seats) {
     SetShown(crown[1], false);
     FillPlayers(seats);
     SetText(title, "Draw");
+}
+
+void GameOverScreen::ShowRatingChange(const std::optional<choices::PlayerRating::Change>& change) {
+    SetText(rating, change ? RatingChangeText(*change) : "");
+}
+
+std::string GameOverScreen::RatingChangeText(const choices::PlayerRating::Change& change) {
+    const long after = std::lround(change.after.rating);
+    const long moved = after - std::lround(change.before.rating);
+    return "Your rating " + std::to_string(after) + " (" + (moved >= 0 ? "+" : "") + std::to_string(moved) + ")";
 }

@@ -55,8 +55,8 @@ std::string GameArchive::NameFor(GameRecord::Clock::time_point when) {
     return std::string(text) + kExtension;
 }
 
-GameArchive::Added GameArchive::Add(const GameRecord& record) {
-    const std::filesystem::path file = AddText(ArchivePgn::Write(record), record.started);
+GameArchive::Added GameArchive::Add(const GameRecord& record, const std::vector<PGNGame::Tag>& moreTags) {
+    const std::filesystem::path file = AddText(ArchivePgn::Write(record, moreTags), record.started);
     return {file, KeepMostRecent()};
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "game/GameRecord.h"
+#include "notation/PGNGame.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -26,7 +27,7 @@ public:
     static std::filesystem::path Folder();
     // The game's PGN text (ArchivePgn) as a new file named by its start. Throws
     // std::runtime_error when it cannot be written; nothing in the archive changes then.
-    static Added Add(const GameRecord& record);
+    static Added Add(const GameRecord& record, const std::vector<PGNGame::Tag>& moreTags = {});
     // A game's PGN text as a new file, named by `named` (an imported game, named by when it
     // came in), without dropping any: KeepMostRecent once after a batch.
     static std::filesystem::path AddText(const std::string& pgn, GameRecord::Clock::time_point named);

@@ -87,38 +87,42 @@ GameOverScreen& BuildGameOverPanel(GameObject& host, Transform& root, const HudP
     screen.male = art.male;
     screen.female = art.female;
     GameObject* panel = nullptr;
-    Image& card = ModalCard(root, "Game Over", {1000, 660}, panel);
+    Image& card = ModalCard(root, "Game Over", {1000, 740}, panel);
     Transform& inside = card.transform();
     Label& title = Text(inside, "Title", "", kTitleSize, TextAnchor::MiddleCenter, kAccent);
     title.richText = false;
-    Centre(title, {0, 250}, {940, 100});
+    Centre(title, {0, 290}, {940, 100});
     screen.title = &title;
+    Label& rating = Text(inside, "Rating", "", kNameSize, TextAnchor::MiddleCenter, kAccent);
+    rating.richText = false;
+    Centre(rating, {0, -200}, {940, 60});
+    screen.rating = &rating;
     for (int player = 0; player < 2; player++) {
         const float x = player == 0 ? -230.0f : 230.0f;
         Image& crown = Picture(inside, "Crown", art.crown, {150, 100});
-        Centre(crown, {x, 150}, {150, 100});
+        Centre(crown, {x, 180}, {150, 100});
         Image& picture = Picture(inside, "Picture", nullptr, {200, 200});
-        Centre(picture, {x, 10}, {200, 200});
+        Centre(picture, {x, 40}, {200, 200});
         Label& name = Text(inside, "Name", "", kNameSize, TextAnchor::MiddleCenter);
         name.richText = false;
-        Centre(name, {x, -130}, {440, 60});
+        Centre(name, {x, -100}, {440, 60});
         screen.crown[static_cast<std::size_t>(player)] = &crown.gameObject();
         screen.profile[static_cast<std::size_t>(player)] = &picture;
         screen.username[static_cast<std::size_t>(player)] = &name;
     }
     platform::Ref<GameUi> hud = &ui;
     Button& again = MakeButton(inside, "Play Again", "Play again", {290, 110}, true);
-    Centre(again, {-310, -250}, {290, 110});
+    Centre(again, {-310, -290}, {290, 110});
     again.onClick.Add([hud] {
         if (hud) hud->PlayAgain();
     });
     Button& review = MakeButton(inside, "Review", "Review", {290, 110});
-    Centre(review, {0, -250}, {290, 110});
+    Centre(review, {0, -290}, {290, 110});
     review.onClick.Add([hud] {
         if (hud) hud->onReview.Invoke();
     });
     Button& menu = MakeButton(inside, "Menu", "Menu", {290, 110});
-    Centre(menu, {310, -250}, {290, 110});
+    Centre(menu, {310, -290}, {290, 110});
     menu.onClick.Add([hud] {
         if (hud) hud->BacktoMenu();
     });
