@@ -12,7 +12,7 @@ namespace choices {
 const char* const kUsage =
     "usage: quillmate [--scene NAME|INDEX] [--window WxH] [--headless] [--frames N]\n"
     "                 [--screenshot FILE.png] [--black] [--clock [M+S]] [--fen FEN]\n"
-    "                 [--continue] [--review FILE.pgn] [--autoplay SEED]\n"
+    "                 [--continue] [--review FILE.pgn] [--open FILE.pgn] [--autoplay SEED]\n"
     "       quillmate --import-puzzles FILE.csv\n"
     "\n"
     "  --scene NAME|INDEX     scene to start in (default 0, the menu)\n"
@@ -30,6 +30,8 @@ const char* const kUsage =
     "  --autoplay SEED        make the people's moves for them, picked at random from SEED\n"
     "                         (for soak tests and demonstrations)\n"
     "  --review FILE.pgn      review the first game of the file (the scene \"Review\")\n"
+    "  --open FILE.pgn        import the file's games into the archive and show it (the\n"
+    "                         scene \"Archive\")\n"
     "  --import-puzzles FILE  add the puzzles of a file in the public puzzle layout\n"
     "                         (PuzzleId,FEN,Moves,Rating,...) to the player's puzzles; lines\n"
     "                         that do not read or whose moves are illegal are counted and\n"
@@ -138,6 +140,10 @@ LaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments) {
             if (options.importPuzzles.empty()) throw std::invalid_argument("--import-puzzles needs a file");
         } else if (option == "--autoplay") {
             options.autoplaySeed = static_cast<unsigned>(PositiveCount(option, value()));
+        } else if (option == "--open") {
+            // Its games are read in the archive, which lists those that do not read.
+            options.open = value();
+            options.scene = "Archive";
         } else if (option == "--review") {
             options.review = value();
             options.scene = "Review";

@@ -12,13 +12,13 @@
 #include "shell/widgets/ShellWidgets.h"
 
 platform::Button& PuzzlesButton::Build(platform::Transform& canvas, const platform::Ref<UiManager>& menu,
-                                       float rightOfRow) {
-    constexpr platform::Vector2 size{220, 96};
+                                       float rightOfRow, float uprightRight) {
+    constexpr platform::Vector2 size{190, 96};
     platform::Button& button = ShellWidgets::Button(canvas, "PuzzlesBtn", "Puzzles", size, ButtonWeight::Accent);
     button.gameObject().GetComponentInChildren<platform::Label>()->fontSize = 38;
-    platform::OrientedCanvas::Of(button).Place(button,
-                                               {platform::RectPlacement::At({1, 1}, {-rightOfRow, -50}, size, {1, 1}),
-                                                platform::RectPlacement::At({1, 1}, {-50, -50}, size, {1, 1})});
+    platform::OrientedCanvas::Of(button).Place(
+        button, {platform::RectPlacement::At({1, 1}, {-rightOfRow, -50}, size, {1, 1}),
+                 platform::RectPlacement::At({1, 1}, {-uprightRight, -50}, size, {1, 1})});
     MenuButtons::Wire(button, menu, [](UiManager&) { platform::SceneManager::LoadScene(GameScenes::puzzles); });
     return button;
 }
