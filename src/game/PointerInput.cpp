@@ -17,11 +17,13 @@ PointerInput PointerInput::Read() {
         pointer.pressed = touch.phase == TouchPhase::Began;
         pointer.held = !lifted;
         pointer.released = touch.phase == TouchPhase::Ended;
+        pointer.tapped = pointer.released;
         return pointer;
     }
     pointer.position = Input::mousePosition();
     pointer.pressed = Input::GetMouseButtonDown(0);
     pointer.held = Input::GetMouseButton(0);
     pointer.released = Input::GetMouseButtonUp(0);
+    pointer.tapped = pointer.released;
     return pointer;
 }

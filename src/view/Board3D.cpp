@@ -102,13 +102,16 @@ platform::Routine Board3D::SlideHolder(Move move, float waitSeconds, std::functi
     DevLog::Log("Animate Move");
     onSlideStarted.Invoke();
     const platform::Ref<GameObject> holder = &Holder(start);
-    const Vector3 from = PositionFromCoord(start, pieceDepth);
+    // From where the piece is: on its square, or where a drag let it go.
+    const Vector3 from = holder->transform().position();
     const Vector3 to = PositionFromCoord(target, pieceDepth);
+    const float seconds = moveAnimationSeconds * SlideShare(PositionFromCoord(start, pieceDepth), from, to);
+    holder->transform().SetLocalScale(Vector3(1.0f));
     if (boardTheme) PlaceMarker(start, boardTheme->Squares.moveFromHighlight, true);
     for (float t = 0; t <= 1;) {
         co_await platform::NextFrame{};
         if (slide->ended || !holder) co_return;
-        t += platform::Time::deltaTime() / moveAnimationSeconds;
+        t += seconds > 0 ? platform::Time::deltaTime() / seconds : 2;
         holder->transform().SetPosition(from + (to - from) * std::min(t, 1.0f));
     }
     EndSlide(slide);

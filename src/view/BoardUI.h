@@ -51,7 +51,13 @@ public:
     void HighlightLegalMoves(Board& board, Coord fromSquare) override;
     void SelectSquare(Coord coord) override;
     void DeselectSquare(Coord coord) override;
-    void DragPiece(Coord pieceCoord, platform::Vector3 point) override;
+    // Under a finger the piece is drawn this much larger.
+    static constexpr float fingerDragScale = 1.7f;
+
+    void DragPiece(Coord pieceCoord, platform::Vector3 point, bool underFinger) override;
+    // On the board's plane (z = 0).
+    bool CarryPoint(const platform::Ray& ray, platform::Vector3& point) const override;
+    const platform::Transform& PieceHolder(Coord square) const override;
     void ResetPiecePosition(Coord pieceCoord) override;
     bool TryGetSquareUnderMouse(platform::Vector3 point, Coord& selectedCoord) const override;
     platform::Vector3 PositionFromCoord(int file, int rank, float depth) const override;

@@ -157,44 +157,108 @@ TEST_F(Game3DPlay, Human3DByFingerCastlingEnPassantAndPromotion) {
     EXPECT_EQ(Models("g8"), Strings{"4_W"});
 }
 
-TEST_F(Game3DPlay, ADragThatTurnsTheCameraSelectsNothing) {
+// One finger (or the mouse) turns the camera from an empty square and carries a piece from an
+// own piece; a carried piece moves only when it is let go over its target.
+TEST_F(Game3DPlay, ADragFromAnEmptySquareTurnsTheCameraAndOneFromAPieceCarriesIt) {
     for (const bool touch : {false, true}) {
         SCOPED_TRACE(touch ? "finger" : "mouse");
         Game3DChoices choices;
         choices.touchScreen = touch;
         Start(choices);
         Seconds(1.0f);
-        const platform::Vector2 from = ScreenPoint("e2");
+        // Presses, moves and a release, a frame each; the pointer's path ends at `to`.
+        const auto drag = [&](platform::Vector2 from, platform::Vector2 to, int steps) {
+            int finger = 0;
+            if (touch) {
+                finger = t->input->BeginTouch(from);
+            } else {
+                t->input->MovePointer(from);
+                t->input->PressButton(0);
+            }
+            Frames(1);
+            for (int i = 1; i <= steps; ++i) {
+                const platform::Vector2 at = from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps));
+                if (touch) {
+                    t->input->MoveTouch(finger, at);
+                } else {
+                    t->input->MovePointer(at);
+                }
+                Frames(1);
+            }
+            if (touch) {
+                t->input->EndTouch(finger);
+            } else {
+                t->input->ReleaseButton(0);
+            }
+            Frames(1);
+        };
+        const float turnBefore = touch ? camera().swipeDirection.x : camera().rotY;
+        const platform::Vector2 e4 = ScreenPoint("e4");
+        drag(e4, e4 + platform::Vector2(250, 0), 10);
+        Frames(30);
+        EXPECT_EQ(human().currentState, HumanPlayerBase::InputState::None) << "nothing selected";
+        const float turned = touch ? camera().swipeDirection.x : camera().rotY;
+        EXPECT_GT(std::abs(turned - turnBefore), 5) << "the camera turned";
+
+        // The pawn carried from e2 over e3 to e4: nothing moves on the way, the camera stays.
+        const platform::Vector2 e2 = ScreenPoint("e2"), e3 = ScreenPoint("e3"), target = ScreenPoint("e4");
         int finger = 0;
         if (touch) {
-            finger = t->input->BeginTouch(from);
+            finger = t->input->BeginTouch(e2);
         } else {
-            t->input->MovePointer(from);
+            t->input->MovePointer(e2);
             t->input->PressButton(0);
         }
         Frames(1);
-        for (int i = 1; i <= 10; ++i) {
-            const platform::Vector2 at = from + platform::Vector2(25.0f * i, 0);
+        for (const platform::Vector2 at : {(e2 + e3) * 0.5f, e3, (e3 + target) * 0.5f, target}) {
             if (touch) {
                 t->input->MoveTouch(finger, at);
             } else {
                 t->input->MovePointer(at);
             }
             Frames(1);
+            EXPECT_EQ(PieceOn("e2"), Piece::Pawn | Piece::White) << "nothing is played before the release";
         }
+        EXPECT_EQ(human().currentState, HumanPlayerBase::InputState::DraggingPiece);
+        EXPECT_FLOAT_EQ(touch ? camera().swipeDirection.x : camera().rotY, turned) << "a carried piece turns no camera";
+        const platform::Vector3 carried = view().squarePieceObjects[4][1]->transform().position();
+        EXPECT_NEAR(carried.z, 3, 0.6) << "the pawn stands over e4 under the pointer";
         if (touch) {
             t->input->EndTouch(finger);
         } else {
             t->input->ReleaseButton(0);
         }
-        Frames(30);
-        EXPECT_EQ(human().currentState, HumanPlayerBase::InputState::None) << "nothing selected";
-        EXPECT_GT(std::abs(touch ? camera().swipeDirection.x : camera().rotY), 5) << "the camera turned";
-        // A tap on the pawn now still selects it, and one on its target moves it.
-        Tap("e2");
-        EXPECT_EQ(human().currentState, HumanPlayerBase::InputState::PieceSelected);
-        Tap("e4");
+        Frames(1);
         EXPECT_EQ(PieceOn("e4"), Piece::Pawn | Piece::White);
+        Seconds(0.2f);
+        EXPECT_EQ(Models("e4"), Strings{"0_W"}) << "it has slid the rest of the way";
+    }
+}
+
+TEST_F(Game3DPlay, ClicksAndTapsShorterThanAFrameAreNeverLost) {
+    for (const bool touch : {false, true}) {
+        SCOPED_TRACE(touch ? "finger" : "mouse");
+        Game3DChoices choices;
+        choices.touchScreen = touch;
+        Start(choices);
+        Seconds(1.0f);
+        // A press and its release before the next frame.
+        const auto quickTap = [&](const std::string& square) {
+            const platform::Vector2 at = ScreenPoint(square);
+            if (touch) {
+                t->input->EndTouch(t->input->BeginTouch(at));
+            } else {
+                t->input->MovePointer(at);
+                t->input->PressButton(0);
+                t->input->ReleaseButton(0);
+            }
+            Frames(2);
+        };
+        quickTap("e2");
+        quickTap("e4");
+        Seconds(1.6f);
+        EXPECT_EQ(PieceOn("e4"), Piece::Pawn | Piece::White);
+        EXPECT_EQ(game().moves.size(), 1u);
     }
 }
 
