@@ -10,6 +10,7 @@
 #include "review/ReviewAssets.h"
 #include "review/ScoreText.h"
 #include "tools/CommandLine.h"
+#include "uci/OutsideEngine.h"
 
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -24,20 +25,23 @@ using CommandLine::UsageError;
 namespace {
 
 constexpr const char* usage =
-    "usage: review FILE.pgn [--nodes N] [--threads N] [--json]\n"
+    "usage: review FILE.pgn [--nodes N] [--threads N] [--engine PROGRAM] [--json]\n"
     "Reviews the first game of FILE.pgn: every position searched by our engine within N moves\n"
     "(--nodes, 150000 when not given; the same budget gives the same marks on every machine),\n"
     "--threads positions at once (all cores when not given). Prints one line per move as it is\n"
     "judged: the move, the scores before and after it (from white's side), its mark (book,\n"
     "best, inaccuracy, mistake, blunder); then each player's accuracy and marks. --json prints\n"
-    "the whole review as one JSON document instead. A file or game that does not read is an\n"
-    "error (status 2).\n";
+    "the whole review as one JSON document instead. --engine analyses with an outside engine\n"
+    "(a program that speaks the Universal Chess Interface, one copy per thread) instead of\n"
+    "ours. A file or game that does not read, or an engine that does not answer, is an error\n"
+    "(status 2).\n";
 
 struct Arguments {
     std::string file;
     std::int64_t nodes = GameReview::defaultNodes;
     int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     bool json = false;
+    std::string engine;  // an outside engine's program; empty: ours
 };
 
 Arguments Parse(int argc, char** argv) {
@@ -46,6 +50,9 @@ Arguments Parse(int argc, char** argv) {
         const std::string word = argv[i];
         if (word == "--json") {
             arguments.json = true;
+        } else if (word == "--engine") {
+            if (i + 1 >= argc) throw UsageError(word + " needs a value");
+            arguments.engine = argv[++i];
         } else if (word == "--nodes" || word == "--threads") {
             if (i + 1 >= argc) throw UsageError(word + " needs a value");
             const int value = CommandLine::WholeNumber(word, argv[++i], 1);
@@ -177,7 +184,11 @@ int main(int argc, char** argv) {
         GameAnalysis::Options options;
         options.nodes = arguments.nodes;
         options.threads = arguments.threads;
-        GameReview review(game.start, game.moves, &assets.OpeningBook(), options, assets.OwnEngine());
+        GameAnalysis::AnalyserMaker analyser = assets.OwnEngine();
+        if (!arguments.engine.empty()) {
+            analyser = [&] { return std::make_unique<OutsideEngine>(arguments.engine); };
+        }
+        GameReview review(game.start, game.moves, &assets.OpeningBook(), options, analyser);
 
         // Each move is printed once it and every move before it have been judged.
         int printed = 0;

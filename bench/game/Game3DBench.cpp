@@ -10,7 +10,7 @@
 #include "game/scenes/Game3DScenes.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
-#include "platform/gl/GlBackend.h"
+#include "platform/gl/OffscreenApp.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Mesh.h"
@@ -52,21 +52,15 @@ void BenchScene(const std::string& scene) {
     choices::ApplyLaunchChoices(choices, scene);
 
     const auto started = Clock::now();
-    platform::gl::GlBackendOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.surface = platform::gl::Surface::Offscreen;
-    platform::ApplicationSettings settings;
-    settings.scenes = {{scene, [scene](platform::Scene& s) {
-                            if (scene == "Ai3D") {
-                                BuildAi3DScene(s);
-                            } else {
-                                BuildHuman3DScene(s);
-                            }
-                        }}};
-    settings.simulatedFrameTime = 1.0f / 60;
-    platform::Application app(platform::gl::CreateGlBackend(options), std::move(settings));
-    app.LoadFirstScene(0);
+    const auto offscreen = platform::gl::StartOffscreenApp(
+        {.width = kWidth, .height = kHeight, .scenes = {{scene, [scene](platform::Scene& s) {
+                                                             if (scene == "Ai3D") {
+                                                                 BuildAi3DScene(s);
+                                                             } else {
+                                                                 BuildHuman3DScene(s);
+                                                             }
+                                                         }}}});
+    platform::Application& app = *offscreen;
     app.Frame();
     glFinish();
     const double firstFrame = Milliseconds(Clock::now() - started);

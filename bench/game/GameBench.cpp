@@ -13,8 +13,7 @@
 #include "game/scenes/Game2DScenes.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
-#include "platform/gl/GlBackend.h"
-#include "platform/headless/HeadlessBackend.h"
+#include "platform/gl/OffscreenApp.h"
 #include "platform/input/InputSimulator.h"
 #include "platform/render/Camera.h"
 #include "view/BoardView.h"
@@ -67,8 +66,8 @@ std::vector<platform::Vector2> HumanMoveTaps(std::mt19937& random) {
     return {ScreenPoint(move.TargetSquare()), ScreenPoint(move.StartSquare())};
 }
 
-// Ten seconds of play on a backend: the first frame, and every frame after it timed (with
-// `finishGl`, until the renderer has drawn it).
+// Ten seconds of play, drawn offscreen or headless: the first frame, and every frame after it
+// timed (drawn, until the renderer has drawn it).
 struct Play {
     std::string renderer;
     double firstFrame = 0;
@@ -77,14 +76,15 @@ struct Play {
     int games = 1;
 };
 
-Play PlayTenSeconds(platform::Backend backend, bool finishGl) {
+Play PlayTenSeconds(bool finishGl) {
     Play play;
     const auto started = Clock::now();
-    platform::ApplicationSettings settings;
-    settings.scenes = {{"Ai2D", [](platform::Scene& scene) { BuildAi2DScene(scene); }}};
-    settings.simulatedFrameTime = 1.0f / 60;
-    platform::Application app(std::move(backend), std::move(settings));
-    app.LoadFirstScene(0);
+    const auto running =
+        platform::gl::StartOffscreenApp({.width = kWidth,
+                                         .height = kHeight,
+                                         .scenes = {{"Ai2D", [](platform::Scene& scene) { BuildAi2DScene(scene); }}},
+                                         .headless = !finishGl});
+    platform::Application& app = *running;
     GameManager2D::instance->aiSettings->useBook = false;
     auto frame = [&] {
         app.Frame();
@@ -149,11 +149,7 @@ int main() {
         Globals::p1Profile = "female";
         Globals::p2Profile = "male";
 
-        platform::gl::GlBackendOptions options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.surface = platform::gl::Surface::Offscreen;
-        Play drawn = PlayTenSeconds(platform::gl::CreateGlBackend(options), true);
+        Play drawn = PlayTenSeconds(true);
         std::printf("Ai2D %dx%d on %s\n", kWidth, kHeight, drawn.renderer.c_str());
         std::printf("first frame %.1f ms (context, shaders, the scene with its art, settings and book, the frame)\n",
                     drawn.firstFrame);
@@ -163,7 +159,7 @@ int main() {
                     drawn.games);
 
         // The same play without drawing: what the frame's own code costs.
-        Play headless = PlayTenSeconds(std::move(platform::CreateHeadlessBackend(kWidth, kHeight).backend), false);
+        Play headless = PlayTenSeconds(false);
         std::printf("headless (the frame's own code, no drawing): first frame %.1f ms\n", headless.firstFrame);
         headless.thinking.Print("headless, while the computer thinks");
         return 0;

@@ -3,7 +3,7 @@
 // frame and milliseconds per frame. Offscreen by default; --window draws in a window.
 #include "platform/Application.h"
 #include "platform/Primitives.h"
-#include "platform/gl/GlBackend.h"
+#include "platform/gl/OffscreenApp.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -158,15 +158,12 @@ int main(int argc, char** argv) {
     const bool window = argc > 1 && std::string(argv[1]) == "--window";
     try {
         const auto started = Clock::now();
-        gl::GlBackendOptions options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.surface = window ? gl::Surface::Window : gl::Surface::Offscreen;
-        ApplicationSettings settings;
-        settings.scenes = {{"Bench", BuildBenchScene}};
-        settings.simulatedFrameTime = 1.0f / 60;
-        Application app(gl::CreateGlBackend(options), std::move(settings));
-        app.LoadFirstScene(0);
+        const auto offscreen =
+            gl::StartOffscreenApp({.width = kWidth,
+                                   .height = kHeight,
+                                   .scenes = {{"Bench", BuildBenchScene}},
+                                   .surface = window ? gl::Surface::Window : gl::Surface::Offscreen});
+        Application& app = *offscreen;
         FrameAndFinish(app);
         const double firstFrame = Milliseconds(Clock::now() - started);
 

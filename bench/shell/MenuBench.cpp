@@ -6,7 +6,7 @@
 #include "platform/Application.h"
 #include "platform/ads/AdsService.h"
 #include "platform/ads/house/HouseAdsService.h"
-#include "platform/gl/GlBackend.h"
+#include "platform/gl/OffscreenApp.h"
 #include "platform/render/DrawList.h"
 #include "shell/HouseAds.h"
 #include "shell/UiManager.h"
@@ -60,16 +60,11 @@ void Measure(platform::Application& app, int width, int height, const char* what
 
 void BenchFrames(int width, int height) {
     const auto started = Clock::now();
-    platform::gl::GlBackendOptions options;
-    options.width = width;
-    options.height = height;
-    options.surface = platform::gl::Surface::Offscreen;
-    platform::ApplicationSettings settings;
-    settings.scenes = {
-        {"MenuScene", [](platform::Scene& scene) { shell::BuildMenuScene(scene, MenuPictures::Make()); }}};
-    settings.simulatedFrameTime = 1.0f / 60;
-    platform::Application app(platform::gl::CreateGlBackend(options), std::move(settings));
-    app.LoadFirstScene(0);
+    const auto offscreen = platform::gl::StartOffscreenApp(
+        {.width = width, .height = height, .scenes = {{"MenuScene", [](platform::Scene& scene) {
+                                                           shell::BuildMenuScene(scene);
+                                                       }}}});
+    platform::Application& app = *offscreen;
     FrameAndFinish(app);
     const double firstFrame = Milliseconds(Clock::now() - started);
 

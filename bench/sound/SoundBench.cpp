@@ -8,7 +8,7 @@
 #include "platform/Application.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/headless/HeadlessBackend.h"
+#include "platform/gl/OffscreenApp.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -22,12 +22,7 @@
 #include "sound/synth/SoundEffects.h"
 #include "sound/synth/SoundLibrary.h"
 
-#ifdef QUILLMATE_HAS_GL
-#include "platform/gl/GlBackend.h"
-
 #include <GLES3/gl3.h>
-#endif
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -94,11 +89,9 @@ public:
     // Builds the application and the scene and draws one frame; `then` gets it afterwards.
     double FirstFrame(std::function<void(Scene&)> build, const std::function<void(Application&)>& then = {}) {
         const auto start = Clock::now();
-        ApplicationSettings settings;
-        settings.scenes = {{"Page", std::move(build)}};
-        settings.simulatedFrameTime = 1.0f / 60;
-        Application app(MakeBackend(), std::move(settings));
-        app.LoadFirstScene(0);
+        const auto offscreen = gl::StartOffscreenApp(
+            {.width = kWidth, .height = kHeight, .scenes = {{"Page", std::move(build)}}, .headless = headless_});
+        Application& app = *offscreen;
         Frame(app);
         const double ms = Milliseconds(Clock::now() - start);
         if (then) then(app);
@@ -107,37 +100,19 @@ public:
 
     void Frame(Application& app) const {
         app.Frame();
-#ifdef QUILLMATE_HAS_GL
         if (!headless_) glFinish();
-#endif
     }
 
     const char* name() const { return headless_ ? "headless" : "offscreen gl"; }
 
 private:
-    Backend MakeBackend() const {
-#ifdef QUILLMATE_HAS_GL
-        if (!headless_) {
-            gl::GlBackendOptions options;
-            options.width = kWidth;
-            options.height = kHeight;
-            options.surface = gl::Surface::Offscreen;
-            return gl::CreateGlBackend(options);
-        }
-#endif
-        return std::move(CreateHeadlessBackend(kWidth, kHeight).backend);
-    }
-
     bool headless_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool headless = argc > 1 && std::string(argv[1]) == "--headless";
-#ifndef QUILLMATE_HAS_GL
-    headless = true;
-#endif
+    const bool headless = argc > 1 && std::string(argv[1]) == "--headless";
     try {
         std::printf("== making the sounds (best of %d)\n", kRuns);
         double effects = 0;

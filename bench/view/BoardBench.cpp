@@ -6,7 +6,7 @@
 #include "core/Board.h"
 #include "core/MoveGenerator.h"
 #include "platform/Application.h"
-#include "platform/gl/GlBackend.h"
+#include "platform/gl/OffscreenApp.h"
 #include "platform/render/DrawList.h"
 #include "view/Board2DBuilder.h"
 #include "view/BoardCameraFit.h"
@@ -40,23 +40,17 @@ void FrameAndFinish(platform::Application& app) {
 
 void BenchFrames(int width, int height) {
     const auto started = Clock::now();
-    platform::gl::GlBackendOptions options;
-    options.width = width;
-    options.height = height;
-    options.surface = platform::gl::Surface::Offscreen;
     Board2D built;
     Board board;
     double buildMilliseconds = 0;
-    platform::ApplicationSettings settings;
-    settings.scenes = {{"Board", [&](platform::Scene& scene) {
-                            const auto begin = Clock::now();
-                            built = BuildBoard2D(scene);
-                            buildMilliseconds = Milliseconds(Clock::now() - begin);
-                            board.LoadPosition(kPosition);
-                        }}};
-    settings.simulatedFrameTime = 1.0f / 60;
-    platform::Application app(platform::gl::CreateGlBackend(options), std::move(settings));
-    app.LoadFirstScene(0);
+    const auto offscreen = platform::gl::StartOffscreenApp(
+        {.width = width, .height = height, .scenes = {{"Board", [&](platform::Scene& scene) {
+                                                           const auto begin = Clock::now();
+                                                           built = BuildBoard2D(scene);
+                                                           buildMilliseconds = Milliseconds(Clock::now() - begin);
+                                                           board.LoadPosition(kPosition);
+                                                       }}}});
+    platform::Application& app = *offscreen;
     built.boardUI->UpdatePosition(board);
     built.boardUI->ResetSquareColours(true);
     built.boardUI->HighlightLegalMoves(board, Coord(5, 2));

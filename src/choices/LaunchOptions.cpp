@@ -13,7 +13,7 @@ const char* const kUsage =
     "                 [--screenshot FILE.png] [--black] [--clock] [--fen FEN]\n"
     "\n"
     "  --scene NAME|INDEX     scene to start in (default 0, the menu)\n"
-    "  --window WxH           window size in pixels (default 1280x720)\n"
+    "  --window WxH           window size in pixels (default 1280x720, at least 160x160)\n"
     "  --headless             no window and no sound device\n"
     "  --frames N             run N frames, then exit\n"
     "  --screenshot FILE.png  render N frames (default 5), write the last one, exit;\n"
@@ -45,6 +45,11 @@ void ParseWindowSize(const std::string& text, LaunchOptions& options) {
     if (x == std::string::npos || !ParseWhole(text.substr(0, x), width) || !ParseWhole(text.substr(x + 1), height) ||
         width < 1 || height < 1 || width > 16384 || height > 16384) {
         throw std::invalid_argument("--window needs a size like 1280x720, not \"" + text + "\"");
+    }
+    if (width < smallestWindowSide || height < smallestWindowSide) {
+        const std::string smallest = std::to_string(smallestWindowSide);
+        throw std::invalid_argument("--window " + text + " is smaller than the smallest window a board is drawn in, " +
+                                    smallest + "x" + smallest);
     }
     options.width = width;
     options.height = height;

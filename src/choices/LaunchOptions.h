@@ -6,6 +6,11 @@
 
 namespace choices {
 
+// The smallest window a board is drawn in with squares of about ten pixels, the HUD beside
+// it; a smaller one asked for at launch is refused (a running window made smaller still draws,
+// and recovers when it grows).
+constexpr int smallestWindowSide = 160;
+
 struct LaunchOptions {
     std::string scene = "0";  // a build index or a scene name
     bool headless = false;

@@ -11,7 +11,7 @@ struct PointerInput {
     // Came up this frame and was a tap: on the 3D board, a press that turned the camera is not.
     bool tapped = false;
     bool secondaryPressed = false;
-    bool fromTouch = false;
+    bool fromTouch = false;            // a finger's (a carried piece is drawn larger under it)
     platform::Vector2 position{0, 0};  // screen pixels from the bottom left
 
     static PointerInput Read();

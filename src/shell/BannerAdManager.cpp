@@ -224,8 +224,7 @@ void BannerAdManager::ShowRewardedAd() {
 
 void BannerAdManager::OnRewardEarned(const std::string& type, double amount) {
     platform::Log("Rewarded ad rewarded the user. Type: " + type + ", amount: " + Number(amount) + ".");
-    const int count = StoredReward::Read() + 1;
-    StoredReward::Write(count);
+    const int count = StoredReward::AddOne();
     if (UiManager::sinstance) UiManager::sinstance->ShowRewardCount(count, false);
     LoadRewardedAd();
 }

@@ -5,6 +5,8 @@
 #include "platform/storage/Preferences.h"
 #include "shell/AppSettings.h"
 
+#include <limits>
+
 int StoredReward::Read() {
     using platform::Preferences;
     if (!Preferences::HasKey(key)) return 0;
@@ -13,11 +15,18 @@ int StoredReward::Read() {
     const bool integer = count != -1 || Preferences::GetInt(key, -2) != -2;
     if (integer && count >= 0) return count;
     platform::LogError(std::string("the stored \"") + key + "\" is not a count of watched ads (" +
-                       (integer ? "below 0" : "not a whole number") + "); counting 0");
+                       (integer ? "below 0" : "not a whole number from 0 to 2147483647") + "); counting 0");
     return 0;
 }
 
 void StoredReward::Write(int count) { platform::Preferences::SetInt(key, count); }
+
+int StoredReward::AddOne() {
+    const int count = Read();
+    const int more = count < std::numeric_limits<int>::max() ? count + 1 : count;
+    Write(more);
+    return more;
+}
 
 std::string StoredReward::Text(int count) {
     return std::to_string(count) + "/" + std::to_string(AppSettings::rewardedAdsToClaim);

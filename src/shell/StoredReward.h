@@ -12,6 +12,9 @@ public:
     // more (a hand-edited or damaged preferences file) counts as 0, and one error line says so.
     static int Read();
     static void Write(int count);
+    // One more watched ad: the new count, stored. It stops at the largest int rather than
+    // wrap below 0.
+    static int AddOne();
     // The shop's counter: "3/5".
     static std::string Text(int count);
 };

@@ -7,7 +7,7 @@
 #include "core/Board.h"
 #include "core/Move.h"
 #include "tools/ArenaEngine.h"
-#include "tools/UciProcess.h"
+#include "uci/UciProcess.h"
 
 #include <string>
 #include <vector>

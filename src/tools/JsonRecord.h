@@ -2,6 +2,8 @@
 // the record's order; a read fills the members present by name and refuses wrong types.
 #pragma once
 
+#include "base/JsonNesting.h"
+
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -13,38 +15,11 @@ namespace JsonRecord {
 
 using Object = nlohmann::ordered_json;
 
-// Records are flat. A value nested deeper than this is refused before it is parsed: copying,
-// printing or comparing a parsed value recurses as deep as it nests (an object's members are
-// copied when it grows), so a file nested without end would overflow the stack.
-constexpr int deepestNesting = 64;
-
-// Whether the brackets and braces outside strings nest deeper than `limit`.
-inline bool NestedDeeperThan(const std::string& text, int limit) {
-    int depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); i++) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\') {
-                i++;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > limit) return true;
-        } else if (c == ']' || c == '}') {
-            depth--;
-        }
-    }
-    return false;
-}
-
 // Throws std::runtime_error when the text is not one JSON object.
 inline Object Parse(const std::string& text) {
-    if (NestedDeeperThan(text, deepestNesting)) {
-        throw std::runtime_error("nested deeper than " + std::to_string(deepestNesting) + " levels");
+    // Records are flat; a value nested without end is refused before it is parsed.
+    if (JsonNesting::DeeperThan(text, JsonNesting::deepest)) {
+        throw std::runtime_error("nested deeper than " + std::to_string(JsonNesting::deepest) + " levels");
     }
     Object object = Object::parse(text, nullptr, false);
     if (object.is_discarded()) {

@@ -9,7 +9,7 @@
 #include "notation/PGNCreator.h"
 #include "notation/PGNLoader.h"
 #include "tools/ArenaGame.h"
-#include "tools/UciProcess.h"
+#include "uci/UciProcess.h"
 
 #include <algorithm>
 #include <atomic>

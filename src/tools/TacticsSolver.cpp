@@ -5,7 +5,7 @@
 #include "notation/LongAlgebraicNotation.h"
 #include "notation/PGNCreator.h"
 #include "tools/ArenaGame.h"
-#include "tools/UciProcess.h"
+#include "uci/UciProcess.h"
 
 #include <algorithm>
 #include <atomic>

@@ -7,6 +7,7 @@
 #include "view/BoardUI.h"
 #include "view/art/PieceArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -30,7 +31,9 @@ void BoardCameraFit::Fit() {
     }
 
     pixelsPerUnit_ = std::max(1, height) / viewHeight;
-    const int pixels = static_cast<int>(std::lround(pixelsPerUnit_));
+    // A window too small for a square of a pixel still gets pictures, of one pixel, until it
+    // has room again.
+    const int pixels = std::max(1, static_cast<int>(std::lround(pixelsPerUnit_)));
     // A pixel or two of change is not worth drawing twelve pictures again.
     if (std::abs(pixels - piecePixels_) <= 1 && piecePixels_ > 0) return;
     piecePixels_ = pixels;

@@ -45,7 +45,6 @@ void TapTurnGesture::Observe() {
     if (pressed) {
         phase_ = Phase::Pending;
         claimed_ = false;
-        touch_ = touches > 0;
         origin_ = position;
     }
     if (phase_ == Phase::Idle) return;
@@ -58,7 +57,6 @@ void TapTurnGesture::Observe() {
         if (phase_ == Phase::Pending && !claimed_) {
             frame_.tapped = true;
             frame_.tapPosition = origin_;
-            frame_.fromTouch = touch_;
         }
         phase_ = Phase::Idle;
     }

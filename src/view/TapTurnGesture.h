@@ -19,8 +19,7 @@ public:
     struct Frame {
         bool tapped = false;  // a tap ended this frame, at `tapPosition`
         platform::Vector2 tapPosition{0, 0};
-        bool fromTouch = false;  // the tap was a finger's
-        bool turning = false;    // the press under way turns the camera
+        bool turning = false;  // the press under way turns the camera
     };
     const Frame& Read();
     // The board took the press under way (a piece picked up): it turns nothing.
@@ -37,7 +36,6 @@ private:
     long observedFrame_ = -1;
     Phase phase_ = Phase::Idle;
     bool claimed_ = false;
-    bool touch_ = false;
     platform::Vector2 origin_{0, 0};
     Frame frame_;
 };

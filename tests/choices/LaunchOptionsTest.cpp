@@ -46,6 +46,12 @@ TEST(LaunchOptions, GameChoicesAndAPositionQuotedOrAsSeparateWords) {
     EXPECT_TRUE(none.fen.empty());
 }
 
+TEST(LaunchOptions, TheSmallestWindowIsTaken) {
+    const LaunchOptions options = ParseLaunchOptions({"--window", "160x160"});
+    EXPECT_EQ(options.width, 160);
+    EXPECT_EQ(options.height, 160);
+}
+
 TEST(LaunchOptions, AScreenshotWithoutAFrameCountRendersFiveFrames) {
     EXPECT_EQ(ParseLaunchOptions({"--screenshot", "a.png"}).frames, 5);
 }
@@ -58,6 +64,11 @@ TEST(LaunchOptions, BadInputNamesTheOption) {
         {{"--window", "1280"}, "--window needs a size"},
         {{"--window", "0x720"}, "--window needs a size"},
         {{"--window", "12x34x"}, "--window needs a size"},
+        // Too small for a board: the error names the smallest window.
+        {{"--window", "8x8"}, "--window 8x8 is smaller than the smallest window a board is drawn in, 160x160"},
+        {{"--window", "1x1"}, "smaller than the smallest window a board is drawn in, 160x160"},
+        {{"--window", "16384x1"}, "smaller than the smallest window a board is drawn in, 160x160"},
+        {{"--window", "159x720"}, "smaller than the smallest window a board is drawn in, 160x160"},
         {{"--scene", ""}, "--scene needs"},
         {{"--fullscreen"}, "unknown option \"--fullscreen\""},
         {{"--headless", "--screenshot", "a.png"}, "cannot be combined with --headless"},

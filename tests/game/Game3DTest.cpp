@@ -131,30 +131,33 @@ TEST_F(Game3DPlay, ACaptureSoonAfterATakeBackLeavesTheTrayHoldingOnlyTheNewCaptu
     EXPECT_EQ(Tray(true), Strings{"2_B"}) << "the knight stays; the pawn has gone back to the board";
 }
 
-TEST_F(Game3DPlay, Human3DByFingerCastlingEnPassantAndPromotion) {
-    Game3DChoices touch;
-    touch.touchScreen = true;
-    touch.fen = "r3k3/6P1/8/3pP3/8/8/8/4K3 w q d6 0 1";
-    Start(touch);
-    ASSERT_EQ(camera().rotateMethod, RotateMethod::Touch);
-    Seconds(1.0f);
-    Play("e5d6");  // en passant
-    EXPECT_EQ(PieceOn("d6"), Piece::Pawn | Piece::White);
-    EXPECT_EQ(PieceOn("d5"), Piece::None);
-    EXPECT_TRUE(Models("d5").empty());
-    EXPECT_EQ(Tray(true), Strings{"0_B"});
-    Play("e8c8");  // black castles long
-    EXPECT_EQ(PieceOn("d8"), Piece::Rook | Piece::Black);
-    EXPECT_EQ(Models("c8"), Strings{"5_B"});
-    // A pawn reaching the last rank by finger: the chooser offers the pieces; a tap beside
-    // them keeps the queen.
-    Tap("g7");
-    Tap("g8");
-    EXPECT_TRUE(game().promotionChooser->isOpen());
-    TapScreen({20, 20});
-    Seconds(1.6f);
-    EXPECT_EQ(PieceOn("g8"), Piece::Queen | Piece::White);
-    EXPECT_EQ(Models("g8"), Strings{"4_W"});
+TEST_F(Game3DPlay, Human3DByFingerAndByMouseCastlingEnPassantAndPromotion) {
+    for (const bool finger : {true, false}) {
+        SCOPED_TRACE(finger ? "finger" : "mouse");
+        Game3DChoices choices;
+        choices.touchScreen = finger;
+        choices.fen = "r3k3/6P1/8/3pP3/8/8/8/4K3 w q d6 0 1";
+        Start(choices);
+        ASSERT_EQ(camera().rotateMethod, finger ? RotateMethod::Touch : RotateMethod::Mouse);
+        Seconds(1.0f);
+        Play("e5d6");  // en passant
+        EXPECT_EQ(PieceOn("d6"), Piece::Pawn | Piece::White);
+        EXPECT_EQ(PieceOn("d5"), Piece::None);
+        EXPECT_TRUE(Models("d5").empty());
+        EXPECT_EQ(Tray(true), Strings{"0_B"});
+        Play("e8c8");  // black castles long
+        EXPECT_EQ(PieceOn("d8"), Piece::Rook | Piece::Black);
+        EXPECT_EQ(Models("c8"), Strings{"5_B"});
+        // A pawn reaching the last rank: the chooser offers the pieces; a tap beside them
+        // keeps the queen.
+        Tap("g7");
+        Tap("g8");
+        EXPECT_TRUE(game().promotionChooser->isOpen());
+        TapScreen({20, 20});
+        Seconds(1.6f);
+        EXPECT_EQ(PieceOn("g8"), Piece::Queen | Piece::White);
+        EXPECT_EQ(Models("g8"), Strings{"4_W"});
+    }
 }
 
 // One finger (or the mouse) turns the camera from an empty square and carries a piece from an

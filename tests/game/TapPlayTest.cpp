@@ -96,45 +96,53 @@ TEST_F(TapPlay, AnEnPassantCaptureGoesIntoTheTrayAndComesBackOnTheTakeBack) {
     EXPECT_TRUE(Tray(false).empty());
 }
 
-TEST_F(TapPlay, APromotionByMouseIsAQueenAndAKnightWithLeftAlt) {
-    const char* fen = "8/4P1k1/8/8/8/8/6K1/8 w - - 0 1";
-    Start({.fen = fen});
-    Play("e7e8");
-    EXPECT_EQ(PieceOn("e8"), Piece::Queen | Piece::White);
-
-    Start({.fen = fen});
+// Left Alt held, a mouse's promotion is a knight at once; the keyboard's shortcut.
+TEST_F(TapPlay, APromotionWithLeftAltHeldIsAKnight) {
+    Start({.fen = "8/4P1k1/8/8/8/8/6K1/8 w - - 0 1"});
     t->input->PressKey(platform::KeyCode::LeftAlt);
     Play("e7e8");
     t->input->ReleaseKey(platform::KeyCode::LeftAlt);
+    EXPECT_FALSE(game().promotionChooser->isOpen());
     EXPECT_EQ(PieceOn("e8"), Piece::Knight | Piece::White);
 }
 
-TEST_F(TapPlay, APromotionByTouchOffersTheFourPiecesAndATapElsewhereKeepsTheQueen) {
+// By mouse as by finger, a pawn reaching the last rank offers the four pieces; a tap beside
+// the chooser keeps the queen.
+TEST_F(TapPlay, APromotionOffersTheFourPiecesAndATapElsewhereKeepsTheQueen) {
     const char* fen = "8/4P1k1/8/8/8/8/6K1/8 w - - 0 1";
     struct Case {
         const char* name;
         int choice;  // -1: a tap beside the chooser
         int piece;
     };
-    for (const Case& c :
-         {Case{"rook", 2, Piece::Rook}, Case{"bishop", 3, Piece::Bishop}, Case{"elsewhere", -1, Piece::Queen}}) {
-        SCOPED_TRACE(c.name);
-        Start({.fen = fen});
-        TouchTap(ScreenPoint("e7"));
-        TouchTap(ScreenPoint("e8"));
-        PromotionChooser& chooser = *game().promotionChooser;
-        ASSERT_TRUE(chooser.isOpen());
-        EXPECT_EQ(PieceOn("e7"), Piece::Pawn | Piece::White) << "nothing moves before the choice";
-        EXPECT_EQ(chooser.choices[0]->sprite->name, "4_W") << "the queen comes first";
-        const platform::Vector2 point =
-            c.choice < 0
-                ? ScreenPoint("a1")
-                : chooser.choices[static_cast<std::size_t>(c.choice)]->rectTransform()->LocalToScreenPoint({0, 0});
-        TouchTap(point);
-        Seconds(0.2f);
-        EXPECT_FALSE(chooser.isOpen());
-        EXPECT_EQ(PieceOn("e8"), c.piece | Piece::White);
-        EXPECT_EQ(board().WhiteToMove, false);
+    for (const bool finger : {true, false}) {
+        const auto tap = [&](platform::Vector2 point) {
+            if (finger) {
+                TouchTap(point);
+            } else {
+                TapScreen(point);
+            }
+        };
+        for (const Case& c : {Case{"rook", 2, Piece::Rook}, Case{"bishop", 3, Piece::Bishop},
+                              Case{"knight", 1, Piece::Knight}, Case{"elsewhere", -1, Piece::Queen}}) {
+            SCOPED_TRACE(std::string(finger ? "by finger, " : "by mouse, ") + c.name);
+            Start({.fen = fen});
+            tap(ScreenPoint("e7"));
+            tap(ScreenPoint("e8"));
+            PromotionChooser& chooser = *game().promotionChooser;
+            ASSERT_TRUE(chooser.isOpen());
+            EXPECT_EQ(PieceOn("e7"), Piece::Pawn | Piece::White) << "nothing moves before the choice";
+            EXPECT_EQ(chooser.choices[0]->sprite->name, "4_W") << "the queen comes first";
+            const platform::Vector2 point =
+                c.choice < 0
+                    ? ScreenPoint("a1")
+                    : chooser.choices[static_cast<std::size_t>(c.choice)]->rectTransform()->LocalToScreenPoint({0, 0});
+            tap(point);
+            Seconds(0.2f);
+            EXPECT_FALSE(chooser.isOpen());
+            EXPECT_EQ(PieceOn("e8"), c.piece | Piece::White);
+            EXPECT_EQ(board().WhiteToMove, false);
+        }
     }
 }
 

@@ -72,10 +72,32 @@ TEST_F(Storage, PreferencesRoundTripThroughTheFile) {
     EXPECT_FALSE(fs::exists(folder / "preferences.json.tmp"));  // the temporary file was renamed
 }
 
+// Whole numbers that do not fit an int are not read as ints (4294967301 would wrap to 5).
+TEST_F(Storage, AWholeNumberThatDoesNotFitAnIntGivesTheDefault) {
+    const std::pair<const char*, int> cases[] = {
+        {"4294967301", -1},
+        {"2147483648", -1},
+        {"-2147483649", -1},
+        {"18446744073709551615", -1},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"-5", -5},
+        {"5", 5},
+    };
+    fs::create_directories(folder);
+    for (const auto& [stored, expected] : cases) {
+        std::ofstream(file()) << "{\"reward\": " << stored << "}";
+        Preferences::Reload();
+        EXPECT_EQ(Preferences::GetInt("reward", -1), expected) << stored;
+    }
+}
+
 TEST_F(Storage, AnUnreadableFileGivesDefaultsIsKeptAsBadAndIsLoggedOnce) {
     fs::create_directories(folder);
-    for (const char* content : {"{\"reward\": 5,", "[1, 2]"}) {
-        SCOPED_TRACE(content);
+    // A value nested a hundred thousand deep parses, but saving it would recurse as deep.
+    const std::string deep = "{\"reward\": 5, \"x\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+    for (const std::string& content : {std::string("{\"reward\": 5,"), std::string("[1, 2]"), deep}) {
+        SCOPED_TRACE(content.substr(0, 20));
         std::ofstream(file()) << content;
         Preferences::Reload();
         LogCapture log;
@@ -89,6 +111,7 @@ TEST_F(Storage, AnUnreadableFileGivesDefaultsIsKeptAsBadAndIsLoggedOnce) {
     // The second unreadable file did not replace the first.
     EXPECT_EQ(ReadFile(folder / "preferences.json.bad"), "{\"reward\": 5,");
     EXPECT_EQ(ReadFile(folder / "preferences.json.bad.2"), "[1, 2]");
+    EXPECT_EQ(ReadFile(folder / "preferences.json.bad.3"), deep);
 }
 
 }  // namespace

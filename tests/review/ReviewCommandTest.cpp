@@ -1,5 +1,6 @@
 // The review command: a line per move and each player's accuracy, the same as JSON, and
-// "error: ..." with status 2 for a file or game that does not read.
+// "error: ..." with status 2 for a file or game that does not read, or an outside engine
+// that cannot be started.
 #include "RunCommand.h"
 #include "TemporaryFolder.h"
 
@@ -67,6 +68,7 @@ TEST(ReviewCommand, AFileOrGameThatDoesNotReadIsAnError) {
     folder.Write("empty.pgn", "");
     folder.Write("no-moves.pgn", "[Event \"Test\"]\n\n*\n");
     folder.Write("bad-fen.pgn", "[SetUp \"1\"]\n[FEN \"8/8/8 w - - 0 1\"]\n\n1. e4 *\n");
+    folder.Write("game.pgn", foolsMate);
     const struct {
         std::string arguments, says;
     } cases[] = {
@@ -79,6 +81,7 @@ TEST(ReviewCommand, AFileOrGameThatDoesNotReadIsAnError) {
         {"", "error: no PGN file given"},
         {folder.File("illegal.pgn") + " --nodes 0", "error: --nodes needs a whole number of 1 or more"},
         {folder.File("illegal.pgn") + " --depth 3", "error: unexpected '--depth'"},
+        {folder.File("game.pgn") + " --engine /no/such/engine", "error: cannot start /no/such/engine"},
     };
     for (const auto& c : cases) {
         const CommandResult r = RunReview(c.arguments);

@@ -65,9 +65,18 @@ TEST_F(Ads, TheShopCounterShowsTheStoredCountAndEnablesTheClaimOnlyAtFive) {
         bool logged;
     };
     const Case cases[] = {
-        {"", "0/5", true, false, false},         {"0", "0/5", true, false, false},  {"1", "1/5", true, false, false},
-        {"4", "4/5", true, false, false},        {"5", "5/5", false, true, false},  {"7", "7/5", true, false, false},
-        {"\"three\"", "0/5", true, false, true}, {"2.5", "0/5", true, false, true}, {"-2", "0/5", true, false, true},
+        {"", "0/5", true, false, false},
+        {"0", "0/5", true, false, false},
+        {"1", "1/5", true, false, false},
+        {"4", "4/5", true, false, false},
+        {"5", "5/5", false, true, false},
+        {"7", "7/5", true, false, false},
+        {"\"three\"", "0/5", true, false, true},
+        {"2.5", "0/5", true, false, true},
+        {"-2", "0/5", true, false, true},
+        // Numbers that do not fit a count are none (4294967301 read as an int would be 5).
+        {"4294967301", "0/5", true, false, true},
+        {"2147483648", "0/5", true, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("stored ") + (*c.stored ? c.stored : "nothing"));
@@ -87,6 +96,15 @@ TEST_F(Ads, TheShopCounterShowsTheStoredCountAndEnablesTheClaimOnlyAtFive) {
         EXPECT_EQ(log.Contains("Reward::" + std::string(c.text.substr(0, c.text.find('/')))), true);
         EXPECT_EQ(!log.Errors().empty(), c.logged);
     }
+}
+
+TEST_F(Ads, AWatchedAdNeverTurnsTheCountBelowZero) {
+    StoredReward::Write(2147483647);
+    OpenMenu();
+    OpenShop();
+    WatchOne();
+    EXPECT_EQ(StoredReward::Read(), 2147483647);
+    EXPECT_EQ(Ui().rewardText->text, "2147483647/5");
 }
 
 TEST_F(Ads, AtFiveAClaimNeedsAdsStillOn) {

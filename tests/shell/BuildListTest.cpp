@@ -2,7 +2,9 @@
 // built, the tool scenes lead back to the menu, and the menu's developer page opens each.
 #include "SceneList.h"
 #include "platform/Application.h"
+#include "platform/Log.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/HeadlessWindow.h"
 #include "platform/input/InputSimulator.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
@@ -28,8 +30,9 @@ protected:
         platform::ApplicationSettings settings;
         settings.scenes = quillmate::BuildList();
         settings.simulatedFrameTime = 1.0f / 60;
-        application =
-            std::make_unique<platform::Application>(platform::CreateHeadlessBackend().backend, std::move(settings));
+        platform::HeadlessParts parts = platform::CreateHeadlessBackend();
+        window = parts.window;
+        application = std::make_unique<platform::Application>(std::move(parts.backend), std::move(settings));
         application->LoadFirstScene(0);
         application->Frame();
         input = std::make_unique<platform::InputSimulator>(*application);
@@ -44,6 +47,7 @@ protected:
 
     std::unique_ptr<platform::Application> application;
     std::unique_ptr<platform::InputSimulator> input;
+    platform::HeadlessWindow* window = nullptr;
 };
 
 TEST_F(BuildList, TheGameStartsInTheMenu) { EXPECT_EQ(SceneManager::GetActiveScene().name(), "MenuScene"); }
@@ -57,6 +61,27 @@ TEST_F(BuildList, TheScenesHoldTheirIndices) {
     ASSERT_EQ(SceneManager::sceneCountInBuildSettings(), static_cast<int>(names.size()));
     for (int index = 0; index < static_cast<int>(names.size()); ++index) {
         EXPECT_EQ(SceneManager::GetSceneNameByBuildIndex(index), names[static_cast<std::size_t>(index)]);
+    }
+}
+
+// A window made smaller than any board can be drawn in (a browser's canvas, a desktop window
+// dragged small) must not stop a scene: it keeps running, and draws again once it has room.
+TEST_F(BuildList, EverySceneKeepsRunningThroughAWindowTooSmallAndRecovers) {
+    for (int index = 0; index < SceneManager::sceneCountInBuildSettings(); ++index) {
+        const std::string scene = SceneManager::GetSceneNameByBuildIndex(index);
+        SCOPED_TRACE(scene);
+        window->Resize(1280, 720);
+        SceneManager::LoadScene(scene);
+        application->Frame();
+        platform::LogCapture log;
+        for (const auto& [width, height] : std::vector<std::pair<int, int>>{{8, 8}, {1, 1}, {16384, 1}, {1, 16384}}) {
+            window->Resize(width, height);
+            for (int frame = 0; frame < 3; ++frame) application->Frame();
+        }
+        window->Resize(1280, 720);
+        for (int frame = 0; frame < 3; ++frame) application->Frame();
+        EXPECT_EQ(SceneManager::GetActiveScene().name(), scene);
+        EXPECT_EQ(log.Errors(), std::vector<std::string>{});
     }
 }
 

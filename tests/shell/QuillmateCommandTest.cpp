@@ -75,6 +75,16 @@ TEST(QuillmateCommand, AGameSceneStartedDirectlyPlaysWithTheMenusDefaults) {
     EXPECT_NE(r.out.find("P1 color::black P2 color::white"), std::string::npos) << r.out;
 }
 
+TEST(QuillmateCommand, AWindowTooSmallForABoardIsRefusedWithTheSmallest) {
+    for (const char* size : {"8x8", "1x1", "16384x1"}) {
+        const CommandResult r = RunQuillmate(std::string("--headless --window ") + size + " --scene 3");
+        EXPECT_EQ(r.status, 2) << size << ": " << r.out;
+        EXPECT_EQ(r.out.rfind(std::string("error: --window ") + size + " is smaller than the smallest window", 0), 0u)
+            << r.out;
+        EXPECT_NE(r.out.find("160x160"), std::string::npos) << r.out;
+    }
+}
+
 TEST(QuillmateCommand, BadOptionsPrintTheUsage) {
     const CommandResult r = RunQuillmate("--frames -3");
     EXPECT_EQ(r.status, 2);

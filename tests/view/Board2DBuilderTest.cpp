@@ -81,6 +81,10 @@ TEST(Board2DBuilder, AResizeDrawsThePiecesAgainAtTheNewSize) {
     b.t.parts.window->Resize(0, 0);
     b.t.Frames(1);
     EXPECT_EQ(b.PiecePixels(), before);
+    // Too small for a square of a pixel: pieces of one pixel, until there is room again.
+    b.t.parts.window->Resize(8, 8);
+    b.t.Frames(1);
+    EXPECT_EQ(b.PiecePixels(), 1);
     b.t.parts.window->Resize(1920, 1080);
     b.t.Frames(1);
     EXPECT_NEAR(b.PiecePixels(), before * 1.5f, 2);

@@ -1,11 +1,14 @@
 // Preferences as a JSON object on disk. Read once, written whole on every change.
 #include "platform/storage/Preferences.h"
 
+#include "base/JsonNesting.h"
 #include "platform/Log.h"
 #include "platform/storage/DataFolder.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -29,7 +32,8 @@ std::optional<Json>& Cache() {
 
 std::filesystem::path File() { return DataFolder::Path() / kFileName; }
 
-// A file that does not parse is moved aside, never overwritten, so nothing in it is lost.
+// A file that does not parse, or nests deeper than flat settings ever do (saving it would
+// recurse without end), is moved aside, never overwritten, so nothing in it is lost.
 Json Read() {
     std::filesystem::path path = File();
     std::ifstream in(path, std::ios::binary);
@@ -37,8 +41,10 @@ Json Read() {
     std::stringstream text;
     text << in.rdbuf();
     in.close();
-    Json parsed = Json::parse(text.str(), nullptr, false);
-    if (!parsed.is_discarded() && parsed.is_object()) return parsed;
+    if (!JsonNesting::DeeperThan(text.str(), JsonNesting::deepest)) {
+        Json parsed = Json::parse(text.str(), nullptr, false);
+        if (!parsed.is_discarded() && parsed.is_object()) return parsed;
+    }
     std::filesystem::path bad = path;
     bad += ".bad";
     for (int n = 2; std::filesystem::exists(bad) && n < 1000; ++n) {  // an older unreadable file stays too
@@ -94,7 +100,19 @@ void Set(const std::string& key, Json value) {
 }  // namespace
 
 int Preferences::GetInt(const std::string& key, int defaultValue) {
-    return Get<int>(key, defaultValue, &Json::is_number_integer);
+    std::lock_guard lock(Mutex());
+    const Json& values = Values();
+    const auto it = values.find(key);
+    if (it == values.end() || !it->is_number_integer()) return defaultValue;
+    // A whole number that does not fit an int is no count either: read as one, 4294967301
+    // would be 5.
+    constexpr int largest = std::numeric_limits<int>::max();
+    if (it->is_number_unsigned()) {
+        const auto number = it->get<std::uint64_t>();
+        return number <= static_cast<std::uint64_t>(largest) ? static_cast<int>(number) : defaultValue;
+    }
+    const auto number = it->get<std::int64_t>();
+    return number >= std::numeric_limits<int>::min() && number <= largest ? static_cast<int>(number) : defaultValue;
 }
 float Preferences::GetFloat(const std::string& key, float defaultValue) {
     return Get<float>(key, defaultValue, &Json::is_number);

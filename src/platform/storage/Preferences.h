@@ -1,7 +1,7 @@
 // Stored key-value preferences in "preferences.json" in the data folder. Every change is saved
-// at once and atomically (a temporary file, then a rename). A file that does not parse is kept
-// beside as "preferences.json.bad" (".bad.2" and on when that name is taken), one line is
-// logged, and the defaults are used.
+// at once and atomically (a temporary file, then a rename). A file that does not parse, or
+// nests deeper than JsonNesting::deepest, is kept beside as "preferences.json.bad" (".bad.2"
+// and on when that name is taken), one line is logged, and the defaults are used.
 #pragma once
 
 #include <string>
@@ -10,7 +10,8 @@ namespace platform {
 
 class Preferences {
 public:
-    // A missing key, or one holding another type, gives the default.
+    // A missing key, or one holding another type, gives the default; so does a whole number
+    // that does not fit an int.
     static int GetInt(const std::string& key, int defaultValue = 0);
     static float GetFloat(const std::string& key, float defaultValue = 0);
     static std::string GetString(const std::string& key, const std::string& defaultValue = "");

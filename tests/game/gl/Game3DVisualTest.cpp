@@ -9,7 +9,7 @@
 #include "game/TrayStage.h"
 #include "game/scenes/Game3DScenes.h"
 #include "platform/Application.h"
-#include "platform/gl/GlBackend.h"
+#include "platform/gl/OffscreenApp.h"
 #include "platform/input/InputSimulator.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Camera.h"
@@ -81,22 +81,18 @@ Game Start(const std::string& scene, int width, int height, bool black = false) 
     choices.tenMinutes = true;
     choices::ApplyLaunchChoices(choices, scene);
     Game game;
-    platform::gl::GlBackendOptions gl;
-    gl.width = width;
-    gl.height = height;
-    gl.surface = platform::gl::Surface::Offscreen;
-    platform::ApplicationSettings settings;
-    settings.scenes = {{scene, [scene](platform::Scene& s) {
-                            if (scene == "Ai3D") {
-                                BuildAi3DScene(s);
-                            } else {
-                                BuildHuman3DScene(s);
-                            }
-                        }}};
-    settings.simulatedFrameTime = 1.0f / 30;
-    game.app = std::make_unique<platform::Application>(platform::gl::CreateGlBackend(gl), std::move(settings));
+    game.app = platform::gl::StartOffscreenApp({.width = width,
+                                                .height = height,
+                                                .scenes = {{scene,
+                                                            [scene](platform::Scene& s) {
+                                                                if (scene == "Ai3D") {
+                                                                    BuildAi3DScene(s);
+                                                                } else {
+                                                                    BuildHuman3DScene(s);
+                                                                }
+                                                            }}},
+                                                .frameTime = 1.0f / 30});
     game.input = std::make_unique<platform::InputSimulator>(*game.app);
-    game.app->LoadFirstScene(0);
     game.app->Run(75);  // past the panel that says who moves first
     return game;
 }

@@ -10,7 +10,7 @@
 #include "game/PromotionChooser.h"
 #include "game/scenes/Game2DScenes.h"
 #include "platform/Application.h"
-#include "platform/gl/GlBackend.h"
+#include "platform/gl/OffscreenApp.h"
 #include "platform/input/InputSimulator.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Camera.h"
@@ -98,17 +98,13 @@ Game StartHuman2D(int width, int height, const std::string& fen = "") {
     Globals::p2Profile = "male";
     Globals::TenMintimerMode = true;
     Game game;
-    platform::gl::GlBackendOptions gl;
-    gl.width = width;
-    gl.height = height;
-    gl.surface = platform::gl::Surface::Offscreen;
-    platform::ApplicationSettings settings;
-    settings.scenes = {{"Human2D", [fen](platform::Scene& scene) { BuildHuman2DScene(scene, {fen}); }}};
     // Long frames: the waits of the game (the first panel, the checkmate banner) pass in few of them.
-    settings.simulatedFrameTime = 0.05f;
-    game.app = std::make_unique<platform::Application>(platform::gl::CreateGlBackend(gl), std::move(settings));
+    game.app = platform::gl::StartOffscreenApp(
+        {.width = width,
+         .height = height,
+         .scenes = {{"Human2D", [fen](platform::Scene& scene) { BuildHuman2DScene(scene, {fen}); }}},
+         .frameTime = 0.05f});
     game.input = std::make_unique<platform::InputSimulator>(*game.app);
-    game.app->LoadFirstScene(0);
     game.app->Frame();
     return game;
 }

@@ -2,9 +2,8 @@
 // offscreen, checked at pixels whose colour is known (clear colour, an unlit quad, a lit
 // cube, a UI panel) and in a label's box, which must hold text (light and dark pixels).
 #include "XvfbServer.h"
-#include "platform/Application.h"
 #include "platform/Primitives.h"
-#include "platform/gl/GlBackend.h"
+#include "platform/gl/OffscreenApp.h"
 #include "platform/gl/OffscreenWindow.h"
 #include "platform/gl/ShaderProgram.h"
 #include "platform/object/GameObject.h"
@@ -113,17 +112,10 @@ void BuildTestScene(Scene&) {
 }
 
 Picture Render(gl::Surface surface) {
-    gl::GlBackendOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.surface = surface;
-    ApplicationSettings settings;
-    settings.scenes = {{"Visual", BuildTestScene}};
-    settings.simulatedFrameTime = 1.0f / 60;
-    Application app(gl::CreateGlBackend(options), std::move(settings));
-    app.LoadFirstScene(0);
-    app.Run(3);
-    return app.backend().renderer->ReadPixels();
+    const auto app = gl::StartOffscreenApp(
+        {.width = kWidth, .height = kHeight, .scenes = {{"Visual", BuildTestScene}}, .surface = surface});
+    app->Run(3);
+    return app->backend().renderer->ReadPixels();
 }
 
 void ExpectTestScene(const Picture& image) {

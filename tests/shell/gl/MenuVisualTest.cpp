@@ -11,7 +11,7 @@
 #include "platform/Application.h"
 #include "platform/ads/AdsService.h"
 #include "platform/ads/house/HouseAdsService.h"
-#include "platform/gl/GlBackend.h"
+#include "platform/gl/OffscreenApp.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/render/PngWriter.h"
@@ -25,7 +25,6 @@
 #include "shell/ShellHudAds.h"
 #include "shell/StoredReward.h"
 #include "shell/UiManager.h"
-#include "shell/scenes/MenuPictures.h"
 #include "shell/scenes/MenuScene.h"
 
 #include <cstdlib>
@@ -56,16 +55,11 @@ protected:
         settings.initializeSeconds = 0.1f;
         settings.loadSeconds = 0.3f;
         platform::AdsService::Install(std::make_shared<platform::HouseAdsService>(settings));
-        platform::gl::GlBackendOptions gl;
-        gl.width = GetParam().first;
-        gl.height = GetParam().second;
-        gl.surface = platform::gl::Surface::Offscreen;
-        platform::ApplicationSettings app;
-        app.scenes = {
-            {"MenuScene", [](platform::Scene& scene) { shell::BuildMenuScene(scene, MenuPictures::Make()); }}};
-        app.simulatedFrameTime = 1.0f / 30;
-        application = std::make_unique<platform::Application>(platform::gl::CreateGlBackend(gl), std::move(app));
-        application->LoadFirstScene(0);
+        application = platform::gl::StartOffscreenApp(
+            {.width = GetParam().first,
+             .height = GetParam().second,
+             .scenes = {{"MenuScene", [](platform::Scene& scene) { shell::BuildMenuScene(scene); }}},
+             .frameTime = 1.0f / 30});
         application->Run(30);  // the ads are in
     }
     ~MenuVisual() override {
@@ -207,17 +201,13 @@ TEST_P(MenuVisual, TheSharePanel) {
 // A flat game paused: the banner comes with the pause panel, below it.
 TEST_P(MenuVisual, APausedGameShowsTheBannerUnderItsPanel) {
     application.reset();
-    platform::gl::GlBackendOptions gl;
-    gl.width = GetParam().first;
-    gl.height = GetParam().second;
-    gl.surface = platform::gl::Surface::Offscreen;
-    platform::ApplicationSettings settings;
-    settings.scenes = quillmate::BuildList();
-    settings.simulatedFrameTime = 1.0f / 30;
     choices::LaunchOptions options;
     choices::ApplyLaunchChoices(options, "Human2D");
-    application = std::make_unique<platform::Application>(platform::gl::CreateGlBackend(gl), std::move(settings));
-    application->LoadFirstScene("Human2D");
+    application = platform::gl::StartOffscreenApp({.width = GetParam().first,
+                                                   .height = GetParam().second,
+                                                   .scenes = quillmate::BuildList(),
+                                                   .frameTime = 1.0f / 30,
+                                                   .firstScene = "Human2D"});
     application->Run(30);
     HudAds* before = HudAds::installed;
     shell::ShellHudAds hudAds;

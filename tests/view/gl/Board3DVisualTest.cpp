@@ -6,7 +6,7 @@
 #include "FramePixels.h"
 #include "core/BoardRepresentation.h"
 #include "platform/Application.h"
-#include "platform/gl/GlBackend.h"
+#include "platform/gl/OffscreenApp.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/PngWriter.h"
@@ -49,15 +49,10 @@ struct Shot {
 Shot Render(int width, int height, const std::string& name, const std::function<void(Shot&)>& setUp, int frames = 12,
             Board3DOptions options = {}) {
     Shot shot;
-    platform::gl::GlBackendOptions gl;
-    gl.width = width;
-    gl.height = height;
-    gl.surface = platform::gl::Surface::Offscreen;
-    platform::ApplicationSettings settings;
-    settings.scenes = {{"Board", [&](platform::Scene& scene) { shot.built = BuildBoard3D(scene, options); }}};
-    settings.simulatedFrameTime = 1.0f / 60;
-    shot.app = std::make_unique<platform::Application>(platform::gl::CreateGlBackend(gl), std::move(settings));
-    shot.app->LoadFirstScene(0);
+    shot.app = platform::gl::StartOffscreenApp(
+        {.width = width, .height = height, .scenes = {{"Board", [&](platform::Scene& scene) {
+                                                           shot.built = BuildBoard3D(scene, options);
+                                                       }}}});
     shot.app->Frame();
     setUp(shot);
     shot.app->Run(frames);
@@ -86,6 +81,21 @@ void ExpectNear(Rgb actual, Rgb expected, const std::string& what, int tolerance
     EXPECT_NEAR(actual.r, expected.r, tolerance) << what;
     EXPECT_NEAR(actual.g, expected.g, tolerance) << what;
     EXPECT_NEAR(actual.b, expected.b, tolerance) << what;
+}
+
+// A white piece is cream (bright, not a square's brown), a black one dark.
+void ExpectSide(Rgb pixel, bool whitePiece, const std::string& what) {
+    if (whitePiece) {
+        EXPECT_GT(pixel.Brightness(), 400) << what;
+        EXPECT_LT(std::abs(pixel.r - pixel.g), 40) << what << ": cream, not a square's brown";
+    } else {
+        EXPECT_LT(pixel.Brightness(), 250) << what;
+    }
+}
+
+// Two pixels that must tell apart: a square with and without its mark, say.
+void ExpectDifferent(Rgb a, Rgb b, const std::string& what) {
+    EXPECT_GT(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 30) << what;
 }
 
 // The spread of brightness along a horizontal line across a piece's body on the screen, from
@@ -124,16 +134,8 @@ TEST(Board3DVisual, PiecesAreDrawnLitAndInFrontOfTheBoard) {
         ExpectNear(shot.At("d4"), kDark, "an empty dark square");
         // The pieces are drawn: the near side's bodies, and the far side's kings over them.
         const bool white = c.whiteSide;
-        auto expectSide = [](Rgb pixel, bool whitePiece, const std::string& what) {
-            if (whitePiece) {
-                EXPECT_GT(pixel.Brightness(), 400) << what;
-                EXPECT_LT(std::abs(pixel.r - pixel.g), 40) << what << ": cream, not a square's brown";
-            } else {
-                EXPECT_LT(pixel.Brightness(), 250) << what;
-            }
-        };
-        expectSide(shot.At(white ? "e2" : "e7", 0.3f), white, "the near pawn's body");
-        expectSide(shot.At(white ? "d1" : "d8", 0.45f), white, "the near queen's body");
+        ExpectSide(shot.At(white ? "e2" : "e7", 0.3f), white, "the near pawn's body");
+        ExpectSide(shot.At(white ? "d1" : "d8", 0.45f), white, "the near queen's body");
         // Lit: the light falls across their round bodies, so they are no flat colour.
         EXPECT_GT(ShadingAcross(shot, white ? "d1" : "d8", 0.45f, 0.13f), 30) << "the near queen's body is shaded";
         EXPECT_GT(ShadingAcross(shot, white ? "e2" : "e7", 0.3f, 0.11f), 10) << "the near pawn's body is shaded";
@@ -141,26 +143,47 @@ TEST(Board3DVisual, PiecesAreDrawnLitAndInFrontOfTheBoard) {
         for (const bool nearKing : {true, false}) {
             const bool whiteKing = nearKing == white;
             const Rgb cross = shot.At(whiteKing ? "e1" : "e8", 1.2f);
-            expectSide(cross, whiteKing, std::string(nearKing ? "the near" : "the far") + " king's cross");
+            ExpectSide(cross, whiteKing, std::string(nearKing ? "the near" : "the far") + " king's cross");
             EXPECT_GT(std::abs(cross.Brightness() - kLight.Brightness()) + std::abs(cross.r - kLight.r), 30)
                 << "not the light square's colour";
         }
     }
 }
 
-TEST(Board3DVisual, Preview) {
+// The frames a person would look at (written to QUILLMATE_BOARD_PREVIEW_DIR when it is set),
+// each checked for what it is there to show: the marks of a move being chosen, the board from
+// black's side, the tinting board, the knights in profile and both sides' pieces close up.
+TEST(Board3DVisual, TheLookedAtFramesShowTheirMarksAndPieces) {
     for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{540, 960}}) {
-        Render(w, h, "start", [](Shot& s) { ShowPosition(s, kStart); });
-        Render(w, h, "middlegame", [](Shot& s) {
-            Board board = BoardFromFen(kMiddleGame);
-            s.built.view->UpdatePosition(board);
-            s.built.view->lastMadeMove =
-                Move(BoardRepresentation::g8, BoardRepresentation::IndexFromCoord(Square("f6")));
-            s.built.view->ResetSquareColours(true);
-            s.built.view->HighlightLegalMoves(board, Square("f3"));
-            s.built.view->SelectSquare(Square("f3"));
-        });
-        Render(
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        {
+            const Shot start = Render(w, h, "start", [](Shot& s) { ShowPosition(s, kStart); });
+            ExpectNear(start.At("e4"), kLight, "an empty light square");
+            ExpectSide(start.At("e2", 0.3f), true, "a white pawn");
+        }
+
+        // The knight on f3 chosen after ...Nf6: its square, its targets and the last move marked,
+        // where the empty squares are otherwise in their plain colours.
+        {
+            const Shot marked = Render(w, h, "middlegame", [](Shot& s) {
+                Board board = BoardFromFen(kMiddleGame);
+                s.built.view->UpdatePosition(board);
+                s.built.view->lastMadeMove =
+                    Move(BoardRepresentation::g8, BoardRepresentation::IndexFromCoord(Square("f6")));
+                s.built.view->ResetSquareColours(true);
+                s.built.view->HighlightLegalMoves(board, Square("f3"));
+                s.built.view->SelectSquare(Square("f3"));
+            });
+            for (const char* target : {"g5", "h4", "d4"}) {
+                ExpectDifferent(marked.At(target), kDark, std::string("the knight's target ") + target);
+            }
+            ExpectDifferent(marked.At("g8"), kLight, "the last move's start");
+            ExpectDifferent(marked.At("f3", 0, 0.42f, 0.42f), kLight, "the chosen knight's square, beside the knight");
+            ExpectNear(marked.At("a4"), kLight, "an unmarked square");
+        }
+
+        // From black's side the near pieces are black, the far ones white.
+        const Shot blackSide = Render(
             w, h, "black-side",
             [](Shot& s) {
                 ShowPosition(s, kMiddleGame);
@@ -168,14 +191,23 @@ TEST(Board3DVisual, Preview) {
                 s.built.cameraMovement->swipeDirection.x = 180;
             },
             60);
+        ExpectSide(blackSide.At("d8", 0.45f), false, "black's queen, near");
+        ExpectSide(blackSide.At("e1", 1.2f), true, "white's king's cross, far");
     }
-    Board3DOptions plus;
-    plus.kind = Board3DKind::Plus;
-    Render(
-        1280, 720, "plus", [](Shot& s) { ShowPosition(s, kMiddleGame); }, 12, plus);
-    // The knights in profile.
+    {
+        Board3DOptions plus;
+        plus.kind = Board3DKind::Plus;
+        const Shot tinting = Render(
+            1280, 720, "plus", [](Shot& s) { ShowPosition(s, kMiddleGame); }, 12, plus);
+        // Its own colours: the two kinds of squares apart, the white pieces far lighter.
+        ExpectDifferent(tinting.At("d5"), tinting.At("d4"), "the tinting board's two kinds of squares");
+        EXPECT_GT(tinting.At("d1", 0.45f).Brightness(), tinting.At("d8", 0.45f).Brightness() + 150)
+            << "the tinting board's white queen against its black one";
+    }
+
+    // The knights in profile: the head stands out of the board behind it.
     for (const bool white : {true, false}) {
-        Render(
+        const Shot knight = Render(
             1280, 720, white ? "knight-white" : "knight-black",
             [white](Shot& s) {
                 ShowPosition(s, white ? "8/8/8/8/8/8/8/3N4 w - - 0 1" : "3n4/8/8/8/8/8/8/8 w - - 0 1");
@@ -185,10 +217,11 @@ TEST(Board3DVisual, Preview) {
                 s.built.cameraMovement->rotY = white ? 35 : 215;
             },
             60);
+        ExpectSide(knight.At(white ? "d1" : "d8", 0.5f), white, white ? "the white knight" : "the black knight");
     }
     // Close up on white's pieces and on black's, to judge the models.
     for (const bool white : {true, false}) {
-        Render(
+        const Shot closeUp = Render(
             1280, 720, white ? "closeup-white" : "closeup-black",
             [white](Shot& s) {
                 ShowPosition(s, kStart);
@@ -198,6 +231,8 @@ TEST(Board3DVisual, Preview) {
                 s.built.cameraMovement->rotY = white ? 20 : 160;
             },
             60);
+        ExpectSide(closeUp.At(white ? "d1" : "d8", 0.45f), white, "the queen close up");
+        ExpectSide(closeUp.At(white ? "e1" : "e8", 1.2f), white, "the king's cross close up");
     }
 }
 

@@ -6,7 +6,7 @@
 #include "FramePixels.h"
 #include "core/BoardRepresentation.h"
 #include "platform/Application.h"
-#include "platform/gl/GlBackend.h"
+#include "platform/gl/OffscreenApp.h"
 #include "platform/input/InputSimulator.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
@@ -67,15 +67,10 @@ void DrawArrow(Shot& shot, const char* from, const char* to) {
 
 Shot Render(int width, int height, const std::string& name, const std::function<void(Shot&)>& setUp) {
     Shot shot;
-    platform::gl::GlBackendOptions gl;
-    gl.width = width;
-    gl.height = height;
-    gl.surface = platform::gl::Surface::Offscreen;
-    platform::ApplicationSettings settings;
-    settings.scenes = {{"Board", [&](platform::Scene& scene) { shot.built = BuildBoard2D(scene); }}};
-    settings.simulatedFrameTime = 1.0f / 60;
-    shot.app = std::make_unique<platform::Application>(platform::gl::CreateGlBackend(gl), std::move(settings));
-    shot.app->LoadFirstScene(0);
+    shot.app = platform::gl::StartOffscreenApp(
+        {.width = width, .height = height, .scenes = {{"Board", [&](platform::Scene& scene) {
+                                                           shot.built = BuildBoard2D(scene);
+                                                       }}}});
     shot.app->Frame();
     setUp(shot);
     shot.app->Run(3);

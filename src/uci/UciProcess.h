@@ -9,8 +9,6 @@
 #include <sys/types.h>
 #include <vector>
 
-namespace Chess::Testing {
-
 class UciProcess {
 public:
     using Clock = std::chrono::steady_clock;
@@ -39,5 +37,3 @@ private:
 
     void Close();
 };
-
-}  // namespace Chess::Testing

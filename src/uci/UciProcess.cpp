@@ -1,5 +1,5 @@
 // The child process behind two pipes, started with posix_spawnp; reads wait with poll.
-#include "tools/UciProcess.h"
+#include "uci/UciProcess.h"
 
 #include <cerrno>
 #include <csignal>
@@ -13,8 +13,6 @@
 #include <unistd.h>
 
 extern char** environ;
-
-namespace Chess::Testing {
 
 UciProcess::UciProcess(const std::vector<std::string>& argv) {
     if (argv.empty()) throw std::runtime_error("no engine command given");
@@ -130,5 +128,3 @@ std::optional<std::string> UciProcess::WaitFor(const std::string& prefix, Clock:
     }
     return std::nullopt;
 }
-
-}  // namespace Chess::Testing
