@@ -93,9 +93,18 @@ bool GameManagerBase::computerToMove() const {
 }
 
 void GameManagerBase::Update() {
-    if (gameResult == Result::Playing && toMove != nullptr) toMove->Update();
+    if (gameResult == Result::Playing && toMove != nullptr && (!computerToMove() || ComputerMayAnswer())) {
+        toMove->Update();
+    }
     TakeBackWithKey();
     if (exportKey() && platform::Input::GetKeyDown(platform::KeyCode::E)) ExportGame();
+}
+
+// The computer's found move waits (in the computer player) while the last move slides and for
+// a moment after.
+bool GameManagerBase::ComputerMayAnswer() {
+    if (boardUI && boardUI->sliding()) stillSince_ = platform::Time::time();
+    return platform::Time::time() - stillSince_ >= computerReplyPauseSeconds;
 }
 
 void GameManagerBase::FixedUpdate() {
@@ -153,6 +162,7 @@ void GameManagerBase::ClearGame(GameClocks nextClocks) {
 // score sheet show it, the players are made and the side to move is told.
 void GameManagerBase::BeginPlay() {
     searchBoard = gameBoard;
+    stillSince_ = platform::Time::time();
     ShowScoreSheet();
     if (boardUI) {
         boardUI->lastMadeMove = moves.empty() ? Move::InvalidMove() : moves.back();
@@ -329,6 +339,7 @@ void GameManagerBase::OnMoveChosen(Move move) {
     ShowScoreSheet();
     onMoveMade.Invoke(move);
     ShowMove(move);
+    stillSince_ = platform::Time::time();
     // Nobody moves until the turn has passed (a member may wait for its view).
     toMove = nullptr;
     PassTurn();
@@ -423,6 +434,9 @@ std::string GameManagerBase::ExportGame() {
     return url;
 }
 
+// One take-back between two moves, by the button and the U key alike: the side that moves
+// again is framed (and its clock runs) at once, and the other gets back the time of the turn
+// the take-back cancelled.
 void GameManagerBase::UndoMoves() {
     DevLog::Log("Moves Count::" + std::to_string(moves.size()));
     if (takenBackThisTurn_ || moves.empty()) return;
@@ -433,25 +447,25 @@ void GameManagerBase::UndoMoves() {
     clocks_.TakeBackIncrement(gameBoard.WhiteToMove);
     RedrawAfterTakeBack();
     takenBackThisTurn_ = true;
+    TurnClocks(true);
     if (hud) hud->ShowUndo(false);
     StartRoutine(DelayUndoMovesButton());
 }
 
-// The U key takes the last move back without touching the players, the clocks or the undo
-// limit. Against the computer it takes back the computer's reply and the move before it, on
-// both boards, so the human is to move again; while the computer thinks it does nothing.
+// The U key: between two people the undo button's take-back. Against the computer it takes
+// back the computer's reply and the move before it, on both boards, so the human is to move
+// again; while the computer thinks it does nothing.
 void GameManagerBase::TakeBackWithKey() {
     if (takeBackKey() && platform::Input::GetKeyDown(platform::KeyCode::U)) TakeBackLastMove();
 }
 
 void GameManagerBase::TakeBackLastMove() {
-    if (gameResult != Result::Playing || moves.empty()) return;
-    if (computerGame()) {
-        if (computerToMove() || moves.size() < 2) return;
-        TakeBack(2);
-    } else {
-        TakeBack(1);
+    if (!computerGame()) {
+        UndoMoves();
+        return;
     }
+    if (gameResult != Result::Playing || computerToMove() || moves.size() < 2) return;
+    TakeBack(2);
     RedrawAfterTakeBack();
 }
 
@@ -474,17 +488,12 @@ void GameManagerBase::ShowScoreSheet() {
     if (scoreSheet) scoreSheet->Show(startPosition, gameMoves);
 }
 
-// The position again, with no marks; the last move left is the one a later reset marks.
+// The position again, with the marks of the move that led to it.
 void GameManagerBase::RedrawAfterTakeBack() {
     if (!boardUI) return;
     boardUI->UpdatePosition(gameBoard);
-    if (moves.empty()) {
-        boardUI->lastMadeMove = Move::InvalidMove();
-    } else {
-        boardUI->lastMadeMove = moves.back();
-        boardUI->ResetSquareColours(true);
-    }
-    boardUI->ResetSquareColours(false);
+    boardUI->lastMadeMove = moves.empty() ? Move::InvalidMove() : moves.back();
+    boardUI->ResetSquareColours(true);
     TakenBack();
 }
 
@@ -494,14 +503,12 @@ void GameManagerBase::CancelHumanInput() {
     }
 }
 
-// A second later the button comes back only if a move was made meanwhile, and the clocks go
-// back to the side now to move.
+// A second later the button comes back only if a move was made meanwhile.
 platform::Routine GameManagerBase::DelayUndoMovesButton() {
     co_await platform::WaitForSeconds{undoButtonDelaySeconds};
     if (!takenBackThisTurn_ && !computerGame() && gameResult == Result::Playing) {
         if (hud) hud->ShowUndo(true);
     }
-    TurnClocks(true);
 }
 
 void GameManagerBase::TurnClocks(bool giveBackTime) {

@@ -53,6 +53,10 @@ public:
     static constexpr float checkmatePanelSeconds = 3;
     // How long the undo button stays away after a take-back.
     static constexpr float undoButtonDelaySeconds = 1;
+    // The computer's move starts no sooner than this after the last move has slid into place
+    // (or the game has begun), however fast it was found (a book move too): the player sees
+    // both moves.
+    static constexpr float computerReplyPauseSeconds = 0.5f;
 
     platform::Event<> onPositionLoaded;
     platform::Event<Move> onMoveMade;
@@ -121,8 +125,8 @@ public:
     void NewComputerVersusComputerGame();
     // The undo button: takes the last move back, once between two moves.
     void UndoMoves();
-    // The U key's take-back (its button, where a scene offers one): the last move, or against
-    // the computer its reply and the move before it; nothing while the computer thinks.
+    // The U key's take-back: between two people the undo button's, against the computer its
+    // reply and the move before it (nothing while it thinks).
     void TakeBackLastMove();
     // Opens the game's PGN text on the outside site's paste page and copies it to the
     // clipboard (the E key of the members that offer it); returns the link opened.
@@ -199,11 +203,14 @@ private:
     GameRecord::Clock::time_point startedAt_;
     // The moves of a record are being made again (no sound, trays by the piece's code).
     bool replaying_ = false;
+    // Game time since which no move has been sliding on the view.
+    double stillSince_ = 0;
     // Start has run; before it, a record to resume waits here.
     bool begun_ = false;
     std::optional<GameRecord> pendingResume_;
 
     std::optional<std::array<std::chrono::milliseconds, 2>> ClocksLeft() const;
+    bool ComputerMayAnswer();
     void TurnLog(const std::string& line) const;
     void PutAtTheBottom(bool white);
     void DropPlayer(std::unique_ptr<Player>& slot, Notification<Move>::Token subscription);

@@ -74,7 +74,12 @@ void GameUi::ShowTime(int player, const GameClocks& clocks, const Seats& seats, 
 }
 
 void GameUi::Update() {
-    if (platform::Input::GetKeyDown(platform::KeyCode::Escape) && !isPaused && !ended) pauseButton();
+    if (!platform::Input::GetKeyDown(platform::KeyCode::Escape)) return;
+    if (isPaused) {
+        ResumeBtn();
+    } else if (!ended) {
+        pauseButton();
+    }
 }
 
 // The player to move in full colour, the other dimmed; with the clocks shown, the spent time

@@ -69,7 +69,7 @@ public:
 
     void Awake() override;
     // Escape (and a phone's or browser's Back, which the platform hands over as Escape) opens
-    // the pause panel of a game in play.
+    // the pause panel of a game in play, and in the pause panel goes back to the game.
     void Update() override;
 
     // Names, pictures and, against the computer, its level; the time displays only with a

@@ -88,17 +88,13 @@ void Board3D::PlaceMarker(Coord square, const platform::Ref<GameObject>& marker,
 
 platform::Routine Board3D::AnimateMove(Move move, const Board& board) {
     const Coord start = BoardRepresentation::CoordFromIndex(move.StartSquare());
-    return SlideHolder(move, 0, [this, &board, start] { EndOfSlide(board, start); });
+    return SlideHolder(move, [this, &board, start] { EndOfSlide(board, start); });
 }
 
-platform::Routine Board3D::SlideHolder(Move move, float waitSeconds, std::function<void()> end) {
+platform::Routine Board3D::SlideHolder(Move move, std::function<void()> end) {
     const Coord start = BoardRepresentation::CoordFromIndex(move.StartSquare());
     const Coord target = BoardRepresentation::CoordFromIndex(move.TargetSquare());
     const std::shared_ptr<Board3DView::Slide> slide = BeginSlide(std::move(end));
-    if (waitSeconds > 0) {
-        co_await platform::WaitForSeconds{waitSeconds};
-        if (slide->ended) co_return;
-    }
     DevLog::Log("Animate Move");
     onSlideStarted.Invoke();
     const platform::Ref<GameObject> holder = &Holder(start);

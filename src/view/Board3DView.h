@@ -66,7 +66,7 @@ public:
     // Puts down every piece still sliding: each slide ends now as it would have, so what the
     // view shows is the position after the last move it was told of.
     void FinishSlides();
-    bool sliding() const { return !slides_.empty(); }
+    bool sliding() const override { return !slides_.empty(); }
 
 protected:
     Board3DView() = default;

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 #include <vector>
 
 using platform::GameObject;
@@ -160,6 +162,13 @@ platform::Routine BoardUI::AnimateMove(Move move, const Board& board) {
     const Coord start = BoardRepresentation::CoordFromIndex(move.StartSquare());
     const Coord target = BoardRepresentation::CoordFromIndex(move.TargetSquare());
     const platform::Ref<platform::SpriteRenderer> holder = squarePieceRenderers[start.fileIndex][start.rankIndex];
+    struct Counted {
+        std::shared_ptr<int> count;
+        explicit Counted(std::shared_ptr<int> c) : count(std::move(c)) { ++*count; }
+        ~Counted() { --*count; }
+        Counted(const Counted&) = delete;
+        Counted& operator=(const Counted&) = delete;
+    } counted(slides_);
     // The slide runs in front of the resting pieces, so a piece being taken stays visible under
     // the one that takes it.
     const Vector3 held = holder->transform().position();

@@ -66,6 +66,7 @@ public:
     void ResetSquareColours(bool highlight) override;
     platform::Routine AnimateMove(Move move, const Board& board) override;
     void ResetSquarePositions() override;
+    bool sliding() const override { return *slides_ > 0; }
     std::string PieceNameTagAt(int squareIndex) const override;
 
     // Puts a new piece set in place of the old one (the set drawn again at another size): each
@@ -73,6 +74,10 @@ public:
     void SetPieceTheme(std::shared_ptr<PieceTheme> theme);
 
 private:
+    // Slides under way, counted by each slide while it lives (shared, so a slide that outlives
+    // the view counts nothing it should not).
+    std::shared_ptr<int> slides_ = std::make_shared<int>(0);
+
     void CreateBoardUI();
     void HighlightMove(Move move);
     void SetSquareColour(Coord square, platform::Color lightCol, platform::Color darkCol);

@@ -86,6 +86,8 @@ public:
     // Moves every square and piece to its place for the current whiteIsBottom and marks the
     // last move again.
     virtual void ResetSquarePositions() = 0;
+    // A move is still sliding into place.
+    virtual bool sliding() const = 0;
 
     // The piece name tag of what the view draws on `squareIndex` (0 = a1 ... 63 = h8): the
     // kind's index in the piece theme (0 pawn, 1 rook, 2 knight, 3 bishop, 4 queen, 5 king),

@@ -11,6 +11,7 @@
 #include "game/HumanPlayerBase.h"
 #include "game/PromotionChooser.h"
 #include "platform/Application.h"
+#include "platform/Time.h"
 #include "platform/input/InputSimulator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -81,6 +82,32 @@ TEST_F(Game3DPlay, Human3DTurnsTheCameraToThePlayerToMoveAfterEveryMove) {
     EXPECT_TRUE(FacesWhite());
     EXPECT_FLOAT_EQ(camera().rotY, 0);
     EXPECT_LT(cardBottom(1), cardBottom(2)) << "white's player at the bottom again";
+}
+
+// The U key between two people is the undo button's one take-back a move: the camera and the
+// frame go back to the side to move, and the move before stays marked.
+TEST_F(Game3DPlay, Human3DTheUKeyTakesBackOnceAMoveAsTheButtonDoes) {
+    Start();
+    Seconds(1.0f);
+    Play("e2e4");
+    Play("e7e5");
+    t->input->Stroke(platform::KeyCode::U);
+    Seconds(1.6f);
+    EXPECT_EQ(PieceOn("e7"), Piece::Pawn | Piece::Black);
+    EXPECT_FALSE(FacesWhite()) << "black moves again";
+    EXPECT_TRUE(hud().p2TurnMark->activeInHierarchy());
+    EXPECT_FALSE(hud().p1TurnMark->activeInHierarchy());
+    const auto markers = [this](const std::string& square) {
+        Strings names;
+        const platform::Transform& tile = view().squareObjects[square[0] - 'a'][square[1] - '1']->transform();
+        for (std::size_t i = 1; i < tile.childCount(); ++i) names.push_back(tile.GetChild(i).gameObject().name);
+        return names;
+    };
+    EXPECT_EQ(markers("e4"), Strings{"Last Move"}) << "white's move is marked again";
+    t->input->Stroke(platform::KeyCode::U);
+    Seconds(0.2f);
+    EXPECT_EQ(PieceOn("e4"), Piece::Pawn | Piece::White) << "one take-back a move";
+    EXPECT_FALSE(hud().undoBtn->gameObject().activeInHierarchy());
 }
 
 TEST_F(Game3DPlay, Human3DByMouseToMateWithACaptureInTheTray) {
@@ -265,28 +292,38 @@ TEST_F(Game3DPlay, ClicksAndTapsShorterThanAFrameAreNeverLost) {
     }
 }
 
-TEST_F(Game3DPlay, Ai3DLocksInputUntilTheComputersMoveHasBeenShown) {
+// In "Ai3D" the side to move is framed from the start; the computer's reply comes half a
+// second after the player's move has slid into place, and the score sheet shows it as the
+// board starts to; input stays locked until it has been shown.
+TEST_F(Game3DPlay, Ai3DFramesTheSideToMoveAndShowsTheReplyOnTheSheetAsOnTheBoard) {
     Game3DChoices ai;
     ai.scene = "Ai3D";
     ai.tenMinutes = true;
     Start(ai);
     EXPECT_FALSE(Globals::inputLock);
-    EXPECT_FALSE(clocks().turn()) << "no clock runs before the first move";
+    EXPECT_EQ(clocks().turn(), std::optional<bool>(true)) << "white's clock runs from the start";
+    EXPECT_TRUE(hud().p1TurnMark->activeInHierarchy()) << "and the player is framed";
     Tap("e2");
     Tap("e4");
     EXPECT_TRUE(Globals::inputLock) << "locked from the move";
     ASSERT_TRUE(game().computerToMove());
-    // The computer answers; its move is shown after the 2-second pause and the slide.
-    ASSERT_TRUE(ComputerMoves());
+    for (int frames = 0; view().sliding() && frames < 60; frames++) Frames(1);
+    // Found before another frame runs, the reply still waits half a second.
+    const double slid = platform::Time::time();
+    ASSERT_TRUE(testing_support::ComputerMoveReady(game()));
+    for (int frames = 0; game().moves.size() == 1 && frames < 600; frames++) Frames(1);
+    ASSERT_EQ(game().moves.size(), 2u);
+    EXPECT_NEAR(platform::Time::time() - slid, GameManagerBase::computerReplyPauseSeconds, 1.5 * frameTime);
     const Move reply = game().moves.back();
     const std::string from = BoardRepresentation::SquareNameFromIndex(reply.StartSquare());
-    EXPECT_FALSE(Models(from).empty()) << "the reply is not shown yet";
+    EXPECT_TRUE(view().sliding()) << "the reply slides as it is made";
+    EXPECT_NE(game().scoreSheet->blackMoves->text, "") << "and the sheet shows it at once";
     EXPECT_TRUE(Globals::inputLock);
     EXPECT_EQ(clocks().turn(), std::optional<bool>(false)) << "the computer's clock ran while it thought";
     // Taps while locked select nothing.
     Tap("d2");
     EXPECT_EQ(human().currentState, HumanPlayerBase::InputState::None);
-    Seconds(2.8f);
+    Seconds(0.7f);
     EXPECT_TRUE(Models(from).empty()) << "the reply has been shown";
     EXPECT_FALSE(Globals::inputLock);
     EXPECT_EQ(clocks().turn(), std::optional<bool>(true)) << "the player's clock runs once the reply is shown";
@@ -318,19 +355,25 @@ TEST_F(Game3DPlay, Ai3DCapturesGoIntoTheTraysToo) {
     ASSERT_TRUE(WaitForComputer());
 }
 
-TEST_F(Game3DPlay, LeavingOrRestartingMidPauseOrMidSlideLeavesNothingRunning) {
+TEST_F(Game3DPlay, LeavingOrRestartingWhileTheReplyWaitsOrSlidesLeavesNothingRunning) {
     for (const bool backToMenu : {false, true}) {
-        for (const float after : {0.5f, 2.3f}) {  // during the computer's pause, during its slide
-            SCOPED_TRACE(std::string(backToMenu ? "back to the menu" : "restart") + " after " + std::to_string(after) +
-                         " s");
+        for (const bool waiting : {true, false}) {  // the found reply waits, or it slides
+            SCOPED_TRACE(std::string(backToMenu ? "back to the menu" : "restart") +
+                         (waiting ? " while the reply waits" : " while the reply slides"));
             Game3DChoices ai;
             ai.scene = "Ai3D";
             Start(ai);
             Tap("e2");
             Tap("e4");
-            // The computer's reply arrives; then the player leaves while it is being shown.
-            ASSERT_TRUE(ComputerMoves());
-            Seconds(after);
+            if (waiting) {
+                // The reply is found while the player's move still slides: it waits.
+                ASSERT_TRUE(testing_support::ComputerMoveReady(game()));
+                Frames(1);
+                ASSERT_EQ(game().moves.size(), 1u);
+            } else {
+                ASSERT_TRUE(ComputerMoves());
+                Seconds(0.3f);
+            }
             ASSERT_TRUE(Globals::inputLock);
             if (backToMenu) {
                 hud().BacktoMenu();

@@ -101,7 +101,7 @@ TEST_F(Hud, PauseFreezesTheRunningClockAndResumeGoesOnFromThere) {
     EXPECT_NEAR(clocks().side(true).remaining, frozen - 1, 0.05);
 }
 
-TEST_F(Hud, EscapeOrBackPausesAGameInPlayAndLeavesAnOpenPauseAsItIs) {
+TEST_F(Hud, EscapeOrBackPausesAGameInPlayAndResumesItFromThePausePanel) {
     Start(TenMinutes());
     t->input->Stroke(platform::KeyCode::Escape);
     Frames(1);
@@ -109,7 +109,10 @@ TEST_F(Hud, EscapeOrBackPausesAGameInPlayAndLeavesAnOpenPauseAsItIs) {
     EXPECT_FALSE(clocks().running());
     t->input->Stroke(platform::KeyCode::Escape);
     Frames(1);
-    EXPECT_TRUE(Shown(hud().pausePanel)) << "a second Back leaves the panel for the player to choose";
+    EXPECT_FALSE(Shown(hud().pausePanel)) << "a second Back goes back to the game";
+    EXPECT_TRUE(clocks().running());
+    Play("e2e4");
+    EXPECT_EQ(PieceOn("e4"), Piece::Pawn | Piece::White);
 }
 
 TEST_F(Hud, PausingWithoutAClockStartsNone) {
