@@ -325,7 +325,10 @@ void GameManagerBase::CreatePlayer(std::unique_ptr<Player>& slot, Notification<M
 
 void GameManagerBase::OnMoveChosen(Move move) {
     takenBackThisTurn_ = false;
-    if (hud) hud->ShowUndo(!computerGame());
+    if (hud) {
+        hud->ShowUndo(!computerGame());
+        hud->HideInfor();
+    }
     const bool white = gameBoard.WhiteToMove;
     clocks_.MoveMade(white);
     if (clocks_.timed()) clockAfterMove_.push_back(clocks_.side(white).remaining);
@@ -372,30 +375,34 @@ void GameManagerBase::TurnLog(const std::string& line) const {
     if (writesTurnLog()) DevLog::Log(line);
 }
 
+// Every ending fills the game-over panel. A mate or a draw on the board shows the banner
+// beside the board first, and the panel a few seconds later; a time-out shows the panel at
+// once (OnTimeOut).
 void GameManagerBase::PrintGameResult(Result result) {
     TurnLog("Result::" + ResultName(result));
     if (platform::Label* line = resultUI.get()) line->text = ResultText::For(result, line->fontSize);
-    if (result != Result::WhiteIsMated && result != Result::BlackIsMated) return;
+    if (result == Result::Playing) return;
 
-    InGameSound::checkSoundPlay();
+    const bool mate = result == Result::WhiteIsMated || result == Result::BlackIsMated;
+    if (mate) InGameSound::checkSoundPlay();
     clocks_.Stop();
     if (hud) hud->GameEnded();
+    if (gameOverScreen) gameOverScreen->ShowResult(seats, result);
+    if (mate) TurnLog(result == Result::BlackIsMated ? "White Winner" : "Black Winner");
+    if (IsTimeOut(result)) return;
     if (checkmatePanel) checkmatePanel->SetActive(true);
-    StartRoutine(ShowGameOverAfterCheckmate());
-    const bool whiteWon = result == Result::BlackIsMated;
-    TurnLog(whiteWon ? "White Winner" : "Black Winner");
-    if (gameOverScreen) gameOverScreen->Winnerupdate(seats, whiteWon);
+    StartRoutine(ShowGameOverAfterBanner(mate));
 }
 
-platform::Routine GameManagerBase::ShowGameOverAfterCheckmate() {
+platform::Routine GameManagerBase::ShowGameOverAfterBanner(bool mate) {
     co_await platform::WaitForSeconds{checkmatePanelSeconds};
-    InGameSound::gamewinplay();
+    if (mate) InGameSound::gamewinplay();
     if (checkmatePanel) checkmatePanel->SetActive(false);
     ShowGameOverPanel();
 }
 
 void GameManagerBase::ShowGameOverPanel() {
-    if (hud && hud->gameOverPanel) hud->gameOverPanel->SetActive(true);
+    if (hud) hud->ShowGameOver();
 }
 
 // No player moves again, no clock runs, and nothing is taken back: the result would no
@@ -416,13 +423,6 @@ void GameManagerBase::OnTimeOut(bool whiteRanOut) {
     if (gameResult != Result::Playing) return;
     gameResult = GameRules::TimeOut(gameBoard, whiteRanOut);
     PrintGameResult(gameResult);
-    if (gameOverScreen) {
-        if (const std::optional<bool> winner = WinningSide(gameResult)) {
-            gameOverScreen->Winnerupdate(seats, *winner);
-        } else {
-            gameOverScreen->ShowDraw(seats);
-        }
-    }
     DevLog::Log("Game Over");
     EndGame();
     ShowGameOverPanel();

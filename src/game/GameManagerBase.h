@@ -49,7 +49,7 @@ public:
     // The set-up's position when loadCustomPosition is set.
     static constexpr const char* defaultCustomPosition =
         "1rbq1r1k/2pp2pp/p1n3p1/2b1p3/R3P3/1BP2N2/1P3PPP/1NBQ1RK1 w - - 0 1";
-    // How long the checkmate panel shows before the game-over panel.
+    // How long the end banner (checkmatePanel) shows before the game-over panel.
     static constexpr float checkmatePanelSeconds = 3;
     // How long the undo button stays away after a take-back.
     static constexpr float undoButtonDelaySeconds = 1;
@@ -228,6 +228,6 @@ private:
     void RedrawAfterTakeBack();
     void CancelHumanInput();
     void ShowScoreSheet();
-    platform::Routine ShowGameOverAfterCheckmate();
+    platform::Routine ShowGameOverAfterBanner(bool mate);
     platform::Routine DelayUndoMovesButton();
 };

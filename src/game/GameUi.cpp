@@ -56,8 +56,8 @@ void GameUi::ShowPlayers(const Seats& seats, bool clockShown) {
 void GameUi::ShowClocks(const GameClocks& clocks, const Seats& seats) {
     const std::optional<bool> turn = clocks.turn();
     const int player = turn ? seats.PlayerOf(*turn) : 0;
-    for (const int shown : {1, 2}) ShowTime(shown, clocks, seats, clocks.running() && shown == player);
     if (player != 0) Highlight(player, clocks.running());
+    for (const int shown : {1, 2}) ShowTime(shown, clocks, seats, clocks.running() && shown == player);
 }
 
 // The time left and the time used; the running clock turns red in its last ten seconds.
@@ -74,16 +74,24 @@ void GameUi::ShowTime(int player, const GameClocks& clocks, const Seats& seats, 
 }
 
 void GameUi::Update() {
-    if (!platform::Input::GetKeyDown(platform::KeyCode::Escape)) return;
-    if (isPaused) {
+    using platform::Input;
+    const bool boardPressed = Input::GetMouseButtonDown(0) ||
+                              (Input::touchCount() > 0 && Input::GetTouch(0).phase == platform::TouchPhase::Began);
+    if (boardPressed) HideInfor();
+    if (!Input::GetKeyDown(platform::KeyCode::Escape)) return;
+    if (gameOverPanel && gameOverPanel->activeSelf()) {
+        LookAtBoard();
+    } else if (showResultBtn && showResultBtn->gameObject().activeSelf()) {
+        ShowGameOver();
+    } else if (isPaused) {
         ResumeBtn();
     } else if (!ended) {
         pauseButton();
     }
 }
 
-// The player to move in full colour, the other dimmed; with the clocks shown, the spent time
-// and the time label follow, and only the side to move shows its remaining time.
+// The player to move in full colour, the other dimmed; with the clocks shown, both times left
+// show, the waiting one dimmed with the time used and its label.
 void GameUi::Highlight(int player, bool clockShown) {
     struct Panel {
         platform::Image* picture;
@@ -109,21 +117,28 @@ void GameUi::Highlight(int player, bool clockShown) {
     SetColour(lit.timeLabel, kFull);
     SetColour(dim.spent, kDimText);
     SetColour(dim.timeLabel, kDimText);
-    if (lit.remaining) SetShown(&lit.remaining->gameObject(), true);
-    if (dim.remaining) SetShown(&dim.remaining->gameObject(), false);
+    SetColour(lit.remaining, kFull);
+    SetColour(dim.remaining, kDimText);
 }
 
-// Nobody is to move any more: no turn frame, and both players' time left shows as it stands.
-void GameUi::GameEnded() {
-    ended = true;
-    if (p1TimerR) SetShown(&p1TimerR->gameObject(), true);
-    if (p2TimerR) SetShown(&p2TimerR->gameObject(), true);
-}
+// Nobody is to move any more: no turn frame.
+void GameUi::GameEnded() { ended = true; }
 
 void GameUi::NewGame() {
     ended = false;
     for (const auto& remaining : {p1TimerR, p2TimerR}) SetColour(remaining, kFull);
     SetShown(gameOverPanel, false);
+    if (showResultBtn) SetShown(&showResultBtn->gameObject(), false);
+}
+
+void GameUi::ShowGameOver() {
+    SetShown(gameOverPanel, true);
+    if (showResultBtn) SetShown(&showResultBtn->gameObject(), false);
+}
+
+void GameUi::LookAtBoard() {
+    SetShown(gameOverPanel, false);
+    if (showResultBtn) SetShown(&showResultBtn->gameObject(), true);
 }
 
 void GameUi::SetInfor(const Seats& seats) {
@@ -136,8 +151,10 @@ void GameUi::SetInfor(const Seats& seats) {
 
 platform::Routine GameUi::DisableInfor() {
     co_await platform::WaitForSeconds{kInfoSeconds};
-    SetShown(infoPanel, false);
+    HideInfor();
 }
+
+void GameUi::HideInfor() { SetShown(infoPanel, false); }
 
 void GameUi::ShowUndo(bool shown) {
     if (undoBtn) undoBtn->gameObject().SetActive(shown);

@@ -27,6 +27,7 @@ constexpr float kPortraitResultHeight = 90;
 constexpr float kResultHeight = 120;  // landscape: two lines of the result
 constexpr Vector2 kPauseSize{110, 110};
 constexpr Vector2 kUndoSize{230, 110};
+constexpr Vector2 kResetViewSize{260, 96};
 constexpr float kPortraitMargin = 24;
 constexpr int kLandscapeRows = 10;
 constexpr int kPortraitRows = 3;
@@ -87,7 +88,10 @@ void HudLayout::Apply(bool upright) {
         Place(lowerTray, {1, 0}, {-kMargin - 8, kBoardEdge + card.y + kCardGap}, tray, {1, 0});
         Place(pauseButton, {1, 1}, {-kMargin, -kBoardEdge}, kPauseSize, {1, 1});
         Place(undoButton, {1, 1}, {-kMargin - kPauseSize.x - kCardGap, -kBoardEdge}, kUndoSize, {1, 1});
+        Place(showResultButton, {1, 1}, {-kMargin - kPauseSize.x - kCardGap, -kBoardEdge}, kUndoSize, {1, 1});
+        Place(resetViewButton, {1, 1}, {-kMargin, -kBoardEdge - kPauseSize.y - kCardGap}, kResetViewSize, {1, 1});
         Place(resultLine, {0, 0}, {kMargin, kBoardEdge}, {kLandscapeCard.x, kResultHeight}, {0, 0});
+        Place(endBanner, {0, 0}, {kMargin, kBoardEdge}, {kLandscapeCard.x, kResultHeight}, {0, 0});
         // Between the top tray and the result line.
         const float listTop = kBoardEdge + card.y + kCardGap + tray.y + 2 * kCardGap;
         Place(scoreSheet, {0, 0}, {kMargin, kBoardEdge + kResultHeight + kCardGap},
@@ -106,11 +110,15 @@ void HudLayout::Apply(bool upright) {
     const float trayEdge = m + kPortraitCard.y + kCardGap;  // from the screen's edge
     Place(upperCard, {0, 1}, {m, -m}, kPortraitCard, {0, 1});
     Place(pauseButton, {1, 1}, {-m, -m - buttonInset}, kPauseSize, {1, 1});
+    // Beside the upper tray, which leaves the band's right end free.
+    Place(resetViewButton, {1, 1}, {-m, -trayEdge}, kResetViewSize, {1, 1});
     Place(upperTray, {0, 1}, {m, -trayEdge}, tray, {0, 1});
     Place(lowerCard, {0, 0}, {m, m}, kPortraitCard, {0, 0});
     Place(undoButton, {1, 0}, {-m, m + buttonInset}, kUndoSize, {1, 0});
+    Place(showResultButton, {1, 0}, {-m, m + buttonInset}, kUndoSize, {1, 0});
     Place(lowerTray, {0, 0}, {m, trayEdge}, tray, {0, 0});
     Place(resultLine, {0, 0}, {m, trayEdge + kSlot + 8}, {1080 - 2 * m, kPortraitResultHeight}, {0, 0});
+    Place(endBanner, {0, 0}, {m, trayEdge + kSlot + 8}, {1080 - 2 * m, kPortraitResultHeight}, {0, 0});
     Place(scoreSheet, {0, 1}, {m, -trayEdge - kSlot - kCardGap}, {kLandscapeCard.x, kPortraitRows * kRowHeight},
           {0, 1});
     if (sheet) sheet->SetMaxRows(kPortraitRows);

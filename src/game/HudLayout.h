@@ -32,7 +32,13 @@ public:
     std::vector<platform::Ref<platform::RectTransform>> bottomTraySlots;
     platform::Ref<platform::RectTransform> pauseButton;
     platform::Ref<platform::RectTransform> undoButton;
+    // In the undo button's place (it has gone once the game is over).
+    platform::Ref<platform::RectTransform> showResultButton;
     platform::Ref<platform::RectTransform> resultLine;
+    // The 3D board's "Reset view", under the pause button (none on the flat board).
+    platform::Ref<platform::RectTransform> resetViewButton;
+    // The banner at the end of a game, over the result line: beside the board, never on it.
+    platform::Ref<platform::RectTransform> endBanner;
     // The computer's level with player 2's card: just above the card in landscape (its middle
     // holds the clock), at the right of the name in portrait.
     platform::Ref<platform::Label> levelLine;

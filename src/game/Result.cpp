@@ -37,3 +37,8 @@ bool IsDraw(Result result) {
         default: return false;
     }
 }
+
+bool IsTimeOut(Result result) {
+    return result == Result::WhiteOutOfTime || result == Result::BlackOutOfTime ||
+           result == Result::TimeOutAgainstLoneKing;
+}

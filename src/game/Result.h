@@ -26,3 +26,6 @@ std::string ResultName(Result result);
 std::optional<bool> WinningSide(Result result);
 
 bool IsDraw(Result result);
+
+// A clock reached zero.
+bool IsTimeOut(Result result);

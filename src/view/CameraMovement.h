@@ -62,6 +62,9 @@ public:
 
     // Puts the camera at (0, 0, -distanceBetweenCameraAndTarget): the action of a control.
     void SetCamPos();
+    // The start tilt again, turned `turn` degrees round the board (0 faces white's side); the
+    // camera eases there as after any turn.
+    void ResetView(float turn);
     // The orientation the angles ask for: tilt about x, then turn about y, no roll.
     platform::Quaternion WantedRotation() const;
     // Where the camera stands for an orientation.

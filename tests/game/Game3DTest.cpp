@@ -110,6 +110,53 @@ TEST_F(Game3DPlay, Human3DTheUKeyTakesBackOnceAMoveAsTheButtonDoes) {
     EXPECT_FALSE(hud().undoBtn->gameObject().activeInHierarchy());
 }
 
+// The wheel turned up comes closer; "Reset view" brings the start view back; and at the end
+// of a game the camera stays where it is.
+TEST_F(Game3DPlay, TheWheelZoomsInTheResetViewComesBackAndTheEndLeavesTheCamera) {
+    Start();
+    Seconds(1.0f);
+    const float startView = platform::Camera::main()->fieldOfView;
+    t->input->Scroll({0, 1});
+    Frames(1);
+    EXPECT_LT(platform::Camera::main()->fieldOfView, startView) << "closer";
+    t->input->Scroll({0, -2});
+    Frames(1);
+    EXPECT_GT(platform::Camera::main()->fieldOfView, startView) << "further";
+    // Turn the camera with a drag from an empty square, then reset.
+    const platform::Vector2 e4 = ScreenPoint("e4");
+    t->input->MovePointer(e4);
+    t->input->PressButton(0);
+    Frames(1);
+    for (int i = 1; i <= 10; ++i) {
+        t->input->MovePointer(e4 + platform::Vector2(30.0f * i, -10.0f * i));
+        Frames(1);
+    }
+    t->input->ReleaseButton(0);
+    Frames(1);
+    ASSERT_GT(std::abs(camera().rotY), 5);
+    platform::GameObject* reset = platform::GameObject::Find("Reset View");
+    ASSERT_NE(reset, nullptr);
+    platform::Vector2 centre{0, 0};
+    for (const platform::Vector2 corner : reset->GetComponent<platform::RectTransform>()->GetScreenCorners()) {
+        centre += corner * 0.25f;
+    }
+    TapScreen(centre);
+    EXPECT_FLOAT_EQ(camera().rotY, 0);
+    EXPECT_FLOAT_EQ(camera().rotX, CameraMovement::startTilt);
+    EXPECT_FLOAT_EQ(platform::Camera::main()->fieldOfView, startView);
+    Seconds(1.0f);
+    EXPECT_TRUE(FacesWhite());
+
+    // Fool's mate: the camera stays on black's side, where it was for the mating move.
+    for (const char* move : {"f2f3", "e7e5", "g2g4"}) Play(move);
+    ASSERT_FALSE(FacesWhite());
+    Play("d8h4");
+    ASSERT_EQ(game().gameResult, Result::WhiteIsMated);
+    Seconds(2.0f);
+    EXPECT_FALSE(FacesWhite()) << "no turn to the loser's side";
+    EXPECT_FLOAT_EQ(camera().rotY, 180);
+}
+
 TEST_F(Game3DPlay, Human3DByMouseToMateWithACaptureInTheTray) {
     Start();
     Seconds(1.0f);

@@ -40,7 +40,11 @@ TEST_F(Hud, TheClockOfTheSideToMoveCountsAndTheOtherWaits) {
     EXPECT_NEAR(clocks().side(false).remaining, 600, 1e-3);
     EXPECT_TRUE(Shown(hud().p1TurnMark));
     EXPECT_FALSE(Shown(hud().p2TurnMark));
-    EXPECT_FALSE(Shown(&hud().p2TimerR->gameObject())) << "only the side to move shows its time left";
+    // Both times left show, the waiting one dimmed.
+    EXPECT_TRUE(Shown(&hud().p2TimerR->gameObject()));
+    EXPECT_EQ(hud().p2TimerR->text, "10:00");
+    EXPECT_EQ(hud().p2TimerR->color, platform::Color::FromBytes(255, 255, 255, 100));
+    EXPECT_EQ(hud().p1TimerR->color, platform::Color::White());
 
     Play("e2e4");
     EXPECT_EQ(clocks().turn(), std::optional<bool>(false));
@@ -51,6 +55,10 @@ TEST_F(Hud, TheClockOfTheSideToMoveCountsAndTheOtherWaits) {
     EXPECT_NEAR(clocks().side(false).remaining, blackLeft - 2, 0.05);
     EXPECT_TRUE(Shown(hud().p2TurnMark));
     EXPECT_EQ(hud().p1Name->color, platform::Color::FromBytes(255, 255, 255, 100));
+    EXPECT_TRUE(Shown(&hud().p1TimerR->gameObject())) << "white's time left still shows";
+    EXPECT_EQ(hud().p1TimerR->text, "09:56");
+    EXPECT_EQ(hud().p1TimerR->color, platform::Color::FromBytes(255, 255, 255, 100));
+    EXPECT_EQ(hud().p2TimerR->color, platform::Color::White());
 }
 
 TEST_F(Hud, AClockTurnsRedBelowTenSecondsAndRunningOutLosesOnTime) {

@@ -7,6 +7,8 @@
 #include "game/GameManager3D.h"
 #include "game/GameManager3DAi.h"
 #include "game/GameManagerPlus.h"
+#include "game/GameUi.h"
+#include "game/HudLayout.h"
 #include "game/TrayBacking.h"
 #include "game/TrayStage.h"
 #include "game/scenes/GameHud.h"
@@ -19,6 +21,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -28,6 +31,7 @@
 #include "view/Board3DBuilder.h"
 #include "view/Board3DView.h"
 #include "view/CameraMovement.h"
+#include "view/PinchScrollDetection.h"
 #include "view/art/Board3DArt.h"
 #include "view/art/PieceArt.h"
 
@@ -117,6 +121,13 @@ Controller& Build3DGame(platform::Scene& scene, Board3DKind kind, const GameScen
     Controller& controller = GameObject::Create("Game Manager").AddComponent<Controller>();
     controller.boardUI = board.view;
     controller.cameraMovement = board.cameraMovement;
+    controller.zoom = board.zoom;
+    platform::Button& resetView = hud::MakeButton(hud.ui->transform(), "Reset View", "Reset view", {260, 96});
+    platform::Ref<GameManager3DBase> game = &controller;
+    resetView.onClick.Add([game] {
+        if (game) game->ResetView();
+    });
+    hud.ui->GetComponent<HudLayout>()->resetViewButton = &hud::PlaceOf(resetView);
     controller.FadeRate = kFadeSeconds;
     controller.image = &TurnOverlay();
     WireToHud(controller, hud, choices, options);

@@ -148,6 +148,13 @@ GameHud BuildGameHud(const HudPictures& art, const Seats& seats, bool clockShown
     ui.undoBtn = &undo;
     built.undoButton = &undo;
     undo.gameObject().SetActive(false);
+    // Where the undo button stood, once the game is over and its panel has been put away.
+    Button& showResult = MakeButton(root, "Show Result", "Result", {230, 110}, true);
+    showResult.onClick.Add([hud] {
+        if (hud) hud->ShowGameOver();
+    });
+    ui.showResultBtn = &showResult;
+    showResult.gameObject().SetActive(false);
 
     Label& result = Text(root, "Result", "", 44, TextAnchor::LowerLeft);
     result.wrap = true;
@@ -162,12 +169,14 @@ GameHud BuildGameHud(const HudPictures& art, const Seats& seats, bool clockShown
     layout.bottomTray = bottomTray;
     layout.pauseButton = &PlaceOf(pause);
     layout.undoButton = &PlaceOf(undo);
+    layout.showResultButton = &PlaceOf(showResult);
     layout.resultLine = &PlaceOf(result);
 
     BuildInfoPanel(root, ui);
-    built.checkmatePanel = &BuildCheckmatePanel(root);
     built.promotionChooser = &BuildPromotionChooser(host, root, art);
     built.gameOver = &BuildGameOverPanel(host, root, art, ui);
+    built.checkmatePanel = &BuildCheckmatePanel(root, *built.gameOver);
+    layout.endBanner = &PlaceOf(*built.checkmatePanel);
     BuildPausePanel(root, ui);
     return built;
 }

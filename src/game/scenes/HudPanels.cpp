@@ -40,11 +40,17 @@ void BuildInfoPanel(Transform& root, GameUi& ui) {
     card.gameObject().SetActive(false);
 }
 
-GameObject& BuildCheckmatePanel(Transform& root) {
-    Image& banner = UiBuilder::CreateImage(root, "Checkmate", kAccent, {820, 200});
+GameObject& BuildCheckmatePanel(Transform& root, GameOverScreen& screen) {
+    Image& banner = UiBuilder::CreateImage(root, "Checkmate", kAccent, {400, 120});
     banner.raycastTarget = false;
-    Centre(banner, {0, 0}, {820, 200});
-    Text(banner.transform(), "Text", "Checkmate!", 100, TextAnchor::MiddleCenter, kAccentText);
+    Label& title = Text(banner.transform(), "Text", "Checkmate!", 44, TextAnchor::MiddleCenter, kAccentText);
+    title.richText = false;
+    PlaceOf(title).Place({0, 0.5f}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 0.5f});
+    Label& line = Text(banner.transform(), "Line", "", 32, TextAnchor::MiddleCenter, kAccentText);
+    line.richText = false;
+    PlaceOf(line).Place({0, 0}, {1, 0.5f}, {0, 4}, {0, 0}, {0.5f, 0.5f});
+    screen.bannerTitle = &title;
+    screen.bannerLine = &line;
     banner.gameObject().SetActive(false);
     return banner.gameObject();
 }
@@ -83,35 +89,44 @@ GameOverScreen& BuildGameOverPanel(GameObject& host, Transform& root, const HudP
     screen.male = art.male;
     screen.female = art.female;
     GameObject* panel = nullptr;
-    Image& card = ModalCard(root, "Game Over", {1000, 660}, panel);
+    Image& card = ModalCard(root, "Game Over", {1000, 840}, panel);
     Transform& inside = card.transform();
     Label& title = Text(inside, "Title", "", kTitleSize, TextAnchor::MiddleCenter, kAccent);
     title.richText = false;
-    Centre(title, {0, 250}, {940, 100});
+    Centre(title, {0, 335}, {940, 100});
     screen.title = &title;
+    Label& reason = Text(inside, "Reason", "", kSmallText + 6, TextAnchor::MiddleCenter, kQuietText);
+    reason.richText = false;
+    Centre(reason, {0, 268}, {940, 50});
+    screen.reason = &reason;
     for (int player = 0; player < 2; player++) {
         const float x = player == 0 ? -230.0f : 230.0f;
         Image& crown = Picture(inside, "Crown", art.crown, {150, 100});
-        Centre(crown, {x, 150}, {150, 100});
+        Centre(crown, {x, 175}, {150, 100});
         Image& picture = Picture(inside, "Picture", nullptr, {200, 200});
-        Centre(picture, {x, 10}, {200, 200});
+        Centre(picture, {x, 35}, {200, 200});
         Label& name = Text(inside, "Name", "", kNameSize, TextAnchor::MiddleCenter);
         name.richText = false;
-        Centre(name, {x, -130}, {440, 60});
+        Centre(name, {x, -105}, {440, 60});
         screen.crown[static_cast<std::size_t>(player)] = &crown.gameObject();
         screen.profile[static_cast<std::size_t>(player)] = &picture;
         screen.username[static_cast<std::size_t>(player)] = &name;
     }
     platform::Ref<GameUi> hud = &ui;
     Button& again = MakeButton(inside, "Play Again", "Play again", {400, 110}, true);
-    Centre(again, {-215, -250}, {400, 110});
+    Centre(again, {-215, -220}, {400, 110});
     again.onClick.Add([hud] {
         if (hud) hud->Restart();
     });
     Button& menu = MakeButton(inside, "Menu", "Menu", {400, 110});
-    Centre(menu, {215, -250}, {400, 110});
+    Centre(menu, {215, -220}, {400, 110});
     menu.onClick.Add([hud] {
         if (hud) hud->BacktoMenu();
+    });
+    Button& look = MakeButton(inside, "View Board", "View the board", {830, 96});
+    Centre(look, {0, -340}, {830, 96});
+    look.onClick.Add([hud] {
+        if (hud) hud->LookAtBoard();
     });
     ui.gameOverPanel = panel;
     panel->SetActive(false);
