@@ -2,10 +2,12 @@
 // stockfish, say), and fits ratings to the games of such matches.
 #include "core/DevLog.h"
 #include "engine/BookReader.h"
+#include "engine/ComputerBook.h"
 #include "engine/TextAsset.h"
 #include "tools/ArenaMatch.h"
 #include "tools/ArenaOpenings.h"
 #include "tools/CommandLine.h"
+#include "tools/MistakeReview.h"
 #include "tools/RatingFit.h"
 
 #include <cstdio>
@@ -29,20 +31,27 @@ constexpr const char* usage =
     "                    --book FILE [--opening-plies N] [--seed N]] [--max-plies N]\n"
     "                   [--resign CP [--resign-moves N]] [--pgn OUT.pgn] [--event NAME]\n"
     "       arena ratings --anchor NAME=ELO [--anchor ...]... GAMES.pgn...\n"
+    "       arena mistakes --engine COMMAND [--depth D] [--skip-plies N] [--concurrency N] GAMES.pgn...\n"
     "match: plays N games (2) between the two engines, each opening twice with the colours\n"
     "swapped, N at once (--concurrency, 1), and prints a line per game and the score. An\n"
     "--option goes to the engine named before it. Openings come from FILE (a PGN collection,\n"
-    "or one FEN or line of moves a line) or from walks of the opening book (the game's own\n"
-    "when no --book is given), 8 plies long unless --opening-plies says otherwise. A game is\n"
-    "drawn after --max-plies plies (400), and given up once both engines agree for\n"
-    "--resign-moves moves (4) that a side is CP centipawns behind.\n"
+    "or one FEN or line of moves a line) or from walks of an opening book (FILE, else the\n"
+    "moves the computer plays from the game's own), 8 plies long unless --opening-plies says\n"
+    "otherwise. A game is drawn after --max-plies plies (400), and given up once both engines\n"
+    "agree for --resign-moves moves (4) that a side is CP centipawns behind.\n"
     "ratings: the Elo ratings of the players of the games, with the anchors held at their\n"
-    "ratings, and the 95% margins.\n";
+    "ratings, and the 95% margins.\n"
+    "mistakes: each player's moves as a review sees them, scored by the engine COMMAND at depth\n"
+    "D (12) past the first N plies (8): the average loss per move, the moves losing a piece or\n"
+    "more, the mates in one missed and the one-move blunders.\n";
+
+constexpr const char* shippedBook = QUILLMATE_ASSET_DIR "/book/book.txt";
+constexpr const char* shippedBookChecks = QUILLMATE_ASSET_DIR "/book/book-check.txt";
 
 int Match(int argc, char** argv) {
     ArenaMatchPlan plan;
     std::vector<ArenaEngine> engines;
-    std::string openingsPath, bookPath = QUILLMATE_ASSET_DIR "/book/book.txt";
+    std::string openingsPath, bookPath;
     int openingPlies = 8;
     int seed = 1;
     for (int i = 2; i < argc; i++) {
@@ -88,7 +97,13 @@ int Match(int argc, char** argv) {
         plan.openings = ArenaOpenings::FromFile(openingsPath, openingPlies);
         if (plan.openings.empty()) throw std::runtime_error(openingsPath + " holds no openings");
     } else {
-        Book book = BookReader::LoadBookFromFile(TextAsset::Load(bookPath));
+        // The computer's own part of the shipped book unless another book is given: walks of
+        // the whole book would start games with its rare side lines (1.Na3, 1.b4).
+        const Book book = bookPath.empty()
+                              ? ComputerBook::Playable(BookReader::LoadBookFromFile(TextAsset::Load(shippedBook)),
+                                                       BookMoveChecks::Load(TextAsset::Load(shippedBookChecks)),
+                                                       ComputerBook::defaultMaxLoss)
+                              : BookReader::LoadBookFromFile(TextAsset::Load(bookPath));
         Book seeded(static_cast<std::uint32_t>(seed));
         seeded.bookPositions = book.bookPositions;
         plan.openings = ArenaOpenings::FromBook(seeded, (plan.games + 1) / 2, openingPlies);
@@ -134,6 +149,45 @@ int Ratings(int argc, char** argv) {
     return 0;
 }
 
+int Mistakes(int argc, char** argv) {
+    MistakeReviewPlan plan;
+    std::string command;
+    for (int i = 2; i < argc; i++) {
+        const std::string argument = argv[i];
+        if (argument.rfind("--", 0) != 0) {
+            plan.games.push_back(argument);
+            continue;
+        }
+        if (i + 1 >= argc) throw UsageError(argument + " needs a value");
+        const std::string value = argv[++i];
+        if (argument == "--engine") command = value;
+        else if (argument == "--depth") plan.depth = CommandLine::WholeNumber(argument, value, 1);
+        else if (argument == "--skip-plies") plan.skipPlies = CommandLine::WholeNumber(argument, value, 0);
+        else if (argument == "--concurrency") plan.concurrency = CommandLine::WholeNumber(argument, value, 1);
+        else throw UsageError("unknown option '" + argument + "'");
+    }
+    if (command.empty() || plan.games.empty()) throw UsageError("mistakes needs an --engine and games");
+    plan.engine = {"reviewer", Words(command), {{"Threads", "1"}, {"Hash", "16"}}};
+    const auto figures =
+        MistakeReview::Review(plan, [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+    CommandLine::PrintLine(
+        "| player | moves | average loss | lose a piece or more | mates in one missed | one-move blunders |");
+    CommandLine::PrintLine("|---|---|---|---|---|---|");
+    for (const auto& [name, player] : figures) {
+        std::ostringstream line;
+        const auto share = [&](int count) {
+            std::ostringstream text;
+            text << std::fixed << std::setprecision(1) << 100.0 * count / std::max(1, player.moves) << "%";
+            return text.str();
+        };
+        line << "| " << name << " | " << player.moves << " | " << std::fixed << std::setprecision(0)
+             << player.AverageLoss() << " cp | " << share(player.piecesLost) << " | " << player.matesInOneMissed
+             << " of " << player.matesInOne << " | " << share(player.oneMoveBlunders) << " |";
+        CommandLine::PrintLine(line.str());
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -143,6 +197,7 @@ int main(int argc, char** argv) {
         const std::string command = argc >= 2 ? argv[1] : "";
         if (command == "match") return Match(argc, argv);
         if (command == "ratings") return Ratings(argc, argv);
-        throw UsageError("expected match or ratings");
+        if (command == "mistakes") return Mistakes(argc, argv);
+        throw UsageError("expected match, ratings or mistakes");
     });
 }

@@ -3,9 +3,12 @@
 #include "ProgressLine.h"
 #include "core/DevLog.h"
 #include "core/Stopwatch.h"
+#include "engine/BookReader.h"
 #include "engine/TextAsset.h"
 #include "notation/BookCreator.h"
+#include "notation/FileWriter.h"
 #include "notation/MultiPGNParser.h"
+#include "tools/BookChecker.h"
 #include "tools/CommandLine.h"
 
 #include <climits>
@@ -22,13 +25,19 @@ constexpr const char* usage =
     "usage:\n"
     "  bookbuilder games IN.pgn... --out GAMES.txt [--append]\n"
     "  bookbuilder book GAMES.txt --out BOOK.txt [--max-ply N] [--min-count N] [--append]\n"
+    "  bookbuilder check BOOK.txt --engine COMMAND --out CHECKS.txt [--depth D] [--max-ply N]\n"
+    "                    [--concurrency N]\n"
     "\n"
     "games  writes one line of bare movetext per game of the collections (after [FEN \"...\"]\n"
     "       for a game set up from its own position), and lists on standard error the games\n"
     "       left out or written short.\n"
     "book   counts the moves of the first N plies of every game (all plies when --max-ply is\n"
     "       not given) and writes every move played at least --min-count times (10 when not\n"
-    "       given) from its position.\n";
+    "       given) from its position.\n"
+    "check  searches every position the computer meets in the book (up to ply N, 10 when not\n"
+    "       given) with the engine COMMAND to depth D (16), and writes how many centipawns\n"
+    "       each of its popular moves loses against the best move; N engines work at once\n"
+    "       (--concurrency, 1).\n";
 
 struct Arguments {
     std::string command;
@@ -37,6 +46,9 @@ struct Arguments {
     bool append = false;
     int maxPly = INT_MAX;
     int minCount = 10;
+    std::string engine;
+    int depth = 16;
+    int concurrency = 1;
 };
 
 Arguments Parse(int argc, char** argv) {
@@ -45,10 +57,11 @@ Arguments Parse(int argc, char** argv) {
     }
     Arguments arguments;
     arguments.command = argv[1];
-    if (arguments.command != "games" && arguments.command != "book") {
+    if (arguments.command != "games" && arguments.command != "book" && arguments.command != "check") {
         throw UsageError("unknown command '" + arguments.command + "'");
     }
     const bool book = arguments.command == "book";
+    const bool check = arguments.command == "check";
     for (int i = 2; i < argc; i++) {
         const std::string argument = argv[i];
         const auto value = [&]() -> std::string {
@@ -61,8 +74,14 @@ Arguments Parse(int argc, char** argv) {
             arguments.out = value();
         } else if (argument == "--append") {
             arguments.append = true;
-        } else if (book && argument == "--max-ply") {
+        } else if ((book || check) && argument == "--max-ply") {
             arguments.maxPly = CommandLine::WholeNumber(argument, value(), 0);
+        } else if (check && argument == "--engine") {
+            arguments.engine = value();
+        } else if (check && argument == "--depth") {
+            arguments.depth = CommandLine::WholeNumber(argument, value(), 1);
+        } else if (check && argument == "--concurrency") {
+            arguments.concurrency = CommandLine::WholeNumber(argument, value(), 1);
         } else if (book && argument == "--min-count") {
             arguments.minCount = CommandLine::WholeNumber(argument, value(), 0);
         } else if (argument.rfind("--", 0) == 0) {
@@ -78,6 +97,10 @@ Arguments Parse(int argc, char** argv) {
         throw UsageError(book ? "book reads exactly one games file" : "no collection given");
     }
     CommandLine::RefuseOutputNamingAnInput(arguments.out, arguments.inputs);
+    if (check && (arguments.inputs.size() != 1 || arguments.engine.empty())) {
+        throw UsageError("check reads exactly one book and needs --engine");
+    }
+    if (check && arguments.maxPly == INT_MAX) arguments.maxPly = 10;
     return arguments;
 }
 
@@ -133,6 +156,27 @@ void WriteBook(const Arguments& arguments) {
         PerSecond(creator.gamesRead, milliseconds));
 }
 
+void CheckBook(const Arguments& arguments) {
+    Stopwatch stopwatch;
+    stopwatch.Start();
+    const Book book = BookReader::LoadBookFromFile(TextAsset::Load(arguments.inputs.front()));
+    Chess::Testing::BookCheckPlan plan;
+    plan.engine = {"checker", CommandLine::Words(arguments.engine), {{"Threads", "1"}, {"Hash", "64"}}};
+    plan.depth = arguments.depth;
+    plan.maxPly = arguments.maxPly;
+    plan.concurrency = arguments.concurrency;
+    const BookMoveChecks checks = Chess::Testing::BookChecker::Check(
+        book, plan, [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+    TextAsset out{arguments.out, ""};
+    FileWriter::WriteToTextAsset_EditorOnly(
+        out,
+        checks.Text("centipawns each popular book move loses against the best move: " + arguments.engine + ", depth " +
+                    std::to_string(arguments.depth) + ", positions up to ply " + std::to_string(arguments.maxPly)),
+        false);
+    std::printf("positions checked: %zu, %lld s\n", checks.NumPositions(),
+                static_cast<long long>(stopwatch.ElapsedMilliseconds() / 1000));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -140,8 +184,10 @@ int main(int argc, char** argv) {
         const Arguments arguments = Parse(argc, argv);
         if (arguments.command == "games") {
             WriteGames(arguments);
-        } else {
+        } else if (arguments.command == "book") {
             WriteBook(arguments);
+        } else {
+            CheckBook(arguments);
         }
         return 0;
     });

@@ -1,6 +1,7 @@
 // What the browser test asks the running game (page.evaluate through Module.ccall): the scene
 // shown, frames drawn, whether the game is paused, the colour of a pixel of the last frame,
-// where an object is on screen, the text it shows, and the game's position, selection and turn.
+// where an object is on screen, the text it shows and at what size, and the game's position,
+// selection and turn.
 // Nothing in the game calls these.
 #include "SceneList.h"
 #include "core/BoardRepresentation.h"
@@ -12,6 +13,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/SceneManager.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextField.h"
@@ -95,9 +97,19 @@ EMSCRIPTEN_KEEPALIVE const char* quillmate_text(const char* objectName) {
     return Answer(label ? label->text : "");
 }
 
+// The size the named object's label (or the first among its children's) is drawn at, in
+// framebuffer pixels: its font size times its canvas's scale; 0 for none.
+EMSCRIPTEN_KEEPALIVE float quillmate_text_pixels(const char* objectName) {
+    platform::GameObject* object = platform::GameObject::Find(objectName);
+    const auto* label = object ? object->GetComponentInChildren<platform::Label>() : nullptr;
+    const auto* canvas = label ? label->gameObject().GetComponentInParent<platform::Canvas>() : nullptr;
+    return canvas ? label->fontSize * canvas->scaleFactor() : 0;
+}
+
 // The game on the screen, one line each: its position (FEN), the square of the piece the
 // player to move has selected ("-" for none), and "computer" while the computer is to move
-// (it is thinking or handing its move over), else "player"; "" outside a game.
+// (it is thinking or handing its move over), else "player", and the seconds left on white's
+// and black's clocks ("600.00 600.00"); "" outside a game.
 EMSCRIPTEN_KEEPALIVE const char* quillmate_game() {
     const auto* game = platform::GameObject::FindObjectOfType<GameManagerBase>();
     if (!game) return Answer("");
@@ -105,8 +117,11 @@ EMSCRIPTEN_KEEPALIVE const char* quillmate_game() {
     const auto* human = dynamic_cast<const HumanPlayerBase*>(game->playerToMove());
     if (human && human->currentState != HumanPlayerBase::InputState::None)
         selected = BoardRepresentation::SquareNameFromCoordinate(human->selectedPieceSquare);
+    char clocks[64];
+    std::snprintf(clocks, sizeof clocks, "%.2f %.2f", game->clocks().side(true).remaining,
+                  game->clocks().side(false).remaining);
     return Answer(FenUtility::CurrentFen(game->board()) + "\n" + selected + "\n" +
-                  (game->computerToMove() ? "computer" : "player"));
+                  (game->computerToMove() ? "computer" : "player") + "\n" + clocks);
 }
 
 }  // extern "C"

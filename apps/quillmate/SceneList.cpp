@@ -2,6 +2,7 @@
 // scenes get a way back to the menu, which opens them from its developer page.
 #include "SceneList.h"
 
+#include "choices/GameScenes.h"
 #include "game/scenes/AnalysisScene.h"
 #include "game/scenes/Game2DScenes.h"
 #include "game/scenes/Game3DScenes.h"
@@ -40,11 +41,11 @@ void BuildBoardPlus(platform::Scene& scene) { BuildBoardPlusScene(scene); }
 
 std::vector<platform::SceneDefinition> BuildList(const GameSceneOptions& game) {
     return {
-        {"MenuScene", [](platform::Scene& scene) { shell::BuildMenuScene(scene); }},
-        Game("Human3D", [game](platform::Scene& scene) { BuildHuman3DScene(scene, game); }),
-        Game("Ai3D", [game](platform::Scene& scene) { BuildAi3DScene(scene, game); }),
-        Game("Human2D", [game](platform::Scene& scene) { BuildHuman2DScene(scene, game); }),
-        Game("Ai2D", [game](platform::Scene& scene) { BuildAi2DScene(scene, game); }),
+        {GameScenes::menu, [](platform::Scene& scene) { shell::BuildMenuScene(scene); }},
+        Game(GameScenes::human3D, [game](platform::Scene& scene) { BuildHuman3DScene(scene, game); }),
+        Game(GameScenes::ai3D, [game](platform::Scene& scene) { BuildAi3DScene(scene, game); }),
+        Game(GameScenes::human2D, [game](platform::Scene& scene) { BuildHuman2DScene(scene, game); }),
+        Game(GameScenes::ai2D, [game](platform::Scene& scene) { BuildAi2DScene(scene, game); }),
         Tool("Perft", Chess::Testing::Scenes::BuildPerftScene),
         Tool("TileBoard", tileboard::BuildTileBoardScene),
         Tool("BookViewer", Chess::BuildBookViewerScene),

@@ -1,5 +1,5 @@
-// The game's build list, in the order scenes are loaded by index: 0 "MenuScene", 1 "Human3D",
-// 2 "Ai3D", 3 "Human2D", 4 "Ai2D", then the developer tool scenes.
+// The game's build list, in the order scenes are loaded by index: the menu and the four game
+// scenes in GameScenes::order, then the developer tool scenes.
 #pragma once
 
 #include "game/scenes/GameSceneOptions.h"

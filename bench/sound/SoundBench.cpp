@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
             effects += ms;
             std::printf("  %-13s %8.2f ms\n", sound::synth::NameOf(effect).c_str(), ms);
         }
-        std::printf("  all six       %8.2f ms\n", effects);
+        std::printf("  all effects   %8.2f ms\n", effects);
         std::shared_ptr<AudioClip> track;
         const double whole = BestOf(kRuns, [&track] {
             sound::synth::MusicRenderJob job(sound::synth::ThemeScore(), "music");

@@ -1,5 +1,14 @@
 #include "choices/GameScenes.h"
 
-bool GameScenes::IsGameScene(const std::string& sceneName) {
-    return sceneName == human3D || sceneName == ai3D || sceneName == human2D || sceneName == ai2D;
+const char* GameScenes::For(bool flat, bool againstComputer) {
+    if (flat) return againstComputer ? ai2D : human2D;
+    return againstComputer ? ai3D : human3D;
 }
+
+int GameScenes::IndexOf(const std::string& sceneName) {
+    for (std::size_t i = 0; i < order.size(); ++i)
+        if (sceneName == order[i]) return static_cast<int>(i);
+    return -1;
+}
+
+bool GameScenes::IsGameScene(const std::string& sceneName) { return IndexOf(sceneName) > menuIndex; }

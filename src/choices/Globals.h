@@ -3,6 +3,8 @@
 // value starts from the one below at each start of the app.
 #pragma once
 
+#include "choices/TimeControl.h"
+
 #include <string>
 
 struct Globals {
@@ -12,7 +14,8 @@ struct Globals {
     static inline std::string p2Color;
     static inline std::string p1Profile;
     static inline std::string p2Profile;
-    static inline bool TenMintimerMode = false;
+    // The clock chosen in the menu: none, or a time control with its increment.
+    static inline TimeControl timeControl = TimeControl::Untimed();
     static inline bool AiMode = false;
     static inline bool MusicToggle = true;
     static inline bool inputLock = false;

@@ -16,7 +16,7 @@ void ApplyLaunchChoices(const LaunchOptions& options, const std::string& sceneNa
     Globals::p2Color = options.black ? "white" : "black";
     Globals::p1Profile = "female";
     Globals::p2Profile = "male";
-    Globals::TenMintimerMode = options.tenMinutes;
+    Globals::timeControl = options.clock;
 }
 
 }  // namespace choices

@@ -10,7 +10,7 @@ namespace choices {
 
 const char* const kUsage =
     "usage: quillmate [--scene NAME|INDEX] [--window WxH] [--headless] [--frames N]\n"
-    "                 [--screenshot FILE.png] [--black] [--clock] [--fen FEN]\n"
+    "                 [--screenshot FILE.png] [--black] [--clock [M+S]] [--fen FEN]\n"
     "\n"
     "  --scene NAME|INDEX     scene to start in (default 0, the menu)\n"
     "  --window WxH           window size in pixels (default 1280x720, at least 160x160)\n"
@@ -19,7 +19,8 @@ const char* const kUsage =
     "  --screenshot FILE.png  render N frames (default 5), write the last one, exit;\n"
     "                         works without a display\n"
     "  --black                player 1 plays black (a game scene started directly)\n"
-    "  --clock                ten minutes a side instead of no clock\n"
+    "  --clock [M+S]          a clock: M minutes a side and S seconds added a move\n"
+    "                         (3+2, 15+10); ten minutes a side when none is given\n"
     "  --fen FEN              start the game from this position (quoted, or its fields\n"
     "                         as separate words)\n";
 
@@ -106,7 +107,15 @@ LaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments) {
         } else if (option == "--black") {
             options.black = true;
         } else if (option == "--clock") {
-            options.tenMinutes = true;
+            options.clock = TimeControl::TenMinutes();
+            // The control is optional: a word that is not an option is it.
+            if (i + 1 < arguments.size() && arguments[i + 1].rfind("--", 0) != 0) {
+                try {
+                    options.clock = TimeControl::Parse(arguments[++i]);
+                } catch (const std::exception& error) {
+                    throw std::invalid_argument(std::string("--clock ") + error.what());
+                }
+            }
         } else if (option == "--fen") {
             value();  // its first field, or the error that there is none
             options.fen = GatherFen(arguments, i);

@@ -1,6 +1,8 @@
 // What the game executable was asked to do on its command line.
 #pragma once
 
+#include "choices/TimeControl.h"
+
 #include <string>
 #include <vector>
 
@@ -20,13 +22,13 @@ struct LaunchOptions {
     int height = 720;
     bool help = false;
     // The choices the menu would make, for a game scene started directly.
-    bool black = false;       // player 1 plays black
-    bool tenMinutes = false;  // ten minutes a side instead of no clock
-    std::string fen;          // the position the game starts from; empty: the usual start
+    bool black = false;  // player 1 plays black
+    TimeControl clock;   // --clock: ten minutes a side, or the control given; none without
+    std::string fen;     // the position the game starts from; empty: the usual start
 };
 
-// Throws std::invalid_argument naming the option that is wrong (a FEN that cannot be read, or
-// a position no game can be played from, included).
+// Throws std::invalid_argument naming the option that is wrong (a FEN that cannot be read, a
+// position no game can be played from, or a time control that does not read, included).
 LaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments);
 
 extern const char* const kUsage;

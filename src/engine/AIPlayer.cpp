@@ -3,7 +3,7 @@
 #include "engine/AIPlayer.h"
 
 #include "core/DevLog.h"
-#include "engine/BookReader.h"
+#include "engine/ComputerBook.h"
 #include "engine/TimeManagement.h"
 
 #include <algorithm>
@@ -13,9 +13,8 @@
 namespace {
 
 Book LoadBook(const AISettings& settings) {
-    if (settings.book) return BookReader::LoadBookFromFile(*settings.book);
-    DevLog::Log("AI settings have no opening book text: playing without a book");
-    return Book();
+    if (!settings.book) DevLog::Log("AI settings have no opening book text: playing without a book");
+    return ComputerBook::ForSettings(settings);
 }
 
 }  // namespace
@@ -88,14 +87,15 @@ void AIPlayer::StartThreadedSearch() {
     engine.Start(LimitsFor(settings, clockLeft, board.ColourToMoveIndex));
 }
 
-SearchLimits AIPlayer::LimitsFor(const AISettings& settings,
-                                 const std::optional<std::array<Milliseconds, 2>>& clockLeft, int colourToMove) {
+SearchLimits AIPlayer::LimitsFor(const AISettings& settings, const std::optional<ClockReading>& reading,
+                                 int colourToMove) {
     SearchLimits limits;
     if (settings.endlessSearchMode) return limits;
     Milliseconds moveTime(settings.searchTimeMillis);
-    if (settings.followGameClock && clockLeft) {
+    if (settings.followGameClock && reading) {
         SearchLimits clock;
-        clock.time = {(*clockLeft)[0], (*clockLeft)[1]};
+        clock.time = {reading->left[0], reading->left[1]};
+        clock.increment = {reading->increment, reading->increment};
         clock.moveOverhead = clockMoveOverhead;
         moveTime = std::min(moveTime, *TimeManagement::Budget(clock, colourToMove));
     }

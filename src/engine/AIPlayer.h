@@ -23,8 +23,13 @@
 class AIPlayer : public Player {
 public:
     using Milliseconds = std::chrono::milliseconds;
-    // The time left on each side's clock (white's, black's), while the game runs one.
-    using GameClock = std::function<std::optional<std::array<Milliseconds, 2>>()>;
+    // The time left on each side's clock (white's, black's) and the increment each move adds.
+    struct ClockReading {
+        std::array<Milliseconds, 2> left;
+        Milliseconds increment{0};
+    };
+    // The clocks' reading, while the game runs them.
+    using GameClock = std::function<std::optional<ClockReading>()>;
 
     static constexpr int bookMoveDelayMillis = 250;
     // Kept back from the clock's share of a move for the stopped depth to unwind and for the
@@ -50,10 +55,11 @@ public:
     // (the game controller gives it in a game with clocks). Main thread, between turns.
     void FollowClock(GameClock clock) { gameClock = std::move(clock); }
     // A threaded search's limits: the settings' time per move, and with followGameClock and a
-    // clock's reading, no more than the clock's share for the side to move (TimeManagement),
-    // so that the computer never runs out of time; none in endless mode.
-    static SearchLimits LimitsFor(const AISettings& settings,
-                                  const std::optional<std::array<Milliseconds, 2>>& clockLeft, int colourToMove);
+    // clock's reading, no more than the clock's share for the side to move (TimeManagement, which
+    // counts on the increment to come), so that the computer never runs out of time; none in
+    // endless mode.
+    static SearchLimits LimitsFor(const AISettings& settings, const std::optional<ClockReading>& clock,
+                                  int colourToMove);
 
 private:
     AISettings& settings;

@@ -79,11 +79,11 @@ struct Reader {
         Fail(key, "must be \"All\", \"QueenOnly\" or \"QueenAndKnight\"");
     }
 
-    // null means no book text.
-    std::optional<TextAsset> BookText(const std::string& key, const Json& value, const std::string& folder) const {
+    // null means no text.
+    std::optional<TextAsset> TextFile(const std::string& key, const Json& value, const std::string& folder,
+                                      const std::string& what) const {
         if (value.is_null()) return std::nullopt;
-        if (!value.is_string() || value.get<std::string>().empty())
-            Fail(key, "must name the book text file, or be null");
+        if (!value.is_string() || value.get<std::string>().empty()) Fail(key, "must name " + what + ", or be null");
         std::filesystem::path bookPath(value.get<std::string>());
         if (bookPath.is_relative()) bookPath = std::filesystem::path(folder) / bookPath;
         try {
@@ -123,7 +123,10 @@ void AISettings::LoadFromJson(const std::string& json, const std::string& folder
         else if (key == "endlessSearchMode") assign(endlessSearchMode, reader.Bool(key, value));
         else if (key == "clearTTEachMove") assign(clearTTEachMove, reader.Bool(key, value));
         else if (key == "useBook") assign(useBook, reader.Bool(key, value));
-        else if (key == "book") assign(book, reader.BookText(key, value, folder));
+        else if (key == "book") assign(book, reader.TextFile(key, value, folder, "the book text file"));
+        else if (key == "bookCheck")
+            assign(bookCheck, reader.TextFile(key, value, folder, "the file of the book's checked moves"));
+        else if (key == "bookMaxLoss") assign(bookMaxLoss, reader.Int(key, value, 0, 10000));
         else if (key == "maxBookPly") assign(maxBookPly, reader.Int(key, value));
         else if (key == "promotionsToSearch") assign(promotionsToSearch, reader.Promotions(key, value));
         else if (key == "usePrincipalVariationSearch") assign(usePrincipalVariationSearch, reader.Bool(key, value));
@@ -139,13 +142,20 @@ void AISettings::LoadFromJson(const std::string& json, const std::string& folder
         // Up to 4 GB, as uci's Hash option.
         else if (key == "transpositionTableMegabytes")
             assign(transpositionTableMegabytes, reader.Int(key, value, 0, 4096));
+        else if (key == "threads") assign(threads, reader.Int(key, value, 0, 256));
         else if (key == "useTaperedEvaluation") assign(useTaperedEvaluation, reader.Bool(key, value));
         else if (key == "moveChoiceMargin") assign(moveChoiceMargin, reader.Int(key, value, 0, 2000));
         else if (key == "moveChoiceSpread") assign(moveChoiceSpread, reader.Int(key, value, 0, 2000));
         else if (key == "searchNodes") assign(searchNodes, reader.Int(key, value, 0));
         else if (key == "followGameClock") assign(followGameClock, reader.Bool(key, value));
+        else if (key == "flexibleTime") assign(flexibleTime, reader.Bool(key, value));
+        else if (key == "hopeChessPercent") assign(hopeChessPercent, reader.Int(key, value, 0, 100));
+        else if (key == "capturesOnlyPercent") assign(capturesOnlyPercent, reader.Int(key, value, 0, 100));
+        else if (key == "naturalMoves") assign(naturalMoves, reader.Bool(key, value));
+        else if (key == "humanChoiceSpread") assign(humanChoiceSpread, reader.Int(key, value, 0, 2000));
         else if (key == "name") assign(name, reader.Text(key, value));
         else if (key == "rating") assign(rating, reader.Int(key, value, 0, 4000));
+        else if (key == "ratingMargin") assign(ratingMargin, reader.Int(key, value, 0, 1000));
         else reader.Fail(key, "is not a setting");
     }
     for (const auto& assignment : assignments) assignment();

@@ -20,6 +20,11 @@ struct AISettingsValues {
     bool useBook = false;
     std::optional<TextAsset> book;
     int maxBookPly = 10;
+    // An outside engine's verdicts on the book's moves: with them the computer plays only the
+    // popular book moves that lose at most bookMaxLoss centipawns (ComputerBook); without
+    // them, every move of the book.
+    std::optional<TextAsset> bookCheck;
+    int bookMaxLoss = 50;
     MoveGenerator::PromotionMode promotionsToSearch = MoveGenerator::PromotionMode::All;
 
     // The search's extras; all off unless a settings file turns them on (the levels do).
@@ -35,6 +40,7 @@ struct AISettingsValues {
     bool useFutilityPruning =
         false;  // near the horizon: static scores far from the window decide, late quiet moves are left
     int transpositionTableMegabytes = 0;  // the table's size; 0 keeps the fixed 64000 slots
+    int threads = 1;                      // searching together in one table (a parallel search); 0: one per core
     bool useTaperedEvaluation = false;    // TaperedEvaluation instead of the material and square tables
 
     // How the levels play.
@@ -42,6 +48,22 @@ struct AISettingsValues {
     int moveChoiceSpread = 0;      // how evenly: a move this many centipawns worse is e times less likely
     int searchNodes = 0;           // > 0: stop after this many moves searched, once a first depth is done
     bool followGameClock = false;  // with a running clock, the time per move comes from it (searchTimeMillis otherwise)
-    std::string name;              // what the menu and the HUD call these settings
-    int rating = 0;                // the estimated Elo at 200 ms a move (0: not measured)
+    // With a clock: no new depth is begun once the move's share has gone, but the depth under
+    // way may go on to three shares (TimeManagement::FlexibleLimit), so that less of a depth's
+    // work is thrown away.
+    bool flexibleTime = false;
+
+    // How the weakest levels err like people. On each move the level either looks only at its
+    // own move, not at the replies ("hope chess", hopeChessPercent of its moves), or at the
+    // captures that follow it and a mate at once but nothing quieter (capturesOnlyPercent),
+    // or at its search's scores (the rest); then it chooses by how good each move looks plus
+    // how natural it looks (NaturalMoves, when naturalMoves is set), a move humanChoiceSpread
+    // centipawns worse looking being e times less likely.
+    int hopeChessPercent = 0;
+    int capturesOnlyPercent = 0;
+    bool naturalMoves = false;
+    int humanChoiceSpread = 0;
+    std::string name;      // what the menu and the HUD call these settings
+    int rating = 0;        // the estimated Elo at 200 ms a move (0: not measured)
+    int ratingMargin = 0;  // its 95% margin (0: not measured)
 };

@@ -19,22 +19,27 @@ Move Book::GetRandomBookMove(std::uint64_t key) {
 
 Move Book::GetRandomBookMoveWeighted(std::uint64_t key) {
     const auto& moves = bookPositions.at(key).numTimesMovePlayed;
-    std::vector<float> weights;
-    weights.reserve(moves.size());
-    for (const auto& entry : moves) weights.push_back(static_cast<float>(entry.numTimesPlayed));
-    SmoothWeights(weights, 0.5f);
-
-    float sum = 0;
-    for (float weight : weights) sum += weight;
-
+    const std::vector<float> chances = Chances(key);
     const float t = static_cast<float>(std::uniform_real_distribution<double>(0.0, 1.0)(random));
     float cumulative = 0;
     for (std::size_t i = 0; i < moves.size(); i++) {
-        cumulative += weights[i] / sum;
+        cumulative += chances[i];
         if (cumulative >= t) return moves[i].move;
     }
     // Rounding can leave the last running sum just below t.
     return moves[0].move;
+}
+
+std::vector<float> Book::Chances(std::uint64_t key) const {
+    const auto& moves = bookPositions.at(key).numTimesMovePlayed;
+    std::vector<float> weights;
+    weights.reserve(moves.size());
+    for (const auto& entry : moves) weights.push_back(static_cast<float>(entry.numTimesPlayed));
+    SmoothWeights(weights, 0.5f);
+    float sum = 0;
+    for (float weight : weights) sum += weight;
+    for (float& weight : weights) weight /= sum;
+    return weights;
 }
 
 void Book::SmoothWeights(std::vector<float>& weights, float strength) {

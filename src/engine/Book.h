@@ -23,6 +23,9 @@ public:
     const BookPosition& GetBookPosition(std::uint64_t key) const;
     Move GetRandomBookMove(std::uint64_t key);
     Move GetRandomBookMoveWeighted(std::uint64_t key);
+    // The chance with which GetRandomBookMoveWeighted picks each of the position's moves, in
+    // the position's order.
+    std::vector<float> Chances(std::uint64_t key) const;
 
     void Add(std::uint64_t positionKey, Move move);
     void Add(std::uint64_t positionKey, Move move, int numTimesPlayed);

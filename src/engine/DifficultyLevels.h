@@ -11,7 +11,8 @@ public:
     struct Level {
         std::string name;
         int rating = 0;
-        std::string path;  // the settings file
+        int ratingMargin = 0;  // the rating's 95% margin (0: not measured)
+        std::string path;      // the settings file
     };
 
     // The game's own levels.

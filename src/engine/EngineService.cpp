@@ -4,6 +4,7 @@
 
 #include "core/DevLog.h"
 #include "core/MoveGenerator.h"
+#include "engine/AISettings.h"
 #include "engine/Score.h"
 #include "engine/TimeManagement.h"
 
@@ -19,10 +20,50 @@ constexpr int principalVariationLength = 32;
 }  // namespace
 
 EngineService::EngineService(Board& board, const AISettings& settings, std::uint64_t tableSize)
-    : board(board), search(board, settings, tableSize) {
+    : board(board), settings(settings), search(board, settings, tableSize) {
     search.onIterationComplete.Add([this](int) {
         if (onIteration) onIteration(CurrentReport());
+        EndIfNoTimeForAnotherDepth();
     });
+    search.onTableReady = [this] { StartHelpers(); };
+}
+
+int EngineService::ThreadCount() const {
+    if (settings.threads > 0) return settings.threads;
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+void EngineService::StartHelpers() {
+    const int count = ThreadCount() - 1;
+    while (static_cast<int>(helpers.size()) < count) {
+        auto helper = std::make_unique<Helper>();
+        const int offset = static_cast<int>(helpers.size() + 1) % 2;
+        helper->search = std::make_unique<Search>(helper->board, settings, search.Table(), offset);
+        helpers.push_back(std::move(helper));
+    }
+    // The limits other than time: the helpers stop when the main search has its move.
+    const SearchLimits helperLimits = limits;
+    for (int i = 0; i < count; i++) {
+        Helper& helper = *helpers[static_cast<std::size_t>(i)];
+        helper.board = board;
+        // Cleared here and kept by the helper, so that a stop that comes first is not lost.
+        helper.search->ClearAbortRequest();
+        helper.thread = std::thread([&helper, helperLimits] {
+            try {
+                helper.search->StartSearch(Search::PendingAbort::Keep, helperLimits);
+            } catch (...) {
+                // A helper only fills the table; the main search reports its own errors.
+            }
+        });
+    }
+}
+
+void EngineService::StopHelpers() {
+    for (const auto& helper : helpers) {
+        if (!helper->thread.joinable()) continue;
+        helper->search->EndSearch();
+        helper->thread.join();
+    }
 }
 
 EngineService::~EngineService() {
@@ -66,12 +107,25 @@ void EngineService::Prepare(const SearchLimits& searchLimits) {
 // With the mutex held.
 void EngineService::ArmDeadline() {
     deadline.reset();
+    lastDepthStart.reset();
     if (limits.infinite || pondering) return;
-    const auto budget = TimeManagement::Budget(limits, colourToMove);
+    auto budget = TimeManagement::Budget(limits, colourToMove);
     if (!budget) return;
+    if (settings.flexibleTime) {
+        if (const auto limit = TimeManagement::FlexibleLimit(limits, colourToMove)) {
+            lastDepthStart = std::chrono::steady_clock::now() + *budget;
+            budget = limit;
+        }
+    }
     deadline = std::make_unique<CancellableDelay>(*budget, [this](bool elapsed) {
         if (elapsed) search.EndSearch();
     });
+}
+
+// On the searching thread, after each completed depth.
+void EngineService::EndIfNoTimeForAnotherDepth() {
+    std::lock_guard lock(mutex);
+    if (lastDepthStart && std::chrono::steady_clock::now() >= *lastDepthStart) search.EndSearch();
 }
 
 void EngineService::Stop() {
@@ -146,9 +200,12 @@ EngineService::Report EngineService::Think() {
             }
         }
         search.StartSearch(Search::PendingAbort::Keep, limits);
+        StopHelpers();
     } catch (const std::exception& error) {
+        StopHelpers();
         Recover(root, error.what());
     } catch (...) {
+        StopHelpers();
         Recover(root, "an unknown exception");
     }
     return CurrentReport();

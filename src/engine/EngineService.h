@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -103,9 +104,22 @@ public:
     // idle, or in the callbacks).
     Search& GetSearch() { return search; }
 
+    // How many threads a search uses: the settings' `threads`, every core for 0.
+    int ThreadCount() const;
+
 private:
+    // A helper thread of a parallel search: its own copy of the root and its own search, in
+    // the main search's table.
+    struct Helper {
+        Board board;
+        std::unique_ptr<Search> search;
+        std::thread thread;
+    };
+
     Board& board;
+    const AISettings& settings;
     Search search;
+    std::vector<std::unique_ptr<Helper>> helpers;
     Book* book = nullptr;
     int maxBookPly = 0;
 
@@ -120,12 +134,19 @@ private:
     bool stopRequested = false;
     bool pondering = false;
     std::unique_ptr<CancellableDelay> deadline;
+    // With the settings' flexibleTime: no new depth is begun past this (the deadline stops the
+    // depth under way later).
+    std::optional<std::chrono::steady_clock::time_point> lastDepthStart;
     std::atomic<bool> searching{false};
 
     void Prepare(const SearchLimits& searchLimits);
     void ArmDeadline();
+    void EndIfNoTimeForAnotherDepth();
     Report Execute();
     Report Think();
+    // On the searching thread, once the main search has readied the table.
+    void StartHelpers();
+    void StopHelpers();
     Report CurrentReport();
     void Recover(const Board& root, const std::string& what);
     void WaitUntilReleased();

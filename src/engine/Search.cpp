@@ -8,6 +8,7 @@
 #include "core/Piece.h"
 #include "engine/AISettings.h"
 #include "engine/Attacks.h"
+#include "engine/NaturalMoves.h"
 #include "engine/StaticExchange.h"
 
 #include <algorithm>
@@ -52,7 +53,12 @@ bool IsCaptureOrPromotion(const Board& board, Move move) {
 }  // namespace
 
 Search::Search(Board& board, const AISettings& settings, std::uint64_t tableSize)
-    : board(board), settings(settings), tt(tableSize != 0 ? tableSize : settings.TranspositionTableEntries()),
+    : board(board), settings(settings),
+      ownTable(std::make_unique<TranspositionTable>(tableSize != 0 ? tableSize : settings.TranspositionTableEntries())),
+      tt(*ownTable), moveOrdering(moveGenerator, tt), searchDiagnostics(std::make_shared<const SearchDiagnostics>()) {}
+
+Search::Search(Board& board, const AISettings& settings, TranspositionTable& sharedTable, int depthOffset)
+    : board(board), settings(settings), tt(sharedTable), helper(true), depthOffset(depthOffset),
       moveOrdering(moveGenerator, tt), searchDiagnostics(std::make_shared<const SearchDiagnostics>()) {}
 
 void Search::StartSearch(PendingAbort pendingAbort, const SearchLimits& searchLimits) {
@@ -63,8 +69,11 @@ void Search::StartSearch(PendingAbort pendingAbort, const SearchLimits& searchLi
 
     bestEvalThisIteration = bestEval = 0;
     bestMoveThisIteration = bestMove = invalidMove;
-    tt.enabled = settings.useTranspositionTable;
-    if (settings.clearTTEachMove) tt.Clear();
+    if (!helper) {
+        tt.enabled = settings.useTranspositionTable;
+        if (settings.clearTTEachMove) tt.Clear();
+        if (onTableReady) onTableReady();
+    }
     moveGenerator.promotionsToGenerate = settings.promotionsToSearch;
 
     extras = settings.usePrincipalVariationSearch || settings.useAspirationWindows || settings.useNullMovePruning ||
@@ -93,7 +102,7 @@ void Search::StartSearch(PendingAbort pendingAbort, const SearchLimits& searchLi
     } else {
         const int targetDepth = TargetDepth(searchLimits);
         for (int searchDepth = 1; searchDepth <= targetDepth; searchDepth++) {
-            SearchIteration(searchDepth);
+            SearchIteration(std::min(searchDepth + depthOffset, targetDepth));
             // An interrupted iteration is thrown away: the last completed one stands.
             if (Aborted()) break;
             bestEval = bestEvalThisIteration;
@@ -112,11 +121,13 @@ void Search::StartSearch(PendingAbort pendingAbort, const SearchLimits& searchLi
             if (searchDepth == INT_MAX) break;
         }
     }
-    if (settings.moveChoiceMargin > 0) ChooseAmongNearBestMoves();
+    if (ChoosesLikeAPerson()) ChooseLikeAPerson();
+    else if (settings.moveChoiceMargin > 0) ChooseAmongNearBestMoves();
     PublishDiagnostics();
 
     if (onSearchComplete.HasHandlers()) onSearchComplete.Invoke(bestMove);
 
+    if (helper) return;
     DevLog::Log(std::string("settings::") + (settings.useThreading ? "True" : "False"));
     if (!settings.useThreading) LogDebugInfo();
 }
@@ -146,8 +157,11 @@ void Search::PublishDiagnostics() {
 }
 
 void Search::ChooseAmongNearBestMoves() {
-    const Move chosen =
-        MoveChoice::Pick(completedRootScores, settings.moveChoiceMargin, settings.moveChoiceSpread, random);
+    PlayInstead(MoveChoice::Pick(completedRootScores, settings.moveChoiceMargin, settings.moveChoiceSpread, random));
+}
+
+// The search's result becomes the chosen root move (with its score), if it is another one.
+void Search::PlayInstead(Move chosen) {
     if (chosen.IsInvalid() || chosen == bestMove) return;
     for (const ScoredMove& scored : completedRootScores) {
         if (scored.move == chosen) bestEval = scored.score;
@@ -156,6 +170,42 @@ void Search::ChooseAmongNearBestMoves() {
     draftDiagnostics.move = bestMove.Name();
     draftDiagnostics.eval = bestEval;
     draftDiagnostics.moveVal = notationWriter ? notationWriter(board, bestMove) : "";
+}
+
+bool Search::ChoosesLikeAPerson() const {
+    return settings.humanChoiceSpread > 0 &&
+           (settings.hopeChessPercent > 0 || settings.capturesOnlyPercent > 0 || settings.naturalMoves);
+}
+
+// How good a move looks to a player who does not search: the position just after it, or
+// after the captures that follow (with a mate at once seen).
+int Search::LooksAfterMove(Move move, bool capturesOnly) {
+    board.MakeMove(move, true);
+    int score = 0;
+    if (!capturesOnly) {
+        score = -Evaluate();
+    } else if (moveGenerator.GenerateMoves(board, true).empty()) {
+        score = moveGenerator.InCheck() ? -Score::MatedIn(1) : 0;
+    } else {
+        score = -QuiescenceSearch(Score::negativeInfinity, Score::positiveInfinity, 1);
+    }
+    board.UnmakeMove(move, true);
+    return score;
+}
+
+void Search::ChooseLikeAPerson() {
+    if (completedRootScores.empty()) return;
+    const int roll = std::uniform_int_distribution<int>(0, 99)(random);
+    const bool hopeChess = roll < settings.hopeChessPercent;
+    const bool capturesOnly = !hopeChess && roll < settings.hopeChessPercent + settings.capturesOnlyPercent;
+    std::vector<ScoredMove> looks;
+    for (const ScoredMove& scored : completedRootScores) {
+        int score = hopeChess || capturesOnly ? LooksAfterMove(scored.move, capturesOnly) : scored.score;
+        if (settings.naturalMoves && !Score::IsMateScore(score)) score += NaturalMoves::Bonus(board, scored.move);
+        looks.push_back({scored.move, score});
+    }
+    // Every move is in reach of the choice: how bad it looks decides how rare it is.
+    PlayInstead(MoveChoice::Pick(looks, Score::positiveInfinity, settings.humanChoiceSpread, random));
 }
 
 int Search::SearchIteration(int depth) {
@@ -292,14 +342,15 @@ int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta, bool nu
     // The extras keep the line by ply; a line this long is only ever checks and recaptures.
     if (extras && plyFromRoot >= SearchPath::maxPly) return Evaluate();
 
-    const int ttValue = restrictedRoot ? TranspositionTable::lookupFailed
-                                       : tt.LookupEvaluation(board.ZobristKey, depth, plyFromRoot, alpha, beta);
+    TranspositionTable::Entry answered;
+    const int ttValue = restrictedRoot
+                            ? TranspositionTable::lookupFailed
+                            : tt.LookupEvaluation(board.ZobristKey, depth, plyFromRoot, alpha, beta, &answered);
     if (ttValue != TranspositionTable::lookupFailed) {
         stats.numTranspositions++;
         if (plyFromRoot == 0) {
-            const TranspositionTable::Entry& entry = *tt.Probe(board.ZobristKey);
-            bestMoveThisIteration = entry.move;
-            bestEvalThisIteration = entry.value;
+            bestMoveThisIteration = answered.move;
+            bestEvalThisIteration = answered.value;
         }
         return ttValue;
     }
@@ -309,7 +360,7 @@ int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta, bool nu
     const bool inCheck = extras && Attacks::SideToMoveInCheck(board);
     if (inCheck && settings.useCheckExtensions) depth++;
     // Without a table move to try first, a deep node is searched a ply less.
-    if (settings.useLateMoveReductions && depth >= 4 && tt.Probe(board.ZobristKey) == nullptr) depth--;
+    if (settings.useLateMoveReductions && depth >= 4 && !tt.Probe(board.ZobristKey)) depth--;
     if (settings.useNullMovePruning && nullMoveAllowed && plyFromRoot > 0 && !inCheck && depth >= 3 &&
         NullMoveCutsOff(depth, plyFromRoot, beta)) {
         return beta;
@@ -547,8 +598,8 @@ std::vector<Move> Search::LineFrom(Move first, int maxLength) {
         line.push_back(next);
         if (std::find(keysSeen.begin(), keysSeen.end(), board.ZobristKey) != keysSeen.end()) break;
         keysSeen.push_back(board.ZobristKey);
-        const TranspositionTable::Entry* entry = tt.Probe(board.ZobristKey);
-        next = entry != nullptr ? entry->move : invalidMove;
+        const std::optional<TranspositionTable::Entry> entry = tt.Probe(board.ZobristKey);
+        next = entry ? entry->move : invalidMove;
     }
     for (auto move = line.rbegin(); move != line.rend(); ++move) board.UnmakeMove(*move, true);
     return line;

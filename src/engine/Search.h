@@ -65,12 +65,20 @@ public:
     // Raised on the searching thread after every completed iteration, with its depth; the
     // result so far is then in GetSearchResult and the board is back at the root.
     Notification<int> onIterationComplete;
+    // Called on the searching thread once the table is ready for the search (a parallel search
+    // starts its helpers then). Set it while no search runs.
+    std::function<void()> onTableReady;
     // Fills the diagnostics' moveVal after every completed iteration; without one it stays
     // empty. Set it while no search runs.
     NotationWriter notationWriter;
 
     // A table size of 0 takes the settings' (AISettings::TranspositionTableEntries).
     Search(Board& board, const AISettings& settings, std::uint64_t tableSize = 0);
+    // A helper of a parallel search: it searches its own board in the table of the main
+    // search, which readies the table (and clears it), and it never logs. Helpers with an odd
+    // `depthOffset` search each depth one deeper than the main search would, so that the
+    // threads do not all walk the same tree.
+    Search(Board& board, const AISettings& settings, TranspositionTable& sharedTable, int depthOffset);
 
     // Runs the whole search on the calling thread. A caller that arms a time-out before the
     // search thread starts uses PendingAbort::Keep (after ClearAbortRequest) so that an early
@@ -136,7 +144,10 @@ private:
     TaperedEvaluation taperedEvaluation;
     EvaluationCache evaluationCache;  // of the tapered evaluation
     MoveGenerator moveGenerator;
-    TranspositionTable tt;
+    std::unique_ptr<TranspositionTable> ownTable;  // none for a helper
+    TranspositionTable& tt;
+    const bool helper = false;
+    const int depthOffset = 0;
     MoveOrdering moveOrdering;
     Move invalidMove;
 
@@ -185,6 +196,10 @@ private:
     void MakeSearchMove(Move move, int plyFromRoot);
     void RememberCutoff(Move move, int plyFromRoot, int depth, const Move* quietsTried, int numQuietsTried);
     void ChooseAmongNearBestMoves();
+    void PlayInstead(Move chosen);
+    bool ChoosesLikeAPerson() const;
+    void ChooseLikeAPerson();
+    int LooksAfterMove(Move move, bool capturesOnly);
     bool Aborted() const { return abortSearch.load(std::memory_order_relaxed); }
     int TargetDepth(const SearchLimits& limits) const;
     void KeepRootMoves(MoveList& moves) const;

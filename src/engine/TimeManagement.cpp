@@ -24,3 +24,10 @@ std::optional<TimeManagement::Milliseconds> TimeManagement::Budget(const SearchL
     if (!share) return std::nullopt;
     return std::max(Milliseconds(0), *share - limits.moveOverhead);
 }
+
+std::optional<TimeManagement::Milliseconds> TimeManagement::FlexibleLimit(const SearchLimits& limits, int colourIndex) {
+    if (limits.moveTime || !limits.time[colourIndex]) return std::nullopt;
+    const Milliseconds budget = *Budget(limits, colourIndex);
+    const Milliseconds quarter = std::max(Milliseconds(0), *limits.time[colourIndex]) / 4 - limits.moveOverhead;
+    return std::max(budget, std::min(budget * 3, quarter));
+}

@@ -22,4 +22,9 @@ public:
     // The time to think for the side `colourIndex` (0 white, 1 black); none when the limits
     // give neither a move time nor any clock field.
     static std::optional<Milliseconds> Budget(const SearchLimits& limits, int colourIndex);
+    // With flexible time, Budget is when no new depth is begun, and this is when the depth
+    // under way is stopped: three budgets, at most a quarter of the clock left (less the
+    // overhead), never less than the budget. None without a clock of the side's own (a move
+    // time is kept to as it is).
+    static std::optional<Milliseconds> FlexibleLimit(const SearchLimits& limits, int colourIndex);
 };

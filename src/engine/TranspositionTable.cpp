@@ -6,13 +6,28 @@
 #include <cstring>
 #include <new>
 
+namespace {
+
+// A slot's words are read and written whole, relaxed: other threads of a parallel search may
+// touch the same slot at once (the compilers' atomic built-ins, which every toolchain here has).
+std::uint64_t LoadWord(const std::uint64_t& word) { return __atomic_load_n(&word, __ATOMIC_RELAXED); }
+void StoreWord(std::uint64_t& word, std::uint64_t value) { __atomic_store_n(&word, value, __ATOMIC_RELAXED); }
+
+std::uint64_t Pack(const TranspositionTable::Entry& entry, std::uint8_t generation) {
+    return static_cast<std::uint32_t>(entry.value) | static_cast<std::uint64_t>(entry.move.Value()) << 32 |
+           static_cast<std::uint64_t>(entry.depth) << 48 | static_cast<std::uint64_t>(entry.nodeType) << 56 |
+           static_cast<std::uint64_t>(generation) << 58;
+}
+
+}  // namespace
+
 TranspositionTable::TranspositionTable(std::uint64_t size) { Resize(size); }
 
 void TranspositionTable::Clear() {
     // After the last generation the slots are zeroed for real, so no old slot can pass for a
     // new one when the count starts again.
     if (++generation == generationCount) {
-        std::memset(static_cast<void*>(entries.get()), 0, static_cast<std::size_t>(size) * sizeof(Entry));
+        std::memset(static_cast<void*>(entries.get()), 0, static_cast<std::size_t>(size) * sizeof(PackedSlot));
         generation = 0;
     }
 }
@@ -29,8 +44,8 @@ void TranspositionTable::Resize(std::uint64_t newSize) {
 }
 
 bool TranspositionTable::Allocate(std::uint64_t slots) {
-    const std::size_t bytes = static_cast<std::size_t>(slots) * sizeof(Entry);
-    entries.reset(static_cast<Entry*>(std::calloc(static_cast<std::size_t>(slots), sizeof(Entry))));
+    const std::size_t bytes = static_cast<std::size_t>(slots) * sizeof(PackedSlot);
+    entries.reset(static_cast<PackedSlot*>(std::calloc(static_cast<std::size_t>(slots), sizeof(PackedSlot))));
     if (!entries) return false;
     // The system hands out zeroed pages on their first write. One write per page now costs a
     // fraction of zeroing every slot, and spares the first searches the page faults (which
@@ -49,25 +64,39 @@ std::uint64_t TranspositionTable::Index(std::uint64_t key) const {
     return static_cast<std::uint64_t>((fractionHigh * size + ((fractionLow * size) >> 64)) >> 64);
 }
 
-int TranspositionTable::LookupEvaluation(std::uint64_t key, int depth, int plyFromRoot, int alpha, int beta) const {
+TranspositionTable::Entry TranspositionTable::Slot(std::uint64_t index) const {
+    PackedSlot& slot = entries[index];
+    const std::uint64_t data = LoadWord(slot.data);
+    const std::uint64_t key = LoadWord(slot.check) ^ data;
+    Entry entry(key, static_cast<int>(static_cast<std::uint32_t>(data)), static_cast<std::uint8_t>(data >> 48),
+                static_cast<std::uint8_t>((data >> 56) & 3), Move(static_cast<std::uint16_t>(data >> 32)));
+    entry.generation = static_cast<std::uint8_t>(data >> 58) & (generationCount - 1);
+    return entry;
+}
+
+int TranspositionTable::LookupEvaluation(std::uint64_t key, int depth, int plyFromRoot, int alpha, int beta,
+                                         Entry* answered) const {
     if (!enabled) return lookupFailed;
-    const Entry* entry = Probe(key);
-    if (entry == nullptr || static_cast<int>(entry->depth) < depth) return lookupFailed;
+    const std::optional<Entry> entry = Probe(key);
+    if (!entry || static_cast<int>(entry->depth) < depth) return lookupFailed;
 
     const int correctedScore = CorrectRetrievedMateScore(entry->value, plyFromRoot);
-    if (entry->nodeType == Exact) return correctedScore;
-    if (entry->nodeType == LowerBound && correctedScore >= beta) return correctedScore;
-    if (entry->nodeType == UpperBound && correctedScore <= alpha) return correctedScore;
-    return lookupFailed;
+    const bool answers = entry->nodeType == Exact || (entry->nodeType == LowerBound && correctedScore >= beta) ||
+                         (entry->nodeType == UpperBound && correctedScore <= alpha);
+    if (!answers) return lookupFailed;
+    if (answered != nullptr) *answered = *entry;
+    return correctedScore;
 }
 
 void TranspositionTable::StoreEvaluation(std::uint64_t key, int depth, int numPlySearched, int eval, int evalType,
                                          Move move) {
     if (!enabled) return;
-    Entry& entry = entries[Index(key)];
-    entry = Entry(key, CorrectMateScoreForStorage(eval, numPlySearched), static_cast<std::uint8_t>(depth),
-                  static_cast<std::uint8_t>(evalType), move);
-    entry.generation = generation;
+    const Entry entry(key, CorrectMateScoreForStorage(eval, numPlySearched), static_cast<std::uint8_t>(depth),
+                      static_cast<std::uint8_t>(evalType), move);
+    const std::uint64_t data = Pack(entry, generation);
+    PackedSlot& slot = entries[Index(key)];
+    StoreWord(slot.data, data);
+    StoreWord(slot.check, key ^ data);
 }
 
 int TranspositionTable::CorrectMateScoreForStorage(int score, int numPlySearched) {

@@ -1,7 +1,9 @@
 // Scores of earlier searches, one slot per position key modulo the size: no buckets, and the
 // newest store always wins. Probed and stored by key alone; it knows no board. Clearing is
 // immediate at any size: each clear starts a new generation, and slots of older generations
-// read as empty.
+// read as empty. Several searches may probe and store at once (a parallel search shares one
+// table): a slot is two words written and read atomically, the key kept mixed with the rest,
+// so that a slot half written by one thread while another reads it reads as another key's.
 #pragma once
 
 #include "core/Move.h"
@@ -11,6 +13,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 class TranspositionTable {
 public:
@@ -52,19 +55,23 @@ public:
     // The slot of a key: key modulo size.
     std::uint64_t Index(std::uint64_t key) const;
     // A slot as stored, whatever its generation.
-    const Entry& Slot(std::uint64_t index) const { return entries[index]; }
-    const Entry& SlotOf(std::uint64_t key) const { return entries[Index(key)]; }
-    // The entry stored for this very key since the last clear, or nullptr.
-    const Entry* Probe(std::uint64_t key) const {
-        const Entry& entry = SlotOf(key);
-        return entry.key == key && entry.generation == generation ? &entry : nullptr;
+    Entry Slot(std::uint64_t index) const;
+    Entry SlotOf(std::uint64_t key) const { return Slot(Index(key)); }
+    // The entry stored for this very key since the last clear, or none.
+    std::optional<Entry> Probe(std::uint64_t key) const {
+        const Entry entry = SlotOf(key);
+        if (entry.key != key || entry.generation != generation) return std::nullopt;
+        return entry;
     }
 
-    int LookupEvaluation(std::uint64_t key, int depth, int plyFromRoot, int alpha, int beta) const;
+    // The stored score when it answers for this depth and window (lookupFailed otherwise);
+    // `answered` receives the entry that answered.
+    int LookupEvaluation(std::uint64_t key, int depth, int plyFromRoot, int alpha, int beta,
+                         Entry* answered = nullptr) const;
     void StoreEvaluation(std::uint64_t key, int depth, int numPlySearched, int eval, int evalType, Move move);
     // The move of the key's slot, whichever position stored it since the last clear.
     Move GetStoredMove(std::uint64_t key) const {
-        const Entry& entry = SlotOf(key);
+        const Entry entry = SlotOf(key);
         return entry.generation == generation ? entry.move : Move::InvalidMove();
     }
 
@@ -74,12 +81,19 @@ public:
 
 private:
     __extension__ using Uint128 = unsigned __int128;
+    // An entry packed in two words: its key mixed with the other, and the other (value, move,
+    // depth, kind and generation).
+    struct PackedSlot {
+        std::uint64_t check;
+        std::uint64_t data;
+    };
+    static_assert(sizeof(PackedSlot) == sizeof(Entry));
     struct Release {
-        void operator()(Entry* slots) const { std::free(slots); }
+        void operator()(PackedSlot* slots) const { std::free(slots); }
     };
     static constexpr std::uint8_t generationCount = 64;
 
-    std::unique_ptr<Entry[], Release> entries;
+    std::unique_ptr<PackedSlot[], Release> entries;
     std::uint8_t generation = 0;
     // key % size without a division on the hot path: the remainder is read off the fraction
     // key / size held in 128-bit fixed point (exact for every 64-bit key and size).

@@ -2,7 +2,6 @@
 #include "game/Clock.h"
 
 #include "game/ClockText.h"
-#include "game/SizeNumber.h"
 #include "platform/Time.h"
 #include "platform/ui/Label.h"
 
@@ -12,12 +11,8 @@
 void Clock::Start() { secondsRemaining = static_cast<float>(startSeconds); }
 
 std::string Clock::Text(float seconds, float fontSize) const {
-    std::string text = ClockText::MinutesSeconds(seconds);
-    if (seconds <= static_cast<float>(lowTimeThreshold)) {
-        const int tenths = static_cast<int>((seconds - std::floor(seconds)) * 10);
-        text += "<size=" + SizeNumber(fontSize * decimalFontSizeMultiplier) + ">." + std::to_string(tenths) + "</size>";
-    }
-    return text;
+    if (seconds > static_cast<float>(lowTimeThreshold)) return ClockText::MinutesSeconds(seconds);
+    return ClockText::WithTenths(seconds, fontSize * decimalFontSizeMultiplier);
 }
 
 void Clock::Update() {

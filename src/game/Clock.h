@@ -3,6 +3,7 @@
 // colour there; dimmed while the other side thinks. It stops at 00:00 and reports nothing.
 #pragma once
 
+#include "choices/TimeControl.h"
 #include "platform/Math.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
@@ -17,7 +18,7 @@ class Clock : public platform::Component {
 public:
     platform::Ref<platform::Label> timerUI;
     bool isTurnToMove = false;
-    int startSeconds = 600;
+    int startSeconds = TimeControl::TenMinutes().baseSeconds;
     float secondsRemaining = 0;
     int lowTimeThreshold = 10;
     float inactiveAlpha = 0.75f;

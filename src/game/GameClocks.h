@@ -4,7 +4,7 @@
 // shows it. Times are in seconds; sides are white (true) and black.
 #pragma once
 
-#include "game/TimeControl.h"
+#include "choices/TimeControl.h"
 
 #include <array>
 #include <optional>
@@ -17,6 +17,10 @@ public:
 
         friend bool operator==(const Side&, const Side&) = default;
     };
+
+    // A clock with less than this left is in its last seconds: it turns red, shows tenths, and
+    // its player hears a warning as it gets there.
+    static constexpr double lowTimeSeconds = 10;
 
     // Full clocks for the time control; without one, no clock ever runs.
     explicit GameClocks(TimeControl control = TimeControl::Untimed());

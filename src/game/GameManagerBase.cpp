@@ -31,6 +31,11 @@ const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
 }  // namespace
 
+void GameManagerBase::OnApplicationPause(bool paused) {
+    appPaused_ = paused;
+    clocks_.Pause(hudPaused_ || appPaused_);
+}
+
 void GameManagerBase::Start() {
     SetUpScene();
     gameBoard.LoadStartPosition();
@@ -38,7 +43,12 @@ void GameManagerBase::Start() {
     if (aiSettings) aiSettings->diagnostics.Store(std::make_shared<const SearchDiagnostics>());
     gameBoard.ReportCapturesTo(this);
     if (hud) {
-        hud->onPaused.Add([this](bool paused) { clocks_.Pause(paused); }, this);
+        hud->onPaused.Add(
+            [this](bool paused) {
+                hudPaused_ = paused;
+                clocks_.Pause(hudPaused_ || appPaused_);
+            },
+            this);
         hud->ShowPlayers(seats, timeControl.timed());
     }
 
@@ -108,9 +118,16 @@ bool GameManagerBase::ComputerMayAnswer() {
 }
 
 void GameManagerBase::FixedUpdate() {
+    const std::optional<bool> running = clocks_.running() ? clocks_.turn() : std::nullopt;
+    const double before = running ? clocks_.side(*running).remaining : 0;
     const std::optional<bool> ranOut = clocks_.Tick(platform::Time::fixedDeltaTime());
     if (hud) hud->ShowClocks(clocks_, seats);
-    if (ranOut) OnTimeOut(*ranOut);
+    if (ranOut) {
+        OnTimeOut(*ranOut);
+    } else if (running && before >= GameClocks::lowTimeSeconds &&
+               clocks_.side(*running).remaining < GameClocks::lowTimeSeconds && !seats.SeatOf(*running).computer) {
+        InGameSound::lowTimeWarning();  // a person's clock, into its last seconds
+    }
 }
 
 void GameManagerBase::NewGame(PlayerType whiteType, PlayerType blackType) {
@@ -154,6 +171,7 @@ void GameManagerBase::ClearGame(GameClocks nextClocks) {
     nextClocks.Pause(clocks_.paused());
     clocks_ = nextClocks;
     takeBacksUsed_ = 0;
+    ratingChange_.reset();
     takenBackThisTurn_ = false;
     hintsUsed_ = 0;
 }
@@ -269,13 +287,14 @@ void GameManagerBase::PlayOn(const GameRecord& record) {
     }
 }
 
-// The time left on white's and black's clocks, in a game with a clock.
-std::optional<std::array<AIPlayer::Milliseconds, 2>> GameManagerBase::ClocksLeft() const {
+// The time left on white's and black's clocks and the increment, in a game with a clock.
+std::optional<AIPlayer::ClockReading> GameManagerBase::ClocksLeft() const {
     if (!clocks_.timed()) return std::nullopt;
     const auto left = [this](bool white) {
         return AIPlayer::Milliseconds(static_cast<long long>(clocks_.side(white).remaining * 1000));
     };
-    return std::array<AIPlayer::Milliseconds, 2>{left(true), left(false)};
+    return AIPlayer::ClockReading{{left(true), left(false)},
+                                  AIPlayer::Milliseconds(clocks_.control().incrementSeconds * 1000LL)};
 }
 
 void GameManagerBase::NewGame(bool humanPlaysWhite) {
@@ -408,6 +427,7 @@ void GameManagerBase::ShowGameOverPanel() {
 // No player moves again, no clock runs, and nothing is taken back: the result would no
 // longer match the position.
 void GameManagerBase::EndGame() {
+    RateThePlayer();
     toMove = nullptr;
     CancelHumanInput();
     clocks_.Stop();
@@ -415,6 +435,18 @@ void GameManagerBase::EndGame() {
         hud->GameEnded();
         hud->ShowUndo(false);
     }
+}
+
+// A person's finished game against a rated level, with no take-back and no hint, rates the
+// person: a win scores 1, a draw a half.
+void GameManagerBase::RateThePlayer() {
+    if (gameResult == Result::Playing || ratingChange_ || takeBacksUsed_ > 0 || hintsUsed_ > 0) return;
+    if (seats.one.computer == seats.two.computer) return;
+    const Seat& person = seats.one.computer ? seats.two : seats.one;
+    const Seat& computer = seats.one.computer ? seats.one : seats.two;
+    const std::optional<bool> winner = WinningSide(gameResult);
+    const double score = !winner ? 0.5 : *winner == person.white ? 1.0 : 0.0;
+    ratingChange_ = choices::PlayerRating::RecordGame(computer.level, score);
 }
 
 // A clock at zero ends the game: the other side wins on time, or it is a draw when that side

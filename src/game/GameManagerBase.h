@@ -7,9 +7,12 @@
 // way of showing a move and their set-up.
 #pragma once
 
+#include "choices/PlayerRating.h"
+#include "choices/TimeControl.h"
 #include "core/Board.h"
 #include "core/CaptureTrays.h"
 #include "core/Move.h"
+#include "engine/AIPlayer.h"
 #include "engine/AISettings.h"
 #include "engine/Player.h"
 #include "game/GameClocks.h"
@@ -17,7 +20,6 @@
 #include "game/GameRecord.h"
 #include "game/Result.h"
 #include "game/Seats.h"
-#include "game/TimeControl.h"
 #include "platform/object/Component.h"
 #include "platform/object/Event.h"
 #include "platform/object/Ref.h"
@@ -100,12 +102,17 @@ public:
     // Take-backs made in this game, and whether one has been made since the last move.
     int takeBacksUsed() const { return takeBacksUsed_; }
     bool takenBackThisTurn() const { return takenBackThisTurn_; }
+    // How this game moved the player's rating: set when a person's game against a rated level
+    // ends without a take-back or a hint used; none otherwise.
+    const std::optional<choices::PlayerRating::Change>& ratingChange() const { return ratingChange_; }
 
     void Start() override;
     void Update() override;
     // Runs the clock of the side to move; a clock at zero ends the game.
     void FixedUpdate() override;
     void OnDestroy() override;
+    // A hidden page or an app in the background stops both clocks until it is back.
+    void OnApplicationPause(bool paused) override;
 
     // Loads the position, makes the players and tells the first one to move.
     void NewGame(PlayerType whiteType, PlayerType blackType);
@@ -194,11 +201,15 @@ private:
     Notification<Move>::Token whiteSubscription = 0;
     Notification<Move>::Token blackSubscription = 0;
     GameClocks clocks_;
+    // The clocks stand while the HUD's pause panel is open or the app is in the background.
+    bool hudPaused_ = false;
+    bool appPaused_ = false;
     // The time left on the mover's clock after each move, with a clock.
     std::vector<double> clockAfterMove_;
     int takeBacksUsed_ = 0;
     bool takenBackThisTurn_ = false;
     int hintsUsed_ = 0;
+    std::optional<choices::PlayerRating::Change> ratingChange_;
     std::string gameId_;
     GameRecord::Clock::time_point startedAt_;
     // The moves of a record are being made again (no sound, trays by the piece's code).
@@ -209,7 +220,7 @@ private:
     bool begun_ = false;
     std::optional<GameRecord> pendingResume_;
 
-    std::optional<std::array<std::chrono::milliseconds, 2>> ClocksLeft() const;
+    std::optional<AIPlayer::ClockReading> ClocksLeft() const;
     bool ComputerMayAnswer();
     void TurnLog(const std::string& line) const;
     void PutAtTheBottom(bool white);
@@ -221,6 +232,7 @@ private:
     void ClearGame(GameClocks nextClocks);
     void BeginPlay();
     void EndGame();
+    void RateThePlayer();
     void OnTimeOut(bool whiteRanOut);
     void ShowGameOverPanel();
     void TakeBackWithKey();

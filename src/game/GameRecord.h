@@ -4,13 +4,13 @@
 // it (Resume); whatever keeps, reviews or shares a game reads this one value.
 #pragma once
 
+#include "choices/TimeControl.h"
 #include "core/Board.h"
 #include "core/FenUtility.h"
 #include "core/Move.h"
 #include "game/GameClocks.h"
 #include "game/Result.h"
 #include "game/Seats.h"
-#include "game/TimeControl.h"
 
 #include <array>
 #include <chrono>

@@ -27,7 +27,8 @@ constexpr Color kFull = Color::FromBytes(255, 255, 255, 255);
 constexpr Color kDimPicture = Color::FromBytes(150, 150, 150, 255);
 constexpr Color kDimText = Color::FromBytes(255, 255, 255, 100);
 constexpr Color kLowTime = Color::Red();
-constexpr float kLowTimeSeconds = 10;
+// The tenths of a clock in its last seconds, beside the seconds.
+constexpr float kTenthsScale = 0.6f;
 constexpr float kInfoSeconds = 2;
 
 }  // namespace
@@ -60,15 +61,18 @@ void GameUi::ShowClocks(const GameClocks& clocks, const Seats& seats) {
     for (const int shown : {1, 2}) ShowTime(shown, clocks, seats, clocks.running() && shown == player);
 }
 
-// The time left and the time used; the running clock turns red in its last ten seconds.
+// The time left and the time used; in its last ten seconds a clock shows tenths, and the
+// running one turns red.
 void GameUi::ShowTime(int player, const GameClocks& clocks, const Seats& seats, bool running) {
     const GameClocks::Side& side = clocks.side(seats.Player(player).white);
     const platform::Ref<platform::Label>& remaining = player == 1 ? p1TimerR : p2TimerR;
     const platform::Ref<platform::Label>& spent = player == 1 ? p1TimerS : p2TimerS;
-    SetText(remaining, ClockText::MinutesSeconds(static_cast<float>(side.remaining)));
+    const bool low = side.remaining < GameClocks::lowTimeSeconds;
+    const auto left = static_cast<float>(side.remaining);
+    SetText(remaining, low && remaining ? ClockText::WithTenths(left, remaining->fontSize * kTenthsScale)
+                                        : ClockText::MinutesSeconds(left));
     SetText(spent, ClockText::MinutesSeconds(static_cast<float>(side.spent)));
     if (!running) return;
-    const bool low = side.remaining < kLowTimeSeconds;
     SetColour(remaining, low ? kLowTime : kFull);
     if (low) SetColour(spent, kLowTime);
 }

@@ -1,16 +1,16 @@
-// The two arrangements of the HUD, in reference units of their canvas.
+// The two arrangements of the HUD as tables of placements, in reference units of their canvas.
 #include "game/HudLayout.h"
 
 #include "game/ScoreSheet.h"
-#include "platform/Screen.h"
 #include "platform/object/GameObject.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/OrientedCanvas.h"
 #include "platform/ui/RectTransform.h"
 
 namespace {
 
-using platform::RectTransform;
+using platform::OrientedPlacement;
+using platform::RectPlacement;
 using platform::Vector2;
 
 // The flat board takes at most 90% of a landscape screen's height and keeps a fifth of the
@@ -23,6 +23,8 @@ constexpr Vector2 kLandscapeCard{400, 200};
 constexpr float kCompactCardHeight = 150;   // landscape without the clock: picture, name and colour
 constexpr Vector2 kPortraitCard{778, 140};  // the width beside the undo button
 constexpr float kSlot = 48;                 // a tray slot: two rows of eight in landscape, one row in portrait
+constexpr int kLandscapeSlotsPerRow = 8;
+constexpr int kPortraitSlotsPerRow = 16;
 constexpr float kPortraitResultHeight = 90;
 constexpr float kResultHeight = 120;  // landscape: two lines of the result
 constexpr Vector2 kPauseSize{110, 110};
@@ -33,96 +35,119 @@ constexpr int kLandscapeRows = 10;
 constexpr int kPortraitRows = 3;
 constexpr float kRowHeight = 40;  // a line of the score sheet's text
 
-void Place(const platform::Ref<RectTransform>& rect, Vector2 anchor, Vector2 position, Vector2 size, Vector2 pivot) {
-    if (rect) rect->Place(anchor, anchor, position, size, pivot);
+// Landscape: the top card at the top left with its tray under it, the score sheet below them
+// down to the result line; the bottom card at the bottom right with its tray above it; pause
+// and undo at the top right.
+HudLayout::Placements Landscape(bool clockShown) {
+    const Vector2 card{kLandscapeCard.x, clockShown ? kLandscapeCard.y : kCompactCardHeight};
+    const Vector2 tray{kLandscapeSlotsPerRow * kSlot, 2 * kSlot};
+    const float m = kMargin, edge = kBoardEdge;
+    const float listTop = edge + card.y + kCardGap + tray.y + 2 * kCardGap;  // below the top tray
+    const float listBottom = edge + kResultHeight + kCardGap;                // above the result line
+    HudLayout::Placements p;
+    p.upperCard.landscape = RectPlacement::At({0, 1}, {m, -edge}, card, {0, 1});
+    p.upperTray.landscape = RectPlacement::At({0, 1}, {m + 8, -edge - card.y - kCardGap}, tray, {0, 1});
+    p.lowerCard.landscape = RectPlacement::At({1, 0}, {-m, edge}, card, {1, 0});
+    p.lowerTray.landscape = RectPlacement::At({1, 0}, {-m - 8, edge + card.y + kCardGap}, tray, {1, 0});
+    p.pauseButton.landscape = RectPlacement::At({1, 1}, {-m, -edge}, kPauseSize, {1, 1});
+    p.undoButton.landscape = RectPlacement::At({1, 1}, {-m - kPauseSize.x - kCardGap, -edge}, kUndoSize, {1, 1});
+    p.resetViewButton.landscape =
+        RectPlacement::At({1, 1}, {-m, -edge - kPauseSize.y - kCardGap}, kResetViewSize, {1, 1});
+    p.resultLine.landscape = RectPlacement::At({0, 0}, {m, edge}, {kLandscapeCard.x, kResultHeight}, {0, 0});
+    p.scoreSheet.landscape =
+        RectPlacement::At({0, 0}, {m, listBottom}, {kLandscapeCard.x, 1080 - listTop - listBottom}, {0, 0});
+    p.levelLine.landscape = RectPlacement::At({0, 1}, {4, 4}, {392, 44}, {0, 0});
+    return p;
 }
 
-// Slots in rows from the top left of the tray.
-void PlaceSlots(const std::vector<platform::Ref<RectTransform>>& slots, int perRow, float size) {
-    for (std::size_t i = 0; i < slots.size(); i++) {
-        const int column = static_cast<int>(i) % perRow;
-        const int row = static_cast<int>(i) / perRow;
-        Place(slots[i], {0, 1}, {column * size, -row * size}, {size, size}, {0, 1});
-    }
+// Portrait, each band from the screen's edge toward the board: the card with its button beside
+// it, the tray, then above the board the latest moves and below it the result line.
+void AddPortrait(HudLayout::Placements& p) {
+    const float m = kPortraitMargin;
+    const float buttonInset = (kPortraitCard.y - kPauseSize.y) / 2;
+    const Vector2 tray{kPortraitSlotsPerRow * kSlot, kSlot};
+    const float trayEdge = m + kPortraitCard.y + kCardGap;  // from the screen's edge
+    p.upperCard.portrait = RectPlacement::At({0, 1}, {m, -m}, kPortraitCard, {0, 1});
+    p.pauseButton.portrait = RectPlacement::At({1, 1}, {-m, -m - buttonInset}, kPauseSize, {1, 1});
+    p.upperTray.portrait = RectPlacement::At({0, 1}, {m, -trayEdge}, tray, {0, 1});
+    // Beside the upper tray, which leaves the band's right end free.
+    p.resetViewButton.portrait = RectPlacement::At({1, 1}, {-m, -trayEdge}, kResetViewSize, {1, 1});
+    p.lowerCard.portrait = RectPlacement::At({0, 0}, {m, m}, kPortraitCard, {0, 0});
+    p.undoButton.portrait = RectPlacement::At({1, 0}, {-m, m + buttonInset}, kUndoSize, {1, 0});
+    p.lowerTray.portrait = RectPlacement::At({0, 0}, {m, trayEdge}, tray, {0, 0});
+    p.resultLine.portrait =
+        RectPlacement::At({0, 0}, {m, trayEdge + kSlot + 8}, {1080 - 2 * m, kPortraitResultHeight}, {0, 0});
+    p.scoreSheet.portrait = RectPlacement::At({0, 1}, {m, -trayEdge - kSlot - kCardGap},
+                                              {kLandscapeCard.x, kPortraitRows * kRowHeight}, {0, 1});
+    p.levelLine.portrait = RectPlacement::At({1, 1}, {-18, -8}, {380, 44}, {1, 1});
 }
 
-void PlaceLevelLine(const platform::Ref<platform::Label>& line, Vector2 anchor, Vector2 position, Vector2 size,
-                    Vector2 pivot, platform::TextAnchor alignment) {
-    if (!line) return;
-    line->GetComponent<RectTransform>()->Place(anchor, anchor, position, size, pivot);
-    line->alignment = alignment;
+RectPlacement Slot(int index, int perRow) {
+    const float column = static_cast<float>(index % perRow), row = static_cast<float>(index / perRow);
+    return RectPlacement::At({0, 1}, {column * kSlot, -row * kSlot}, {kSlot, kSlot}, {0, 1});
 }
 
 }  // namespace
 
-void HudLayout::Start() { Apply(IsPortrait(platform::Screen::width(), platform::Screen::height())); }
-
-void HudLayout::Update() {
-    const bool upright = IsPortrait(platform::Screen::width(), platform::Screen::height());
-    if (!placed || upright != placedPortrait) Apply(upright);
+HudLayout::Placements HudLayout::PlacementsFor(bool clockShown) {
+    Placements p = Landscape(clockShown);
+    AddPortrait(p);
+    return p;
 }
+
+OrientedPlacement HudLayout::SlotPlacement(int index) {
+    return {Slot(index, kLandscapeSlotsPerRow), Slot(index, kPortraitSlotsPerRow)};
+}
+
+void HudLayout::Start() {
+    started_ = true;
+    if (!canvas) return;
+    const platform::Ref<HudLayout> self(*this);
+    canvas->onArranged.Add([self](bool upright) {
+        if (self) self->Arranged(upright);
+    });
+    Place();
+}
+
+bool HudLayout::portrait() const { return canvas && canvas->upright(); }
 
 void HudLayout::SetSwapped(bool swapped) {
     if (swapped == swapped_) return;
     swapped_ = swapped;
-    if (placed) Apply(placedPortrait);
+    if (started_) Place();
 }
 
-void HudLayout::Apply(bool upright) {
-    placed = true;
-    placedPortrait = upright;
-    if (canvas) canvas->referenceResolution = upright ? Vector2{1080, 1920} : Vector2{1920, 1080};
+void HudLayout::Place() {
+    if (!canvas) return;
+    const Placements p = PlacementsFor(clockShown);
     // What stands at the top of the screen and what at the bottom.
     const auto& upperCard = swapped_ ? bottomCard : topCard;
     const auto& lowerCard = swapped_ ? topCard : bottomCard;
     const auto& upperTray = swapped_ ? bottomTray : topTray;
     const auto& lowerTray = swapped_ ? topTray : bottomTray;
-    ScoreSheet* sheet = scoreSheet ? scoreSheet->GetComponent<ScoreSheet>() : nullptr;
+    auto place = [this](platform::Component* part, const OrientedPlacement& placement) {
+        if (part) canvas->Place(*part, placement);
+    };
+    place(upperCard.get(), p.upperCard);
+    place(upperTray.get(), p.upperTray);
+    place(lowerCard.get(), p.lowerCard);
+    place(lowerTray.get(), p.lowerTray);
+    place(pauseButton.get(), p.pauseButton);
+    place(undoButton.get(), p.undoButton);
+    place(showResultButton.get(), p.undoButton);
+    place(resetViewButton.get(), p.resetViewButton);
+    place(resultLine.get(), p.resultLine);
+    place(endBanner.get(), p.resultLine);
+    place(scoreSheet.get(), p.scoreSheet);
+    place(levelLine.get(), p.levelLine);
+    for (const auto* slots : {&topTraySlots, &bottomTraySlots})
+        for (std::size_t i = 0; i < slots->size(); ++i) place((*slots)[i].get(), SlotPlacement(static_cast<int>(i)));
+    Arranged(canvas->upright());
+}
 
-    if (!upright) {
-        const Vector2 card{kLandscapeCard.x, clockShown ? kLandscapeCard.y : kCompactCardHeight};
-        const Vector2 tray{8 * kSlot, 2 * kSlot};
-        Place(upperCard, {0, 1}, {kMargin, -kBoardEdge}, card, {0, 1});
-        Place(upperTray, {0, 1}, {kMargin + 8, -kBoardEdge - card.y - kCardGap}, tray, {0, 1});
-        Place(lowerCard, {1, 0}, {-kMargin, kBoardEdge}, card, {1, 0});
-        Place(lowerTray, {1, 0}, {-kMargin - 8, kBoardEdge + card.y + kCardGap}, tray, {1, 0});
-        Place(pauseButton, {1, 1}, {-kMargin, -kBoardEdge}, kPauseSize, {1, 1});
-        Place(undoButton, {1, 1}, {-kMargin - kPauseSize.x - kCardGap, -kBoardEdge}, kUndoSize, {1, 1});
-        Place(showResultButton, {1, 1}, {-kMargin - kPauseSize.x - kCardGap, -kBoardEdge}, kUndoSize, {1, 1});
-        Place(resetViewButton, {1, 1}, {-kMargin, -kBoardEdge - kPauseSize.y - kCardGap}, kResetViewSize, {1, 1});
-        Place(resultLine, {0, 0}, {kMargin, kBoardEdge}, {kLandscapeCard.x, kResultHeight}, {0, 0});
-        Place(endBanner, {0, 0}, {kMargin, kBoardEdge}, {kLandscapeCard.x, kResultHeight}, {0, 0});
-        // Between the top tray and the result line.
-        const float listTop = kBoardEdge + card.y + kCardGap + tray.y + 2 * kCardGap;
-        Place(scoreSheet, {0, 0}, {kMargin, kBoardEdge + kResultHeight + kCardGap},
-              {kLandscapeCard.x, 1080 - listTop - kBoardEdge - kResultHeight - kCardGap}, {0, 0});
-        if (sheet) sheet->SetMaxRows(kLandscapeRows);
-        PlaceSlots(topTraySlots, 8, kSlot);
-        PlaceSlots(bottomTraySlots, 8, kSlot);
-        PlaceLevelLine(levelLine, {0, 1}, {4, 4}, {392, 44}, {0, 0}, platform::TextAnchor::MiddleLeft);
-        return;
-    }
-    // Each band, from the screen's edge toward the board: the card with its button beside
-    // it, the tray, then above the board the latest moves and below it the result line.
-    const float m = kPortraitMargin;
-    const float buttonInset = (kPortraitCard.y - kPauseSize.y) / 2;
-    const Vector2 tray{16 * kSlot, kSlot};
-    const float trayEdge = m + kPortraitCard.y + kCardGap;  // from the screen's edge
-    Place(upperCard, {0, 1}, {m, -m}, kPortraitCard, {0, 1});
-    Place(pauseButton, {1, 1}, {-m, -m - buttonInset}, kPauseSize, {1, 1});
-    // Beside the upper tray, which leaves the band's right end free.
-    Place(resetViewButton, {1, 1}, {-m, -trayEdge}, kResetViewSize, {1, 1});
-    Place(upperTray, {0, 1}, {m, -trayEdge}, tray, {0, 1});
-    Place(lowerCard, {0, 0}, {m, m}, kPortraitCard, {0, 0});
-    Place(undoButton, {1, 0}, {-m, m + buttonInset}, kUndoSize, {1, 0});
-    Place(showResultButton, {1, 0}, {-m, m + buttonInset}, kUndoSize, {1, 0});
-    Place(lowerTray, {0, 0}, {m, trayEdge}, tray, {0, 0});
-    Place(resultLine, {0, 0}, {m, trayEdge + kSlot + 8}, {1080 - 2 * m, kPortraitResultHeight}, {0, 0});
-    Place(endBanner, {0, 0}, {m, trayEdge + kSlot + 8}, {1080 - 2 * m, kPortraitResultHeight}, {0, 0});
-    Place(scoreSheet, {0, 1}, {m, -trayEdge - kSlot - kCardGap}, {kLandscapeCard.x, kPortraitRows * kRowHeight},
-          {0, 1});
-    if (sheet) sheet->SetMaxRows(kPortraitRows);
-    PlaceSlots(topTraySlots, 16, kSlot);
-    PlaceSlots(bottomTraySlots, 16, kSlot);
-    PlaceLevelLine(levelLine, {1, 1}, {-18, -8}, {380, 44}, {1, 1}, platform::TextAnchor::MiddleRight);
+void HudLayout::Arranged(bool upright) {
+    if (levelLine)
+        levelLine->alignment = upright ? platform::TextAnchor::MiddleRight : platform::TextAnchor::MiddleLeft;
+    if (ScoreSheet* sheet = scoreSheet ? scoreSheet->GetComponent<ScoreSheet>() : nullptr)
+        sheet->SetMaxRows(upright ? kPortraitRows : kLandscapeRows);
 }

@@ -6,23 +6,25 @@
 // clock's row makes it taller). When the board is seen from player 2's side (the 3D board
 // turned round between two people), the two players' cards and trays change places, so each
 // player's card stays at the side of the board nearest them. Placed again whenever the
-// orientation changes or the cards change places.
+// orientation changes (the canvas's OrientedCanvas applies the placements, two tables: one for
+// landscape, one for portrait) or the cards change places.
 #pragma once
 
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
+#include "platform/ui/Placement.h"
 
 #include <vector>
 
 namespace platform {
-class Canvas;
 class Label;
+class OrientedCanvas;
 class RectTransform;
 }  // namespace platform
 
 class HudLayout : public platform::Component {
 public:
-    platform::Ref<platform::Canvas> canvas;
+    platform::Ref<platform::OrientedCanvas> canvas;
     // "top" is player 2's side of the board, "bottom" player 1's.
     platform::Ref<platform::RectTransform> topCard;
     platform::Ref<platform::RectTransform> bottomCard;
@@ -34,9 +36,9 @@ public:
     platform::Ref<platform::RectTransform> undoButton;
     // In the undo button's place (it has gone once the game is over).
     platform::Ref<platform::RectTransform> showResultButton;
-    platform::Ref<platform::RectTransform> resultLine;
     // The 3D board's "Reset view", under the pause button (none on the flat board).
     platform::Ref<platform::RectTransform> resetViewButton;
+    platform::Ref<platform::RectTransform> resultLine;
     // The banner at the end of a game, over the result line: beside the board, never on it.
     platform::Ref<platform::RectTransform> endBanner;
     // The computer's level with player 2's card: just above the card in landscape (its middle
@@ -47,23 +49,32 @@ public:
     // The cards have a row for the clock.
     bool clockShown = false;
 
+    // Where each part stands, in the reference units of its canvas (the level line in its
+    // card's); "upper" and "lower" are the screen's top and bottom.
+    struct Placements {
+        platform::OrientedPlacement upperCard, upperTray, lowerCard, lowerTray;
+        platform::OrientedPlacement pauseButton, undoButton, resetViewButton, resultLine, scoreSheet, levelLine;
+    };
+    static Placements PlacementsFor(bool clockShown);
+    // A tray's slot: rows of eight from the tray's top left in landscape, one row in portrait.
+    static platform::OrientedPlacement SlotPlacement(int index);
+
     HudLayout() = default;
     HudLayout(const HudLayout&) = delete;
 
     void Start() override;
-    void Update() override;
-    // Places everything for portrait or landscape now.
-    void Apply(bool portrait);
-    bool portrait() const { return placedPortrait; }
+    bool portrait() const;
     // Player 1's card and tray at the top and player 2's at the bottom, or back.
     void SetSwapped(bool swapped);
     bool swapped() const { return swapped_; }
 
-    // Whether a screen of this size is held upright.
-    static bool IsPortrait(int width, int height) { return height > width; }
-
 private:
-    bool placed = false;
-    bool placedPortrait = false;
+    // Hands the canvas every placement (again after a swap).
+    void Place();
+    // What changes with the orientation besides places: the level line's alignment and the
+    // rows the score sheet shows.
+    void Arranged(bool upright);
+
+    bool started_ = false;
     bool swapped_ = false;
 };

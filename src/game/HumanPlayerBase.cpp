@@ -73,7 +73,8 @@ bool HumanPlayerBase::OwnPieceUnder(const Aim& aim, Coord& square) const {
 }
 
 void HumanPlayerBase::PickUp(Coord square) {
-    if (rules.tapFamilyDetails) boardUI->ResetSquareColours(false);
+    // The last move stays marked while the player picks the next.
+    if (rules.tapFamilyDetails) boardUI->ResetSquareColours(true);
     selectedPieceSquare = square;
     boardUI->HighlightLegalMoves(board, selectedPieceSquare);
     boardUI->SelectSquare(selectedPieceSquare);

@@ -17,3 +17,4 @@ void InGameSound::checkSoundPlay() { Play(&InGameSound::checkSound); }
 void InGameSound::gamewinplay() { Play(&InGameSound::gamewin); }
 void InGameSound::wrongsqaretapped() { Play(&InGameSound::wrongBoxTapped); }
 void InGameSound::buttonTapped() { Play(&InGameSound::buttonClickSound); }
+void InGameSound::lowTimeWarning() { Play(&InGameSound::lowTimeSound); }

@@ -23,6 +23,7 @@ public:
     std::shared_ptr<platform::AudioClip> gamewin;
     std::shared_ptr<platform::AudioClip> wrongBoxTapped;
     std::shared_ptr<platform::AudioClip> buttonClickSound;
+    std::shared_ptr<platform::AudioClip> lowTimeSound;
 
     void Awake() override;
 
@@ -38,6 +39,8 @@ public:
     static void wrongsqaretapped();
     // Pause, resume, restart, back to the menu.
     static void buttonTapped();
+    // A player's clock has entered its last ten seconds.
+    static void lowTimeWarning();
 
 private:
     static void Play(std::shared_ptr<platform::AudioClip> InGameSound::*clip);

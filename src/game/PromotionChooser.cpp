@@ -13,6 +13,7 @@ void PromotionChooser::Show(bool white) {
     for (int i = 0; i < choiceCount; i++) {
         if (choices[i]) choices[i]->sprite = white ? whitePieces[i] : blackPieces[i];
     }
+    if (putsAway) putsAway->SetActive(false);
     if (panel) panel->SetActive(true);
 }
 

@@ -24,6 +24,8 @@ public:
     static const std::array<int, choiceCount> choiceFlags;
 
     platform::Ref<platform::GameObject> panel;
+    // A card it would be drawn over (the HUD's "… will move first"), put away when it opens.
+    platform::Ref<platform::GameObject> putsAway;
     std::array<platform::Ref<platform::Image>, choiceCount> choices;
     std::array<std::shared_ptr<platform::Sprite>, choiceCount> whitePieces;
     std::array<std::shared_ptr<platform::Sprite>, choiceCount> blackPieces;

@@ -176,5 +176,8 @@ std::string Application::SaveCopy(const std::filesystem::path& file, const std::
     return Current().backend_.window->SaveCopy(file, fileName);
 }
 std::filesystem::path Application::persistentDataPath() { return DataFolder::Path(); }
+StorageState Application::Storage() {
+    return HasCurrent() && Current().backend_.window ? Current().backend_.window->Storage() : StorageState{};
+}
 
 }  // namespace platform

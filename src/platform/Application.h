@@ -88,6 +88,8 @@ public:
     // std::runtime_error.
     static std::string SaveCopy(const std::filesystem::path& file, const std::string& fileName);
     static std::filesystem::path persistentDataPath();
+    // The window's account of the data folder's storage (unknown without a window).
+    static StorageState Storage();
 
 private:
     struct Impl;

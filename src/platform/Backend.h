@@ -23,6 +23,15 @@ struct Picture {
     std::vector<std::uint8_t> rgba;
 };
 
+// How the platform keeps the data folder, where it can tell (a browser can): the space used and
+// offered, and whether it agreed to keep it when space runs short.
+struct StorageState {
+    bool known = false;  // false: nothing to say (the desktop keeps its files on its own disk)
+    double usedBytes = 0;
+    double quotaBytes = 0;  // 0 when not given
+    bool kept = false;
+};
+
 class Window {
 public:
     virtual ~Window() = default;
@@ -55,6 +64,8 @@ public:
     // else home), without replacing a file already there. Returns where it went; throws
     // std::runtime_error saying why when it cannot.
     virtual std::string SaveCopy(const std::filesystem::path& file, const std::string& fileName);
+    // What the platform says of the data folder's storage.
+    virtual StorageState Storage() const { return {}; }
 };
 
 class Renderer {

@@ -1,4 +1,5 @@
-// One card, the same in both orientations (1000 by 800 reference units fit either).
+// One card, the same in both orientations (1000 by 920 reference units fit either), on a canvas
+// laid out for the way the screen is held, so its text keeps its size on an upright phone.
 #include "shell/SharePanel.h"
 
 #include "platform/Application.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/OrientedCanvas.h"
 #include "platform/ui/UiBuilder.h"
 #include "shell/widgets/ShellStyle.h"
 #include "shell/widgets/ShellWidgets.h"
@@ -21,14 +23,17 @@ namespace {
 using platform::TextAnchor;
 using platform::Vector2;
 
-constexpr Vector2 kCard{1000, 800};
+constexpr Vector2 kCard{1000, 920};
 constexpr Vector2 kPicture{420, 236};
 constexpr Vector2 kButton{400, ShellStyle::buttonHeight};
+// The smallest text: 12 CSS pixels on an upright phone's 390 (1080 reference units across).
+constexpr float kTextSize = 36;
 
 }  // namespace
 
 SharePanel& SharePanel::Open(const std::string& subject, const std::string& text, const std::string& filePath) {
     platform::Canvas& canvas = platform::UiBuilder::CreateCanvas("SharePanel", kSortingOrder);
+    canvas.gameObject().AddComponent<platform::OrientedCanvas>();
     SharePanel& panel = canvas.gameObject().AddComponent<SharePanel>();
     panel.subject = subject;
     panel.text = text;
@@ -58,10 +63,11 @@ SharePanel& SharePanel::Open(const std::string& subject, const std::string& text
 
     platform::Label& heading = ShellWidgets::Text(inside, "Subject", subject, 44);
     ShellWidgets::Place(heading, {0, 1}, {1, 1}, {ShellStyle::margin, -390}, {-2 * ShellStyle::margin, 60}, {0, 1});
-    platform::Label& body = ShellWidgets::Text(inside, "Text", text, 34, TextAnchor::UpperLeft, ShellStyle::quietText);
-    ShellWidgets::Place(body, {0, 1}, {1, 1}, {ShellStyle::margin, -455}, {-2 * ShellStyle::margin, 150}, {0, 1});
+    platform::Label& body =
+        ShellWidgets::Text(inside, "Text", text, kTextSize, TextAnchor::UpperLeft, ShellStyle::quietText);
+    ShellWidgets::Place(body, {0, 1}, {1, 1}, {ShellStyle::margin, -455}, {-2 * ShellStyle::margin, 220}, {0, 1});
     platform::Label& said =
-        ShellWidgets::Text(inside, "Status", "", ShellStyle::smallSize, TextAnchor::MiddleCenter, ShellStyle::accent);
+        ShellWidgets::Text(inside, "Status", "", kTextSize, TextAnchor::MiddleCenter, ShellStyle::accent);
     ShellWidgets::Place(said, {0, 0}, {1, 0}, {0, 172}, {-2 * ShellStyle::margin, 56}, {0.5f, 0});
     panel.status = &said;
 

@@ -2,6 +2,7 @@
 #include "shell/UiManager.h"
 
 #include "choices/ComputerLevel.h"
+#include "choices/GameScenes.h"
 #include "choices/Globals.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
@@ -91,6 +92,7 @@ void UiManager::Start() {
     wire(m_2DBtn.at(0), &UiManager::_2D);
     wire(m_3DBtn.at(0), &UiManager::_3D);
     wire(m_StartBtn, &UiManager::StartU);
+    ShowTimedClock();
     SyncSoundLooks();
 }
 
@@ -107,7 +109,7 @@ void UiManager::SyncSoundLooks() {
 }
 
 void UiManager::FixedUpdate() {
-    if (platform::SceneManager::GetActiveScene().name() != kSceneName || !loadingPanel ||
+    if (platform::SceneManager::GetActiveScene().name() != GameScenes::menu || !loadingPanel ||
         !loadingPanel->activeInHierarchy())
         return;
     rotationEuler.z -= kSpinnerDegreesPerSecond * platform::Time::deltaTime();
@@ -123,7 +125,7 @@ void UiManager::UnlimitedU() {
     ShowOnly(m_Unlimited, kChosen);
     ShowOnly(m_10Min, kNotChosen);
     ShowBoards();
-    Globals::TenMintimerMode = false;
+    Globals::timeControl = TimeControl::Untimed();
     ApplyStartRule();
 }
 
@@ -132,7 +134,7 @@ void UiManager::TenMinU() {
     ShowOnly(m_Unlimited, kNotChosen);
     ShowOnly(m_10Min, kChosen);
     ShowBoards();
-    Globals::TenMintimerMode = true;
+    Globals::timeControl = timedClock;
     ApplyStartRule();
 }
 
@@ -140,6 +142,28 @@ void UiManager::TenMinU() {
 void UiManager::ShowBoards() {
     ShowLook(m_2DBtn, 0, true);
     ShowLook(m_3DBtn, 0, true);
+}
+
+void UiManager::StepClock(int step) {
+    // The offered controls after "No clock", which has its own option.
+    const auto first = kOfferedTimeControls.begin() + 1;
+    const auto at = std::find(first, kOfferedTimeControls.end(), timedClock);
+    const long index = at == kOfferedTimeControls.end() ? 0 : at - first;
+    const long last = static_cast<long>(kOfferedTimeControls.size()) - 2;
+    timedClock = *(first + std::clamp(index + step, 0L, last));
+    ShowTimedClock();
+    TenMinU();
+}
+
+// Each look of the timed option names its clock; the arrows stop at the ends.
+void UiManager::ShowTimedClock() {
+    for (std::size_t look = 0; look < m_10Min.size(); ++look) {
+        if (!m_10Min[look]) continue;
+        auto* caption = m_10Min[look]->gameObject().GetComponentInChildren<platform::Label>(true);
+        if (caption) caption->text = (look == kChosen ? "\u2713  " : "") + timedClock.Name();
+    }
+    SetInteractable(clockDown, timedClock != kOfferedTimeControls[1]);
+    SetInteractable(clockUp, timedClock != kOfferedTimeControls.back());
 }
 
 // Either board choice puts both opponents back to their not-chosen looks; the opponent
@@ -236,6 +260,8 @@ void UiManager::OnClickUi(const std::string& name) {
         ChoosePlayerOneColour(true);
     } else if (name == "p1black" || name == "p2white") {
         ChoosePlayerOneColour(false);
+    } else if (name == "clockDown" || name == "clockUp") {
+        StepClock(name == "clockUp" ? 1 : -1);
     } else if (name == "levelDown" || name == "levelUp") {
         StepLevel(name == "levelUp" ? 1 : -1);
     } else if (name == "backBtn") {
@@ -279,7 +305,7 @@ void UiManager::StartGame() {
 }
 
 int UiManager::GameSceneIndex(bool twoD, bool againstComputer) {
-    return twoD ? (againstComputer ? 4 : 3) : (againstComputer ? 2 : 1);
+    return GameScenes::IndexOf(GameScenes::For(twoD, againstComputer));
 }
 
 // Hides the warning three seconds after the last refused start; the toast's routine runs on.

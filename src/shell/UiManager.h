@@ -7,6 +7,7 @@
 // ContactUs.
 #pragma once
 
+#include "choices/TimeControl.h"
 #include "platform/Math.h"
 #include "platform/object/Component.h"
 #include "platform/object/Event.h"
@@ -37,6 +38,11 @@ public:
     // A board option: 0 its button, 1 its chosen mark.
     std::vector<platform::Ref<platform::Button>> m_2DBtn;
     std::vector<platform::Ref<platform::Button>> m_3DBtn;
+    // The clock the timed option (m_10Min) stands for, and the arrows beside it that step it
+    // through the offered controls (OnClickUi "clockDown" and "clockUp"), which choose it too.
+    TimeControl timedClock = TimeControl::TenMinutes();
+    platform::Ref<platform::Button> clockDown;
+    platform::Ref<platform::Button> clockUp;
     platform::Ref<platform::Button> m_StartBtn;  // opens the player panel
 
     platform::Ref<platform::GameObject> loadingPanel;
@@ -89,7 +95,6 @@ public:
     // The menu's controller, set when it is made; the ads manager reaches the shop through it.
     static inline platform::Ref<UiManager> sinstance;
 
-    static constexpr const char* kSceneName = "MenuScene";
     static constexpr float kWarningSeconds = 3;
     static constexpr float kToastSeconds = 2;
     static constexpr float kSpinnerDegreesPerSecond = 180;
@@ -130,6 +135,10 @@ public:
 private:
     void ApplyStartRule();
     void ShowBoards();
+    // The timed clock moved `step` places along the offered controls (it stops at either end),
+    // chosen and shown.
+    void StepClock(int step);
+    void ShowTimedClock();
     void ChooseBoard(bool twoD);
     void ChoosePlayerOneColour(bool white);
     // The stored level moved `step` places along the levels (it stops at either end), then

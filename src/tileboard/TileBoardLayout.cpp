@@ -1,5 +1,5 @@
-// Screen pixels throughout: the camera is placed so that the board's centre (tile 3.5, 3.5)
-// falls on the centre of the region left free by the HUD.
+// Screen pixels throughout the framing: the camera is placed so that the board's centre (tile
+// 3.5, 3.5) falls on the centre of the region left free by the HUD.
 #include "tileboard/TileBoardLayout.h"
 
 #include "choices/WayBackCorner.h"
@@ -8,6 +8,7 @@
 #include "platform/object/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/OrientedCanvas.h"
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
@@ -16,35 +17,62 @@
 namespace tileboard {
 
 namespace {
+using platform::OrientedPlacement;
+using platform::RectPlacement;
+
 constexpr float kBoardCentre = 3.5f;
-// The corner the way back to the menu takes, with a gap, in canvas units.
+// The corner the way back to the menu takes, with a gap, in the units of its own canvas
+// (1920x1080 fitted to the screen, the landscape units of this one).
 constexpr float kWayBackRight = WayBackCorner::inset.x + WayBackCorner::size.x + TileBoardLayout::kWayBackGap;
 constexpr float kWayBackBottom = WayBackCorner::inset.y + WayBackCorner::size.y + TileBoardLayout::kWayBackGap;
+// The landscape units in the portrait ones, where everything is drawn larger.
+constexpr float kPortraitUnit = 1 / TileBoardLayout::kPortraitScale;
 }  // namespace
 
-void TileBoardLayout::Update() {
-    if (platform::Screen::width() != fittedWidth_ || platform::Screen::height() != fittedHeight_) Fit();
+// Landscape: the side panel at the right, the status at its top and the controls at its
+// bottom. Portrait: the status across the top below the way back, the controls across the
+// bottom, each the screen's width less the margins.
+OrientedPlacement TileBoardLayout::StatusPlacement() {
+    return {RectPlacement::At({1, 1}, {-kMargin, -kMargin}, {kPanelWidth - 2 * kMargin, kStatusHeight}, {1, 1}),
+            RectPlacement{{0, 1},
+                          {1, 1},
+                          {0, -kWayBackBottom * kPortraitUnit},
+                          {-2 * kMargin * kPortraitUnit, kStatusHeight},
+                          {0.5f, 1}}};
+}
+
+OrientedPlacement TileBoardLayout::ControlsPlacement() {
+    return {
+        RectPlacement::At({1, 0}, {-kMargin, kMargin}, {kPanelWidth - 2 * kMargin, kControlsHeight}, {1, 0}),
+        RectPlacement{
+            {0, 0}, {1, 0}, {0, kMargin * kPortraitUnit}, {-2 * kMargin * kPortraitUnit, kControlsHeight}, {0.5f, 0}}};
+}
+
+void TileBoardLayout::Start() {
+    if (!canvas) return;
+    if (status) canvas->Place(*status, StatusPlacement());
+    if (controls) canvas->Place(*controls, ControlsPlacement());
+    const platform::Ref<TileBoardLayout> self(*this);
+    canvas->onArranged.Add([self](bool) {
+        if (self) self->Fit();
+    });
+    Fit();
 }
 
 void TileBoardLayout::Fit() {
-    fittedWidth_ = platform::Screen::width();
-    fittedHeight_ = platform::Screen::height();
-    if (!cam || !canvas || !status || !controls || fittedWidth_ <= 0 || fittedHeight_ <= 0) return;
-    const float width = static_cast<float>(fittedWidth_), height = static_cast<float>(fittedHeight_);
-    const float scale = canvas->scaleFactor();
-    if (width >= height) {
-        FitLandscape(width, height, scale);
+    const int screenWidth = platform::Screen::width(), screenHeight = platform::Screen::height();
+    if (!cam || !canvas || screenWidth <= 0 || screenHeight <= 0) return;
+    const auto* hud = canvas->GetComponent<platform::Canvas>();
+    if (!hud) return;
+    const float width = static_cast<float>(screenWidth), height = static_cast<float>(screenHeight);
+    if (canvas->upright()) {
+        FitPortrait(width, height, hud->scaleFactor());
     } else {
-        FitPortrait(width, height, scale);
+        FitLandscape(width, height, hud->scaleFactor());
     }
 }
 
 void TileBoardLayout::FitLandscape(float width, float height, float scale) {
-    const float panelWidth = kPanelWidth - 2 * kMargin;
-    status->transform().SetLocalScale({1, 1, 1});
-    controls->transform().SetLocalScale({1, 1, 1});
-    status->Place({1, 1}, {1, 1}, {-kMargin, -kMargin}, {panelWidth, kStatusHeight}, {1, 1});
-    controls->Place({1, 0}, {1, 0}, {-kMargin, kMargin}, {panelWidth, kControlsHeight}, {1, 0});
     // The board stands right of the way back or below it, whichever leaves it larger.
     const float freeWidth = width - kPanelWidth * scale;
     const float clearRight = kWayBackRight * scale, clearBottom = kWayBackBottom * scale;
@@ -58,14 +86,10 @@ void TileBoardLayout::FitLandscape(float width, float height, float scale) {
 }
 
 void TileBoardLayout::FitPortrait(float width, float height, float scale) {
-    const float canvasWidth = width / scale;
-    const float groupWidth = (canvasWidth - 2 * kMargin) / kPortraitScale;
-    status->transform().SetLocalScale({kPortraitScale, kPortraitScale, 1});
-    controls->transform().SetLocalScale({kPortraitScale, kPortraitScale, 1});
-    status->Place({0.5f, 1}, {0.5f, 1}, {0, -kWayBackBottom}, {groupWidth, kStatusHeight}, {0.5f, 1});
-    controls->Place({0.5f, 0}, {0.5f, 0}, {0, kMargin}, {groupWidth, kControlsHeight}, {0.5f, 0});
-    const float above = (kStatusHeight * kPortraitScale + kWayBackBottom) * scale;
-    const float below = (kControlsHeight * kPortraitScale + kMargin) * scale;
+    // What the two groups take from the screen's top and bottom.
+    const RectPlacement top = StatusPlacement().portrait, bottom = ControlsPlacement().portrait;
+    const float above = (top.size.y - top.position.y) * scale;
+    const float below = (bottom.size.y + bottom.position.y) * scale;
     const float freeHeight = std::max(height - above - below, 1.0f);
     const float pixelsPerUnit = std::min(width, freeHeight) / kBoardUnits;
     Frame(pixelsPerUnit, width / 2, below + freeHeight / 2, width, height);

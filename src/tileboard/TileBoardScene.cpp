@@ -15,6 +15,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/OrientedCanvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiBuilder.h"
@@ -212,10 +213,10 @@ void MakePieces() {
 }
 
 // HUD helpers: children of a group, placed from its top edge and stretched across it.
-RectTransform& PlaceOf(platform::Component& component) { return *component.GetComponent<RectTransform>(); }
 
 void Across(platform::Component& widget, float fromTop, float height, float left = 0, float right = 1) {
-    PlaceOf(widget).Place({left, 1}, {right, 1}, {0, -fromTop}, {left == 0 && right == 1 ? 0 : -16, height}, {0.5f, 1});
+    platform::PlaceOf(widget).Place({left, 1}, {right, 1}, {0, -fromTop}, {left == 0 && right == 1 ? 0 : -16, height},
+                                    {0.5f, 1});
 }
 
 Label& Text(Transform& group, const std::string& name, const std::string& text, float size, Color color,
@@ -245,7 +246,9 @@ void MakeHud(TileBoardLayout& layout) {
     platform::Canvas& canvas = UiBuilder::CreateCanvas("HUD");
     Transform& root = canvas.transform();
     UIManager& hud = canvas.gameObject().AddComponent<UIManager>();
-    layout.canvas = &canvas;
+    platform::OrientedCanvas& oriented = canvas.gameObject().AddComponent<platform::OrientedCanvas>();
+    oriented.SetReferences(TileBoardLayout::kLandscapeReference, TileBoardLayout::kPortraitReference);
+    layout.canvas = &oriented;
 
     RectTransform& status = Group(root, "Status");
     layout.status = &status;

@@ -9,6 +9,7 @@
 #include "notation/PGNCreator.h"
 #include "notation/PGNLoader.h"
 #include "tools/ArenaGame.h"
+#include "tools/UciInfoLine.h"
 #include "uci/UciProcess.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ namespace Chess::Testing {
 
 namespace {
 
-constexpr int mateScore = 30000;
+constexpr int mateScore = UciInfoLine::mateScore;
 
 struct TopTwo {
     std::string first, second;  // in long algebraic notation; second empty with one legal move
@@ -41,28 +42,10 @@ TopTwo Analyse(UciProcess& engine, const std::string& fen, int depth) {
     const auto deadline = UciProcess::Clock::now() + std::chrono::minutes(10);
     while (const auto line = engine.ReadLine(deadline)) {
         if (line->rfind("bestmove", 0) == 0) return result;
-        std::istringstream words(*line);
-        std::string word;
-        int lineDepth = 0, multiPv = 1, score = 0;
-        std::string move;
-        bool scored = false;
-        while (words >> word) {
-            if (word == "depth") words >> lineDepth;
-            else if (word == "multipv") words >> multiPv;
-            else if (word == "score") {
-                std::string kind;
-                int value = 0;
-                words >> kind >> value;
-                scored = kind == "cp" || kind == "mate";
-                score = kind == "cp" ? value : value > 0 ? mateScore - value : -mateScore - value;
-            } else if (word == "pv") {
-                words >> move;
-                break;
-            }
-        }
-        if (lineDepth != depth || !scored || move.empty()) continue;
-        (multiPv == 1 ? result.first : result.second) = move;
-        (multiPv == 1 ? result.firstScore : result.secondScore) = score;
+        const std::optional<UciInfoLine> info = UciInfoLine::Parse(*line);
+        if (!info || info->depth != depth) continue;
+        (info->multiPv == 1 ? result.first : result.second) = info->firstMove;
+        (info->multiPv == 1 ? result.firstScore : result.secondScore) = *info->score;
     }
     throw std::runtime_error("the reference engine did not answer");
 }

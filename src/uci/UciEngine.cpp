@@ -5,6 +5,7 @@
 #include "core/FenUtility.h"
 #include "core/MoveGenerator.h"
 #include "engine/BookReader.h"
+#include "engine/ComputerBook.h"
 #include "engine/Score.h"
 #include "notation/LongAlgebraicNotation.h"
 #include "uci/EngineBench.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr int maxHashMegabytes = 4096;
 constexpr int maxMultiPV = 5;
 constexpr int maxBookPly = 10;
+constexpr int maxThreads = 256;
 // Time kept back from a budget for the unwinding of the stopped iteration and the GUI.
 constexpr std::chrono::milliseconds moveOverhead(20);
 
@@ -66,7 +68,7 @@ std::string PositionProblem(const Board& board) {
 
 UciEngine::UciEngine(std::ostream& out)
     : out(out), engine(searchBoard, settings, TableEntries(hashMegabytes)),
-      bookFile(QUILLMATE_ASSET_DIR "/book/book.txt") {
+      bookFile(QUILLMATE_ASSET_DIR "/book/book.txt"), bookCheckFile(QUILLMATE_ASSET_DIR "/book/book-check.txt") {
     board.LoadStartPosition();
     searchBoard = board;
     settings.useIterativeDeepening = true;
@@ -130,13 +132,28 @@ bool UciEngine::SetStrengthOption(const std::string& name, const std::string& va
     return true;
 }
 
+Book UciEngine::LoadOwnBook(const std::string& path, const std::string& checkPath) const {
+    Book full = BookReader::LoadBookFromFile(TextAsset::Load(path));
+    if (checkPath.empty()) return full;
+    return ComputerBook::Playable(full, BookMoveChecks::Load(TextAsset::Load(checkPath)), settings.bookMaxLoss);
+}
+
 void UciEngine::ApplyStrength() {
     const DifficultyLevels::Level* level = limitStrength    ? &DifficultyLevels::Nearest(levels, elo)
                                            : skillLevel > 0 ? &levels[skillLevel - 1]
                                                             : nullptr;
     settings.AssignValues(ownSettings);
+    if (level != nullptr) settings.LoadFromFile(level->path);
+    if (threadsOption > 0) settings.threads = threadsOption;
+    // A level keeps closer to the best book moves, or less close, than another.
+    if (ownBook) {
+        try {
+            book = LoadOwnBook(bookFile, bookCheckFile);
+        } catch (const std::exception& error) {
+            SendError(error.what());
+        }
+    }
     if (level == nullptr) return;
-    settings.LoadFromFile(level->path);
     // The GUI's clock, not the level's own time per move, decides how long a move takes; the
     // level keeps its depth, its search and evaluation, and its choice among near-best moves.
     settings.useIterativeDeepening = true;
@@ -208,9 +225,11 @@ void UciEngine::Uci() {
     Send("id name Quillmate");
     Send("id author the Quillmate developers");
     Send("option name Hash type spin default 1 min 1 max " + std::to_string(maxHashMegabytes));
+    Send("option name Threads type spin default 1 min 1 max " + std::to_string(maxThreads));
     Send("option name Ponder type check default false");
     Send("option name OwnBook type check default false");
     Send("option name BookFile type string default " + bookFile);
+    Send("option name BookCheckFile type string default " + bookCheckFile);
     Send("option name MultiPV type spin default 1 min 1 max " + std::to_string(maxMultiPV));
     if (!levels.empty()) {
         Send("option name Skill Level type spin default 0 min 0 max " + std::to_string(levels.size()));
@@ -245,6 +264,14 @@ void UciEngine::SetOption(const Tokens& tokens) {
         }
         engine.ResizeTable(TableEntries(static_cast<int>(*megabytes)));
         hashMegabytes = static_cast<int>(*megabytes);
+    } else if (name == "Threads") {
+        const auto count = ParseInteger(value);
+        if (!count || *count < 1 || *count > maxThreads) {
+            SendError("Threads must be a whole number from 1 to " + std::to_string(maxThreads));
+            return;
+        }
+        threadsOption = static_cast<int>(*count);
+        settings.threads = threadsOption;
     } else if (name == "OwnBook") {
         if (value != "true" && value != "false") {
             SendError("OwnBook must be true or false");
@@ -252,7 +279,7 @@ void UciEngine::SetOption(const Tokens& tokens) {
         }
         if (value == "true") {
             try {
-                book = BookReader::LoadBookFromFile(TextAsset::Load(bookFile));
+                book = LoadOwnBook(bookFile, bookCheckFile);
             } catch (const std::exception& error) {
                 SendError(error.what());
                 return;
@@ -278,13 +305,22 @@ void UciEngine::SetOption(const Tokens& tokens) {
             return;
         }
         try {
-            Book loaded = BookReader::LoadBookFromFile(TextAsset::Load(value));
+            Book loaded = LoadOwnBook(value, bookCheckFile);
             if (ownBook) book = std::move(loaded);
         } catch (const std::exception& error) {
             SendError(error.what());
             return;
         }
         bookFile = value;
+    } else if (name == "BookCheckFile") {
+        try {
+            Book loaded = LoadOwnBook(bookFile, value);
+            if (ownBook) book = std::move(loaded);
+        } catch (const std::exception& error) {
+            SendError(error.what());
+            return;
+        }
+        bookCheckFile = value;
     } else {
         SendError("unknown option '" + name + "'");
     }

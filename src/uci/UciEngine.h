@@ -49,16 +49,23 @@ private:
     bool ownBook = false;
     int multiPV = 1;  // best moves reported a search (read by go, set while idle)
     std::string bookFile;
+    // The outside engine's verdicts on the book's moves (empty: every book move is played).
+    std::string bookCheckFile;
     Book book;
 
     // The game's levels, offered as Skill Level 1 to N and, by their ratings, as UCI_Elo.
     std::vector<DifficultyLevels::Level> levels;
     AISettingsValues ownSettings;  // what the search plays with at Skill Level 0
     int skillLevel = 0;
+    int threadsOption = 0;  // the GUI's Threads; 0: the settings' own (Grandmaster: every core)
     bool limitStrength = false;
     int elo = 0;
 
     bool Dispatch(const std::string& line);
+    // The book the engine plays from: the book file's popular moves checked to lose at most
+    // the current settings' bookMaxLoss, or every move without a check file. Throws when a
+    // file does not read.
+    Book LoadOwnBook(const std::string& path, const std::string& checkPath) const;
     void Send(const std::string& line);
     void SendError(const std::string& what);
 

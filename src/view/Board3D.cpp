@@ -49,7 +49,8 @@ void Board3D::SelectSquare(Coord coord) {
     if (boardTheme) PlaceMarker(coord, boardTheme->Squares.selected);
 }
 
-void Board3D::DeselectSquare(Coord) { ResetSquareColours(false); }
+// The last move stays marked after a selection is put down.
+void Board3D::DeselectSquare(Coord) { ResetSquareColours(true); }
 
 void Board3D::ResetSquareColours(bool highlight) {
     DevLog::Log("Reset Square Colors");

@@ -25,7 +25,7 @@ TEST_P(LaunchChoicesTest, FillTheSharedSettingsAsTheMenuWould) {
     const ChoiceCase& c = GetParam();
     LaunchOptions options;
     options.black = c.black;
-    options.tenMinutes = c.clock;
+    options.clock = c.clock ? TimeControl::Minutes(3, 2) : TimeControl::Untimed();
     ApplyLaunchChoices(options, c.scene);
     EXPECT_EQ(Globals::p1Name, c.p1Name);
     EXPECT_EQ(Globals::p2Name, c.p2Name);
@@ -35,7 +35,7 @@ TEST_P(LaunchChoicesTest, FillTheSharedSettingsAsTheMenuWould) {
     EXPECT_EQ(Globals::p2Profile, "male");
     EXPECT_EQ(Globals::AiMode, c.aiMode);
     EXPECT_EQ(Globals::_2DMode, c.twoD);
-    EXPECT_EQ(Globals::TenMintimerMode, c.clock);
+    EXPECT_EQ(Globals::timeControl, options.clock);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -48,13 +48,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LaunchChoicesTest, OtherScenesLeaveTheSettingsAlone) {
     Globals::p1Name = "Anna";
-    Globals::TenMintimerMode = false;
+    Globals::timeControl = TimeControl::Untimed();
     LaunchOptions options;
-    options.tenMinutes = true;
+    options.clock = TimeControl::TenMinutes();
     ApplyLaunchChoices(options, "MenuScene");
     ApplyLaunchChoices(options, "Perft");
     EXPECT_EQ(Globals::p1Name, "Anna");
-    EXPECT_FALSE(Globals::TenMintimerMode);
+    EXPECT_FALSE(Globals::timeControl.timed());
 }
 
 }  // namespace

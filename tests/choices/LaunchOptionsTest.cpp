@@ -32,7 +32,7 @@ TEST(LaunchOptions, GameChoicesAndAPositionQuotedOrAsSeparateWords) {
     const std::string fen = "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1";
     const LaunchOptions quoted = ParseLaunchOptions({"--black", "--clock", "--fen", fen, "--headless"});
     EXPECT_TRUE(quoted.black);
-    EXPECT_TRUE(quoted.tenMinutes);
+    EXPECT_EQ(quoted.clock, TimeControl::TenMinutes()) << "a bare --clock is ten minutes a side";
     EXPECT_EQ(quoted.fen, fen);
     EXPECT_TRUE(quoted.headless);
     const LaunchOptions words =
@@ -42,8 +42,22 @@ TEST(LaunchOptions, GameChoicesAndAPositionQuotedOrAsSeparateWords) {
     EXPECT_EQ(ParseLaunchOptions({"--fen", "4k3/8/8/8/8/8/4P3/4K3", "b"}).fen, "4k3/8/8/8/8/8/4P3/4K3 b");
     const LaunchOptions none = ParseLaunchOptions({});
     EXPECT_FALSE(none.black);
-    EXPECT_FALSE(none.tenMinutes);
+    EXPECT_FALSE(none.clock.timed());
     EXPECT_TRUE(none.fen.empty());
+}
+
+TEST(LaunchOptions, TheClockTakesATimeControl) {
+    const std::vector<std::pair<std::vector<std::string>, TimeControl>> cases = {
+        {{"--clock", "3+2"}, TimeControl::Minutes(3, 2)},
+        {{"--clock", "15+10", "--black"}, TimeControl::Minutes(15, 10)},
+        {{"--clock", "1"}, TimeControl::Minutes(1)},
+        {{"--clock", "180+60"}, TimeControl::Minutes(180, 60)},
+        {{"--clock"}, TimeControl::TenMinutes()},
+        {{"--clock", "--headless"}, TimeControl::TenMinutes()},
+    };
+    for (const auto& [arguments, control] : cases) {
+        EXPECT_EQ(ParseLaunchOptions(arguments).clock, control) << arguments[arguments.size() > 1 ? 1 : 0];
+    }
 }
 
 TEST(LaunchOptions, TheSmallestWindowIsTaken) {
@@ -77,6 +91,14 @@ TEST(LaunchOptions, BadInputNamesTheOption) {
         {{"--fen", "4k3/8/8/8/8/8/8/4X3 w - - 0 1"}, "cannot be read"},
         {{"--fen", "8/8/8/8/8/8/8/4K3 w - - 0 1"}, "cannot be played: each side needs exactly one king"},
         {{"--fen", "4k3/8/8/8/4R3/8/8/4K3 w - - 0 1"}, "cannot be read"},
+        {{"--clock", "3+x"}, "--clock \"3+x\" is not a time control"},
+        {{"--clock", "+2"}, "is not a time control"},
+        {{"--clock", "3+"}, "is not a time control"},
+        {{"--clock", "ten"}, "is not a time control"},
+        {{"--clock", "0+5"}, "1 to 180 minutes"},
+        {{"--clock", "181"}, "1 to 180 minutes"},
+        {{"--clock", "3+61"}, "0 to 60"},
+        {{"--clock", "3+-1"}, "0 to 60"},
     };
     for (const auto& [arguments, mention] : cases) {
         try {

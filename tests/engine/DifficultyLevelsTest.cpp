@@ -7,6 +7,7 @@
 #include "engine/DifficultyLevels.h"
 #include "engine/Search.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -19,19 +20,19 @@ const char* const shippedSettings = QUILLMATE_SOURCE_DIR "/assets/settings/AISet
 
 }  // namespace
 
-TEST(DifficultyLevels, EightLevelsFromBeginnerToMaster) {
+TEST(DifficultyLevels, TenLevelsFromBeginnerToGrandmaster) {
     const auto levels = DifficultyLevels::Load();
-    ASSERT_EQ(levels.size(), 8u);
+    ASSERT_EQ(levels.size(), 10u);
     EXPECT_EQ(levels.front().name, "Beginner");
-    EXPECT_EQ(levels.back().name, "Master");
+    EXPECT_EQ(levels.back().name, "Grandmaster");
     std::set<std::string> names;
     for (const auto& level : levels) names.insert(level.name);
     EXPECT_EQ(names.size(), levels.size()) << "every level has a name of its own";
     for (std::size_t i = 1; i < levels.size(); i++) {
         EXPECT_GT(levels[i].rating, levels[i - 1].rating) << levels[i].name << " is rated above " << levels[i - 1].name;
     }
-    EXPECT_EQ(DifficultyLevels::Named(levels, "Master"), &levels.back());
-    EXPECT_EQ(DifficultyLevels::Named(levels, "Grandmaster"), nullptr);
+    EXPECT_EQ(DifficultyLevels::Named(levels, "Grandmaster"), &levels.back());
+    EXPECT_EQ(DifficultyLevels::Named(levels, "World champion"), nullptr);
     EXPECT_EQ(&DifficultyLevels::Nearest(levels, 0), &levels.front());
     EXPECT_EQ(&DifficultyLevels::Nearest(levels, 4000), &levels.back());
 }
@@ -88,16 +89,28 @@ TEST(DifficultyLevels, EachKeepsToItsTimeAndToTheClock) {
         EXPECT_EQ(AIPlayer::LimitsFor(settings, std::nullopt, 0).moveTime, ownTime) << level.name << " without a clock";
 
         struct Clock {
-            milliseconds white, black;
+            milliseconds white, black, increment;
         };
-        for (const Clock clock : {Clock{minutes(10), minutes(10)}, Clock{seconds(20), minutes(9)},
-                                  Clock{milliseconds(900), seconds(30)}, Clock{milliseconds(100), milliseconds(100)}}) {
-            const auto limits = AIPlayer::LimitsFor(settings, std::array<milliseconds, 2>{clock.white, clock.black}, 0);
+        for (const Clock clock :
+             {Clock{minutes(10), minutes(10), seconds(0)}, Clock{seconds(20), minutes(9), seconds(0)},
+              Clock{milliseconds(900), seconds(30), seconds(0)},
+              Clock{milliseconds(100), milliseconds(100), seconds(0)}, Clock{seconds(20), minutes(9), seconds(2)},
+              Clock{milliseconds(900), seconds(30), seconds(10)}}) {
+            const auto limits =
+                AIPlayer::LimitsFor(settings, AIPlayer::ClockReading{{clock.white, clock.black}, clock.increment}, 0);
             ASSERT_TRUE(limits.moveTime.has_value());
             EXPECT_LE(*limits.moveTime, ownTime) << level.name;
-            // Never more than the clock's share: a thirtieth of what is left, and some kept back.
-            EXPECT_LE(*limits.moveTime, std::max(milliseconds(0), clock.white / 30 - AIPlayer::clockMoveOverhead))
-                << level.name;
+            // Never more than the clock's share: a thirtieth of what is left and most of the
+            // increment, never past four fifths of the clock, and some kept back.
+            const milliseconds share = std::min(clock.white / 30 + clock.increment * 3 / 4, clock.white * 4 / 5);
+            EXPECT_LE(*limits.moveTime, std::max(milliseconds(0), share - AIPlayer::clockMoveOverhead)) << level.name;
+        }
+        // The increment is time to spend: a short clock with one gives more to a move than without.
+        const auto without = AIPlayer::LimitsFor(settings, AIPlayer::ClockReading{{seconds(20), seconds(20)}}, 0);
+        const auto with =
+            AIPlayer::LimitsFor(settings, AIPlayer::ClockReading{{seconds(20), seconds(20)}, seconds(2)}, 0);
+        if (*without.moveTime < ownTime) {
+            EXPECT_GT(*with.moveTime, *without.moveTime) << level.name;
         }
     }
 }

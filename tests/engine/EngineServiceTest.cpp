@@ -171,6 +171,38 @@ TEST_F(EngineServiceTest, AStopRightAfterStartIsNeverLost) {
     }
 }
 
+// Four threads in one table: the helpers start and stop with the main search, a stop right
+// after the start still ends them all, and the move is the main search's, found as alone.
+TEST_F(EngineServiceTest, ThreadsSearchTogetherInOneTable) {
+    settings.threads = 4;
+    settings.usePrincipalVariationSearch = settings.useNullMovePruning = settings.useLateMoveReductions = true;
+    settings.useKillerMoves = settings.useHistoryHeuristic = settings.useCheckExtensions = true;
+    ASSERT_EQ(engine->ThreadCount(), 4);
+    const std::string before = FenUtility::CurrentFen(board);
+    SearchLimits limits;
+    limits.infinite = true;
+    for (int i = 0; i < 10; i++) {
+        bestMoves.clear();
+        engine->Start(limits);
+        engine->Stop();
+        OnlyBestMove();
+    }
+    bestMoves.clear();
+    engine->Start(Depth(6));
+    EXPECT_GE(OnlyBestMove().depth, 6);
+    EXPECT_EQ(FenUtility::CurrentFen(board), before) << "the board is back at the root";
+
+    board.LoadPosition("6k1/5ppp/8/8/8/8/5PPP/R5K1 w - - 0 1");
+    bestMoves.clear();
+    engine->Start(Depth(5));
+    const EngineService::Report mate = OnlyBestMove();
+    EXPECT_EQ(mate.bestMove, FindMove(board, "a1a8"));
+    EXPECT_EQ(mate.score, Score::immediateMateScore - 1);
+
+    settings.threads = 0;
+    EXPECT_EQ(engine->ThreadCount(), static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+}
+
 TEST_F(EngineServiceTest, APositionWithoutMovesIsAnsweredWithoutASearch) {
     struct Case {
         const char* fen;

@@ -58,3 +58,28 @@ TEST(TimeManagement, BudgetForEachKindOfLimit) {
     };
     for (const Case& c : cases) EXPECT_EQ(TimeManagement::Budget(c.limits, c.colour), c.budget) << c.what;
 }
+
+// With flexible time a depth under way may run on to three budgets, at most a quarter of
+// the clock, never less than the budget itself; a move time, or no clock of the side's own,
+// has no such limit.
+TEST(TimeManagement, FlexibleLimitForEachClock) {
+    struct Case {
+        std::string what;
+        std::optional<milliseconds> own, other, moveTime;
+        std::optional<milliseconds> limit;
+    };
+    const Case cases[] = {
+        {"a minute", milliseconds(60000), milliseconds(60000), std::nullopt, milliseconds(3 * 2450)},
+        {"four seconds: a quarter", milliseconds(4000), milliseconds(60000), std::nullopt, milliseconds(1000)},
+        {"one second: the budget", milliseconds(1000), milliseconds(60000), std::nullopt, milliseconds(483)},
+        {"a move time", milliseconds(60000), milliseconds(60000), milliseconds(500), std::nullopt},
+        {"only the other side's clock", std::nullopt, milliseconds(60000), std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SearchLimits limits;
+        limits.time = {c.own, c.other};
+        limits.increment = {milliseconds(600), milliseconds(600)};
+        limits.moveTime = c.moveTime;
+        EXPECT_EQ(TimeManagement::FlexibleLimit(limits, 0), c.limit) << c.what;
+    }
+}

@@ -45,7 +45,7 @@ TEST_F(TranspositionTableTest, EveryClearForgetsAllEarlierStoresHoweverManyThere
         tt.Clear();
         ASSERT_EQ(tt.LookupEvaluation(old, 0, 0, -100, 100), failed) << "after clear " << clear;
         ASSERT_TRUE(tt.GetStoredMove(old).IsInvalid()) << "after clear " << clear;
-        ASSERT_EQ(tt.Probe(old), nullptr);
+        ASSERT_FALSE(tt.Probe(old).has_value());
         Store(1, 0, clear, TranspositionTable::Exact, Move(9, 17));
         ASSERT_EQ(Lookup(0, 0, -1000, 1000), clear) << "a store after the clear answers";
         ASSERT_EQ(tt.GetStoredMove(key), Move(9, 17));

@@ -3,9 +3,13 @@
 // player does mid-search or mid-slide can break. The computer is held through its search
 // (endless until released, or a number of positions), never timed on the wall clock.
 #include "FlatGame.h"
+#include "ScopedDataFolder.h"
+#include "choices/ComputerLevel.h"
+#include "choices/PlayerRating.h"
 #include "core/FenUtility.h"
 #include "core/Piece.h"
 #include "platform/Time.h"
+#include "platform/storage/Preferences.h"
 
 namespace game_testing {
 namespace {
@@ -99,6 +103,35 @@ TEST_F(ComputerGame, TheUKeyTakesBackTheComputersReplyAndTheMoveBeforeOnBothBoar
     Release();
     ASSERT_TRUE(WaitForComputer());
     ExpectBoardsAgree();
+}
+
+// A game against a rated level moves the player's rating when it ends; one with a take-back
+// does not.
+TEST_F(ComputerGame, AFinishedGameWithoutATakeBackRatesThePlayer) {
+    testing_support::ScopedDataFolder dataFolder;
+    platform::Preferences::Reload();
+    choices::ComputerLevel::Choose("Beginner");
+    GameChoices mateInOne = Computer();
+    mateInOne.fen = "6k1/5ppp/8/8/8/8/5PPP/R5K1 w - - 0 1";
+
+    Start(mateInOne);
+    Play("h2h3");
+    ASSERT_TRUE(WaitForComputer());
+    t->input->Stroke(platform::KeyCode::U);
+    ASSERT_EQ(game().moves.size(), 0u);
+    Play("a1a8");
+    ASSERT_EQ(game().gameResult, Result::BlackIsMated);
+    EXPECT_FALSE(game().ratingChange().has_value()) << "a take-back was used";
+    EXPECT_TRUE(choices::PlayerRating::History().empty());
+
+    Start(mateInOne);
+    Play("a1a8");
+    ASSERT_EQ(game().gameResult, Result::BlackIsMated);
+    ASSERT_TRUE(game().ratingChange().has_value());
+    EXPECT_GT(game().ratingChange()->after.rating, game().ratingChange()->before.rating);
+    EXPECT_EQ(choices::PlayerRating::History().size(), 1u);
+    t.reset();
+    platform::Preferences::Reload();
 }
 
 TEST_F(ComputerGame, TapsWhileTheComputerThinksMoveNothing) {

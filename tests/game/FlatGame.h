@@ -27,7 +27,7 @@ namespace game_testing {
 struct GameChoices {
     bool computer = false;
     std::string p1Color = "white";
-    bool tenMinutes = false;
+    TimeControl clock = TimeControl::Untimed();
     std::string fen;  // empty: the usual start
     std::string p1Profile = "female";
     std::string p2Profile = "male";
@@ -50,7 +50,7 @@ protected:
         Globals::p2Color = choices.p1Color == "white" ? "black" : "white";
         Globals::p1Profile = choices.p1Profile;
         Globals::p2Profile = choices.p2Profile;
-        Globals::TenMintimerMode = choices.tenMinutes;
+        Globals::timeControl = choices.clock;
         Globals::MusicToggle = true;
         const GameSceneOptions options{choices.fen};
         t.reset();  // one application at a time
@@ -110,6 +110,12 @@ protected:
     std::string ResultLine() const { return game().resultUI->text; }
     bool Shown(const platform::Ref<platform::GameObject>& object) const {
         return object && object->activeInHierarchy();
+    }
+    // How many times the clip of that name has been played in this run.
+    long Heard(const std::string& clip) const {
+        long times = 0;
+        for (const platform::PlayedSound& sound : t->parts.audio->played) times += sound.clip == clip ? 1 : 0;
+        return times;
     }
     bool Logged(const std::string& line) const {
         for (const std::string& l : log.Lines()) {

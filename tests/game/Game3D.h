@@ -35,7 +35,7 @@ namespace game_testing {
 struct Game3DChoices {
     std::string scene = "Human3D";
     std::string p1Color = "white";
-    bool tenMinutes = false;
+    TimeControl clock = TimeControl::Untimed();
     bool touchScreen = false;  // the device reports touches: taps are fingers
     std::string fen;
 };
@@ -52,7 +52,7 @@ protected:
         choices = wanted;
         choices::LaunchOptions launch;
         launch.black = wanted.p1Color == "black";
-        launch.tenMinutes = wanted.tenMinutes;
+        launch.clock = wanted.clock;
         choices::ApplyLaunchChoices(launch, wanted.scene);
         Globals::MusicToggle = true;
         const GameSceneOptions options{wanted.fen};

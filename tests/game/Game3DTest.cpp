@@ -345,7 +345,7 @@ TEST_F(Game3DPlay, ClicksAndTapsShorterThanAFrameAreNeverLost) {
 TEST_F(Game3DPlay, Ai3DFramesTheSideToMoveAndShowsTheReplyOnTheSheetAsOnTheBoard) {
     Game3DChoices ai;
     ai.scene = "Ai3D";
-    ai.tenMinutes = true;
+    ai.clock = TimeControl::TenMinutes();
     Start(ai);
     EXPECT_FALSE(Globals::inputLock);
     EXPECT_EQ(clocks().turn(), std::optional<bool>(true)) << "white's clock runs from the start";

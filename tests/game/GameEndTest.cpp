@@ -101,7 +101,7 @@ TEST_F(GameEnd, TheFirstMoverLineGoesAtTheFirstPressOnTheBoard) {
 
 TEST_F(GameEnd, ANewGameInTheSameSceneClearsTheLastOne) {
     GameChoices choices;
-    choices.tenMinutes = true;
+    choices.clock = TimeControl::TenMinutes();
     Start(choices);
     for (const char* move : {"e2e4", "e7e5", "d1h5", "b8c6", "f1c4", "g8f6", "h5f7"}) Play(move);
     ASSERT_NE(game().cutPieceTrays.p2CutPiece[0]->sprite->name, "blank");

@@ -94,7 +94,7 @@ protected:
     GameChoices TenMinutes(bool computer) {
         GameChoices choices;
         choices.computer = computer;
-        choices.tenMinutes = true;
+        choices.clock = TimeControl::TenMinutes();
         return choices;
     }
     Strings Tray(bool black) const {
@@ -249,7 +249,7 @@ protected:
 
 TEST_F(ThreeDRecord, Human3DStartsFromARecordInTheMiddleOfAClockedGame) {
     Game3DChoices choices;
-    choices.tenMinutes = true;
+    choices.clock = TimeControl::TenMinutes();
     Start(choices);
     Seconds(0.5f);
     Play("e2e4");  // a game under way, played over by the record
@@ -279,7 +279,7 @@ TEST_F(ThreeDRecord, Human3DStartsFromARecordInTheMiddleOfAClockedGame) {
 
 TEST_F(ThreeDRecord, ARecordGivenWhileTheSceneIsSetUpIsWhereTheGameStarts) {
     Game3DChoices choices;
-    choices.tenMinutes = true;
+    choices.clock = TimeControl::TenMinutes();
     Start(choices);
     const GameRecord record = MidGameRecord(game().seats);
     hud().Restart();

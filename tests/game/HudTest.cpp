@@ -18,7 +18,7 @@ class Hud : public FlatGame {
 protected:
     GameChoices TenMinutes(const std::string& fen = "") {
         GameChoices choices;
-        choices.tenMinutes = true;
+        choices.clock = TimeControl::TenMinutes();
         choices.fen = fen;
         return choices;
     }
@@ -68,7 +68,6 @@ TEST_F(Hud, AClockTurnsRedBelowTenSecondsAndRunningOutLosesOnTime) {
     EXPECT_EQ(hud().p1TimerR->color, platform::Color::White());
     Seconds(0.2f);
     EXPECT_EQ(hud().p1TimerR->color, platform::Color::Red());
-    EXPECT_EQ(hud().p1TimerR->text, "00:09");
     EXPECT_FALSE(Shown(hud().gameOverPanel));
 
     Seconds(10);
@@ -77,11 +76,40 @@ TEST_F(Hud, AClockTurnsRedBelowTenSecondsAndRunningOutLosesOnTime) {
     EXPECT_TRUE(Shown(hud().gameOverPanel)) << "a time-out shows the game-over panel at once";
     EXPECT_EQ(GameOverScreen::instance->title->text, "Boris wins!");
     EXPECT_TRUE(Shown(GameOverScreen::instance->crown[1]));
-    EXPECT_EQ(hud().p1TimerR->text, "00:00");
+    EXPECT_EQ(hud().p1TimerR->text, "00:00<size=36>.0</size>");
     EXPECT_EQ(game().playerToMove(), nullptr) << "no player moves after a time-out";
     const double blackLeft = clocks().side(false).remaining;
     Seconds(1);
     EXPECT_NEAR(clocks().side(false).remaining, blackLeft, 1e-3);
+}
+
+// In its last ten seconds a clock shows the tenths (in smaller type), and a person hears one
+// soft warning as theirs gets there; the computer's clock gives none.
+TEST_F(Hud, TheLastTenSecondsShowTenthsAndWarnThePlayerOnce) {
+    Start(TenMinutes());
+    SetTimeLeft(true, 10.3);
+    Seconds(0.2f);
+    EXPECT_EQ(hud().p1TimerR->text, "00:10");
+    EXPECT_EQ(Heard("low-time"), 0);
+    Seconds(0.2f);
+    EXPECT_EQ(hud().p1TimerR->text, "00:09<size=36>.9</size>");
+    EXPECT_EQ(Heard("low-time"), 1);
+    Seconds(3.1f);
+    EXPECT_EQ(hud().p1TimerR->text, "00:06<size=36>.8</size>");
+    EXPECT_EQ(Heard("low-time"), 1) << "the warning comes once";
+    Play("e2e4");
+    EXPECT_EQ(hud().p1TimerR->text.rfind("00:06<size=36>.", 0), 0u) << "the waiting clock keeps its tenths";
+
+    GameChoices computer = TenMinutes();
+    computer.computer = true;
+    Start(computer);
+    testing_support::HoldComputer(*game().aiSettings);
+    Play("e2e4");
+    SetTimeLeft(false, 10.2);
+    Seconds(0.5f);
+    EXPECT_LT(clocks().side(false).remaining, 10);
+    EXPECT_EQ(Heard("low-time"), 0) << "the computer's clock is its own business";
+    testing_support::ReleaseComputer(*game().aiSettings);
 }
 
 TEST_F(Hud, RunningOutAgainstALoneKingIsADraw) {
@@ -107,6 +135,28 @@ TEST_F(Hud, PauseFreezesTheRunningClockAndResumeGoesOnFromThere) {
     EXPECT_FALSE(Shown(hud().pausePanel));
     Seconds(1);
     EXPECT_NEAR(clocks().side(true).remaining, frozen - 1, 0.05);
+}
+
+TEST_F(Hud, AnAppInTheBackgroundStopsBothClocksUntilItIsBackAndLeavesAnOpenPauseAsItIs) {
+    Start(TenMinutes());
+    Seconds(1);
+    const double white = clocks().side(true).remaining;
+    t->parts.window->inBackground = true;
+    Seconds(2);
+    EXPECT_NEAR(clocks().side(true).remaining, white, 1e-3);
+    EXPECT_NEAR(clocks().side(false).remaining, 600, 1e-3);
+    t->parts.window->inBackground = false;
+    Seconds(1);
+    EXPECT_NEAR(clocks().side(true).remaining, white - 1, 0.05);
+    // Paused by the player, then away and back: still paused.
+    hud().pauseButton();
+    t->parts.window->inBackground = true;
+    Frames(2);
+    t->parts.window->inBackground = false;
+    Frames(2);
+    const double paused = clocks().side(true).remaining;
+    Seconds(1);
+    EXPECT_NEAR(clocks().side(true).remaining, paused, 1e-3);
 }
 
 TEST_F(Hud, EscapeOrBackPausesAGameInPlayAndResumesItFromThePausePanel) {
@@ -158,7 +208,7 @@ TEST_F(Hud, RestartStartsAFreshGameWithTheSameChoices) {
     EXPECT_EQ(platform::SceneManager::GetActiveScene().name(), "Human2D");
     EXPECT_EQ(game().moves.size(), 0u);
     EXPECT_EQ(PieceOn("e2"), Piece::Pawn | Piece::White);
-    EXPECT_TRUE(Globals::TenMintimerMode);
+    EXPECT_EQ(Globals::timeControl, TimeControl::TenMinutes());
     EXPECT_EQ(Globals::p1Name, "Anna");
     EXPECT_EQ(Globals::p1Color, "white");
     EXPECT_FALSE(game().takenBackThisTurn());

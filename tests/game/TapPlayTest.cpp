@@ -139,6 +139,7 @@ TEST_F(TapPlay, APromotionOffersTheFourPiecesAndATapElsewhereKeepsTheQueen) {
             tap(ScreenPoint("e8"));
             PromotionChooser& chooser = *game().promotionChooser;
             ASSERT_TRUE(chooser.isOpen());
+            EXPECT_FALSE(Shown(hud().infoPanel)) << "the opening card is put away, not left under the chooser";
             EXPECT_EQ(PieceOn("e7"), Piece::Pawn | Piece::White) << "nothing moves before the choice";
             EXPECT_EQ(chooser.choices[0]->sprite->name, "4_W") << "the queen comes first";
             const platform::Vector2 point =
@@ -152,6 +153,25 @@ TEST_F(TapPlay, APromotionOffersTheFourPiecesAndATapElsewhereKeepsTheQueen) {
             EXPECT_EQ(board().WhiteToMove, false);
         }
     }
+}
+
+TEST_F(TapPlay, SelectingAPieceKeepsTheLastMoveMarked) {
+    Start();
+    Tap("e2");
+    Tap("e4");
+    Seconds(0.5f);
+    const auto marks = [&](const char* square) {
+        std::vector<std::string> names;
+        const platform::Transform& tile = *view().transform().Find(square);
+        for (std::size_t i = 1; i < tile.childCount(); ++i) names.push_back(tile.GetChild(i).gameObject().name);
+        return names;
+    };
+    ASSERT_EQ(marks("e4"), std::vector<std::string>{"Last Move"});
+    Tap("e7");
+    Frames(2);
+    EXPECT_EQ(marks("e2"), std::vector<std::string>{"Last Move"});
+    EXPECT_EQ(marks("e4"), std::vector<std::string>{"Last Move"});
+    EXPECT_EQ(marks("e7"), std::vector<std::string>{"Selected"});
 }
 
 TEST_F(TapPlay, ArrowsDrawnWithTheRightButtonStayUntilTheNextTapAndLeaveTheGameAlone) {
@@ -201,7 +221,7 @@ TEST_F(TapPlay, OneTakeBackPerMoveByButtonOrKeyWithTheFrameOnTheSideToMoveAndThe
     for (const bool buttonFirst : {true, false}) {
         SCOPED_TRACE(buttonFirst ? "the button, then the key" : "the key, then the button");
         GameChoices timed;
-        timed.tenMinutes = true;
+        timed.clock = TimeControl::TenMinutes();
         Start(timed);
         Play("e2e4");
         Play("e7e5");

@@ -1,6 +1,7 @@
 // The build list on the headless backend: the game starts in the menu, every game scene is
 // built, the tool scenes lead back to the menu, and the menu's developer page opens each.
 #include "SceneList.h"
+#include "choices/GameScenes.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -62,6 +63,10 @@ TEST_F(BuildList, TheScenesHoldTheirIndices) {
     for (int index = 0; index < static_cast<int>(names.size()); ++index) {
         EXPECT_EQ(SceneManager::GetSceneNameByBuildIndex(index), names[static_cast<std::size_t>(index)]);
     }
+    // The menu and the game load these scenes by the order GameScenes gives.
+    for (const char* scene : GameScenes::order)
+        EXPECT_EQ(SceneManager::GetSceneNameByBuildIndex(GameScenes::IndexOf(scene)), scene);
+    EXPECT_EQ(SceneManager::GetSceneNameByBuildIndex(GameScenes::firstToolIndex), "Perft");
 }
 
 // A window made smaller than any board can be drawn in (a browser's canvas, a desktop window

@@ -68,7 +68,7 @@ inline std::vector<platform::SceneDefinition> Scenes() {
 inline void ResetGlobals() {
     Globals::p1Name = Globals::p2Name = Globals::p1Color = Globals::p2Color = "";
     Globals::p1Profile = Globals::p2Profile = "";
-    Globals::TenMintimerMode = false;
+    Globals::timeControl = TimeControl::Untimed();
     Globals::AiMode = false;
     Globals::MusicToggle = true;
     Globals::inputLock = false;

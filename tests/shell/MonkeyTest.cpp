@@ -155,7 +155,7 @@ protected:
         shell::InstallShellServices();
         choices::LaunchOptions launch;
         launch.black = run.black;
-        launch.tenMinutes = run.tenMinutes;
+        launch.clock = run.tenMinutes ? TimeControl::TenMinutes() : TimeControl::Untimed();
         choices::ApplyLaunchChoices(launch, run.scene);
         parts = platform::CreateHeadlessBackend(run.portrait ? 540 : 1280, run.portrait ? 960 : 720);
         parts.window->touchScreen = run.touchScreen;

@@ -96,10 +96,11 @@ TEST_F(Menu, TheOptionHandlersShowTheirLooksAndSetTheSharedSettings) {
             SCOPED_TRACE(std::string(c.name) + (before ? ", settings true before" : ", settings false before"));
             platform::SceneManager::LoadScene(0);  // the menu afresh, its looks as the scene has them
             Frames(2);
-            Globals::TenMintimerMode = Globals::_2DMode = Globals::AiMode = before;
+            Globals::timeControl = before ? TimeControl::TenMinutes() : TimeControl::Untimed();
+            Globals::_2DMode = Globals::AiMode = before;
             for (Handler handler : c.handlers) (Ui().*handler)();
             EXPECT_EQ(LooksOf(Ui()), c.looks);
-            const bool now[] = {Globals::TenMintimerMode, Globals::_2DMode, Globals::AiMode};
+            const bool now[] = {Globals::timeControl.timed(), Globals::_2DMode, Globals::AiMode};
             for (int i = 0; i < 3; ++i) {
                 const bool expected = c.settings[static_cast<std::size_t>(i)] == '-'
                                           ? before
@@ -123,6 +124,32 @@ TEST_F(Menu, TheOptionButtonsAreWiredToTheirHandlersAndLogTheirLines) {
     // A chosen look takes no tap: the choice stays.
     Tap("10 min chosen");
     EXPECT_EQ(LooksOf(Ui()), "U001 T010 B10 C11 A010 P001 S1");
+}
+
+// The arrows beside the timed clock step it through the offered controls and choose it; they
+// stop at either end, and "No clock" stays its own option.
+TEST_F(Menu, TheClockArrowsStepThroughTheTimeControlsAndChooseTheClock) {
+    auto caption = [this](std::size_t look) {
+        return Ui().m_10Min[look]->gameObject().GetComponentInChildren<platform::Label>(true)->text;
+    };
+    EXPECT_EQ(caption(0), "10+0");
+    Tap("clockUp");
+    EXPECT_EQ(Globals::timeControl, TimeControl::Minutes(15, 10));
+    EXPECT_EQ(caption(1), "\u2713  15+10");
+    EXPECT_EQ(LooksOf(Ui()), "U001 T010 B10 C10 A100 P100 S0") << "the step chose the clock";
+    Tap("clockUp");
+    EXPECT_FALSE(Ui().clockUp->interactable) << "30+0 is the slowest";
+    EXPECT_EQ(Globals::timeControl, TimeControl::Minutes(30));
+    for (int i = 0; i < 6; i++) Tap("clockDown");
+    EXPECT_EQ(Globals::timeControl, TimeControl::Minutes(1));
+    EXPECT_FALSE(Ui().clockDown->interactable);
+    Tap("clockUp");
+    EXPECT_EQ(Globals::timeControl, TimeControl::Minutes(3, 2));
+    Tap("Unlimited not chosen");
+    EXPECT_FALSE(Globals::timeControl.timed());
+    EXPECT_EQ(caption(2), "3+2") << "the clock waits as it was left";
+    Tap("10 min not chosen");
+    EXPECT_EQ(Globals::timeControl, TimeControl::Minutes(3, 2));
 }
 
 TEST_F(Menu, StartOpensThePlayerPanelWithPlayerOneWhiteAndThePicturesShown) {
@@ -218,7 +245,7 @@ TEST_F(Menu, AgainstTheComputerTheNamesAreFixedAndTheGameStarts) {
     EXPECT_EQ(SceneName(), "Ai3D");
     EXPECT_EQ(Globals::p1Name, "You");
     EXPECT_EQ(Globals::p2Name, "Computer");
-    EXPECT_TRUE(Globals::TenMintimerMode);
+    EXPECT_EQ(Globals::timeControl, TimeControl::TenMinutes());
 }
 
 TEST_F(Menu, AgainstTheComputerItsLevelIsChosenInThePanelAndKept) {
@@ -235,7 +262,7 @@ TEST_F(Menu, AgainstTheComputerItsLevelIsChosenInThePanelAndKept) {
     Tap("levelDown");
     EXPECT_EQ(choices::ComputerLevel::Current().name, "Beginner");
     for (int i = 0; i < 12; i++) Tap("levelUp");
-    EXPECT_EQ(Ui().levelText->text, "Master") << "the steps stop at the strongest level";
+    EXPECT_EQ(Ui().levelText->text, "Grandmaster") << "the steps stop at the strongest level";
     EXPECT_FALSE(Ui().levelUp->interactable);
     Tap("StartGame");
     Frames(1);
@@ -248,7 +275,7 @@ TEST_F(Menu, AgainstTheComputerItsLevelIsChosenInThePanelAndKept) {
     Frames(2);
     Choose(false, true, true);
     Tap("StartBtn");
-    EXPECT_EQ(Ui().levelText->text, "Master");
+    EXPECT_EQ(Ui().levelText->text, "Grandmaster");
     Tap("backBtn");
     Tap("Two players not chosen");
     Tap("StartBtn");
@@ -291,6 +318,19 @@ TEST_F(Menu, ANameFieldTakesSixteenCharactersAndNoMore) {
     input->TypeText("<");
     Frames(1);
     EXPECT_EQ(Field(1).text(), "Anastasia-Maria-") << "refused, not replaced";
+}
+
+TEST_F(Menu, TheSettingsSayHowABrowserKeepsTheGamesAndNothingWhereThePlatformCannotTell) {
+    const auto line = [&] { return platform::GameObject::Find("StorageLine")->GetComponent<platform::Label>()->text; };
+    Tap("SettingBtn");
+    Frames(2);
+    EXPECT_EQ(line(), "") << "the desktop keeps its files on its own disk";
+    parts.window->storage = {true, 0.25 * 1024 * 1024, 2048.0 * 1024 * 1024, false};
+    Seconds(1.2f);
+    EXPECT_EQ(line(), "Saved in this browser: 0.2 MB of 2.0 GB. The browser may clear it when space runs short.");
+    parts.window->storage = {true, 12.5 * 1024 * 1024, 0, true};
+    Seconds(1.2f);
+    EXPECT_EQ(line(), "Saved in this browser: 12 MB. Kept for good.");
 }
 
 TEST_F(Menu, TheSettingsSwitchesChangeTheirLooksAndWhatTheySwitch) {

@@ -24,6 +24,7 @@
 #include "tileboard/TileBoardScene.h"
 #include "tileboard/UIManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
@@ -147,7 +148,8 @@ TEST_F(TileBoardScene, TheBoardAndTheStatusKeepClearOfTheWayBackToTheMenu) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         window->Resize(width, height);
         Frames(2);
-        const float scale = GameObject::Find("HUD")->GetComponent<platform::Canvas>()->scaleFactor();
+        // The way back stands on a canvas of its own, 1920x1080 fitted to the screen.
+        const float scale = std::min(static_cast<float>(width) / 1920, static_cast<float>(height) / 1080);
         const Vector2 inset = WayBackCorner::inset * scale, size = WayBackCorner::size * scale;
         const Vector2 wayBackLow{inset.x, static_cast<float>(height) - inset.y - size.y};
         const Vector2 wayBackHigh{inset.x + size.x, static_cast<float>(height) - inset.y};

@@ -118,6 +118,7 @@ TEST_F(UciEngineTest, HandshakeNamesTheEngineAndItsOptions) {
     EXPECT_TRUE(has("option name Ponder type check default false"));
     EXPECT_TRUE(has("option name OwnBook type check default false"));
     EXPECT_TRUE(has("option name BookFile type string"));
+    EXPECT_TRUE(has("option name BookCheckFile type string"));
     EXPECT_TRUE(has("option name MultiPV type spin default 1 min 1 max 5"));
     EXPECT_EQ(Run("isready"), std::vector<std::string>{"readyok"});
 }
@@ -306,16 +307,16 @@ TEST_F(UciEngineTest, PonderThinksUntilPonderHitOrStop) {
     EXPECT_TRUE(Run("ponderhit").empty()) << "a ponderhit with nothing pondering is ignored";
 }
 
-// The levels as Skill Level 1 to 8 and, by rating, as UCI_Elo under UCI_LimitStrength, which
+// The levels as Skill Level 1 to 10 and, by rating, as UCI_Elo under UCI_LimitStrength, which
 // takes the place of the skill level while it is on; Skill Level 0 is the engine's own search.
 TEST_F(UciEngineTest, TheLevelsAreOfferedAsSkillLevelAndAsUciElo) {
     const auto levels = DifficultyLevels::Load();
-    ASSERT_EQ(levels.size(), 8u);
+    ASSERT_EQ(levels.size(), 10u);
     const auto handshake = Run("uci");
     const auto has = [&](const std::string& line) {
         return std::find(handshake.begin(), handshake.end(), line) != handshake.end();
     };
-    EXPECT_TRUE(has("option name Skill Level type spin default 0 min 0 max 8"));
+    EXPECT_TRUE(has("option name Skill Level type spin default 0 min 0 max 10"));
     EXPECT_TRUE(has("option name UCI_LimitStrength type check default false"));
     const std::string lowest = std::to_string(levels.front().rating), highest = std::to_string(levels.back().rating);
     EXPECT_TRUE(has("option name UCI_Elo type spin default " + lowest + " min " + lowest + " max " + highest));
@@ -330,12 +331,12 @@ TEST_F(UciEngineTest, TheLevelsAreOfferedAsSkillLevelAndAsUciElo) {
     EXPECT_EQ(Run("setoption name UCI_Elo value " + std::to_string(levels[4].rating + 20)), playingAs(levels[0]))
         << "the Elo counts only once the strength is limited";
     EXPECT_EQ(Run("setoption name UCI_LimitStrength value true"), playingAs(levels[4]));
-    EXPECT_EQ(Run("setoption name Skill Level value 8"), playingAs(levels[4]));
-    EXPECT_EQ(Run("setoption name UCI_LimitStrength value false"), playingAs(levels[7]));
+    EXPECT_EQ(Run("setoption name Skill Level value 10"), playingAs(levels[4]));
+    EXPECT_EQ(Run("setoption name UCI_LimitStrength value false"), playingAs(levels[9]));
     EXPECT_TRUE(Run("setoption name Skill Level value 0").empty());
 
     for (const std::string& bad : std::vector<std::string>{
-             "Skill Level value 9", "Skill Level value -1", "UCI_LimitStrength value yes",
+             "Skill Level value 11", "Skill Level value -1", "UCI_LimitStrength value yes",
              "UCI_Elo value " + std::to_string(levels.front().rating - 1),
              "UCI_Elo value " + std::to_string(levels.back().rating + 1), "UCI_Elo value strong"}) {
         const auto answer = Run("setoption name " + bad);
@@ -365,7 +366,8 @@ TEST_F(UciEngineTest, MalformedCommandsChangeNothing) {
         "setoption name",
         "setoption name Hash value 0",
         "setoption name Hash value lots",
-        "setoption name Threads value 4",
+        "setoption name Threads value 0",
+        "setoption name Threads value 257",
         "setoption name MultiPV value 0",
         "setoption name MultiPV value 6",
         "setoption name OwnBook value maybe",
@@ -421,6 +423,31 @@ TEST_F(UciEngineTest, OwnBookPlaysTheBookMove) {
 
     Run("position startpos moves d2d4");
     EXPECT_NE(Run("go depth 1").back(), "bestmove d2d4");
+    std::filesystem::remove(bookPath);
+}
+
+// The shipped book opens with its main moves only; without the check file every book move,
+// however rare, is played.
+TEST_F(UciEngineTest, OwnBookPlaysOnlyTheCheckedMoves) {
+    EXPECT_TRUE(Run("setoption name OwnBook value true").empty());
+    const std::set<std::string> mainMoves = {"bestmove d2d4", "bestmove e2e4", "bestmove c2c4", "bestmove g1f3"};
+    for (int i = 0; i < 30; i++) {
+        Run("position startpos");
+        const auto lines = Run("go movetime 5000");
+        ASSERT_FALSE(lines.empty());
+        EXPECT_TRUE(mainMoves.contains(lines.back())) << lines.back();
+    }
+
+    const auto bookPath = std::filesystem::temp_directory_path() / "quillmate-uci-rare-book.txt";
+    Board start;
+    start.LoadStartPosition();
+    std::ofstream(bookPath) << start.ZobristKey << ": " << testing_support::FindMove(start, "b2b4").Value() << " (2)\n";
+    EXPECT_TRUE(Run("setoption name BookFile value " + bookPath.string()).empty());
+    Run("position startpos");
+    EXPECT_NE(Run("go depth 1").back(), "bestmove b2b4") << "seen twice, it is not played";
+    EXPECT_TRUE(Run("setoption name BookCheckFile value").empty());
+    Run("position startpos");
+    EXPECT_EQ(Run("go movetime 5000").back(), "bestmove b2b4");
     std::filesystem::remove(bookPath);
 }
 

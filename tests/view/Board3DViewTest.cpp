@@ -178,10 +178,8 @@ TEST(Board3DViews, MarkersOnTargetsSelectionAndLastMove) {
         EXPECT_EQ(s.Colour("a1"), s.view().boardTheme->darkSquares.normal);
         EXPECT_EQ(s.Colour("h1"), s.view().boardTheme->lightSquares.normal);
         s.view().DeselectSquare(Square("e4"));
-        const bool remarked = kind == Board3DKind::Computer;
         EXPECT_EQ(s.Markers("e5"), Strings{});
-        EXPECT_EQ(s.Markers("d5"), remarked ? Strings{"Last Move"} : Strings{})
-            << "Board3D leaves the last move unmarked, Board3DAi marks it again";
+        EXPECT_EQ(s.Markers("d5"), Strings{"Last Move"}) << "the last move stays marked after a deselection";
     }
 }
 

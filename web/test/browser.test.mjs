@@ -308,7 +308,7 @@ for (const device of DEVICES) {
       await tapMove(page, "a2", "a3");
       await waitForGame(page, `turn === "computer"`, "the computer was not asked to move");
       const { seen, frames: drawn } = await frameIntervals(page,
-        `return Module.ccall("quillmate_game", "string", [], []).endsWith("player")`);
+        `return Module.ccall("quillmate_game", "string", [], []).split("\\n")[2] === "player"`);
       const { fen } = await gameOf(page);
       assert.equal(fen.split(" ")[1], "w", "the computer did not move");
       // A search on the page's own thread would hold every frame until it ended.

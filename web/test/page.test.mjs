@@ -11,7 +11,7 @@ import { after, before, describe, test } from "node:test";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { writeServiceWorker } from "../assemble.mjs";
-import { addressOf, DEVICES, firstFrame, framesPass, launchBrowser, near, newContext, open, pixelAt, tapMove,
+import { addressOf, DEVICES, firstFrame, framesPass, launchBrowser, near, newContext, open, pixelAt, pointOf, tapMove,
          tapObject, waitForGame, waitForObject, waitForScene } from "../driver.mjs";
 import { serve } from "../serve.mjs";
 
@@ -196,6 +196,12 @@ describe("the storage the browser keeps", () => {
       assert.equal(await page.evaluate(() => new TextDecoder().decode(Module.FS.readFile("/data/kept-game.pgn"))), "1. d4 d5 *\n");
       assert.ok(await page.evaluate(() => Module.FS.analyzePath("/data/second.pgn").exists));
       assert.deepEqual(heard.warning.filter((line) => /in flight/.test(line)), [], "two syncs ran at once after the reload");
+      // The settings say where the games are and whether the browser keeps them.
+      await tapObject(page, "SettingBtn");
+      await page.waitForFunction(() => /^Saved in this browser: [\d.]+ MB of [\d.]+ [MG]B\. (Kept for good|The browser may clear it)/
+                                   .test(Module.ccall("quillmate_text", "string", ["string"], ["StorageLine"])), null,
+                                 { timeout: 10000 });
+      await page.screenshot({ path: join(shots, `${PHONE.name}-settings-storage.png`) });
     });
   });
 });
@@ -240,6 +246,14 @@ describe("sharing", () => {
         await page.locator("#said").waitFor({ state: "visible", timeout: 10000 });
         assert.match(await page.locator("#said").textContent(), /text is copied/);
         assert.match(await page.evaluate(() => navigator.clipboard.readText()), /^Quillmate: /);
+        if (await pointOf(page, "SharePanel")) {
+          // The panel's text reads on a phone: at least 12 CSS pixels.
+          for (const name of ["Subject", "Text", "Status"]) {
+            const size = await page.evaluate((name) => Module.ccall("quillmate_text_pixels", "number", ["string"], [name]) /
+                                                       window.devicePixelRatio, name);
+            assert.ok(size >= 12, `${name} is drawn at ${size.toFixed(1)} CSS pixels`);
+          }
+        }
         await page.screenshot({ path: join(shots, `${PHONE.name}-share-copied-${how.split(" ").pop()}.png`) });
       });
     });
@@ -298,7 +312,7 @@ describe("a new version deployed while the game is open", () => {
 });
 
 describe("a hidden page during a game", () => {
-  test("shows no app-open ad when the player comes back", async () => {
+  test("shows no app-open ad when the player comes back; pagehide and pageshow reach the game", async () => {
     await onAFreshPhone(async (context) => {
       const page = await open(context, addressOf(address, "Human2D", { log: "all" }));
       await page.touchscreen.tap(2, 2);
@@ -314,6 +328,97 @@ describe("a hidden page during a game", () => {
       await framesPass(page, 60);
       assert.equal(await page.evaluate(() => Module.ccall("quillmate_screen_point", "string", ["string"], ["FullScreenAd app-open"])), "");
       assert.ok(await page.evaluate(() => window.quillmate.log.some((line) => /App State changed to : Foreground/.test(line))));
+      // A page being left (or put in the back-forward cache) tells the game at once, and the data
+      // folder's write-out starts in the same turn: the page may get no other.
+      const paused = () => page.evaluate(() => Module.ccall("quillmate_paused", "number", [], []));
+      const writing = await page.evaluate(() => {
+        Module.FS.writeFile("/data/left-behind.txt", "kept");
+        window.dispatchEvent(new PageTransitionEvent("pagehide", { persisted: true }));
+        return Module.quillmateStorage.running;
+      });
+      assert.equal(await paused(), 1, "the game did not hear of the page being left");
+      assert.ok(writing, "the write-out waited for a later turn");
+      await page.evaluate(() => window.dispatchEvent(new PageTransitionEvent("pageshow", { persisted: true })));
+      await framesPass(page, 2);
+      assert.equal(await paused(), 0);
+    });
+  });
+});
+
+describe("small things on the board", () => {
+  test("a promotion from a game started at a position puts the opening card away, and a selection keeps the last move marked", async () => {
+    await onAFreshPhone(async (context) => {
+      const page = await open(context, addressOf(address, "Human2D", { fen: "8/4P1k1/8/8/8/8/6K1/8 w - - 0 1" }));
+      await framesPass(page, 5);
+      assert.ok(await pointOf(page, "Move First"), "the opening card is up");
+      await tapObject(page, "e7");
+      await waitForGame(page, `selected === "e7"`, "the pawn was not selected");
+      await tapObject(page, "e8");
+      await page.waitForFunction(() => Module.ccall("quillmate_screen_point", "string", ["string"], ["Move First"]) === "",
+                                 null, { timeout: 5000 })
+        .catch(() => assert.fail("the opening card stayed under the promotion card"));
+      await page.screenshot({ path: join(shots, `${PHONE.name}-promotion-from-position.png`) });
+
+      await page.goto(addressOf(address, "Human2D"));
+      await firstFrame(page);
+      await framesPass(page, 5);
+      await tapMove(page, "e2", "e4");
+      await framesPass(page, 30);  // the slide is over
+      const e2 = await pointOf(page, "e2");
+      const marked = await pixelAt(page, e2);
+      await tapObject(page, "e7");
+      await waitForGame(page, `selected === "e7"`, "the black pawn was not selected");
+      await framesPass(page, 3);
+      assert.ok(near(await pixelAt(page, e2), marked, 10), "the last move's mark went with the selection");
+    });
+  });
+});
+
+describe("a game on a phone", () => {
+  test("goes through a lost context, a hidden tab (both clocks stand) and Back without losing anything", async () => {
+    await onAFreshPhone(async (context) => {
+      const page = await open(context, addressOf(address, "Ai2D", { clock: "" }));
+      await framesPass(page, 5);
+      await tapMove(page, "e2", "e4");
+      await waitForGame(page, `turn === "player" && fen.split(" ")[1] === "w"`, "the computer did not reply");
+      const position = () => page.evaluate(() => Module.ccall("quillmate_game", "string", [], []).split("\n")[0]);
+      const fen = await position();
+      // The graphics context taken and given back.
+      await page.evaluate(() => {
+        window.quillmateLoser = document.getElementById("canvas").getContext("webgl2").getExtension("WEBGL_lose_context");
+        window.quillmateLoser.loseContext();
+      });
+      await page.waitForFunction(() => /picture was lost/.test(document.getElementById("status").textContent), null, { timeout: 10000 });
+      await page.evaluate(() => window.quillmateLoser.restoreContext());
+      await page.waitForFunction(() => document.getElementById("status").style.display === "none", null, { timeout: 10000 });
+      await framesPass(page, 5);
+      assert.equal(await position(), fen);
+      await page.screenshot({ path: join(shots, `${PHONE.name}-journey-restored.png`) });
+      // A hidden tab, then back.
+      const setHidden = (hidden) => page.evaluate((hidden) => {
+        Object.defineProperty(document, "hidden", { value: hidden, configurable: true });
+        Object.defineProperty(document, "visibilityState", { value: hidden ? "hidden" : "visible", configurable: true });
+        document.dispatchEvent(new Event("visibilitychange"));
+      }, hidden);
+      const clocks = () => page.evaluate(() => Module.ccall("quillmate_game", "string", [], []).split("\n")[3]);
+      await setHidden(true);
+      assert.equal(await page.evaluate(() => Module.ccall("quillmate_paused", "number", [], [])), 1);
+      const hiddenAt = await clocks();
+      await framesPass(page, 60);  // a real hidden page gets no frames; these would run the clock
+      assert.equal(await clocks(), hiddenAt, "a clock ran while the page was hidden");
+      await setHidden(false);
+      await framesPass(page, 10);
+      assert.equal(await position(), fen);
+      // Back: the pause panel, and the game resumes where it was.
+      await page.goBack();
+      await waitForObject(page, "Resume");
+      await page.screenshot({ path: join(shots, `${PHONE.name}-journey-back.png`) });
+      await tapObject(page, "Resume");
+      await framesPass(page, 5);
+      assert.equal(await position(), fen);
+      await tapMove(page, "d2", "d4");
+      await waitForGame(page, `turn === "player" && fen.split(" ")[1] === "w"`, "the game did not go on");
+      await page.screenshot({ path: join(shots, `${PHONE.name}-journey-after.png`) });
     });
   });
 });

@@ -3,6 +3,7 @@
 // diagnostics card, the result line, the buttons and the export note.
 #include "game/scenes/AnalysisScene.h"
 
+#include "choices/TimeControl.h"
 #include "engine/AISettings.h"
 #include "game/Clock.h"
 #include "game/GameExport.h"
@@ -29,11 +30,10 @@ using platform::Label;
 using platform::RectTransform;
 using platform::Ref;
 using PlayerType = GameManagerBase::PlayerType;
-using Placement = OrientedLayout::Placement;
+using platform::RectPlacement;
 
 const std::string kAISettings = std::string(QUILLMATE_ASSET_DIR) + "/settings/AISettings.json";
 
-constexpr int kClockSeconds = 600;
 constexpr float kClockTextSize = 64;
 constexpr float kResultSize = 40;
 constexpr float kNoteSize = 30;
@@ -54,8 +54,6 @@ constexpr const char* kKeysNote = "Keys: U takes the last turn back, E exports t
 constexpr DiagnosticsText::Colours kDiagnosticsColours{Color::FromBytes(201, 209, 220), hud::kAccent, Color::White(),
                                                        SideHud::faintText};
 
-RectTransform& PlaceOf(platform::Component& component) { return *component.GetComponent<RectTransform>(); }
-
 struct ClockCard {
     RectTransform* rect = nullptr;
     Label* name = nullptr;
@@ -67,12 +65,12 @@ struct ClockCard {
 ClockCard BuildClockCard(platform::Transform& root, GameManager& game, bool white) {
     ClockCard made;
     platform::Image& card = SideHud::Card(root, white ? "White Clock" : "Black Clock");
-    made.rect = &PlaceOf(card);
+    made.rect = &platform::PlaceOf(card);
     platform::Transform& inside = card.transform();
 
     platform::Image& bar = platform::UiBuilder::CreateImage(inside, "Turn Mark", hud::kAccent, {10, 0});
     bar.raycastTarget = false;
-    PlaceOf(bar).Place({0, 0}, {0, 1}, {0, 0}, {10, 0}, {0, 0.5f});
+    platform::PlaceOf(bar).Place({0, 0}, {0, 1}, {0, 0}, {10, 0}, {0, 0.5f});
     TurnMark& mark = card.gameObject().AddComponent<TurnMark>();
     mark.game = &game;
     mark.mark = &bar.gameObject();
@@ -80,22 +78,31 @@ ClockCard BuildClockCard(platform::Transform& root, GameManager& game, bool whit
 
     // The name along the top, the time large below it at the right.
     made.name = &hud::Text(inside, "Name", "", SideHud::bodySize, platform::TextAnchor::UpperLeft, hud::kQuietText);
-    PlaceOf(*made.name).Place({0, 1}, {1, 1}, {SideHud::padding + 10, -14}, {-2 * SideHud::padding - 10, 48}, {0, 1});
+    platform::PlaceOf(*made.name)
+        .Place({0, 1}, {1, 1}, {SideHud::padding + 10, -14}, {-2 * SideHud::padding - 10, 48}, {0, 1});
     Label& time = hud::Text(inside, "Time", "10:00", kClockTextSize, platform::TextAnchor::LowerRight);
-    PlaceOf(time).Place({0, 0}, {1, 0}, {-SideHud::padding, 8}, {-2 * SideHud::padding, 84}, {1, 0});
+    platform::PlaceOf(time).Place({0, 0}, {1, 0}, {-SideHud::padding, 8}, {-2 * SideHud::padding, 84}, {1, 0});
 
     made.clock = &card.gameObject().AddComponent<Clock>();
     made.clock->timerUI = &time;
-    made.clock->startSeconds = kClockSeconds;
+    made.clock->startSeconds = TimeControl::TenMinutes().baseSeconds;
     made.clock->lowTimeCol = SideHud::warning;
     return made;
 }
 
 // Where the two clock cards stand: the side at the bottom of the board has the lower one.
-Placement TopCardLandscape() { return {{0, 1}, {kM, -SideHud::belowWayBack}, {kW, kClockCardHeight}, {0, 1}}; }
-Placement BottomCardLandscape() { return {{1, 0}, {-kM, kLandscapeEdge}, {kW, kClockCardHeight}, {1, 0}}; }
-Placement TopCardPortrait() { return {{0, 1}, {kPm, -kPortraitTop}, {kPortraitHalf, kClockCardHeight}, {0, 1}}; }
-Placement BottomCardPortrait() { return {{0, 0}, {kPm, kPm + kH + kGap}, {kPortraitWidth, kClockCardHeight}, {0, 0}}; }
+RectPlacement TopCardLandscape() {
+    return RectPlacement::At({0, 1}, {kM, -SideHud::belowWayBack}, {kW, kClockCardHeight}, {0, 1});
+}
+RectPlacement BottomCardLandscape() {
+    return RectPlacement::At({1, 0}, {-kM, kLandscapeEdge}, {kW, kClockCardHeight}, {1, 0});
+}
+RectPlacement TopCardPortrait() {
+    return RectPlacement::At({0, 1}, {kPm, -kPortraitTop}, {kPortraitHalf, kClockCardHeight}, {0, 1});
+}
+RectPlacement BottomCardPortrait() {
+    return RectPlacement::At({0, 0}, {kPm, kPm + kH + kGap}, {kPortraitWidth, kClockCardHeight}, {0, 0});
+}
 
 }  // namespace
 
@@ -113,7 +120,7 @@ void BuildAnalysisScene(platform::Scene& scene) {
     game.exportSiteAddress = GameExport::defaultSiteAddress;
     game.useClocks = true;
 
-    OrientedLayout& layout = SideHud::CreateCanvas("Analysis HUD");
+    platform::OrientedCanvas& layout = SideHud::CreateCanvas("Analysis HUD");
     platform::Transform& root = layout.transform();
 
     const ClockCard white = BuildClockCard(root, game, true);
@@ -125,14 +132,16 @@ void BuildAnalysisScene(platform::Scene& scene) {
     engine.body->color = Color::White();  // each line brings its own colour
     game.aiDiagnosticsUI = engine.body;
     const float engineTop = SideHud::belowWayBack + kClockCardHeight + kGap;
-    layout.Add(*engine.card->GetComponent<RectTransform>(), {{0, 1}, {kM, -engineTop}, {kW, 300}, {0, 1}},
-               {{1, 1}, {-kPm, -kPortraitTop}, {kPortraitHalf, 320}, {1, 1}});
+    layout.Place(*engine.card->GetComponent<RectTransform>(),
+                 {RectPlacement::At({0, 1}, {kM, -engineTop}, {kW, 300}, {0, 1}),
+                  RectPlacement::At({1, 1}, {-kPm, -kPortraitTop}, {kPortraitHalf, 320}, {1, 1})});
 
     Label& result = hud::Text(root, "Result", "", kResultSize, platform::TextAnchor::LowerLeft);
     result.wrap = true;
     game.resultUI = &result;
-    layout.Add(PlaceOf(result), {{0, 0}, {kM, kLandscapeEdge}, {kW, 200}, {0, 0}},
-               {{0, 1}, {kPm, -kPortraitTop - kClockCardHeight - kGap}, {kPortraitHalf, 150}, {0, 1}});
+    layout.Place(platform::PlaceOf(result), {RectPlacement::At({0, 0}, {kM, kLandscapeEdge}, {kW, 200}, {0, 0}),
+                                             RectPlacement::At({0, 1}, {kPm, -kPortraitTop - kClockCardHeight - kGap},
+                                                               {kPortraitHalf, 150}, {0, 1})});
 
     // The buttons: a column at the top right in landscape, a row along the bottom in portrait.
     const float quarter = (kPortraitWidth - 3 * kGap) / 4;
@@ -140,32 +149,35 @@ void BuildAnalysisScene(platform::Scene& scene) {
     platform::Button* buttons[4] = {};
     for (int i = 0; i < 4; i++) {
         buttons[i] = &SideHud::Button(root, captions[i], captions[i], i == 0);
-        layout.Add(PlaceOf(*buttons[i]), {{1, 1}, {-kM, -kLandscapeEdge - i * (kH + kGap)}, {kW, kH}, {1, 1}},
-                   {{0, 0}, {kPm + i * (quarter + kGap), kPm}, {quarter, kH}, {0, 0}});
+        layout.Place(platform::PlaceOf(*buttons[i]),
+                     {RectPlacement::At({1, 1}, {-kM, -kLandscapeEdge - i * (kH + kGap)}, {kW, kH}, {1, 1}),
+                      RectPlacement::At({0, 0}, {kPm + i * (quarter + kGap), kPm}, {quarter, kH}, {0, 0})});
     }
     Label& note = hud::Text(root, "Export Note", "", kNoteSize, platform::TextAnchor::UpperLeft, hud::kQuietText);
     note.wrap = true;
     note.richText = false;
-    layout.Add(PlaceOf(note), {{1, 1}, {-kM, -kLandscapeEdge - 4 * (kH + kGap)}, {kW, 200}, {1, 1}},
-               {{0, 0}, {kPm, kPm + kH + kGap + kClockCardHeight + kGap}, {kPortraitWidth, 90}, {0, 0}});
+    layout.Place(
+        platform::PlaceOf(note),
+        {RectPlacement::At({1, 1}, {-kM, -kLandscapeEdge - 4 * (kH + kGap)}, {kW, 200}, {1, 1}),
+         RectPlacement::At({0, 0}, {kPm, kPm + kH + kGap + kClockCardHeight + kGap}, {kPortraitWidth, 90}, {0, 0})});
 
     // The human's side at the bottom, each card named for who plays it.
     const Ref<GameManager> controller(game);
     const Ref<Label> whiteName(*white.name);
     const Ref<Label> blackName(*black.name);
-    const Ref<OrientedLayout> arranged(layout);
+    const Ref<platform::OrientedCanvas> arranged(layout);
     const Ref<RectTransform> whiteCard(*white.rect);
     const Ref<RectTransform> blackCard(*black.rect);
-    layout.Add(*white.rect, BottomCardLandscape(), BottomCardPortrait());
-    layout.Add(*black.rect, TopCardLandscape(), TopCardPortrait());
+    layout.Place(*white.rect, {BottomCardLandscape(), BottomCardPortrait()});
+    layout.Place(*black.rect, {TopCardLandscape(), TopCardPortrait()});
     auto arrange = [controller, whiteName, blackName, arranged, whiteCard, blackCard] {
         if (!controller || !arranged || !whiteCard || !blackCard) return;
         auto who = [](PlayerType type) { return type == PlayerType::AI ? "Computer" : "You"; };
         if (whiteName) whiteName->text = std::string("White \u00B7 ") + who(controller->whitePlayerType);
         if (blackName) blackName->text = std::string("Black \u00B7 ") + who(controller->blackPlayerType);
         const bool whiteBottom = !controller->boardUI || controller->boardUI->whiteIsBottom;
-        arranged->Move(whiteBottom ? *whiteCard : *blackCard, BottomCardLandscape(), BottomCardPortrait());
-        arranged->Move(whiteBottom ? *blackCard : *whiteCard, TopCardLandscape(), TopCardPortrait());
+        arranged->Place(whiteBottom ? *whiteCard : *blackCard, {BottomCardLandscape(), BottomCardPortrait()});
+        arranged->Place(whiteBottom ? *blackCard : *whiteCard, {TopCardLandscape(), TopCardPortrait()});
     };
     arrange();
     buttons[0]->onClick.Add([controller, arrange] {

@@ -127,7 +127,7 @@ Controller& Build3DGame(platform::Scene& scene, Board3DKind kind, const GameScen
     resetView.onClick.Add([game] {
         if (game) game->ResetView();
     });
-    hud.ui->GetComponent<HudLayout>()->resetViewButton = &hud::PlaceOf(resetView);
+    hud.ui->GetComponent<HudLayout>()->resetViewButton = &platform::PlaceOf(resetView);
     controller.FadeRate = kFadeSeconds;
     controller.image = &TurnOverlay();
     WireToHud(controller, hud, choices, options);

@@ -18,6 +18,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/OrientedCanvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiBuilder.h"
 
@@ -48,15 +49,15 @@ TrayBacking& BuildTray(Transform& root, const std::string& name, bool holdsBlack
                        const std::shared_ptr<platform::Sprite>& blank, std::vector<Image*>& slots,
                        std::vector<platform::Ref<RectTransform>>& placed, RectTransform*& trayPlace) {
     GameObject& tray = UiBuilder::CreateRect(root, name);
-    trayPlace = &PlaceOf(tray);
+    trayPlace = &platform::PlaceOf(tray);
     Image& strip = UiBuilder::CreatePanel(tray.transform(), "Backing", holdsBlack ? kLightTrayStrip : kDarkTrayStrip);
     strip.raycastTarget = false;
     TrayBacking& backing = strip.gameObject().AddComponent<TrayBacking>();
     for (int i = 0; i < kTraySlots; i++) {
         Image& slot = Picture(tray.transform(), "Slot " + std::to_string(i + 1), blank, {48, 48});
         slots.push_back(&slot);
-        placed.push_back(&PlaceOf(slot));
-        backing.slots.push_back(&PlaceOf(slot));
+        placed.push_back(&platform::PlaceOf(slot));
+        backing.slots.push_back(&platform::PlaceOf(slot));
     }
     backing.Show(0);
     return backing;
@@ -86,7 +87,7 @@ GameHud BuildGameHud(const HudPictures& art, const Seats& seats, bool clockShown
     built.blankSlot = BlankSlot();
 
     HudLayout& layout = host.AddComponent<HudLayout>();
-    layout.canvas = &canvas;
+    layout.canvas = &host.AddComponent<platform::OrientedCanvas>();
     layout.clockShown = clockShown;
 
     // Player 2 sits at the top of the board, player 1 at the bottom; each tray beside a
@@ -161,22 +162,23 @@ GameHud BuildGameHud(const HudPictures& art, const Seats& seats, bool clockShown
     built.resultLine = &result;
     ScoreSheet& moves = ScoreSheet::Create(root, "Moves", kScoreSheetText, kQuietText, kText);
     built.scoreSheet = &moves;
-    layout.scoreSheet = &PlaceOf(moves);
+    layout.scoreSheet = &platform::PlaceOf(moves);
 
-    layout.topCard = &PlaceOf(*two.root);
-    layout.bottomCard = &PlaceOf(*one.root);
+    layout.topCard = &platform::PlaceOf(*two.root);
+    layout.bottomCard = &platform::PlaceOf(*one.root);
     layout.topTray = topTray;
     layout.bottomTray = bottomTray;
-    layout.pauseButton = &PlaceOf(pause);
-    layout.undoButton = &PlaceOf(undo);
-    layout.showResultButton = &PlaceOf(showResult);
-    layout.resultLine = &PlaceOf(result);
+    layout.pauseButton = &platform::PlaceOf(pause);
+    layout.undoButton = &platform::PlaceOf(undo);
+    layout.showResultButton = &platform::PlaceOf(showResult);
+    layout.resultLine = &platform::PlaceOf(result);
 
     BuildInfoPanel(root, ui);
     built.promotionChooser = &BuildPromotionChooser(host, root, art);
+    built.promotionChooser->putsAway = ui.infoPanel;
     built.gameOver = &BuildGameOverPanel(host, root, art, ui);
     built.checkmatePanel = &BuildCheckmatePanel(root, *built.gameOver);
-    layout.endBanner = &PlaceOf(*built.checkmatePanel);
+    layout.endBanner = &platform::PlaceOf(*built.checkmatePanel);
     BuildPausePanel(root, ui);
     return built;
 }

@@ -40,8 +40,7 @@ MenuChoices ReadMenuChoices(bool computerPlaysTwo) {
     Seat two{Globals::p2Name, !playerOneWhite,
              Globals::p2Profile == "female" ? Seat::Picture::Female : Seat::Picture::Male, computerPlaysTwo,
              computerPlaysTwo ? choices::ComputerLevel::Current().name : ""};
-    return {Seats(std::move(one), std::move(two)),
-            Globals::TenMintimerMode ? TimeControl::TenMinutes() : TimeControl::Untimed()};
+    return {Seats(std::move(one), std::move(two)), Globals::timeControl};
 }
 
 HudPictures MakeHudPictures(const PieceTheme& pieces) {
@@ -68,6 +67,7 @@ void BuildGameSound() {
     sound.gamewin = SoundLibrary::Effect(SoundEffect::Win);
     sound.wrongBoxTapped = SoundLibrary::Effect(SoundEffect::WrongSquare);
     sound.buttonClickSound = SoundLibrary::Effect(SoundEffect::ButtonClick);
+    sound.lowTimeSound = SoundLibrary::Effect(SoundEffect::LowTime);
     BackgroundMusic::Create();
 }
 

@@ -3,8 +3,8 @@
 // the computer's settings.
 #pragma once
 
+#include "choices/TimeControl.h"
 #include "game/Seats.h"
-#include "game/TimeControl.h"
 #include "game/scenes/GameHud.h"
 
 #include <memory>
@@ -22,7 +22,7 @@ struct MenuChoices {
 
 // The seats from the names, colours and pictures chosen (player 1 plays black only when
 // chosen so, player 2 the other colour); in the scenes against the computer, player 2 is the
-// computer at the chosen level. Ten minutes a side when that clock was chosen.
+// computer at the chosen level. The clock chosen, or none.
 MenuChoices ReadMenuChoices(bool computerPlaysTwo);
 // The HUD's pictures: the profiles, the crown, and `pieces` for the trays and the promotion
 // choice.

@@ -30,10 +30,10 @@ void BuildInfoPanel(Transform& root, GameUi& ui) {
     card.raycastTarget = false;
     Centre(card, {0, 0}, {860, 190});
     Image& picture = Picture(card.transform(), "Picture", nullptr, {140, 140});
-    PlaceOf(picture).Place({0, 0.5f}, {0, 0.5f}, {25, 0}, {140, 140}, {0, 0.5f});
+    platform::PlaceOf(picture).Place({0, 0.5f}, {0, 0.5f}, {25, 0}, {140, 140}, {0, 0.5f});
     Label& line = Text(card.transform(), "Text", "", 44, TextAnchor::MiddleLeft);
     line.richText = false;
-    PlaceOf(line).Place({0, 0}, {1, 1}, {95, 0}, {-230, 0});
+    platform::PlaceOf(line).Place({0, 0}, {1, 1}, {95, 0}, {-230, 0});
     ui.infoPanel = &card.gameObject();
     ui.moveFirstName = &line;
     ui.profileImage = &picture;
@@ -45,10 +45,10 @@ GameObject& BuildCheckmatePanel(Transform& root, GameOverScreen& screen) {
     banner.raycastTarget = false;
     Label& title = Text(banner.transform(), "Text", "Checkmate!", 44, TextAnchor::MiddleCenter, kAccentText);
     title.richText = false;
-    PlaceOf(title).Place({0, 0.5f}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 0.5f});
+    platform::PlaceOf(title).Place({0, 0.5f}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 0.5f});
     Label& line = Text(banner.transform(), "Line", "", 32, TextAnchor::MiddleCenter, kAccentText);
     line.richText = false;
-    PlaceOf(line).Place({0, 0}, {1, 0.5f}, {0, 4}, {0, 0}, {0.5f, 0.5f});
+    platform::PlaceOf(line).Place({0, 0}, {1, 0.5f}, {0, 4}, {0, 0}, {0.5f, 0.5f});
     screen.bannerTitle = &title;
     screen.bannerLine = &line;
     banner.gameObject().SetActive(false);
@@ -61,7 +61,8 @@ PromotionChooser& BuildPromotionChooser(GameObject& host, Transform& root, const
     card.raycastTarget = false;
     Centre(card, {0, 0}, {580, 220});
     Text(card.transform(), "Caption", "Promote to", 36, TextAnchor::MiddleCenter, kQuietText);
-    PlaceOf(*card.gameObject().GetComponentInChildren<Label>()).Place({0, 1}, {1, 1}, {0, -14}, {0, 50}, {0.5f, 1});
+    platform::PlaceOf(*card.gameObject().GetComponentInChildren<Label>())
+        .Place({0, 1}, {1, 1}, {0, -14}, {0, 50}, {0.5f, 1});
     // Queen, knight, rook, bishop, as the generator lists them.
     constexpr std::array<int, PromotionChooser::choiceCount> themeIndex = {4, 2, 1, 3};
     for (int i = 0; i < PromotionChooser::choiceCount; i++) {
@@ -71,7 +72,7 @@ PromotionChooser& BuildPromotionChooser(GameObject& host, Transform& root, const
         square.raycastTarget = false;
         Centre(square, {x, -26}, {112, 112});
         Image& piece = Picture(square.transform(), "Piece", nullptr, {112, 112});
-        PlaceOf(piece).Stretch(4);
+        platform::PlaceOf(piece).Stretch(4);
         chooser.choices[static_cast<std::size_t>(i)] = &piece;
         chooser.whitePieces[static_cast<std::size_t>(i)] =
             art.whitePieces[static_cast<std::size_t>(themeIndex[static_cast<std::size_t>(i)])];

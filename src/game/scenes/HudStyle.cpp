@@ -21,11 +21,8 @@ using platform::Transform;
 using platform::UiBuilder;
 using platform::Vector2;
 
-RectTransform& PlaceOf(platform::Component& component) { return *component.GetComponent<RectTransform>(); }
-RectTransform& PlaceOf(GameObject& object) { return *object.GetComponent<RectTransform>(); }
-
 void Centre(platform::Component& component, Vector2 offset, Vector2 size) {
-    PlaceOf(component).Place({0.5f, 0.5f}, {0.5f, 0.5f}, offset, size);
+    platform::PlaceOf(component).Place({0.5f, 0.5f}, {0.5f, 0.5f}, offset, size);
 }
 
 Label& Text(Transform& parent, const std::string& name, const std::string& text, float size, TextAnchor alignment,

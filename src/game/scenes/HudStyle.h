@@ -42,8 +42,6 @@ inline constexpr float kTitleSize = 72;
 inline constexpr float kScoreSheetText = 32;
 inline constexpr int kTraySlots = 16;
 
-platform::RectTransform& PlaceOf(platform::Component& component);
-platform::RectTransform& PlaceOf(platform::GameObject& object);
 // Centred in the parent, `offset` from its middle.
 void Centre(platform::Component& component, platform::Vector2 offset, platform::Vector2 size);
 // A line of text that does not wrap.

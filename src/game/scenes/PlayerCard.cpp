@@ -37,7 +37,7 @@ PlayerCard BuildPlayerCard(Transform& root, int player, const HudPictures& art) 
     panel.root = &UiBuilder::CreateRect(root, who);
 
     Image& mark = UiBuilder::CreatePanel(panel.root->transform(), "Turn Mark", kAccent);
-    PlaceOf(mark).Stretch(-6);
+    platform::PlaceOf(mark).Stretch(-6);
     mark.raycastTarget = false;
     panel.turnMark = &mark.gameObject();
     mark.gameObject().SetActive(false);  // shown for the player to move
@@ -47,28 +47,28 @@ PlayerCard BuildPlayerCard(Transform& root, int player, const HudPictures& art) 
     panel.card = &inside;
 
     panel.picture = &Picture(inside, "Picture", nullptr, {0, 0});
-    PlaceOf(*panel.picture).Place({0, 0}, {0, 1}, {16, 0}, {130, -28}, {0, 0.5f});
+    platform::PlaceOf(*panel.picture).Place({0, 0}, {0, 1}, {16, 0}, {130, -28}, {0, 0.5f});
 
     panel.name = &Text(inside, "Name", "", kNameSize, TextAnchor::MiddleLeft);
     panel.name->richText = false;  // a name is shown as it was typed
-    PlaceOf(*panel.name).Place({0, 1}, {1, 1}, {166, -12}, {-182, 56}, {0, 1});
+    platform::PlaceOf(*panel.name).Place({0, 1}, {1, 1}, {166, -12}, {-182, 56}, {0, 1});
 
     // The bottom row: the colour icon, then (in ten-minute mode) the time used so far; the
     // time left stands large at the right.
     GameObject& unlimited = PawnIcons(inside, "Colour", art, panel.whitePawnU, panel.blackPawnU);
-    PlaceOf(unlimited).Place({0, 0}, {0, 0}, {166, 12}, {48, 48}, {0, 0});
+    platform::PlaceOf(unlimited).Place({0, 0}, {0, 0}, {166, 12}, {48, 48}, {0, 0});
     panel.pawnUnlimited = &unlimited;
     GameObject& tenMinutes = PawnIcons(inside, "Clock Colour", art, panel.whitePawn, panel.blackPawn);
-    PlaceOf(tenMinutes).Place({0, 0}, {0, 0}, {166, 12}, {48, 48}, {0, 0});
+    platform::PlaceOf(tenMinutes).Place({0, 0}, {0, 0}, {166, 12}, {48, 48}, {0, 0});
     panel.pawnTenMinutes = &tenMinutes;
 
     GameObject& timer = UiBuilder::CreateRect(inside, "Clock");
     panel.timer = &timer;
     panel.remaining = &Text(timer.transform(), "Remaining", "10:00", kClockSize, TextAnchor::MiddleRight);
-    PlaceOf(*panel.remaining).Place({1, 0.5f}, {1, 0.5f}, {-18, -4}, {220, 64}, {1, 0.5f});
+    platform::PlaceOf(*panel.remaining).Place({1, 0.5f}, {1, 0.5f}, {-18, -4}, {220, 64}, {1, 0.5f});
     panel.timeLabel = &Text(timer.transform(), "Used Caption", "used", kSmallText, TextAnchor::MiddleLeft, kQuietText);
-    PlaceOf(*panel.timeLabel).Place({0, 0}, {0, 0}, {226, 12}, {72, 48}, {0, 0});
+    platform::PlaceOf(*panel.timeLabel).Place({0, 0}, {0, 0}, {226, 12}, {72, 48}, {0, 0});
     panel.spent = &Text(timer.transform(), "Used", "00:00", kSmallText, TextAnchor::MiddleLeft, kQuietText);
-    PlaceOf(*panel.spent).Place({0, 0}, {0, 0}, {306, 12}, {92, 48}, {0, 0});
+    platform::PlaceOf(*panel.spent).Place({0, 0}, {0, 0}, {306, 12}, {92, 48}, {0, 0});
     return panel;
 }

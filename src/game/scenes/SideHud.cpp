@@ -11,11 +11,11 @@
 using platform::RectTransform;
 using platform::UiBuilder;
 
-OrientedLayout& SideHud::CreateCanvas(const std::string& name) {
+platform::OrientedCanvas& SideHud::CreateCanvas(const std::string& name) {
     platform::Canvas& canvas = UiBuilder::CreateCanvas(name);
-    OrientedLayout& layout = canvas.gameObject().AddComponent<OrientedLayout>();
-    layout.canvas = &canvas;
-    return layout;
+    platform::OrientedCanvas& oriented = canvas.gameObject().AddComponent<platform::OrientedCanvas>();
+    oriented.portraitColumn = true;
+    return oriented;
 }
 
 Board2DOptions SideHud::BoardOptions() {
@@ -40,12 +40,12 @@ SideHud::TextCard SideHud::MakeTextCard(platform::Transform& parent, const std::
     made.card = &Card(parent, name);
     platform::Transform& inside = made.card->transform();
     made.heading = &hud::Text(inside, "Heading", heading, headingSize, platform::TextAnchor::UpperLeft);
-    hud::PlaceOf(*made.heading)
+    platform::PlaceOf(*made.heading)
         .Place({0, 1}, {1, 1}, {padding, -padding * 0.75f}, {-2 * padding, headingSize * 1.3f}, {0, 1});
     if (!withBody) return made;
     made.body = &hud::Text(inside, "Body", "", bodySize, platform::TextAnchor::UpperLeft, hud::kQuietText);
     made.body->wrap = true;
-    PlaceAsBody(hud::PlaceOf(*made.body));
+    PlaceAsBody(platform::PlaceOf(*made.body));
     return made;
 }
 

@@ -1,13 +1,13 @@
 // The panels of the developer boards (the viewers and the analysis board) in the HUD's looks
 // (game/scenes/HudStyle.h): cards with a heading and a body text, and the canvas they stand on,
-// placed by an OrientedLayout for landscape and portrait. The board keeps the middle; the
+// an oriented canvas that places them for landscape and portrait. The board keeps the middle; the
 // panels keep to the columns beside it in landscape and to the bands above and below it in
 // portrait.
 #pragma once
 
 #include "choices/WayBackCorner.h"
-#include "game/OrientedLayout.h"
 #include "platform/Math.h"
+#include "platform/ui/OrientedCanvas.h"
 #include "view/Board2DBuilder.h"
 
 #include <string>
@@ -55,8 +55,9 @@ public:
         platform::Label* body = nullptr;
     };
 
-    // The canvas over the board and the layout that places its panels.
-    static OrientedLayout& CreateCanvas(const std::string& name);
+    // The canvas over the board, which places its panels by orientation (in portrait within
+    // the middle column on a tablet).
+    static platform::OrientedCanvas& CreateCanvas(const std::string& name);
     // A plain card, placed by the caller.
     static platform::Image& Card(platform::Transform& parent, const std::string& name);
     // A card whose heading line sits at its top and whose body fills the rest (wrapped);

@@ -21,6 +21,8 @@ public:
     void ShowKeyboard(bool shown) override { keyboardShown = shown; }
     void OpenURL(const std::string& url) override { openedUrls.push_back(url); }
     bool HasTouchScreen() const override { return touchScreen; }
+    bool IsPaused() const override { return inBackground; }
+    StorageState Storage() const override { return storage; }
     // Records what was shared; answers as a platform with or without a share sheet would.
     bool Share(const std::string& subject, const std::string& text, const std::string& filePath) override {
         shared.push_back({subject, text, filePath});
@@ -47,6 +49,10 @@ public:
     bool keyboardShown = false;
     // Tests of touch devices set it.
     bool touchScreen = false;
+    // Tests of an app sent to the background (a hidden page, a minimised window) set it.
+    bool inBackground = false;
+    // Tests of a platform that tells how it keeps the data folder (a browser) set it.
+    StorageState storage;
     struct SavedCopy {
         std::filesystem::path file;
         std::string fileName;

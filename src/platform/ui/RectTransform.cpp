@@ -7,6 +7,7 @@
 #include "platform/ui/Canvas.h"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace platform {
 
@@ -115,5 +116,12 @@ float RectTransform::pixelsPerUnit() const {
 }
 
 Canvas* RectTransform::canvas() const { return gameObject().GetComponentInParent<Canvas>(); }
+
+RectTransform& PlaceOf(GameObject& object) {
+    if (auto* rect = object.GetComponent<RectTransform>()) return *rect;
+    throw std::logic_error(object.name + " has no rectangle");
+}
+
+RectTransform& PlaceOf(Component& component) { return PlaceOf(component.gameObject()); }
 
 }  // namespace platform

@@ -48,4 +48,9 @@ private:
     Frame ComputeFrame() const;
 };
 
+// The rectangle of a UI object, from the object or any component of it (every object the UI
+// builder makes has one). Throws std::logic_error for an object without one.
+RectTransform& PlaceOf(Component& component);
+RectTransform& PlaceOf(GameObject& object);
+
 }  // namespace platform

@@ -23,7 +23,6 @@ GameObject& Child(Transform& parent, const std::string& name) {
     return object;
 }
 
-RectTransform& RectOf(GameObject& object) { return *object.GetComponent<RectTransform>(); }
 }  // namespace
 
 Canvas& UiBuilder::CreateCanvas(const std::string& name, int sortingOrder) {
@@ -37,7 +36,7 @@ Canvas& UiBuilder::CreateCanvas(const std::string& name, int sortingOrder) {
 
 GameObject& UiBuilder::CreateRect(Transform& parent, const std::string& name) {
     GameObject& object = Child(parent, name);
-    RectOf(object).Stretch();
+    PlaceOf(object).Stretch();
     return object;
 }
 
@@ -50,7 +49,7 @@ Image& UiBuilder::CreatePanel(Transform& parent, const std::string& name, Color 
 
 Image& UiBuilder::CreateImage(Transform& parent, const std::string& name, Color color, Vector2 size) {
     GameObject& object = Child(parent, name);
-    RectOf(object).sizeDelta = size;
+    PlaceOf(object).sizeDelta = size;
     Image& image = object.AddComponent<Image>();
     image.color = color;
     return image;
@@ -77,15 +76,15 @@ Button& UiBuilder::CreateButton(Transform& parent, const std::string& name, cons
 
 Toggle& UiBuilder::CreateToggle(Transform& parent, const std::string& name, const std::string& caption, Vector2 size) {
     GameObject& object = Child(parent, name);
-    RectOf(object).sizeDelta = size;
+    PlaceOf(object).sizeDelta = size;
     float box = size.y;
     Image& background = CreateImage(object.transform(), "Background", Color::White(), {box, box});
-    RectOf(background.gameObject()).Place({0, 0.5f}, {0, 0.5f}, {box / 2, 0}, {box, box});
+    PlaceOf(background.gameObject()).Place({0, 0.5f}, {0, 0.5f}, {box / 2, 0}, {box, box});
     Image& check =
         CreateImage(background.transform(), "Checkmark", Color::FromBytes(50, 120, 220), {box * 0.6f, box * 0.6f});
     Label& label = CreateLabel(object.transform(), "Label", caption, box * 0.6f, TextAnchor::MiddleLeft);
     label.raycastTarget = true;  // the caption is part of what a tap may hit
-    RectOf(label.gameObject()).Place({0, 0}, {1, 1}, {box * 0.6f, 0}, {-box * 1.2f, 0});
+    PlaceOf(label.gameObject()).Place({0, 0}, {1, 1}, {box * 0.6f, 0}, {-box * 1.2f, 0});
     Toggle& toggle = object.AddComponent<Toggle>();
     toggle.targetGraphic = &background;
     toggle.graphic = &check;
@@ -98,12 +97,12 @@ TextField& UiBuilder::CreateTextField(Transform& parent, const std::string& name
     float inset = size.y * 0.15f;
     Label& hint =
         CreateLabel(background.transform(), "Placeholder", placeholder, size.y * 0.45f, TextAnchor::MiddleLeft);
-    RectOf(hint.gameObject()).Stretch(inset);
+    PlaceOf(hint.gameObject()).Stretch(inset);
     hint.color = Color::FromBytes(150, 150, 150);
     hint.richText = false;
     hint.wrap = false;
     Label& text = CreateLabel(background.transform(), "Text", "", size.y * 0.45f, TextAnchor::MiddleLeft);
-    RectOf(text.gameObject()).Stretch(inset);
+    PlaceOf(text.gameObject()).Stretch(inset);
     text.color = Color::FromBytes(30, 30, 30);
     text.richText = false;
     text.wrap = false;
@@ -133,7 +132,7 @@ Slider& UiBuilder::CreateSlider(Transform& parent, const std::string& name, Vect
     // The whole rectangle takes presses, not only the thin track.
     Image& area = CreateImage(parent, name, Color::Clear(), size);
     Image& track = CreateImage(area.transform(), "Track", Color::FromBytes(200, 200, 200), {0, 0});
-    RectOf(track.gameObject()).Place({0, 0.5f}, {1, 0.5f}, {0, 0}, {0, size.y * 0.22f});
+    PlaceOf(track.gameObject()).Place({0, 0.5f}, {1, 0.5f}, {0, 0}, {0, size.y * 0.22f});
     track.raycastTarget = false;
     Image& fill = CreateImage(track.transform(), "Fill", Color::FromBytes(50, 120, 220), {0, 0});
     fill.raycastTarget = false;

@@ -50,12 +50,21 @@ EM_JS(void, MountKept, (const char* folderText, const char* notAskingText), {
     // The browser may evict a site's storage when space runs short; once the folder holds what a
     // player would miss (a saved game, the archive, a rating: anything but the small files named
     // at mount), the page asks it to keep it, once.
+    var estimate = function() {
+        if (!navigator.storage || !navigator.storage.estimate) return;
+        navigator.storage.estimate().then(function(found) {
+            storage.used = found.usage || 0;
+            storage.quota = found.quota || 0;
+            storage.estimated = true;
+        }, function() {});
+        if (navigator.storage.persisted) navigator.storage.persisted().then(function(kept) { storage.kept = kept; }, function() {});
+    };
     var askToKeep = function() {
         if (storage.asked || !navigator.storage || !navigator.storage.persist) return;
         var worth = FS.readdir(folder).some(function(name) { return name !== "." && name !== ".." && notAsking.indexOf(name) < 0; });
         if (!worth) return;
         storage.asked = true;
-        navigator.storage.persist().then(function(kept) { storage.kept = kept; }, function() {});
+        navigator.storage.persist().then(function(kept) { storage.kept = kept; estimate(); }, function() {});
     };
     // Writes come in bursts (a temporary file closed, then renamed over the old one): one
     // write-out after the burst sees the folder settled. A write-out that fails (a file went
@@ -76,6 +85,7 @@ EM_JS(void, MountKept, (const char* folderText, const char* notAskingText), {
             }
             if (error) sayOnce("warning: the data folder could not be saved in the browser: " + error);
             else askToKeep();
+            estimate();
             if (storage.again) {
                 storage.again = false;
                 storage.persist();
@@ -115,8 +125,7 @@ EM_JS(void, MountKept, (const char* folderText, const char* notAskingText), {
     };
     document.addEventListener("visibilitychange", function() { if (document.hidden) storage.persistNow(); });
     window.addEventListener("pagehide", function() { storage.persistNow(); });
-    if (navigator.storage && navigator.storage.persisted)
-        navigator.storage.persisted().then(function(kept) { storage.kept = kept; }, function() {});
+    estimate();
     try {
         FS.mkdir(folder);
     } catch (e) {
@@ -133,6 +142,15 @@ EM_JS(void, MountKept, (const char* folderText, const char* notAskingText), {
 
 EM_JS(int, KeptReady, (), { return Module.quillmateStorage && Module.quillmateStorage.ready ? 1 : 0; });
 
+// used, quota, kept; used -1 while the browser has said nothing.
+EM_JS(void, KeptState, (double* state), {
+    var storage = Module.quillmateStorage;
+    var known = storage && storage.estimated;
+    HEAPF64[state >> 3] = known ? storage.used : -1;
+    HEAPF64[(state >> 3) + 1] = known ? storage.quota : 0;
+    HEAPF64[(state >> 3) + 2] = known && storage.kept ? 1 : 0;
+});
+
 EM_JS(void, PersistKept, (), {
     if (Module.quillmateStorage) Module.quillmateStorage.persist();
 });
@@ -147,5 +165,12 @@ void BrowserStorage::Mount(const std::string& folder, const std::vector<std::str
 }
 bool BrowserStorage::Ready() { return KeptReady() != 0; }
 void BrowserStorage::Persist() { PersistKept(); }
+
+StorageState BrowserStorage::State() {
+    double state[3] = {-1, 0, 0};
+    KeptState(state);
+    if (state[0] < 0) return {};
+    return {true, state[0], state[1], state[2] != 0};
+}
 
 }  // namespace platform::web

@@ -5,6 +5,8 @@
 // at a time; a database closed under the page (its site data deleted) is opened anew.
 #pragma once
 
+#include "platform/Backend.h"
+
 #include <string>
 #include <vector>
 
@@ -18,6 +20,9 @@ public:
     // the browser is asked to keep the site's storage (navigator.storage.persist), once.
     static void Mount(const std::string& folder, const std::vector<std::string>& notWorthAsking);
     static bool Ready();
+    // The space the site uses and may use (the browser's estimate, asked again after each
+    // write-out), and whether the browser keeps it for good.
+    static StorageState State();
     // Writes the folder out now (the writes above do so by themselves).
     static void Persist();
 };

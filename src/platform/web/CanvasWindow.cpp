@@ -4,6 +4,7 @@
 
 #include "BrowserKeyboard.h"
 #include "BrowserServices.h"
+#include "BrowserStorage.h"
 #include "platform/Utf8.h"
 #include "platform/gl/GlfwKeys.h"
 #include "platform/input/InputState.h"
@@ -223,5 +224,7 @@ bool CanvasWindow::Share(const std::string& subject, const std::string& text, co
 std::string CanvasWindow::SaveCopy(const std::filesystem::path& file, const std::string& fileName) {
     return BrowserServices::Download(file.string(), std::filesystem::path(fileName).filename().string());
 }
+
+StorageState CanvasWindow::Storage() const { return BrowserStorage::State(); }
 
 }  // namespace platform::web

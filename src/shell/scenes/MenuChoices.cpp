@@ -5,7 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/OrientedRect.h"
+#include "platform/ui/OrientedCanvas.h"
 #include "platform/ui/UiBuilder.h"
 #include "shell/UiManager.h"
 #include "shell/scenes/MenuButtons.h"
@@ -73,6 +73,22 @@ std::vector<Ref<Button>> BoardOption(Transform& card, const std::string& name, c
     return {&button, &mark};
 }
 
+// An arrow at one end of the timed clock's option, over its looks.
+Button& ClockArrow(Transform& card, const Ref<UiManager>& menu, const std::string& name, bool up, Vector2 option) {
+    constexpr Vector2 size{84, ShellStyle::buttonHeight};
+    Button& arrow = ShellWidgets::Button(card, name, up ? "\u25B6" : "\u25C0", size, ButtonWeight::Quiet);
+    // A faint shade under the arrow reads on the option's dark looks and its amber one alike;
+    // the arrow itself shows the press, and greys at the end of the controls.
+    arrow.GetComponent<platform::Image>()->color = platform::Color::FromBytes(0, 0, 0, 70);
+    auto* glyph = arrow.gameObject().GetComponentInChildren<platform::Label>();
+    glyph->color = ShellStyle::text;
+    arrow.targetGraphic = glyph;
+    arrow.colors.disabled = platform::Color{1, 1, 1, 0.25f};
+    ShellWidgets::Place(arrow, {0, 1}, {0, 1}, {up ? option.x + kOption.x - size.x : option.x, option.y}, size, {0, 1});
+    MenuButtons::WireUi(arrow, menu, name);
+    return arrow;
+}
+
 void RowLabel(Transform& card, const std::string& text, float y) {
     platform::Label& label = ShellWidgets::Text(card, text + " label", text, ShellStyle::bodySize,
                                                 TextAnchor::MiddleLeft, ShellStyle::quietText);
@@ -84,8 +100,9 @@ void RowLabel(Transform& card, const std::string& text, float y) {
 
 void MenuChoices::Build(Transform& canvas, UiManager& menu) {
     platform::Image& card = platform::UiBuilder::CreateImage(canvas, "Choices", ShellStyle::card, {1040, 680});
-    platform::OrientedRect::Add(card, platform::RectPlacement::At({0, 0.5f}, {800, -20}, {1040, 680}, {0, 0.5f}),
-                                platform::RectPlacement::At({0.5f, 1}, {0, -930}, {1000, 680}, {0.5f, 1}));
+    platform::OrientedCanvas::Of(card).Place(
+        card, {platform::RectPlacement::At({0, 0.5f}, {800, -20}, {1040, 680}, {0, 0.5f}),
+               platform::RectPlacement::At({0.5f, 1}, {0, -930}, {1000, 680}, {0.5f, 1})});
     Transform& inside = card.transform();
 
     platform::Label& heading = ShellWidgets::Text(inside, "Heading", "New game", 52);
@@ -96,7 +113,10 @@ void MenuChoices::Build(Transform& canvas, UiManager& menu) {
     for (int row = 0; row < 3; ++row) RowLabel(inside, names[row], rows[row]);
 
     menu.m_Unlimited = Looks(inside, "Unlimited", "No clock", {kFirstColumn, rows[0]}, Look::First);
-    menu.m_10Min = Looks(inside, "10 min", "10 minutes", {kSecondColumn, rows[0]}, Look::First);
+    menu.m_10Min = Looks(inside, "10 min", menu.timedClock.Name(), {kSecondColumn, rows[0]}, Look::First);
+    const Ref<UiManager> self(menu);
+    menu.clockDown = &ClockArrow(inside, self, "clockDown", false, {kSecondColumn, rows[0]});
+    menu.clockUp = &ClockArrow(inside, self, "clockUp", true, {kSecondColumn, rows[0]});
     menu.m_2DBtn = BoardOption(inside, "2D", "2D board", {kFirstColumn, rows[1]});
     menu.m_3DBtn = BoardOption(inside, "3D", "3D board", {kSecondColumn, rows[1]});
     menu.m_AiMode = Looks(inside, "Computer", "Computer", {kFirstColumn, rows[2]}, Look::Locked);
@@ -111,7 +131,6 @@ void MenuChoices::Build(Transform& canvas, UiManager& menu) {
     menu.m_StartBtn = &start;
 
     // The option handlers are wired by the menu; the click sound by the scene.
-    const Ref<UiManager> self(menu);
     for (auto* looks :
          {&menu.m_Unlimited, &menu.m_10Min, &menu.m_AiMode, &menu.m_PassNplay, &menu.m_2DBtn, &menu.m_3DBtn})
         for (const Ref<Button>& look : *looks) MenuButtons::Wire(*look, self, nullptr);

@@ -11,7 +11,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/OrientedCanvas.h"
-#include "platform/ui/OrientedRect.h"
 #include "platform/ui/UiBuilder.h"
 #include "shell/BannerAdManager.h"
 #include "shell/NativeSharing.h"
@@ -101,8 +100,9 @@ TopButtons TopBar(Transform& canvas) {
         const Vector2 size{buttons[i].width, kTopButtonHeight};
         Button& button = ShellWidgets::Button(canvas, buttons[i].name, buttons[i].caption, size);
         button.gameObject().GetComponentInChildren<platform::Label>()->fontSize = 38;
-        platform::OrientedRect::Add(button, platform::RectPlacement::At({1, 1}, {-60 - row + x, -50}, size, {0, 1}),
-                                    platform::RectPlacement::At({0, 1}, {50 + x, -236}, size, {0, 1}));
+        platform::OrientedCanvas::Of(button).Place(
+            button, {platform::RectPlacement::At({1, 1}, {-60 - row + x, -50}, size, {0, 1}),
+                     platform::RectPlacement::At({0, 1}, {50 + x, -236}, size, {0, 1})});
         x += buttons[i].width + kGap;
         made[i] = &button;
     }

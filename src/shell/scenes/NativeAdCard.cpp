@@ -4,7 +4,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/OrientedRect.h"
+#include "platform/ui/OrientedCanvas.h"
 #include "platform/ui/UiBuilder.h"
 #include "shell/AppSettings.h"
 #include "shell/NativeAds.h"
@@ -23,8 +23,9 @@ constexpr platform::Color kTagColour = platform::Color::FromBytes(250, 204, 72);
 
 NativeAds& NativeAdCard::Build(platform::Transform& canvas) {
     platform::Image& card = platform::UiBuilder::CreateImage(canvas, "NativeAd", ShellStyle::card, {400, 130});
-    platform::OrientedRect::Add(card, platform::RectPlacement::At({0, 0}, {30, 20}, {400, 130}, {0, 0}),
-                                platform::RectPlacement::At({0.5f, 0}, {0, 170}, {1000, 130}, {0.5f, 0}));
+    platform::OrientedCanvas::Of(card).Place(
+        card, {platform::RectPlacement::At({0, 0}, {30, 20}, {400, 130}, {0, 0}),
+               platform::RectPlacement::At({0.5f, 0}, {0, 170}, {1000, 130}, {0.5f, 0})});
     platform::Transform& inside = card.transform();
 
     platform::Image& icon =

@@ -7,7 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/OrientedRect.h"
+#include "platform/ui/OrientedCanvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/UiBuilder.h"
@@ -97,7 +97,8 @@ Block PlayerBlock(Transform& card, const Ref<UiManager>& menu, int player,
                   const platform::RectPlacement& portrait) {
     const std::string number = std::to_string(player);
     GameObject& object = platform::UiBuilder::CreateRect(card, "Player " + number);
-    platform::OrientedRect::Add(*object.GetComponent<platform::RectTransform>(), landscape, portrait);
+    platform::RectTransform& rect = platform::PlaceOf(object);
+    platform::OrientedCanvas::Of(rect).Place(rect, {landscape, portrait});
     Transform& block = object.transform();
     Block made;
     made.block = &block;
@@ -147,8 +148,9 @@ void PlayerPanel::Build(Transform& canvas, UiManager& menu, const MenuArt& art) 
     platform::Image& shade = ShellWidgets::Shade(canvas, "SelectPlayerPanel");
     const platform::Vector2 lifted{0, ShellStyle::panelLift};
     platform::Image& card = ShellWidgets::Card(shade.transform(), "Card", {1840, 800});
-    platform::OrientedRect::Add(card, platform::RectPlacement::At({0.5f, 0.5f}, lifted, {1840, 800}, {0.5f, 0.5f}),
-                                platform::RectPlacement::At({0.5f, 0.5f}, lifted, {1000, 1300}, {0.5f, 0.5f}));
+    platform::OrientedCanvas::Of(card).Place(
+        card, {platform::RectPlacement::At({0.5f, 0.5f}, lifted, {1840, 800}, {0.5f, 0.5f}),
+               platform::RectPlacement::At({0.5f, 0.5f}, lifted, {1000, 1300}, {0.5f, 0.5f})});
     Transform& inside = card.transform();
     ShellWidgets::Title(inside, "Who is playing?");
 

@@ -4,7 +4,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/OrientedRect.h"
+#include "platform/ui/OrientedCanvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/UiBuilder.h"
@@ -33,8 +33,9 @@ void RulesPanel::Build(Transform& canvas, UiManager& menu) {
     platform::Image& shade = ShellWidgets::Shade(canvas, "RulesPanel");
     const Vector2 lifted{0, ShellStyle::panelLift};
     platform::Image& card = ShellWidgets::Card(shade.transform(), "Card", {1500, 820});
-    platform::OrientedRect::Add(card, platform::RectPlacement::At({0.5f, 0.5f}, lifted, {1500, 820}, {0.5f, 0.5f}),
-                                platform::RectPlacement::At({0.5f, 0.5f}, lifted, {1000, 1600}, {0.5f, 0.5f}));
+    platform::OrientedCanvas::Of(card).Place(
+        card, {platform::RectPlacement::At({0.5f, 0.5f}, lifted, {1500, 820}, {0.5f, 0.5f}),
+               platform::RectPlacement::At({0.5f, 0.5f}, lifted, {1000, 1600}, {0.5f, 0.5f})});
     Transform& inside = card.transform();
     ShellWidgets::Title(inside, "Rules of chess");
     MenuButtons::WireSetting(ShellWidgets::CloseButton(inside, "RulesClose"), self, "RulesClose");

@@ -1,4 +1,4 @@
-// One card for both orientations (1000 by 760 reference units fit either).
+// One card for both orientations (1000 by 880 reference units fit either).
 #include "shell/scenes/SettingsPanel.h"
 
 #include "platform/object/GameObject.h"
@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiBuilder.h"
+#include "shell/StorageNote.h"
 #include "shell/UiManager.h"
 #include "shell/scenes/MenuButtons.h"
 #include "shell/widgets/ShellStyle.h"
@@ -23,10 +24,11 @@ using platform::TextAnchor;
 using platform::Transform;
 using platform::Vector2;
 
-constexpr Vector2 kCard{1000, 760};
+constexpr Vector2 kCard{1000, 880};
 constexpr Vector2 kRow{900, 120};
 constexpr Vector2 kPill{230, 84};
 constexpr Vector2 kDeveloper{360, 96};
+constexpr float kStorageHeight = 170;
 
 struct SwitchLook {
     GameObject* look;
@@ -122,6 +124,13 @@ void SettingsPanel::Build(Transform& canvas, UiManager& menu, SoundManager& soun
     Button& tools = ShellWidgets::Button(inside, "Developer", "Developer tools", kDeveloper, ButtonWeight::Quiet);
     ShellWidgets::Place(tools, {1, 0}, {1, 0}, {-ShellStyle::margin, ShellStyle::margin}, kDeveloper, {1, 0});
     MenuButtons::WireShow(tools, self, developer, true);
+
+    // Beside the developer button, where the platform says how it keeps the player's games.
+    platform::Label& kept = ShellWidgets::Text(inside, "StorageLine", "", ShellStyle::smallSize, TextAnchor::LowerLeft,
+                                               ShellStyle::quietText);
+    ShellWidgets::Place(kept, {0, 0}, {0, 0}, {ShellStyle::margin, ShellStyle::margin},
+                        {kCard.x - 3 * ShellStyle::margin - kDeveloper.x, kStorageHeight}, {0, 0});
+    kept.gameObject().AddComponent<StorageNote>().line = &kept;
 
     shade.gameObject().SetActive(false);
     menu.settingPanel = &shade.gameObject();

@@ -1,6 +1,7 @@
 // The settings panel: the music and sound-effect switches (each with a look for on and for
 // off, whose captions the SoundManager writes), the links to the store page and to support,
-// and, out of the way, the developer tools.
+// where the platform keeps the player's games (in a browser), and, out of the way, the
+// developer tools.
 #pragma once
 
 namespace platform {

@@ -6,7 +6,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/OrientedRect.h"
+#include "platform/ui/OrientedCanvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiBuilder.h"
 #include "shell/scenes/MenuArt.h"
@@ -37,10 +37,10 @@ platform::Image& Cell(platform::Transform& board, const std::string& name, float
 
 void ShowcaseBoard::Build(platform::Transform& canvas, const MenuArt& art) {
     platform::GameObject& root = platform::UiBuilder::CreateRect(canvas, "Showcase");
-    platform::OrientedRect::Add(
-        *root.GetComponent<platform::RectTransform>(),
-        platform::RectPlacement::At({0, 0.5f}, {80, -20}, {kLandscapeSize, kLandscapeSize}, {0, 0.5f}),
-        platform::RectPlacement::At({0.5f, 1}, {0, -350}, {kPortraitSize, kPortraitSize}, {0.5f, 1}));
+    platform::RectTransform& rect = platform::PlaceOf(root);
+    platform::OrientedCanvas::Of(rect).Place(
+        rect, {platform::RectPlacement::At({0, 0.5f}, {80, -20}, {kLandscapeSize, kLandscapeSize}, {0, 0.5f}),
+               platform::RectPlacement::At({0.5f, 1}, {0, -350}, {kPortraitSize, kPortraitSize}, {0.5f, 1})});
     platform::Transform& board = root.transform();
 
     platform::Image& shadow = platform::UiBuilder::CreatePanel(board, "Shadow", kShadow);

@@ -13,13 +13,15 @@ enum class SoundEffect {
     Win,          // a rising arpeggio of chimes
     WrongSquare,  // a soft, muted buzz: not a move
     ButtonClick,  // a light click
+    LowTime,      // two soft, high chimes: a clock's last ten seconds have begun
 };
 
-inline constexpr std::array<SoundEffect, 6> kSoundEffects{SoundEffect::PieceMove,   SoundEffect::Capture,
-                                                          SoundEffect::Checkmate,   SoundEffect::Win,
-                                                          SoundEffect::WrongSquare, SoundEffect::ButtonClick};
+inline constexpr std::array<SoundEffect, 7> kSoundEffects{
+    SoundEffect::PieceMove,   SoundEffect::Capture,     SoundEffect::Checkmate, SoundEffect::Win,
+    SoundEffect::WrongSquare, SoundEffect::ButtonClick, SoundEffect::LowTime};
 
-// The clip's name: "piece-move", "capture", "checkmate", "win", "wrong-square", "button-click".
+// The clip's name: "piece-move", "capture", "checkmate", "win", "wrong-square", "button-click",
+// "low-time".
 inline std::string NameOf(SoundEffect effect) {
     switch (effect) {
         case SoundEffect::PieceMove: return "piece-move";
@@ -28,6 +30,7 @@ inline std::string NameOf(SoundEffect effect) {
         case SoundEffect::Win: return "win";
         case SoundEffect::WrongSquare: return "wrong-square";
         case SoundEffect::ButtonClick: return "button-click";
+        case SoundEffect::LowTime: return "low-time";
     }
     return "unknown";
 }

@@ -165,6 +165,18 @@ std::shared_ptr<platform::AudioClip> MakeButtonClickSound(const std::string& nam
     return Finish(out, name, -10, 0.01);
 }
 
+// Two soft, short chimes an octave above the others, the same note twice: noticed over the
+// game, never alarming.
+std::shared_ptr<platform::AudioClip> MakeLowTimeSound(const std::string& name) {
+    SampleBuffer out = Mono(0.7);
+    const Timbre soft{.partials = {{1.0, 1.0f, 0.16f}, {2.0, 0.12f, 0.08f}, {3.01, 0.04f, 0.05f}},
+                      .attackSeconds = 0.004f};
+    Strike(out, soft, 0, FrequencyOfMidi(84), 0.8f);     // C6
+    Strike(out, soft, 0.16, FrequencyOfMidi(84), 0.7f);  // and again
+    AddRoom(out, 0.6f, 0.12f);
+    return Finish(out, name, -14, 0.2);
+}
+
 }  // namespace
 
 std::shared_ptr<platform::AudioClip> MakeSoundEffect(SoundEffect effect) {
@@ -176,6 +188,7 @@ std::shared_ptr<platform::AudioClip> MakeSoundEffect(SoundEffect effect) {
         case SoundEffect::Win: return MakeWinSound(name);
         case SoundEffect::WrongSquare: return MakeWrongSquareSound(name);
         case SoundEffect::ButtonClick: return MakeButtonClickSound(name);
+        case SoundEffect::LowTime: return MakeLowTimeSound(name);
     }
     return nullptr;
 }

@@ -1,4 +1,4 @@
-// The six sound effects, synthesised: mono, 44.1 kHz, the same samples on every call (the
+// The sound effects, synthesised: mono, 44.1 kHz, the same samples on every call (the
 // sound library keeps the clips, so each is made once).
 #pragma once
 

@@ -37,11 +37,9 @@ constexpr Color kDimText{0.62f, 0.66f, 0.72f, 1};
 constexpr Color kScrollTrack{0.14f, 0.16f, 0.20f, 1};
 constexpr Color kScrollHandle{0.55f, 0.59f, 0.66f, 1};
 
-RectTransform& PlaceOf(platform::Component& component) { return *component.GetComponent<RectTransform>(); }
-
 // Anchored to the canvas's top-left corner: x to the right, y down from the top.
 void PlaceTopLeft(platform::Component& component, float x, float yFromTop, Vector2 size) {
-    PlaceOf(component).Place({0, 1}, {0, 1}, {x, -yFromTop}, size, {0, 1});
+    platform::PlaceOf(component).Place({0, 1}, {0, 1}, {x, -yFromTop}, size, {0, 1});
 }
 
 Label& TextLine(Transform& parent, const std::string& name, const std::string& text, float size, Color color,
@@ -68,22 +66,22 @@ void SuiteButton(Transform& parent, Perft& perft, const std::string& caption, fl
 // The log: a masked viewport in a dark panel, the label inside it, a scroll bar at the right.
 Label& LogPanel(Transform& parent, Perft& perft) {
     platform::Image& panel = UiBuilder::CreatePanel(parent, "Log Panel", kLogPanel);
-    PlaceOf(panel).Place({0, 0}, {1, 1}, {250, -70}, {-620, -260});
+    platform::PlaceOf(panel).Place({0, 0}, {1, 1}, {250, -70}, {-620, -260});
 
     platform::Image& viewport = UiBuilder::CreatePanel(panel.transform(), "Viewport", Color::Clear());
     viewport.maskChildren = true;
-    PlaceOf(viewport).Place({0, 0}, {1, 1}, {-20, 0}, {-88, -48});
+    platform::PlaceOf(viewport).Place({0, 0}, {1, 1}, {-20, 0}, {-88, -48});
 
     Label& log = UiBuilder::CreateLabel(viewport.transform(), "Log", "", 32, TextAnchor::UpperLeft);
     log.color = kText;
-    PlaceOf(log).Place({0, 0}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 1});
+    platform::PlaceOf(log).Place({0, 0}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 1});
 
     platform::ScrollBar& bar = UiBuilder::CreateScrollBar(panel.transform(), "Scroll Bar");
-    PlaceOf(bar).Place({1, 0}, {1, 1}, {-24, 0}, {24, -48}, {1, 0.5f});
+    platform::PlaceOf(bar).Place({1, 0}, {1, 1}, {-24, 0}, {24, -48}, {1, 0.5f});
     // A light handle on a dark track, like the rest of the panel.
     bar.GetComponent<platform::Image>()->color = kScrollTrack;
     if (bar.targetGraphic) bar.targetGraphic->color = kScrollHandle;
-    bar.content = &PlaceOf(log);
+    bar.content = &platform::PlaceOf(log);
 
     LogView& view = perft.gameObject().AddComponent<LogView>();
     view.label = &log;

@@ -18,6 +18,7 @@ void BookViewer3D::Start() {
     watch.Start();
     try {
         book = std::make_shared<const Book>(BookReader::LoadBookFromFile(bookFile));
+        computerBook = LoadComputerBook();
     } catch (const std::exception& error) {
         bookProblem = error.what();
         DevLog::LogError("The book viewer has no book: " + bookProblem);

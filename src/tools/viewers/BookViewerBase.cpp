@@ -1,15 +1,30 @@
 #include "tools/viewers/BookViewerBase.h"
 
 #include "core/DevLog.h"
+#include "engine/AISettings.h"
+#include "engine/ComputerBook.h"
 #include "game/HumanPlayerBase.h"
 #include "platform/input/Input.h"
 #include "tools/viewers/ViewerDisplay.h"
 #include "view/BoardView.h"
 
+#include <exception>
+
 namespace Chess {
 
 BookViewerBase::BookViewerBase() = default;
 BookViewerBase::~BookViewerBase() = default;
+
+std::shared_ptr<const Book> BookViewerBase::LoadComputerBook() {
+    try {
+        AISettings settings;
+        settings.LoadFromFile(QUILLMATE_ASSET_DIR "/settings/AISettings.json");
+        return std::make_shared<const Book>(ComputerBook::ForSettings(settings));
+    } catch (const std::exception& error) {
+        DevLog::LogError(std::string("The book viewer cannot tell the computer's chances: ") + error.what());
+        return nullptr;
+    }
+}
 
 void BookViewerBase::BeginExploring() {
     moves.clear();

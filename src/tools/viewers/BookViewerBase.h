@@ -30,12 +30,19 @@ public:
     // `bookProblem` may say why.
     std::shared_ptr<const Book> book;
     std::string bookProblem;
+    // The part of the book the computer plays (with the game's own settings), for the chance
+    // of each move; none: no move shows a chance.
+    std::shared_ptr<const Book> computerBook;
 
     // Raised after every move and every take-back, and once the position is first shown.
     platform::Event<> onPositionChanged;
 
     BookViewerBase();
     ~BookViewerBase() override;
+
+    // The computer's part of the book, with the game's own settings; none (and a line in the
+    // error log) when they or the book's checks do not read.
+    static std::shared_ptr<const Book> LoadComputerBook();
     BookViewerBase(const BookViewerBase&) = delete;
 
     void Update() override;

@@ -33,10 +33,10 @@ namespace Chess {
 namespace {
 
 using platform::Label;
+using platform::RectPlacement;
 using platform::RectTransform;
 using platform::Ref;
 using platform::Vector2;
-using Placement = OrientedLayout::Placement;
 
 const std::string kAssets = QUILLMATE_ASSET_DIR;
 const std::string kBookFile = kAssets + "/book/book.txt";
@@ -55,18 +55,22 @@ constexpr float kLeftCardHeight = 640;
 // Plies of the line played that the book viewer lists.
 constexpr int kRecentPlies = 12;
 
-RectTransform& PlaceOf(platform::Component& component) { return *component.GetComponent<RectTransform>(); }
-
 // Landscape: the left column from below the way back, the right column from the top.
-Placement LeftColumn(float top, float height) { return {{0, 1}, {kM, -top}, {kW, height}, {0, 1}}; }
-Placement RightColumn(float top, float height) { return {{1, 1}, {-kM, -top}, {kW, height}, {1, 1}}; }
-Placement RightColumnBottom(float bottom, float height, float width = kW, float inset = 0) {
-    return {{1, 0}, {-kM - inset, bottom}, {width, height}, {1, 0}};
+RectPlacement LeftColumn(float top, float height) {
+    return RectPlacement::At({0, 1}, {kM, -top}, {kW, height}, {0, 1});
+}
+RectPlacement RightColumn(float top, float height) {
+    return RectPlacement::At({1, 1}, {-kM, -top}, {kW, height}, {1, 1});
+}
+RectPlacement RightColumnBottom(float bottom, float height, float width = kW, float inset = 0) {
+    return RectPlacement::At({1, 0}, {-kM - inset, bottom}, {width, height}, {1, 0});
 }
 // Portrait: full-width rows in the top band from the top and in the bottom band from the bottom.
-Placement TopBand(float top, float height) { return {{0, 1}, {kPm, -top}, {kPortraitWidth, height}, {0, 1}}; }
-Placement BottomBand(float bottom, float height, float width = kPortraitWidth, float inset = 0) {
-    return {{0, 0}, {kPm + inset, bottom}, {width, height}, {0, 0}};
+RectPlacement TopBand(float top, float height) {
+    return RectPlacement::At({0, 1}, {kPm, -top}, {kPortraitWidth, height}, {0, 1});
+}
+RectPlacement BottomBand(float bottom, float height, float width = kPortraitWidth, float inset = 0) {
+    return RectPlacement::At({0, 0}, {kPm + inset, bottom}, {width, height}, {0, 0});
 }
 
 // The shipped book, or none when it cannot be read (`problem` then says why).
@@ -84,36 +88,37 @@ std::shared_ptr<const Book> LoadShippedBook(std::string& problem) {
 // portrait), the book's moves for it at the right (below), and the take-back.
 // `howToPlay` says how the pieces are moved, as a sentence without its full stop.
 void BuildBookViewerPanels(BookViewerBase& viewer, const std::string& title, const std::string& howToPlay) {
-    OrientedLayout& layout = SideHud::CreateCanvas("Viewer HUD");
+    platform::OrientedCanvas& layout = SideHud::CreateCanvas("Viewer HUD");
     platform::Transform& root = layout.transform();
     const SideHud::TextCard info = SideHud::MakeTextCard(root, "Position", title);
-    layout.Add(*info.card->GetComponent<RectTransform>(), LeftColumn(SideHud::belowWayBack, kLeftCardHeight),
-               TopBand(kPortraitTop, 320));
+    layout.Place(*info.card->GetComponent<RectTransform>(),
+                 {LeftColumn(SideHud::belowWayBack, kLeftCardHeight), TopBand(kPortraitTop, 320)});
     const SideHud::TextCard moves = SideHud::MakeTextCard(root, "Book Moves", "Book moves");
     moves.body->richText = false;
-    layout.Add(*moves.card->GetComponent<RectTransform>(), RightColumn(54, 560),
-               BottomBand(kPm + kH + kGap, 250, kPortraitWidth));
+    layout.Place(*moves.card->GetComponent<RectTransform>(),
+                 {RightColumn(54, 560), BottomBand(kPm + kH + kGap, 250, kPortraitWidth)});
     platform::Button& takeBack = SideHud::Button(root, "Take Back", "Take back");
-    layout.Add(PlaceOf(takeBack), RightColumnBottom(54, kH), BottomBand(kPm, kH));
+    layout.Place(platform::PlaceOf(takeBack), {RightColumnBottom(54, kH), BottomBand(kPm, kH)});
 
     const Ref<BookViewerBase> shown(viewer);
     const Ref<Label> status(*info.body);
     const Ref<Label> bookLines(*moves.body);
-    const Ref<OrientedLayout> arranged(layout);
+    const Ref<platform::OrientedCanvas> arranged(layout);
     auto refresh = [shown, status, bookLines, arranged, howToPlay] {
         if (!shown || !status || !bookLines) return;
         Board start;
         start.LoadStartPosition();
         const std::string line = ViewerCaptions::RecentMoves(start, shown->moves, kRecentPlies);
-        const bool portrait = arranged && arranged->portrait();
+        const bool portrait = arranged && arranged->upright();
         status->text = ViewerCaptions::Turn(shown->board) + "\n" + (line.empty() ? "The start position" : line) +
                        "\n\n<color=#" + DiagnosticsText::Hex(SideHud::faintText) + ">" + howToPlay +
                        (portrait ? "." : "; U takes a move back.");
         if (!shown->book) {
             bookLines->text = "No book: " + shown->bookProblem;
         } else {
-            bookLines->text =
-                BookMovesText::Lines(*shown->book, shown->board, portrait ? 9 : 10, portrait ? "     " : "\n");
+            const Book none;
+            bookLines->text = BookMovesText::Lines(*shown->book, shown->computerBook ? *shown->computerBook : none,
+                                                   shown->board, portrait ? 9 : 10, portrait ? "     " : "\n");
         }
     };
     viewer.onPositionChanged.Add(refresh);
@@ -130,6 +135,7 @@ void BuildBookViewerScene(platform::Scene& scene) {
     BookViewer& viewer = platform::GameObject::Create("Book Viewer").AddComponent<BookViewer>();
     viewer.boardUI = board.boardUI;
     viewer.book = LoadShippedBook(viewer.bookProblem);
+    if (viewer.book) viewer.computerBook = BookViewerBase::LoadComputerBook();
     BuildBookViewerPanels(viewer, "Book viewer", "Drag or tap the pieces of either side");
 }
 
@@ -163,32 +169,35 @@ void BuildGameViewerScene(platform::Scene& scene) {
         DevLog::LogError(std::string("The game viewer has no games: ") + error.what());
     }
 
-    OrientedLayout& layout = SideHud::CreateCanvas("Viewer HUD");
+    platform::OrientedCanvas& layout = SideHud::CreateCanvas("Viewer HUD");
     platform::Transform& root = layout.transform();
     const SideHud::TextCard info = SideHud::MakeTextCard(root, "Game", "Game viewer");
-    layout.Add(*info.card->GetComponent<RectTransform>(), LeftColumn(SideHud::belowWayBack, kLeftCardHeight),
-               TopBand(kPortraitTop, 320));
+    layout.Place(*info.card->GetComponent<RectTransform>(),
+                 {LeftColumn(SideHud::belowWayBack, kLeftCardHeight), TopBand(kPortraitTop, 320)});
     const SideHud::TextCard sheet = SideHud::MakeTextCard(root, "Score Sheet", "Moves", false);
-    layout.Add(*sheet.card->GetComponent<RectTransform>(), RightColumn(54, 640),
-               BottomBand(kPm + kH + kGap, 250, kPortraitWidth));
+    layout.Place(*sheet.card->GetComponent<RectTransform>(),
+                 {RightColumn(54, 640), BottomBand(kPm + kH + kGap, 250, kPortraitWidth)});
     ScoreSheet& scoreSheet =
         ScoreSheet::Create(sheet.card->transform(), "Sheet", hud::kScoreSheetText, hud::kQuietText, hud::kText);
-    SideHud::PlaceAsBody(PlaceOf(scoreSheet));
+    SideHud::PlaceAsBody(platform::PlaceOf(scoreSheet));
 
     const float half = (kW - kGap) / 2;
     const float third = (kPortraitWidth - 2 * kGap) / 3;
     platform::Button& back = SideHud::Button(root, "Back", "\u25C0 Back");
-    layout.Add(PlaceOf(back), RightColumnBottom(54 + kH + kGap, kH, half, half + kGap), BottomBand(kPm, kH, third));
+    layout.Place(platform::PlaceOf(back),
+                 {RightColumnBottom(54 + kH + kGap, kH, half, half + kGap), BottomBand(kPm, kH, third)});
     platform::Button& next = SideHud::Button(root, "Next", "Next \u25B6", true);
-    layout.Add(PlaceOf(next), RightColumnBottom(54 + kH + kGap, kH, half), BottomBand(kPm, kH, third, third + kGap));
+    layout.Place(platform::PlaceOf(next),
+                 {RightColumnBottom(54 + kH + kGap, kH, half), BottomBand(kPm, kH, third, third + kGap)});
     platform::Button& nextGame = SideHud::Button(root, "Next Game", "Next game");
-    layout.Add(PlaceOf(nextGame), RightColumnBottom(54, kH), BottomBand(kPm, kH, third, 2 * (third + kGap)));
+    layout.Place(platform::PlaceOf(nextGame),
+                 {RightColumnBottom(54, kH), BottomBand(kPm, kH, third, 2 * (third + kGap))});
 
     const Ref<GameViewer> shown(viewer);
     const Ref<Label> heading(*info.heading);
     const Ref<Label> status(*info.body);
     const Ref<ScoreSheet> moves(scoreSheet);
-    const Ref<OrientedLayout> arranged(layout);
+    const Ref<platform::OrientedCanvas> arranged(layout);
     const Ref<platform::GameObject> nextGameObject(nextGame.gameObject());
     auto refresh = [shown, heading, status, moves, arranged, nextGameObject] {
         if (!shown || !heading || !status || !moves) return;
@@ -208,7 +217,7 @@ void BuildGameViewerScene(platform::Scene& scene) {
                     ">Not read to the end: " + ViewerCaptions::Plain(shown->problem) + "</color>";
         }
         status->text = text;
-        const bool portrait = arranged && arranged->portrait();
+        const bool portrait = arranged && arranged->upright();
         moves->maxRows = portrait ? 4 : 12;
         moves->Show(shown->startPosition(), shown->gameMoves, {shown->moveIndex, hud::kAccent});
         if (nextGameObject) nextGameObject->SetActive(shown->games.size() > 1);

@@ -78,7 +78,7 @@ struct Game {
 Game Start(const std::string& scene, int width, int height, bool black = false) {
     choices::LaunchOptions choices;
     choices.black = black;
-    choices.tenMinutes = true;
+    choices.clock = TimeControl::TenMinutes();
     choices::ApplyLaunchChoices(choices, scene);
     Game game;
     game.app = platform::gl::StartOffscreenApp({.width = width,

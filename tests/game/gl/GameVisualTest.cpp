@@ -96,7 +96,7 @@ Game StartHuman2D(int width, int height, const std::string& fen = "") {
     Globals::p2Color = "black";
     Globals::p1Profile = "female";
     Globals::p2Profile = "male";
-    Globals::TenMintimerMode = true;
+    Globals::timeControl = TimeControl::TenMinutes();
     Game game;
     // Long frames: the waits of the game (the first panel, the checkmate banner) pass in few of them.
     game.app = platform::gl::StartOffscreenApp(

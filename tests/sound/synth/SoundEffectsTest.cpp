@@ -1,4 +1,4 @@
-// The six effects, judged as a listener would, by measurement: each as long as its moment,
+// The effects, judged as a listener would, by measurement: each as long as its moment,
 // soft and never clipping, starting and ending in silence, bright or dark as it should be,
 // chimes in tune; and the same samples every time.
 #include "platform/audio/AudioClip.h"
@@ -31,6 +31,7 @@ const Expected kExpected[] = {
     {SoundEffect::Win, 1.0, 3.0, -30, -12, 500, 2000, 0.6},
     {SoundEffect::WrongSquare, 0.1, 0.5, -32, -16, 100, 600, 0.2},
     {SoundEffect::ButtonClick, 0.02, 0.1, -36, -18, 1000, 5000, 0.01},
+    {SoundEffect::LowTime, 0.3, 1.0, -36, -18, 800, 3000, 0.05},
 };
 
 void PrintTo(const Expected& e, std::ostream* out) { *out << NameOf(e.effect); }
@@ -92,7 +93,8 @@ TEST(SoundEffects, TheChimesAreInTune) {
         std::vector<int> classes;  // 0 = C, 4 = E, 7 = G, 11 = B
         double share;
     };
-    for (const Chime& c : {Chime{SoundEffect::Checkmate, {0, 4}, 0.75}, Chime{SoundEffect::Win, {0, 4, 7}, 0.8}}) {
+    for (const Chime& c : {Chime{SoundEffect::Checkmate, {0, 4}, 0.75}, Chime{SoundEffect::Win, {0, 4, 7}, 0.8},
+                           Chime{SoundEffect::LowTime, {0}, 0.7}}) {
         const auto profile = PitchClassProfile(*MakeSoundEffect(c.effect));
         double share = 0;
         for (int pc : c.classes) share += profile[static_cast<std::size_t>(pc)];

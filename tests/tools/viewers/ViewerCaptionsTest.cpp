@@ -74,7 +74,7 @@ TEST(ViewerCaptionsTest, PlayersAndEventFromTheTags) {
     EXPECT_EQ(ViewerCaptions::Event(tagged), "\u2039b>Bold");
 }
 
-TEST(BookMovesTextTest, TheMostPlayedFirstWithTheirShare) {
+TEST(BookMovesTextTest, TheComputersMovesFirstWithTheChanceItPlaysEach) {
     Board start;
     start.LoadStartPosition();
     Book book(1);
@@ -86,16 +86,23 @@ TEST(BookMovesTextTest, TheMostPlayedFirstWithTheirShare) {
     book.Add(key, FindMove(start, "a2a3"), 0);
     // A move no piece can make here (a key two positions share) is not listed.
     book.Add(key, Move(BoardRepresentation::IndexFromCoord(4, 3), BoardRepresentation::IndexFromCoord(4, 4)), 500);
+    // The computer plays three of them: 10, 60 and 29 smoothed half-way to their average 33.
+    Book computerBook(1);
+    for (const auto& [move, count] : {std::pair{"g1f3", 10}, {"e2e4", 60}, {"d2d4", 29}})
+        computerBook.Add(key, FindMove(start, move), count);
     // Each entry holds together with no-break spaces.
     const std::string gap = "\u00A0\u00A0";
-    EXPECT_EQ(BookMovesText::Lines(book, start, 10),
-              "e4" + gap + "60%\nd4" + gap + "29%\nNf3" + gap + "10%\nb3" + gap + "1%\na3" + gap + "<1%");
-    EXPECT_EQ(BookMovesText::Lines(book, start, 2, " / "),
-              "e4" + gap + "60% / d4" + gap + "29% / and\u00A03\u00A0more");
+    EXPECT_EQ(BookMovesText::Lines(book, computerBook, start, 10),
+              "e4" + gap + "47%\nd4" + gap + "31%\nNf3" + gap + "22%\nb3" + gap + "0%\na3" + gap + "0%");
+    EXPECT_EQ(BookMovesText::Lines(book, computerBook, start, 2, " / "),
+              "e4" + gap + "47% / d4" + gap + "31% / and\u00A03\u00A0more");
+    // Where the computer has no book move, the book's moves are listed the most played first.
+    EXPECT_EQ(BookMovesText::Lines(book, Book(1), start, 2, " / "),
+              "e4" + gap + "0% / d4" + gap + "0% / and\u00A03\u00A0more");
 
     Board afterE4 = start;
     afterE4.MakeMove(FindMove(afterE4, "e2e4"), false);
-    EXPECT_EQ(BookMovesText::Lines(book, afterE4, 10), "Out of book");
+    EXPECT_EQ(BookMovesText::Lines(book, computerBook, afterE4, 10), "Out of book");
 }
 
 }  // namespace

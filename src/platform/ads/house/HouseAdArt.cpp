@@ -23,8 +23,6 @@ constexpr Color kShade = Color::FromBytes(0, 0, 0, 70);
 constexpr float kBannerHeight = 140;
 constexpr float kBannerWidth = 1000;
 
-RectTransform& RectOf(Component& component) { return *component.GetComponent<RectTransform>(); }
-
 Label& Text(Transform& parent, const std::string& name, const std::string& text, float size, TextAnchor anchor,
             Color colour = HouseAdArt::kInk) {
     Label& label = UiBuilder::CreateLabel(parent, name, text, size, anchor);
@@ -51,7 +49,7 @@ Color Darker(Color colour, float by) { return {colour.r * by, colour.g * by, col
 GameObject& HouseAdArt::Tag(Transform& parent, float height) {
     Image& tag = UiBuilder::CreateImage(parent, "AdTag", kTag, {height * 1.6f, height});
     tag.raycastTarget = false;
-    RectOf(tag).Place({0, 1}, {0, 1}, {0, 0}, {height * 1.6f, height}, {0, 1});
+    PlaceOf(tag).Place({0, 1}, {0, 1}, {0, 0}, {height * 1.6f, height}, {0, 1});
     Text(tag.transform(), "Text", "Ad", height * 0.62f, TextAnchor::MiddleCenter, kTagText);
     return tag.gameObject();
 }
@@ -59,27 +57,27 @@ GameObject& HouseAdArt::Tag(Transform& parent, float height) {
 Button& HouseAdArt::Banner(Transform& overlay, const HousePromotion& promotion, AdPosition position) {
     const bool bottom = position == AdPosition::Bottom;
     Image& strip = UiBuilder::CreateImage(overlay, "Banner", promotion.colour, {kBannerWidth, kBannerHeight});
-    RectOf(strip).Place({0.5f, bottom ? 0.0f : 1.0f}, {0.5f, bottom ? 0.0f : 1.0f}, {0, 0},
-                        {kBannerWidth, kBannerHeight}, {0.5f, bottom ? 0.0f : 1.0f});
+    PlaceOf(strip).Place({0.5f, bottom ? 0.0f : 1.0f}, {0.5f, bottom ? 0.0f : 1.0f}, {0, 0},
+                         {kBannerWidth, kBannerHeight}, {0.5f, bottom ? 0.0f : 1.0f});
     Button& button = strip.gameObject().AddComponent<Button>();
     button.targetGraphic = &strip;
 
     Image& edge = UiBuilder::CreateImage(strip.transform(), "Edge", kTag, {kBannerWidth, 4});
     edge.raycastTarget = false;
-    RectOf(edge).Place({0, bottom ? 1.0f : 0.0f}, {1, bottom ? 1.0f : 0.0f}, {0, 0}, {0, 4},
-                       {0.5f, bottom ? 1.0f : 0.0f});
+    PlaceOf(edge).Place({0, bottom ? 1.0f : 0.0f}, {1, bottom ? 1.0f : 0.0f}, {0, 0}, {0, 4},
+                        {0.5f, bottom ? 1.0f : 0.0f});
     Tag(strip.transform(), 44);
 
     Label& picture = Text(strip.transform(), "Picture", promotion.picture, 96, TextAnchor::MiddleCenter);
-    RectOf(picture).Place({0, 0}, {0, 1}, {150, 0}, {130, 0});
+    PlaceOf(picture).Place({0, 0}, {0, 1}, {150, 0}, {130, 0});
     // A strip has room for the headline only; the full-screen card says the rest.
     Label& headline = Text(strip.transform(), "Headline", promotion.headline, 42, TextAnchor::MiddleLeft);
-    RectOf(headline).Place({0, 0}, {1, 1}, {240, 0}, {-540, -20}, {0, 0.5f});
+    PlaceOf(headline).Place({0, 0}, {1, 1}, {240, 0}, {-540, -20}, {0, 0.5f});
 
     Button& action = ActionButton(strip.transform(), promotion.callToAction, {260, 88}, 34);
     action.interactable = false;  // the whole strip is the button; this only shows the way
     action.colors.disabled = action.colors.normal;
-    RectOf(action).Place({1, 0.5f}, {1, 0.5f}, {-26, 0}, {260, 88}, {1, 0.5f});
+    PlaceOf(action).Place({1, 0.5f}, {1, 0.5f}, {-26, 0}, {260, 88}, {1, 0.5f});
     return button;
 }
 
@@ -88,33 +86,33 @@ HouseAdScreen& HouseAdArt::FullScreen(Transform& overlay, const HousePromotion& 
     Image& card = UiBuilder::CreatePanel(overlay, std::string("FullScreenAd ") + NameOf(format), promotion.colour);
     Image& band = UiBuilder::CreateImage(card.transform(), "Band", Darker(promotion.colour, 0.72f), {0, 150});
     band.raycastTarget = false;
-    RectOf(band).Place({0, 1}, {1, 1}, {0, 0}, {0, 150}, {0.5f, 1});
+    PlaceOf(band).Place({0, 1}, {1, 1}, {0, 0}, {0, 150}, {0.5f, 1});
     GameObject& tag = Tag(card.transform(), 64);
-    RectOf(*tag.GetComponent<Image>()).anchoredPosition = {44, -43};
+    PlaceOf(*tag.GetComponent<Image>()).anchoredPosition = {44, -43};
 
     Label& status = Text(card.transform(), "Status", "", 40, TextAnchor::MiddleRight);
-    RectOf(status).Place({1, 1}, {1, 1}, {-190, -75}, {620, 70}, {1, 0.5f});
+    PlaceOf(status).Place({1, 1}, {1, 1}, {-190, -75}, {620, 70}, {1, 0.5f});
     Button& close = UiBuilder::CreateButton(card.transform(), "Close", "\u2715", {120, 120});
     close.GetComponent<Image>()->color = kShade;
     if (auto* label = close.gameObject().GetComponentInChildren<Label>()) {
         label->color = kInk;
         label->fontSize = 60;
     }
-    RectOf(close).Place({1, 1}, {1, 1}, {-15, -15}, {120, 120}, {1, 1});
+    PlaceOf(close).Place({1, 1}, {1, 1}, {-15, -15}, {120, 120}, {1, 1});
 
     Label& picture = Text(card.transform(), "Picture", promotion.picture, 300, TextAnchor::MiddleCenter);
-    RectOf(picture).Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 230}, {420, 360});
+    PlaceOf(picture).Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 230}, {420, 360});
     Label& headline = Text(card.transform(), "Headline", promotion.headline, 76, TextAnchor::MiddleCenter);
-    RectOf(headline).Place({0, 0.5f}, {1, 0.5f}, {0, -20}, {-120, 100});
+    PlaceOf(headline).Place({0, 0.5f}, {1, 0.5f}, {0, -20}, {-120, 100});
     Label& body = Text(card.transform(), "Body", promotion.body, 42, TextAnchor::UpperCenter, kInk.WithAlpha(0.85f));
-    RectOf(body).Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, -90}, {960, 130}, {0.5f, 1});
+    PlaceOf(body).Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, -90}, {960, 130}, {0.5f, 1});
     Button& button = ActionButton(card.transform(), promotion.callToAction, {520, 120}, 46);
-    RectOf(button).Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, -300}, {520, 120});
+    PlaceOf(button).Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, -300}, {520, 120});
     action = &button;
 
     Label& footer =
         Text(card.transform(), "Disclosure", disclosure, 30, TextAnchor::MiddleCenter, kInk.WithAlpha(0.7f));
-    RectOf(footer).Place({0, 0}, {1, 0}, {0, 60}, {-120, 80});
+    PlaceOf(footer).Place({0, 0}, {1, 0}, {0, 60}, {-120, 80});
 
     HouseAdScreen& screen = card.gameObject().AddComponent<HouseAdScreen>();
     screen.status = &status;

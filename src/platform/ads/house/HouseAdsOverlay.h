@@ -1,6 +1,6 @@
-// The house ads' canvas, above every canvas of the app and kept across scene loads. It gives
-// its service the frame's tick and the app's pauses, and lays its ads out for the screen's
-// orientation (1920x1080 reference units in landscape, 1080x1920 upright).
+// The house ads' canvas, above every canvas of the app and kept across scene loads, an oriented
+// canvas (1920x1080 reference units in landscape, 1080x1920 upright) for the ads' layouts. It
+// gives its service the frame's tick and the app's pauses.
 #pragma once
 
 #include "platform/object/Component.h"
@@ -23,9 +23,6 @@ public:
 
     void Update() override;
     void OnApplicationPause(bool paused) override;
-
-private:
-    void FitOrientation();
 };
 
 }  // namespace platform

@@ -1,0 +1,82 @@
+// The player's rating in the stored preferences.
+#include "choices/PlayerRating.h"
+
+#include "core/DevLog.h"
+#include "engine/DifficultyLevels.h"
+#include "platform/storage/Preferences.h"
+
+#include <cmath>
+#include <exception>
+#include <sstream>
+
+namespace choices {
+
+namespace {
+
+// A level whose margin is not measured counts as this uncertain (95% half-width).
+constexpr int unmeasuredMargin = 200;
+
+std::vector<DifficultyLevels::Level> Levels() {
+    try {
+        return DifficultyLevels::Load();
+    } catch (const std::exception& error) {
+        DevLog::LogError(std::string("The player's rating cannot read the levels: ") + error.what());
+        return {};
+    }
+}
+
+}  // namespace
+
+Glicko2::Rating PlayerRating::Current() {
+    const std::string stored = platform::Preferences::GetString(ratingKey, "");
+    if (stored.empty()) return Glicko2::Rating();
+    std::istringstream words(stored);
+    Glicko2::Rating rating;
+    std::string rest;
+    if (!(words >> rating.rating >> rating.deviation >> rating.volatility) || (words >> rest) ||
+        !std::isfinite(rating.rating) || !(rating.deviation > 0) || !(rating.volatility > 0)) {
+        DevLog::LogError("The stored player rating \"" + stored + "\" does not read: starting again at 1200");
+        return Glicko2::Rating();
+    }
+    return rating;
+}
+
+std::vector<int> PlayerRating::History() {
+    std::istringstream words(platform::Preferences::GetString(historyKey, ""));
+    std::vector<int> history;
+    int rating = 0;
+    while (words >> rating) history.push_back(rating);
+    return history;
+}
+
+std::optional<PlayerRating::Change> PlayerRating::RecordGame(const std::string& levelName, double score) {
+    const std::vector<DifficultyLevels::Level> levels = Levels();
+    const DifficultyLevels::Level* level = DifficultyLevels::Named(levels, levelName);
+    if (level == nullptr || level->rating <= 0) return std::nullopt;
+    const double margin = level->ratingMargin > 0 ? level->ratingMargin : unmeasuredMargin;
+    const Glicko2::Rating before = Current();
+    const Glicko2::Rating after = Glicko2::Update(before, {{static_cast<double>(level->rating), margin / 1.96, score}});
+
+    std::ostringstream text;
+    text.precision(10);
+    text << after.rating << " " << after.deviation << " " << after.volatility;
+    platform::Preferences::SetString(ratingKey, text.str());
+    std::vector<int> history = History();
+    history.push_back(static_cast<int>(std::lround(after.rating)));
+    if (history.size() > historyLength) history.erase(history.begin(), history.end() - historyLength);
+    std::string historyText;
+    for (const int rating : history) {
+        if (!historyText.empty()) historyText += ' ';
+        historyText += std::to_string(rating);
+    }
+    platform::Preferences::SetString(historyKey, historyText);
+    return Change{before, after};
+}
+
+std::string PlayerRating::SuggestedLevel() {
+    const std::vector<DifficultyLevels::Level> levels = Levels();
+    if (levels.empty()) return "";
+    return DifficultyLevels::Nearest(levels, static_cast<int>(std::lround(Current().rating))).name;
+}
+
+}  // namespace choices
