@@ -79,7 +79,8 @@ void AddPortrait(HudLayout::Placements& p) {
         RectPlacement::At({0, 0}, {m, trayEdge + kSlot + 8}, {1080 - 2 * m, kPortraitResultHeight}, {0, 0});
     p.scoreSheet.portrait = RectPlacement::At({0, 1}, {m, -trayEdge - kSlot - kCardGap},
                                               {kLandscapeCard.x, kPortraitRows * kRowHeight}, {0, 1});
-    p.levelLine.portrait = RectPlacement::At({1, 1}, {-18, -8}, {380, 44}, {1, 1});
+    // Over the time left, which stands in the middle of the card's right end.
+    p.levelLine.portrait = RectPlacement::At({1, 1}, {-18, -2}, {380, 36}, {1, 1});
 }
 
 RectPlacement Slot(int index, int perRow) {
