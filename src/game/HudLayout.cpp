@@ -96,6 +96,17 @@ HudLayout::Placements HudLayout::PlacementsFor(bool clockShown) {
     return p;
 }
 
+// Shares of the reference's 1920-unit side: a screen squarer than the reference keeps that side
+// of the canvas whole, so the HUD takes just these shares of it; a longer one keeps the other
+// side, and the HUD takes less.
+Board2DLayout HudLayout::BoardRoom() {
+    Board2DLayout room;
+    room.landscapeSideColumn = (kMargin + kLandscapeCard.x + kCardGap) / 1920;
+    const float topBand = kPortraitMargin + kPortraitCard.y + kCardGap + kSlot + kCardGap + kPortraitRows * kRowHeight;
+    room.portraitBand = (topBand + kCardGap) / 1920;
+    return room;
+}
+
 OrientedPlacement HudLayout::SlotPlacement(int index) {
     return {Slot(index, kLandscapeSlotsPerRow), Slot(index, kPortraitSlotsPerRow)};
 }

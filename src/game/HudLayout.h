@@ -13,6 +13,7 @@
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 #include "platform/ui/Placement.h"
+#include "view/Board2DLayout.h"
 
 #include <vector>
 
@@ -56,6 +57,10 @@ public:
         platform::OrientedPlacement pauseButton, undoButton, resetViewButton, resultLine, scoreSheet, levelLine;
     };
     static Placements PlacementsFor(bool clockShown);
+    // The room the board leaves for the HUD: the columns beside it in landscape as wide as a
+    // card and its margins, the bands in portrait as tall as the top band's card, tray and
+    // score sheet, so nothing of the HUD stands on the board's frame on any screen.
+    static Board2DLayout BoardRoom();
     // A tray's slot: rows of eight from the tray's top left in landscape, one row in portrait.
     static platform::OrientedPlacement SlotPlacement(int index);
 

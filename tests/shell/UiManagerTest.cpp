@@ -320,6 +320,27 @@ TEST_F(Menu, ANameFieldTakesSixteenCharactersAndNoMore) {
     EXPECT_EQ(Field(1).text(), "Anastasia-Maria-") << "refused, not replaced";
 }
 
+// The longest name, of the widest letters, stays inside its field, drawn smaller, on a screen
+// held either way.
+TEST_F(Menu, SixteenWideLettersStayInsideTheNameField) {
+    Choose(false, true, false);
+    Tap("StartBtn");
+    Tap("user1");
+    input->TypeText("WWWWWWWWWWWWWWWW");
+    Frames(1);
+    ASSERT_EQ(Field(1).text(), "WWWWWWWWWWWWWWWW");
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{540, 960}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        parts.window->Resize(width, height);
+        Frames(2);
+        const platform::Label& shown = *Field(1).textComponent;
+        EXPECT_LE(shown.Layout().size.x, shown.GetComponent<platform::RectTransform>()->rect().width + 0.5f);
+        std::u32string drawn;
+        for (const platform::LaidGlyph& glyph : shown.Layout().glyphs) drawn += glyph.codepoint;
+        EXPECT_EQ(drawn, U"WWWWWWWWWWWWWWWW") << "every letter shown";
+    }
+}
+
 TEST_F(Menu, TheSettingsSayHowABrowserKeepsTheGamesAndNothingWhereThePlatformCannotTell) {
     const auto line = [&] { return platform::GameObject::Find("StorageLine")->GetComponent<platform::Label>()->text; };
     Tap("SettingBtn");

@@ -3,6 +3,7 @@
 #include "game/scenes/Game2DScenes.h"
 
 #include "game/GameManager2D.h"
+#include "game/HudLayout.h"
 #include "game/scenes/GameHud.h"
 #include "game/scenes/GameSceneParts.h"
 #include "platform/object/GameObject.h"
@@ -17,7 +18,9 @@ namespace {
 
 void BuildFlatGame(platform::Scene& scene, const GameSceneOptions& options, bool againstComputer) {
     const MenuChoices choices = ReadMenuChoices(againstComputer);
-    const Board2D board = BuildBoard2D(scene);
+    Board2DOptions boardOptions;
+    boardOptions.layout = HudLayout::BoardRoom();
+    const Board2D board = BuildBoard2D(scene, boardOptions);
     const HudPictures art = MakeHudPictures(*board.boardUI->pieceTheme);
     const GameHud hud = BuildGameHud(art, choices.seats, choices.timeControl.timed());
     BuildGameSound();

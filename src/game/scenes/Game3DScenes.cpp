@@ -112,6 +112,7 @@ Controller& Build3DGame(platform::Scene& scene, Board3DKind kind, const GameScen
     Board3DOptions boardOptions;
     boardOptions.kind = kind;
     boardOptions.trayDepth = 0;  // the trays stand in the HUD
+    boardOptions.layout = HudLayout::BoardRoom();
     const Board3DScene board = BuildBoard3D(scene, boardOptions);
     // The HUD's pieces (the promotion choice) drawn at the size they are shown.
     const GameHud hud = BuildGameHud(MakeHudPictures(*PieceArt::Rasterise(kHudPiecePixels, kHudPiecePixels)),

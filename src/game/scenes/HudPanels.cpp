@@ -31,8 +31,7 @@ void BuildInfoPanel(Transform& root, GameUi& ui) {
     Centre(card, {0, 0}, {860, 190});
     Image& picture = Picture(card.transform(), "Picture", nullptr, {140, 140});
     platform::PlaceOf(picture).Place({0, 0.5f}, {0, 0.5f}, {25, 0}, {140, 140}, {0, 0.5f});
-    Label& line = Text(card.transform(), "Text", "", 44, TextAnchor::MiddleLeft);
-    line.richText = false;
+    Label& line = NameText(card.transform(), "Text", "", 44, TextAnchor::MiddleLeft);
     platform::PlaceOf(line).Place({0, 0}, {1, 1}, {95, 0}, {-230, 0});
     ui.infoPanel = &card.gameObject();
     ui.moveFirstName = &line;
@@ -46,8 +45,7 @@ GameObject& BuildCheckmatePanel(Transform& root, GameOverScreen& screen) {
     Label& title = Text(banner.transform(), "Text", "Checkmate!", 44, TextAnchor::MiddleCenter, kAccentText);
     title.richText = false;
     platform::PlaceOf(title).Place({0, 0.5f}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 0.5f});
-    Label& line = Text(banner.transform(), "Line", "", 32, TextAnchor::MiddleCenter, kAccentText);
-    line.richText = false;
+    Label& line = NameText(banner.transform(), "Line", "", 32, TextAnchor::MiddleCenter, kAccentText);
     platform::PlaceOf(line).Place({0, 0}, {1, 0.5f}, {0, 4}, {0, 0}, {0.5f, 0.5f});
     screen.bannerTitle = &title;
     screen.bannerLine = &line;
@@ -92,8 +90,7 @@ GameOverScreen& BuildGameOverPanel(GameObject& host, Transform& root, const HudP
     GameObject* panel = nullptr;
     Image& card = ModalCard(root, "Game Over", {1000, 840}, panel);
     Transform& inside = card.transform();
-    Label& title = Text(inside, "Title", "", kTitleSize, TextAnchor::MiddleCenter, kAccent);
-    title.richText = false;
+    Label& title = NameText(inside, "Title", "", kTitleSize, TextAnchor::MiddleCenter, kAccent);
     Centre(title, {0, 335}, {940, 100});
     screen.title = &title;
     Label& reason = Text(inside, "Reason", "", kSmallText + 6, TextAnchor::MiddleCenter, kQuietText);
@@ -106,8 +103,7 @@ GameOverScreen& BuildGameOverPanel(GameObject& host, Transform& root, const HudP
         Centre(crown, {x, 175}, {150, 100});
         Image& picture = Picture(inside, "Picture", nullptr, {200, 200});
         Centre(picture, {x, 35}, {200, 200});
-        Label& name = Text(inside, "Name", "", kNameSize, TextAnchor::MiddleCenter);
-        name.richText = false;
+        Label& name = NameText(inside, "Name", "", kNameSize, TextAnchor::MiddleCenter);
         Centre(name, {x, -105}, {440, 60});
         screen.crown[static_cast<std::size_t>(player)] = &crown.gameObject();
         screen.profile[static_cast<std::size_t>(player)] = &picture;
