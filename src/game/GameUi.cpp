@@ -125,8 +125,11 @@ void GameUi::Highlight(int player, bool clockShown) {
     SetColour(dim.remaining, kDimText);
 }
 
-// Nobody is to move any more: no turn frame.
-void GameUi::GameEnded() { ended = true; }
+// Nobody is to move any more: no turn frame. The ads count the game as finished, once.
+void GameUi::GameEnded() {
+    if (!ended && HudAds::installed) HudAds::installed->GameFinished();
+    ended = true;
+}
 
 void GameUi::NewGame() {
     ended = false;
@@ -169,11 +172,20 @@ void GameUi::pauseButton() {
     onPaused.Invoke(true);
     InGameSound::buttonTapped();
     SetShown(pausePanel, true);
-    if (HudAds::installed) HudAds::installed->LoadBanner();
+    if (HudAds::installed) {
+        HudAds::installed->LoadBanner();
+        bannerShown_ = true;
+    }
+}
+
+// Only a banner the pause asked for is taken away (there is none to take otherwise).
+void GameUi::TakeBannerAway() {
+    if (bannerShown_ && HudAds::installed) HudAds::installed->DestroyBanner();
+    bannerShown_ = false;
 }
 
 void GameUi::ResumeBtn() {
-    if (HudAds::installed) HudAds::installed->DestroyBanner();
+    TakeBannerAway();
     isPaused = false;
     onPaused.Invoke(false);
     InGameSound::buttonTapped();
@@ -185,7 +197,7 @@ void GameUi::UnlockInput() { Globals::inputLock = false; }
 
 // The new game keeps the names, colours, pictures and clock mode chosen in the menu.
 void GameUi::Restart() {
-    if (HudAds::installed) HudAds::installed->DestroyBanner();
+    TakeBannerAway();
     InGameSound::buttonTapped();
     UnlockInput();
     // Only a game scene is reloaded; the resets above happen in any case.
@@ -194,10 +206,8 @@ void GameUi::Restart() {
 }
 
 void GameUi::BacktoMenu() {
-    if (HudAds::installed) {
-        HudAds::installed->DestroyBanner();
-        HudAds::installed->ShowInterstitial();
-    }
+    TakeBannerAway();
+    if (HudAds::installed) HudAds::installed->ShowInterstitial();
     InGameSound::buttonTapped();
     UnlockInput();
     platform::SceneManager::LoadScene(GameScenes::menuIndex);

@@ -105,9 +105,12 @@ public:
 private:
     bool isPaused = false;
     bool ended = false;
+    // The pause asked for a banner that has not been taken away yet.
+    bool bannerShown_ = false;
 
     platform::Routine DisableInfor();
     void Highlight(int player, bool clockShown);
     void ShowTime(int player, const GameClocks& clocks, const Seats& seats, bool running);
     static void UnlockInput();
+    void TakeBannerAway();
 };
