@@ -5,6 +5,8 @@
 #include "choices/LaunchChoices.h"
 #include "choices/LaunchOptions.h"
 #include "game/GameManagerBase.h"
+#include "game/keeping/NextGame.h"
+#include "game/keeping/SavedGameFile.h"
 #include "platform/Application.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/object/GameObject.h"
@@ -93,13 +95,27 @@ void RunCounted(platform::Application& application, long frames) {
     }
 }
 
+// The saved game's scene, with the game handed to it; an error when there is none to go back to.
+std::string ContinueSavedGame() {
+    const SavedGameFile::Found found = SavedGameFile::Read();
+    if (!found.game) {
+        throw std::runtime_error(found.problem.empty() ? "--continue: there is no saved game to continue"
+                                                       : "--continue: " + found.problem);
+    }
+    NextGame::Continue(*found.game);
+    return found.game->scene;
+}
+
 int Run(const LaunchOptions& options) {
     shell::RouteDevLogToPlatformLog();
     shell::InstallShellServices();
     platform::ApplicationSettings settings;
     settings.scenes = quillmate::BuildList(GameSceneOptions{options.fen});
-    const int firstScene = quillmate::BuildIndexOf(options.scene, settings.scenes);
-    choices::ApplyLaunchChoices(options, settings.scenes[static_cast<std::size_t>(firstScene)].name);
+    const std::string scene = options.continueSaved ? ContinueSavedGame() : options.scene;
+    const int firstScene = quillmate::BuildIndexOf(scene, settings.scenes);
+    if (!options.continueSaved) {
+        choices::ApplyLaunchChoices(options, settings.scenes[static_cast<std::size_t>(firstScene)].name);
+    }
     if (options.frames > 0) settings.simulatedFrameTime = kScriptedFrameTime;
     platform::Application application(MakeBackend(options), std::move(settings));
     application.LoadFirstScene(firstScene);

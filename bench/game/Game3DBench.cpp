@@ -4,6 +4,7 @@
 // thread). Prints the time to the first frame, milliseconds per frame (median, 95th
 // percentile, worst), the triangles and draw calls of a frame, and what making the piece
 // models and the board's pictures costs. The machine's load is printed beside the figures.
+#include "BenchDataFolder.h"
 #include "choices/LaunchChoices.h"
 #include "core/DevLog.h"
 #include "game/GameManagerBase.h"
@@ -124,6 +125,7 @@ void BenchMaking() {
 
 int main() {
     try {
+        const bench_support::BenchDataFolder dataFolder;  // the player's own files stay untouched
         DevLog::Silence();
         platform::SetLogSink([](platform::LogKind, const std::string&) {});
         std::printf("game3d bench: the 3D game scenes, offscreen; machine load %s\n", LoadAverage().c_str());

@@ -5,6 +5,7 @@
 // milliseconds per frame (median, 95th percentile, worst) over ten seconds of play, for all
 // frames and for those drawn while the computer was thinking; then the same play headless, for
 // what the frame's own code costs beside the software renderer.
+#include "BenchDataFolder.h"
 #include "choices/Globals.h"
 #include "core/BoardRepresentation.h"
 #include "core/DevLog.h"
@@ -139,6 +140,7 @@ Play PlayTenSeconds(bool finishGl) {
 
 int main() {
     try {
+        const bench_support::BenchDataFolder dataFolder;  // the player's own files stay untouched
         DevLog::Silence();
         platform::SetLogSink([](platform::LogKind, const std::string&) {});
         Globals::AiMode = true;

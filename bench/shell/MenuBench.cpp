@@ -3,6 +3,7 @@
 // a run), the time to the first frame (context, shaders, scene, first frame), and
 // milliseconds per frame (median, 95th percentile, worst) and UI quads a frame of the menu and
 // of the menu with the rules open.
+#include "BenchDataFolder.h"
 #include "platform/Application.h"
 #include "platform/ads/AdsService.h"
 #include "platform/ads/house/HouseAdsService.h"
@@ -82,6 +83,7 @@ void BenchFrames(int width, int height) {
 
 int main() {
     try {
+        const bench_support::BenchDataFolder dataFolder;  // the player's own files stay untouched
         std::printf("menu bench: the main menu with the house ads, offscreen\n");
         HouseAds::Install();
         BenchPictures();

@@ -21,10 +21,13 @@ std::vector<ComputerLevel::Choice> ComputerLevel::Choices() {
 }
 
 ComputerLevel::Choice ComputerLevel::Current() {
+    return Named(platform::Preferences::GetString(preferenceKey, standardName));
+}
+
+ComputerLevel::Choice ComputerLevel::Named(const std::string& name) {
     const std::vector<Choice> choices = Choices();
-    const std::string stored = platform::Preferences::GetString(preferenceKey, standardName);
     for (const Choice& choice : choices) {
-        if (choice.name == stored) return choice;
+        if (choice.name == name) return choice;
     }
     return choices.front();
 }

@@ -24,6 +24,8 @@ public:
     static std::vector<Choice> Choices();
     // The stored choice.
     static Choice Current();
+    // The choice of that name; "Standard" when no level has it.
+    static Choice Named(const std::string& name);
     // Stores the choice of that name ("Standard" forgets the stored one).
     static void Choose(const std::string& name);
 };

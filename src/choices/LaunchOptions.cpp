@@ -11,6 +11,7 @@ namespace choices {
 const char* const kUsage =
     "usage: quillmate [--scene NAME|INDEX] [--window WxH] [--headless] [--frames N]\n"
     "                 [--screenshot FILE.png] [--black] [--clock [M+S]] [--fen FEN]\n"
+    "                 [--continue]\n"
     "\n"
     "  --scene NAME|INDEX     scene to start in (default 0, the menu)\n"
     "  --window WxH           window size in pixels (default 1280x720, at least 160x160)\n"
@@ -22,7 +23,8 @@ const char* const kUsage =
     "  --clock [M+S]          a clock: M minutes a side and S seconds added a move\n"
     "                         (3+2, 15+10); ten minutes a side when none is given\n"
     "  --fen FEN              start the game from this position (quoted, or its fields\n"
-    "                         as separate words)\n";
+    "                         as separate words)\n"
+    "  --continue             go back into the saved game, in its own scene\n";
 
 namespace {
 
@@ -120,6 +122,8 @@ LaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments) {
             value();  // its first field, or the error that there is none
             options.fen = GatherFen(arguments, i);
             CheckFen(options.fen);
+        } else if (option == "--continue") {
+            options.continueSaved = true;
         } else if (option == "--help" || option == "-h") {
             options.help = true;
         } else {
@@ -130,6 +134,13 @@ LaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments) {
         throw std::invalid_argument("--screenshot draws real frames; it cannot be combined with --headless");
     }
     if (!options.screenshot.empty() && !framesGiven) options.frames = 5;
+    bool sceneGiven = false;
+    for (const std::string& argument : arguments) sceneGiven = sceneGiven || argument == "--scene";
+    if (options.continueSaved && (sceneGiven || options.black || options.clock.timed() || !options.fen.empty())) {
+        throw std::invalid_argument(
+            "--continue plays on in the saved game's own scene, with its own players and clock; it cannot be "
+            "combined with --scene, --black, --clock or --fen");
+    }
     return options;
 }
 

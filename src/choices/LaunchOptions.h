@@ -25,6 +25,8 @@ struct LaunchOptions {
     bool black = false;  // player 1 plays black
     TimeControl clock;   // --clock: ten minutes a side, or the control given; none without
     std::string fen;     // the position the game starts from; empty: the usual start
+    // Go straight back into the saved game, in its own scene, as the menu's "Continue" does.
+    bool continueSaved = false;
 };
 
 // Throws std::invalid_argument naming the option that is wrong (a FEN that cannot be read, a

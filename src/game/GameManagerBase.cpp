@@ -146,7 +146,8 @@ void GameManagerBase::NewGame(PlayerType whiteType, PlayerType blackType) {
     startPosition = gameBoard;
     onPositionLoaded.Invoke();
     gameId_ = GameRecord::NewId();
-    startedAt_ = GameRecord::Clock::now();
+    // To the millisecond, as the saved game keeps it.
+    startedAt_ = std::chrono::floor<std::chrono::milliseconds>(GameRecord::Clock::now());
     whitePlayerType = whiteType;
     blackPlayerType = blackType;
     seats.SeatOf(true).computer = whiteType == PlayerType::AI;

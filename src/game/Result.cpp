@@ -17,6 +17,16 @@ std::string ResultName(Result result) {
     return "Playing";
 }
 
+std::optional<Result> ResultNamed(const std::string& name) {
+    // Every value has its own name, and an unknown value is named "Playing": walking the
+    // numbers from 0 meets each name first at its own value, whatever values are added.
+    constexpr int kValuesToTry = 64;
+    for (int value = 0; value < kValuesToTry; value++) {
+        if (ResultName(static_cast<Result>(value)) == name) return static_cast<Result>(value);
+    }
+    return std::nullopt;
+}
+
 std::optional<bool> WinningSide(Result result) {
     switch (result) {
         case Result::WhiteIsMated:

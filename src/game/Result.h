@@ -22,6 +22,9 @@ enum class Result {
 // The result's name as the developer log writes it, for example "Stalemate".
 std::string ResultName(Result result);
 
+// The result of that name (as ResultName writes it), or none.
+std::optional<Result> ResultNamed(const std::string& name);
+
 // The side that won: white (true) or black; none for a draw or a game still being played.
 std::optional<bool> WinningSide(Result result);
 

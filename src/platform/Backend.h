@@ -66,6 +66,9 @@ public:
     virtual std::string SaveCopy(const std::filesystem::path& file, const std::string& fileName);
     // What the platform says of the data folder's storage.
     virtual StorageState Storage() const { return {}; }
+    // Writes what changed in the data folder out to where the platform keeps it, now (see
+    // DataFolder::KeepNow); nothing where the folder is on the disk.
+    virtual void KeepDataFolderNow() {}
 };
 
 class Renderer {

@@ -4,6 +4,7 @@
 #include "choices/ComputerLevel.h"
 #include "choices/GameScenes.h"
 #include "choices/Globals.h"
+#include "game/keeping/NextGame.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -296,12 +297,30 @@ void UiManager::StartGame() {
         warningRoutine_ = StartRoutine(disableWarningText());
         return;
     }
+    if (newGameQuestion) {
+        newGameQuestion->SetActive(true);
+        return;
+    }
+    StartNewGame();
+}
+
+void UiManager::StartNewGame() {
+    NextGame::startPosition.clear();  // a new game of the menu's own starts from the usual start
+    Globals::p1Name = user1 ? user1->text() : "";
+    Globals::p2Name = user2 ? user2->text() : "";
+    BeginLoading();
+    platform::SceneManager::LoadScene(GameSceneIndex(Globals::_2DMode, Globals::AiMode));
+}
+
+void UiManager::LoadGameScene(const std::string& sceneName) {
+    BeginLoading();
+    platform::SceneManager::LoadScene(sceneName);
+}
+
+void UiManager::BeginLoading() {
     platform::Log("Destroy Banner Ad");
     onDestroyBanner.Invoke();
-    Globals::p1Name = first;
-    Globals::p2Name = second;
     SetShown(loadingPanel, true);
-    platform::SceneManager::LoadScene(GameSceneIndex(Globals::_2DMode, Globals::AiMode));
 }
 
 int UiManager::GameSceneIndex(bool twoD, bool againstComputer) {

@@ -87,6 +87,10 @@ public:
     platform::Ref<platform::Button> claimBtn;
     platform::Ref<platform::GameObject> toastMsg;
 
+    // Shown by "StartGame" when a game is saved, to ask before a new one takes its place (set
+    // by the scene only then); its answer calls StartNewGame.
+    platform::Ref<platform::GameObject> newGameQuestion;
+
     platform::Ref<platform::AudioSource> ButtonSound;
     // Raised by "StartGame" as the game is about to load, after "Destroy Banner Ad": the scene
     // has the banner removed here (the ads manager knows the menu, not the other way round).
@@ -128,6 +132,12 @@ public:
     // Shows the toast for two seconds (no rewarded ad was ready).
     void ShowToast();
 
+    // "StartGame" once the names are there and nothing is left to ask: the names go into the
+    // shared settings and the game scene of the choices loads.
+    void StartNewGame();
+    // The banner goes, the loading panel shows, and the game scene of that name loads.
+    void LoadGameScene(const std::string& sceneName);
+
     // The build index "StartGame" loads for the shared settings: 4 "Ai2D", 3 "Human2D",
     // 2 "Ai3D" or 1 "Human3D".
     static int GameSceneIndex(bool twoD, bool againstComputer);
@@ -147,6 +157,7 @@ private:
     void ShowLevel();
     void ToggleProfile(const platform::Ref<platform::Image>& picture, std::string& setting);
     void StartGame();
+    void BeginLoading();
     void SyncSoundLooks();
     platform::Routine disableWarningText();
     platform::Routine AdLoadFailed();

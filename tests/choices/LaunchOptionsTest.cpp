@@ -99,6 +99,8 @@ TEST(LaunchOptions, BadInputNamesTheOption) {
         {{"--clock", "181"}, "1 to 180 minutes"},
         {{"--clock", "3+61"}, "0 to 60"},
         {{"--clock", "3+-1"}, "0 to 60"},
+        {{"--continue", "--scene", "Ai2D"}, "cannot be combined with --scene"},
+        {{"--clock", "--continue"}, "cannot be combined with --scene, --black, --clock or --fen"},
     };
     for (const auto& [arguments, mention] : cases) {
         try {

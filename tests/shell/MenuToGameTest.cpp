@@ -1,13 +1,18 @@
 // The whole way through the game's own build list and services: the menu's choices start a
 // flat game, whose HUD shows the names as typed, asks for a banner with its pause panel and
 // lets it go on resume; the full-screen ad comes on the way back to the menu after every third
-// finished game at most, never within three minutes of the last, with nothing drawn over it.
+// finished game at most, never within three minutes of the last, with nothing drawn over it; a
+// saved game is continued from the menu, a new game over it is asked for first, and a save
+// that does not read is said on the menu.
 #include "MenuTestScenes.h"
 #include "SceneList.h"
 #include "game/GameManagerBase.h"
 #include "game/GameOverScreen.h"
 #include "game/GameUi.h"
 #include "game/HudAds.h"
+#include "game/keeping/GameArchive.h"
+#include "game/keeping/SavedGameFile.h"
+#include "notation/LongAlgebraicNotation.h"
 #include "platform/ads/house/HouseAdScreen.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
@@ -16,6 +21,10 @@
 #include "platform/ui/TextField.h"
 #include "shell/ShellServices.h"
 #include "view/BoardView.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -52,6 +61,38 @@ protected:
         input->Tap((corners[0] + corners[2]) * 0.5f);
     }
     bool Shown(const std::string& name) { return platform::GameObject::Find(name) != nullptr; }
+    // The menu built again, as at the next start of the app.
+    void ReopenMenu() {
+        platform::SceneManager::LoadScene(0);
+        Seconds(0.5f);
+    }
+    // A clocked game between two people, four moves in, saved as the app left it.
+    static SavedGame SavedFlatGame() {
+        SavedGame saved;
+        saved.scene = "Human2D";
+        GameRecord& record = saved.record;
+        record.id = "5a5a5a5a5a5a5a5a";
+        record.started = GameRecord::Clock::time_point(std::chrono::seconds(1767225600));
+        Board board;
+        board.LoadStartPosition();
+        for (const char* squares : {"e2e4", "e7e5", "g1f3", "b8c6"}) {
+            record.moves.push_back(LongAlgebraicNotation::ToMove(board, squares));
+            board.MakeMove(record.moves.back());
+        }
+        record.timeControl = TimeControl::TenMinutes();
+        record.clockAfterMove = {598, 597, 590, 588};
+        record.clock(true) = {590, 10};
+        record.clock(false) = {588, 12};
+        record.seats =
+            Seats({"Ann", true, Seat::Picture::Male, false, ""}, {"Bob", false, Seat::Picture::Female, false, ""});
+        return saved;
+    }
+    void ChooseAGame() {
+        for (const char* option : {"10 min first", "2D", "Two players not chosen"}) Tap(option);
+        Tap("StartBtn");
+        UiManager::sinstance->user1->SetText("Cy");
+        UiManager::sinstance->user2->SetText("Di");
+    }
     std::string SceneName() { return platform::SceneManager::GetActiveScene().name(); }
 
     testing_support::ScopedDataFolder dataFolder;
@@ -217,6 +258,65 @@ TEST_F(MenuToGame, EveryChoiceOfTheMenuReachesItsGame) {
             Seconds(0.5f);
         }
     }
+}
+
+TEST_F(MenuToGame, ASavedGameIsContinuedFromTheMenuWhereItWas) {
+    EXPECT_FALSE(Shown("ContinueCard")) << "nothing saved";
+    const SavedGame saved = SavedFlatGame();
+    SavedGameFile::Write(saved);
+    ReopenMenu();
+    ASSERT_TRUE(Shown("ContinueCard"));
+    EXPECT_FALSE(Shown("Showcase")) << "the saved game takes the board's place";
+    EXPECT_EQ(platform::GameObject::Find("Opponent")->GetComponent<platform::Label>()->text, "Ann against Bob");
+    Tap("ContinueBtn");
+    Seconds(1);
+    ASSERT_EQ(SceneName(), "Human2D");
+    const GameManagerBase& game = *platform::GameObject::FindObjectOfType<GameManagerBase>();
+    const GameRecord now = game.Record();
+    EXPECT_EQ(now.id, saved.record.id);
+    EXPECT_EQ(now.moves, saved.record.moves);
+    EXPECT_NEAR(now.clock(true).spent, 11, 0.05) << "white's clock ran on for the second since";
+    EXPECT_EQ(GameUi::instance->p1Name->text, "Ann");
+    EXPECT_TRUE(GameArchive::Names().empty());
+}
+
+TEST_F(MenuToGame, ANewGameWhileOneIsSavedIsAskedForFirst) {
+    SavedGameFile::Write(SavedFlatGame());
+    ReopenMenu();
+    ChooseAGame();
+    Tap("StartGame");
+    Seconds(0.2f);
+    EXPECT_TRUE(Shown("NewGameQuestion"));
+    Tap("KeepGame");
+    Seconds(0.2f);
+    EXPECT_FALSE(Shown("NewGameQuestion"));
+    EXPECT_EQ(SceneName(), "MenuScene");
+    Tap("StartGame");
+    Tap("StartNewGame");
+    Seconds(1);
+    ASSERT_EQ(SceneName(), "Human2D");
+    EXPECT_EQ(GameUi::instance->p1Name->text, "Cy");
+    EXPECT_FALSE(SavedGameFile::Exists()) << "the new game has no move yet";
+    const std::vector<std::string> archived = GameArchive::Names();
+    ASSERT_EQ(archived.size(), 1u) << "the saved game, put away unfinished";
+    EXPECT_NE(GameArchive::Read(archived[0]).find("[Termination \"unterminated\"]"), std::string::npos);
+}
+
+TEST_F(MenuToGame, ASaveThatDoesNotReadIsSaidOnTheMenuAndKeptAside) {
+    const std::string text = SavedFlatGame().ToText();
+    std::ofstream(SavedGameFile::Path(), std::ios::binary) << text.substr(0, text.size() / 2);
+    ReopenMenu();
+    EXPECT_FALSE(Shown("ContinueCard"));
+    ASSERT_TRUE(Shown("SavedGameProblem"));
+    EXPECT_NE(platform::GameObject::Find("SavedGameProblem")
+                  ->GetComponent<platform::Label>()
+                  ->text.find("saved-game.json.bad"),
+              std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(dataFolder.path / "saved-game.json.bad"));
+    ChooseAGame();
+    Tap("StartGame");
+    Seconds(1);
+    EXPECT_EQ(SceneName(), "Human2D") << "nothing to ask about";
 }
 
 }  // namespace

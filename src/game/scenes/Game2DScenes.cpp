@@ -17,7 +17,7 @@
 namespace {
 
 void BuildFlatGame(platform::Scene& scene, const GameSceneOptions& options, bool againstComputer) {
-    const MenuChoices choices = ReadMenuChoices(againstComputer);
+    const MenuChoices choices = ChoicesOfNextGame(againstComputer);
     Board2DOptions boardOptions;
     boardOptions.layout = HudLayout::BoardRoom();
     const Board2D board = BuildBoard2D(scene, boardOptions);
@@ -40,6 +40,7 @@ void BuildFlatGame(platform::Scene& scene, const GameSceneOptions& options, bool
     trays.backings = {hud.whiteBacking, hud.blackBacking};
     trays.whitePieces = art.whitePieces;
     trays.blackPieces = art.blackPieces;
+    KeepGame(controller);
 }
 
 }  // namespace

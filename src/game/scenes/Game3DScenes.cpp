@@ -108,7 +108,7 @@ void BuildTrays(const Board3DScene& board, const GameHud& hud, GameManager3DBase
 
 template <class Controller>
 Controller& Build3DGame(platform::Scene& scene, Board3DKind kind, const GameSceneOptions& options) {
-    const MenuChoices choices = ReadMenuChoices(kind == Board3DKind::Computer);
+    const MenuChoices choices = ChoicesOfNextGame(kind == Board3DKind::Computer);
     Board3DOptions boardOptions;
     boardOptions.kind = kind;
     boardOptions.trayDepth = 0;  // the trays stand in the HUD
@@ -133,6 +133,7 @@ Controller& Build3DGame(platform::Scene& scene, Board3DKind kind, const GameScen
     controller.image = &TurnOverlay();
     WireToHud(controller, hud, choices, options);
     BuildTrays(board, hud, controller);
+    KeepGame(controller);
     return controller;
 }
 

@@ -2,6 +2,7 @@
 
 #include "choices/ComputerLevel.h"
 #include "choices/Globals.h"
+#include "core/DevLog.h"
 #include "engine/AISettings.h"
 #include "game/GameManagerBase.h"
 #include "game/GameOverScreen.h"
@@ -9,6 +10,8 @@
 #include "game/InGameSound.h"
 #include "game/PromotionChooser.h"
 #include "game/ScoreSheet.h"
+#include "game/keeping/Autosave.h"
+#include "game/keeping/NextGame.h"
 #include "game/scenes/GameSceneOptions.h"
 #include "game/scenes/HudArt.h"
 #include "platform/Backend.h"  // AudioSource keeps its voice, declared here, by unique_ptr
@@ -21,6 +24,7 @@
 #include "view/PieceTheme.h"
 #include "view/art/ProfilePictures.h"
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -41,6 +45,11 @@ MenuChoices ReadMenuChoices(bool computerPlaysTwo) {
              Globals::p2Profile == "female" ? Seat::Picture::Female : Seat::Picture::Male, computerPlaysTwo,
              computerPlaysTwo ? choices::ComputerLevel::Current().name : ""};
     return {Seats(std::move(one), std::move(two)), Globals::timeControl};
+}
+
+MenuChoices ChoicesOfNextGame(bool computerPlaysTwo) {
+    if (NextGame::resume) return {NextGame::resume->seats, NextGame::resume->timeControl};
+    return ReadMenuChoices(computerPlaysTwo);
 }
 
 HudPictures MakeHudPictures(const PieceTheme& pieces) {
@@ -71,11 +80,13 @@ void BuildGameSound() {
     BackgroundMusic::Create();
 }
 
-std::shared_ptr<AISettings> LoadAISettings() {
+std::shared_ptr<AISettings> LoadAISettings(const std::string& levelName) {
     auto settings = std::make_shared<AISettings>();
-    settings->LoadFromFile(choices::ComputerLevel::Current().settingsPath);
+    settings->LoadFromFile(choices::ComputerLevel::Named(levelName).settingsPath);
     return settings;
 }
+
+std::shared_ptr<AISettings> LoadAISettings() { return LoadAISettings(choices::ComputerLevel::Current().name); }
 
 void WireToHud(GameManagerBase& controller, const GameHud& hud, const MenuChoices& choices,
                const GameSceneOptions& options) {
@@ -87,11 +98,25 @@ void WireToHud(GameManagerBase& controller, const GameHud& hud, const MenuChoice
     controller.resultUI = hud.resultLine;
     controller.promotionChooser = hud.promotionChooser;
     controller.scoreSheet = hud.scoreSheet;
-    controller.loadCustomPosition = !options.customPosition.empty();
-    if (controller.loadCustomPosition) controller.customPosition = options.customPosition;
-    controller.aiSettings = LoadAISettings();
+    const std::string& start = NextGame::startPosition.empty() ? options.customPosition : NextGame::startPosition;
+    controller.loadCustomPosition = !start.empty();
+    if (controller.loadCustomPosition) controller.customPosition = start;
+    const Seats& seats = choices.seats;
+    controller.aiSettings = LoadAISettings(seats.one.computer ? seats.one.level : seats.two.level);
     platform::Ref<GameManagerBase> game = &controller;
     hud.undoButton->onClick.Add([game] {
         if (game) game->UndoMoves();
     });
+}
+
+void KeepGame(GameManagerBase& controller) {
+    platform::GameObject::Create("Autosave").AddComponent<Autosave>().game = &controller;
+    if (!NextGame::resume) return;
+    const GameRecord record = std::move(*NextGame::resume);
+    NextGame::resume.reset();
+    try {
+        controller.Resume(record);
+    } catch (const std::invalid_argument& error) {
+        DevLog::LogError(std::string("The saved game cannot be continued here, so a new game starts: ") + error.what());
+    }
 }

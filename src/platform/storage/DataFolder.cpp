@@ -2,6 +2,7 @@
 #include "platform/storage/DataFolder.h"
 
 #include "base/DataFolderPath.h"
+#include "platform/Backend.h"
 
 #include <stdexcept>
 #include <system_error>
@@ -14,6 +15,10 @@ std::filesystem::path DataFolder::Path() {
     std::filesystem::create_directories(folder, error);
     if (error) throw std::runtime_error("cannot create the data folder " + folder.string() + ": " + error.message());
     return folder;
+}
+
+void DataFolder::KeepNow() {
+    if (Window* window = RunningWindow()) window->KeepDataFolderNow();
 }
 
 }  // namespace platform

@@ -154,6 +154,13 @@ EM_JS(void, KeptState, (double* state), {
 EM_JS(void, PersistKept, (), {
     if (Module.quillmateStorage) Module.quillmateStorage.persist();
 });
+
+EM_JS(void, PersistKeptNow, (), {
+    var storage = Module.quillmateStorage;
+    if (!storage || !storage.ready) return;
+    storage.waiting = true;
+    storage.persistNow();
+});
 // clang-format on
 
 }  // namespace
@@ -165,6 +172,7 @@ void BrowserStorage::Mount(const std::string& folder, const std::vector<std::str
 }
 bool BrowserStorage::Ready() { return KeptReady() != 0; }
 void BrowserStorage::Persist() { PersistKept(); }
+void BrowserStorage::PersistNow() { PersistKeptNow(); }
 
 StorageState BrowserStorage::State() {
     double state[3] = {-1, 0, 0};

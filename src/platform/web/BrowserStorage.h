@@ -23,8 +23,11 @@ public:
     // The space the site uses and may use (the browser's estimate, asked again after each
     // write-out), and whether the browser keeps it for good.
     static StorageState State();
-    // Writes the folder out now (the writes above do so by themselves).
+    // Writes the folder out soon (the writes above do so by themselves).
     static void Persist();
+    // Starts writing the folder out before returning, for a game saved as its page is hidden
+    // or left (the page may get no later turn).
+    static void PersistNow();
 };
 
 }  // namespace platform::web

@@ -227,4 +227,6 @@ std::string CanvasWindow::SaveCopy(const std::filesystem::path& file, const std:
 
 StorageState CanvasWindow::Storage() const { return BrowserStorage::State(); }
 
+void CanvasWindow::KeepDataFolderNow() { BrowserStorage::PersistNow(); }
+
 }  // namespace platform::web

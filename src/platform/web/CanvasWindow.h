@@ -38,6 +38,7 @@ public:
     bool Share(const std::string& subject, const std::string& text, const std::string& filePath) override;
     std::string SaveCopy(const std::filesystem::path& file, const std::string& fileName) override;
     StorageState Storage() const override;
+    void KeepDataFolderNow() override;
 
     int FramebufferWidth() const override { return width_; }
     int FramebufferHeight() const override { return height_; }

@@ -3,6 +3,7 @@
 // the loading panel over all).
 #include "shell/scenes/MenuScene.h"
 
+#include "game/keeping/SavedGameFile.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Sprite.h"
@@ -15,6 +16,7 @@
 #include "shell/BannerAdManager.h"
 #include "shell/NativeSharing.h"
 #include "shell/UiManager.h"
+#include "shell/scenes/ContinueCard.h"
 #include "shell/scenes/DeveloperPanel.h"
 #include "shell/scenes/LoadingPanel.h"
 #include "shell/scenes/MenuArt.h"
@@ -22,6 +24,7 @@
 #include "shell/scenes/MenuChoices.h"
 #include "shell/scenes/MenuPictures.h"
 #include "shell/scenes/NativeAdCard.h"
+#include "shell/scenes/NewGameQuestion.h"
 #include "shell/scenes/PlayerPanel.h"
 #include "shell/scenes/RulesPanel.h"
 #include "shell/scenes/SceneAds.h"
@@ -65,13 +68,20 @@ void Backdrop(Transform& canvas, const MenuArt& art) {
     }
 }
 
-void Title(Transform& canvas) {
+// Under the title, the line about the game, or what went wrong with the saved game.
+void Title(Transform& canvas, const std::string& problem) {
     platform::Label& title = ShellWidgets::Text(canvas, "Title", "Quillmate", ShellStyle::titleSize);
     ShellWidgets::Place(title, {0, 1}, {0, 1}, {70, -36}, {760, 124}, {0, 1});
-    platform::Label& line =
-        ShellWidgets::Text(canvas, "Subtitle", "Chess for one player or two, on one device", ShellStyle::smallSize + 2,
-                           platform::TextAnchor::MiddleLeft, ShellStyle::quietText);
-    ShellWidgets::Place(line, {0, 1}, {0, 1}, {76, -158}, {900, 50}, {0, 1});
+    if (problem.empty()) {
+        platform::Label& line =
+            ShellWidgets::Text(canvas, "Subtitle", "Chess for one player or two, on one device",
+                               ShellStyle::smallSize + 2, platform::TextAnchor::MiddleLeft, ShellStyle::quietText);
+        ShellWidgets::Place(line, {0, 1}, {0, 1}, {76, -158}, {900, 50}, {0, 1});
+        return;
+    }
+    platform::Label& line = ShellWidgets::Text(canvas, "SavedGameProblem", problem, ShellStyle::smallSize,
+                                               platform::TextAnchor::UpperLeft, ShellStyle::warning);
+    ShellWidgets::Place(line, {0, 1}, {0, 1}, {76, -146}, {900, 80}, {0, 1});
 }
 
 struct TopButtons {
@@ -124,8 +134,14 @@ void BuildMenuScene(platform::Scene& /*scene*/, const MenuArt& art) {
     canvas.gameObject().AddComponent<platform::OrientedCanvas>();
     Transform& root = canvas.transform();
     Backdrop(root, art);
-    ShowcaseBoard::Build(root, art);
-    Title(root);
+    // A saved game takes the showcase board's place.
+    const SavedGameFile::Found saved = SavedGameFile::Read();
+    if (saved.game) {
+        ContinueCard::Build(root, menu, *saved.game);
+    } else {
+        ShowcaseBoard::Build(root, art);
+    }
+    Title(root, saved.problem);
     const TopButtons top = TopBar(root);
     MenuChoices::Build(root, menu);
     NativeAdCard::Build(root);
@@ -136,6 +152,7 @@ void BuildMenuScene(platform::Scene& /*scene*/, const MenuArt& art) {
     SettingsPanel::Build(root, menu, sound, &developer);
     // The developer panel opens over the settings.
     developer.transform().SetAsLastSibling();
+    if (saved.game) menu.newGameQuestion = &NewGameQuestion::Build(root, menu);
     LoadingPanel::Build(root, menu);
 
     const Ref<UiManager> self(menu);

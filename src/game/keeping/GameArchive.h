@@ -1,0 +1,43 @@
+// The archive of games in the data folder: one standard PGN file per game under "archive/",
+// named by when the game began (UTC, "2024-12-24_15-30-12.pgn", "-2" … added when two share a
+// second), so the names sort from the oldest to the newest. It keeps the most recent
+// `mostKept` games: adding one more removes the oldest.
+#pragma once
+
+#include "game/GameRecord.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class GameArchive {
+public:
+    static constexpr const char* folderName = "archive";
+    static constexpr std::size_t mostKept = 5000;
+    // No game's file is anywhere near this; a larger one is not read.
+    static constexpr std::uintmax_t largestFileBytes = 1 << 20;
+
+    struct Added {
+        std::filesystem::path file;
+        std::size_t dropped = 0;  // older games removed to keep `mostKept`
+    };
+
+    static std::filesystem::path Folder();
+    // The game's PGN text (ArchivePgn) as a new file named by its start. Throws
+    // std::runtime_error when it cannot be written; nothing in the archive changes then.
+    static Added Add(const GameRecord& record);
+    // A game's PGN text as a new file, named by `named` (an imported game, named by when it
+    // came in), without dropping any: KeepMostRecent once after a batch.
+    static std::filesystem::path AddText(const std::string& pgn, GameRecord::Clock::time_point named);
+    // Removes the oldest games past `mostKept`; returns how many went.
+    static std::size_t KeepMostRecent();
+    // The archive's files by name, newest first (only the names: nothing is read).
+    static std::vector<std::string> Names();
+    // The file's text. Throws std::runtime_error when it cannot be read or is too large.
+    static std::string Read(const std::string& name);
+    // Removes the game's file; throws std::runtime_error when it cannot.
+    static void Remove(const std::string& name);
+    // The file name for a game that began at `when`: "2024-12-24_15-30-12.pgn".
+    static std::string NameFor(GameRecord::Clock::time_point when);
+};
