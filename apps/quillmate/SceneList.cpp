@@ -6,6 +6,7 @@
 #include "game/scenes/AnalysisScene.h"
 #include "game/scenes/Game2DScenes.h"
 #include "game/scenes/Game3DScenes.h"
+#include "game/scenes/ReviewScene.h"
 #include "shell/scenes/DeveloperPanel.h"
 #include "shell/scenes/MenuScene.h"
 #include "shell/scenes/SceneAds.h"
@@ -53,6 +54,11 @@ std::vector<platform::SceneDefinition> BuildList(const GameSceneOptions& game) {
         Tool("Analysis", BuildAnalysisScene),
         Tool("BoardPlus", BuildBoardPlus),
         Tool("BookViewer3D", Chess::BuildBookViewer3DScene),
+        {"Review",
+         [game](platform::Scene& scene) {
+             BuildReviewScene(scene, game);
+             DeveloperPanel::AddWayBackToMenu();
+         }},
     };
 }
 

@@ -110,7 +110,7 @@ int Run(const LaunchOptions& options) {
     shell::RouteDevLogToPlatformLog();
     shell::InstallShellServices();
     platform::ApplicationSettings settings;
-    settings.scenes = quillmate::BuildList(GameSceneOptions{options.fen});
+    settings.scenes = quillmate::BuildList(GameSceneOptions{options.fen, options.review});
     const std::string scene = options.continueSaved ? ContinueSavedGame() : options.scene;
     const int firstScene = quillmate::BuildIndexOf(scene, settings.scenes);
     if (!options.continueSaved) {

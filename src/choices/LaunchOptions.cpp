@@ -2,6 +2,7 @@
 #include "choices/LaunchOptions.h"
 
 #include "core/Board.h"
+#include "notation/PGNGameMoves.h"
 
 #include <charconv>
 #include <stdexcept>
@@ -11,7 +12,7 @@ namespace choices {
 const char* const kUsage =
     "usage: quillmate [--scene NAME|INDEX] [--window WxH] [--headless] [--frames N]\n"
     "                 [--screenshot FILE.png] [--black] [--clock [M+S]] [--fen FEN]\n"
-    "                 [--continue]\n"
+    "                 [--continue] [--review FILE.pgn]\n"
     "\n"
     "  --scene NAME|INDEX     scene to start in (default 0, the menu)\n"
     "  --window WxH           window size in pixels (default 1280x720, at least 160x160)\n"
@@ -24,7 +25,8 @@ const char* const kUsage =
     "                         (3+2, 15+10); ten minutes a side when none is given\n"
     "  --fen FEN              start the game from this position (quoted, or its fields\n"
     "                         as separate words)\n"
-    "  --continue             go back into the saved game, in its own scene\n";
+    "  --continue             go back into the saved game, in its own scene\n"
+    "  --review FILE.pgn      review the first game of the file (the scene \"Review\")\n";
 
 namespace {
 
@@ -124,6 +126,15 @@ LaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments) {
             CheckFen(options.fen);
         } else if (option == "--continue") {
             options.continueSaved = true;
+        } else if (option == "--review") {
+            options.review = value();
+            options.scene = "Review";
+            // Read before any window opens, so that a file that does not read is an error.
+            try {
+                PGNGameMoves::FirstOfFile(options.review);
+            } catch (const std::exception& error) {
+                throw std::invalid_argument(std::string("--review: ") + error.what());
+            }
         } else if (option == "--help" || option == "-h") {
             options.help = true;
         } else {

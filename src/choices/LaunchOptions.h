@@ -27,6 +27,7 @@ struct LaunchOptions {
     std::string fen;     // the position the game starts from; empty: the usual start
     // Go straight back into the saved game, in its own scene, as the menu's "Continue" does.
     bool continueSaved = false;
+    std::string review;  // a PGN file whose first game the review scene opens (--review)
 };
 
 // Throws std::invalid_argument naming the option that is wrong (a FEN that cannot be read, a

@@ -15,10 +15,12 @@
 #include "game/ResultText.h"
 #include "game/ScoreSheet.h"
 #include "game/Widgets.h"
+#include "game/review/ReviewRequest.h"
 #include "notation/PGNCreator.h"
 #include "platform/Time.h"
 #include "platform/input/Input.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/SceneManager.h"
 #include "platform/ui/Label.h"
 #include "view/BoardView.h"
 
@@ -47,6 +49,12 @@ void GameManagerBase::Start() {
             [this](bool paused) {
                 hudPaused_ = paused;
                 clocks_.Pause(hudPaused_ || appPaused_);
+            },
+            this);
+        hud->onReview.Add(
+            [this] {
+                ReviewRequest::Set(Record());
+                platform::SceneManager::LoadScene(ReviewRequest::sceneName);
             },
             this);
         hud->ShowPlayers(seats, timeControl.timed());
@@ -85,7 +93,10 @@ void GameManagerBase::SetupPawn() {
 }
 
 void GameManagerBase::OnDestroy() {
-    if (hud) hud->onPaused.RemoveOwner(this);
+    if (hud) {
+        hud->onPaused.RemoveOwner(this);
+        hud->onReview.RemoveOwner(this);
+    }
     gameBoard.ReportCapturesTo(nullptr);
     // The computer's search stops and its threads are joined here, before the boards go.
     toMove = nullptr;

@@ -68,6 +68,8 @@ public:
 
     // The pause button (true) and the resume button (false): the clocks stop and go on.
     platform::Event<bool> onPaused;
+    // The game-over panel's "Review": the game that ended is to be reviewed.
+    platform::Event<> onReview;
 
     void Awake() override;
     // Escape (and a phone's or browser's Back, which the platform hands over as Escape) opens

@@ -9,7 +9,9 @@
 GameAnalysis::GameAnalysis(const Board& start, std::vector<Move> gameMoves, const Options& options,
                            const AnalyserMaker& makeAnalyser)
     : start(start), moves(std::move(gameMoves)), options(options), results(static_cast<std::size_t>(PositionCount())) {
-    const int count = std::clamp(options.threads, 1, PositionCount());
+    nextPosition = std::clamp(options.from, 0, PositionCount());
+    done = nextPosition;
+    const int count = std::clamp(options.threads, 1, std::max(1, PositionCount() - done));
     for (int i = 0; i < count; i++) analysers.push_back(makeAnalyser());
     threadsRunning = count;
     try {

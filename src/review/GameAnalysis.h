@@ -27,6 +27,8 @@ public:
         int lines = 2;           // best moves per position (two tell an only move)
         std::int64_t nodes = 0;  // moves searched per position
         int threads = 1;         // positions searched at once
+        int from = 0;            // the positions before this one are not analysed (a move tried in a
+                                 // known position needs only the position after it)
     };
 
     // Starts at once: the game's positions, from the start to the one after its last move,
@@ -44,7 +46,8 @@ public:
 
     // The game's positions: one more than its moves.
     int PositionCount() const { return static_cast<int>(moves.size()) + 1; }
-    // Positions analysed, or given up on (see Errors), so far.
+    // Positions analysed, or given up on (see Errors), so far; with `from`, the positions
+    // before it count as done.
     int PositionsDone() const;
     bool Finished() const { return PositionsDone() == PositionCount(); }
     // The analysis of position `index` (0: the start) once it is done.

@@ -43,7 +43,8 @@ public:
     void Start() override;
     void Update() override;
 
-private:
+    // An arrow from one square to another (a screen's own, such as the engine's move), and
+    // every arrow gone. After Start.
     void CreateArrow(Coord from, Coord to, platform::Color colour);
     void ClearArrows();
 };

@@ -46,6 +46,13 @@ TEST(LaunchOptions, GameChoicesAndAPositionQuotedOrAsSeparateWords) {
     EXPECT_TRUE(none.fen.empty());
 }
 
+TEST(LaunchOptions, AReviewOpensTheReviewSceneWithAGameThatReads) {
+    const std::string games = std::string(QUILLMATE_ASSET_DIR) + "/pgn/GameViewer.pgn";
+    const LaunchOptions options = ParseLaunchOptions({"--review", games});
+    EXPECT_EQ(options.review, games);
+    EXPECT_EQ(options.scene, "Review");
+}
+
 TEST(LaunchOptions, TheClockTakesATimeControl) {
     const std::vector<std::pair<std::vector<std::string>, TimeControl>> cases = {
         {{"--clock", "3+2"}, TimeControl::Minutes(3, 2)},
@@ -91,6 +98,8 @@ TEST(LaunchOptions, BadInputNamesTheOption) {
         {{"--fen", "4k3/8/8/8/8/8/8/4X3 w - - 0 1"}, "cannot be read"},
         {{"--fen", "8/8/8/8/8/8/8/4K3 w - - 0 1"}, "cannot be played: each side needs exactly one king"},
         {{"--fen", "4k3/8/8/8/4R3/8/8/4K3 w - - 0 1"}, "cannot be read"},
+        {{"--review"}, "--review needs a value"},
+        {{"--review", "/no/such/game.pgn"}, "--review: cannot read /no/such/game.pgn"},
         {{"--clock", "3+x"}, "--clock \"3+x\" is not a time control"},
         {{"--clock", "+2"}, "is not a time control"},
         {{"--clock", "3+"}, "is not a time control"},

@@ -56,9 +56,9 @@ TEST_F(BuildList, TheGameStartsInTheMenu) { EXPECT_EQ(SceneManager::GetActiveSce
 // The game scenes hold the indices the menu and the HUD load them by; the developer tools
 // follow, each new one after those before it.
 TEST_F(BuildList, TheScenesHoldTheirIndices) {
-    const std::vector<std::string> names = {"MenuScene",  "Human3D",  "Ai3D",      "Human2D",
-                                            "Ai2D",       "Perft",    "TileBoard", "BookViewer",
-                                            "GameViewer", "Analysis", "BoardPlus", "BookViewer3D"};
+    const std::vector<std::string> names = {"MenuScene", "Human3D",      "Ai3D",       "Human2D",    "Ai2D",
+                                            "Perft",     "TileBoard",    "BookViewer", "GameViewer", "Analysis",
+                                            "BoardPlus", "BookViewer3D", "Review"};
     ASSERT_EQ(SceneManager::sceneCountInBuildSettings(), static_cast<int>(names.size()));
     for (int index = 0; index < static_cast<int>(names.size()); ++index) {
         EXPECT_EQ(SceneManager::GetSceneNameByBuildIndex(index), names[static_cast<std::size_t>(index)]);

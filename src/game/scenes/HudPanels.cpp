@@ -110,13 +110,18 @@ GameOverScreen& BuildGameOverPanel(GameObject& host, Transform& root, const HudP
         screen.username[static_cast<std::size_t>(player)] = &name;
     }
     platform::Ref<GameUi> hud = &ui;
-    Button& again = MakeButton(inside, "Play Again", "Play again", {400, 110}, true);
-    Centre(again, {-215, -220}, {400, 110});
+    Button& again = MakeButton(inside, "Play Again", "Play again", {290, 110}, true);
+    Centre(again, {-310, -220}, {290, 110});
     again.onClick.Add([hud] {
         if (hud) hud->Restart();
     });
-    Button& menu = MakeButton(inside, "Menu", "Menu", {400, 110});
-    Centre(menu, {215, -220}, {400, 110});
+    Button& review = MakeButton(inside, "Review", "Review", {290, 110});
+    Centre(review, {0, -220}, {290, 110});
+    review.onClick.Add([hud] {
+        if (hud) hud->onReview.Invoke();
+    });
+    Button& menu = MakeButton(inside, "Menu", "Menu", {290, 110});
+    Centre(menu, {310, -220}, {290, 110});
     menu.onClick.Add([hud] {
         if (hud) hud->BacktoMenu();
     });

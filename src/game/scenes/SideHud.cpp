@@ -18,6 +18,26 @@ platform::OrientedCanvas& SideHud::CreateCanvas(const std::string& name) {
     return oriented;
 }
 
+SideHud::Placement SideHud::LeftColumn(float top, float height) {
+    return Placement::At({0, 1}, {margin, -top}, {columnWidth, height}, {0, 1});
+}
+
+SideHud::Placement SideHud::RightColumn(float top, float height) {
+    return Placement::At({1, 1}, {-margin, -top}, {columnWidth, height}, {1, 1});
+}
+
+SideHud::Placement SideHud::RightColumnBottom(float bottom, float height, float width, float inset) {
+    return Placement::At({1, 0}, {-margin - inset, bottom}, {width, height}, {1, 0});
+}
+
+SideHud::Placement SideHud::TopBand(float top, float height, float width, float inset) {
+    return Placement::At({0, 1}, {portraitMargin + inset, -top}, {width, height}, {0, 1});
+}
+
+SideHud::Placement SideHud::BottomBand(float bottom, float height, float width, float inset) {
+    return Placement::At({0, 0}, {portraitMargin + inset, bottom}, {width, height}, {0, 0});
+}
+
 Board2DOptions SideHud::BoardOptions() {
     Board2DOptions options;
     // Shares of the reference's 1920-unit side: a screen squarer than 16:9 keeps that side of

@@ -8,6 +8,7 @@
 #include "choices/WayBackCorner.h"
 #include "platform/Math.h"
 #include "platform/ui/OrientedCanvas.h"
+#include "platform/ui/Placement.h"
 #include "view/Board2DBuilder.h"
 
 #include <string>
@@ -44,9 +45,22 @@ public:
     // clock and engine cards under the way back, the viewers' cards and buttons).
     static constexpr float portraitBandHeight = 430;
 
+    // The width of the bands in portrait, between the margins.
+    static constexpr float portraitWidth = 1080 - 2 * portraitMargin;
+
     // The flat board framed with room for the panels, on any screen's shape: the columns beside
     // it in landscape, the bands above and below it in portrait.
     static Board2DOptions BoardOptions();
+
+    // Where a panel goes. Landscape: in the left column from `top` down, in the right column
+    // from the top or, `inset` from its right edge, from the bottom. Portrait: in the top band
+    // from `top` down or in the bottom band from `bottom` up, `inset` from the left margin.
+    using Placement = platform::RectPlacement;
+    static Placement LeftColumn(float top, float height);
+    static Placement RightColumn(float top, float height);
+    static Placement RightColumnBottom(float bottom, float height, float width = columnWidth, float inset = 0);
+    static Placement TopBand(float top, float height, float width = portraitWidth, float inset = 0);
+    static Placement BottomBand(float bottom, float height, float width = portraitWidth, float inset = 0);
 
     // A card with a heading and a body text under it.
     struct TextCard {

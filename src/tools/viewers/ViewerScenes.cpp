@@ -33,7 +33,6 @@ namespace Chess {
 namespace {
 
 using platform::Label;
-using platform::RectPlacement;
 using platform::RectTransform;
 using platform::Ref;
 using platform::Vector2;
@@ -42,10 +41,9 @@ const std::string kAssets = QUILLMATE_ASSET_DIR;
 const std::string kBookFile = kAssets + "/book/book.txt";
 const std::string kGamesFile = kAssets + "/pgn/GameViewer.pgn";
 
-constexpr float kM = SideHud::margin;
 constexpr float kW = SideHud::columnWidth;
 constexpr float kPm = SideHud::portraitMargin;
-constexpr float kPortraitWidth = 1080 - 2 * kPm;
+constexpr float kPortraitWidth = SideHud::portraitWidth;
 constexpr float kPortraitTop = SideHud::portraitTop;
 constexpr float kGap = 16;
 constexpr float kH = SideHud::buttonHeight;
@@ -54,24 +52,6 @@ constexpr float kH = SideHud::buttonHeight;
 constexpr float kLeftCardHeight = 640;
 // Plies of the line played that the book viewer lists.
 constexpr int kRecentPlies = 12;
-
-// Landscape: the left column from below the way back, the right column from the top.
-RectPlacement LeftColumn(float top, float height) {
-    return RectPlacement::At({0, 1}, {kM, -top}, {kW, height}, {0, 1});
-}
-RectPlacement RightColumn(float top, float height) {
-    return RectPlacement::At({1, 1}, {-kM, -top}, {kW, height}, {1, 1});
-}
-RectPlacement RightColumnBottom(float bottom, float height, float width = kW, float inset = 0) {
-    return RectPlacement::At({1, 0}, {-kM - inset, bottom}, {width, height}, {1, 0});
-}
-// Portrait: full-width rows in the top band from the top and in the bottom band from the bottom.
-RectPlacement TopBand(float top, float height) {
-    return RectPlacement::At({0, 1}, {kPm, -top}, {kPortraitWidth, height}, {0, 1});
-}
-RectPlacement BottomBand(float bottom, float height, float width = kPortraitWidth, float inset = 0) {
-    return RectPlacement::At({0, 0}, {kPm + inset, bottom}, {width, height}, {0, 0});
-}
 
 // The shipped book, or none when it cannot be read (`problem` then says why).
 std::shared_ptr<const Book> LoadShippedBook(std::string& problem) {
@@ -92,13 +72,13 @@ void BuildBookViewerPanels(BookViewerBase& viewer, const std::string& title, con
     platform::Transform& root = layout.transform();
     const SideHud::TextCard info = SideHud::MakeTextCard(root, "Position", title);
     layout.Place(*info.card->GetComponent<RectTransform>(),
-                 {LeftColumn(SideHud::belowWayBack, kLeftCardHeight), TopBand(kPortraitTop, 320)});
+                 {SideHud::LeftColumn(SideHud::belowWayBack, kLeftCardHeight), SideHud::TopBand(kPortraitTop, 320)});
     const SideHud::TextCard moves = SideHud::MakeTextCard(root, "Book Moves", "Book moves");
     moves.body->richText = false;
     layout.Place(*moves.card->GetComponent<RectTransform>(),
-                 {RightColumn(54, 560), BottomBand(kPm + kH + kGap, 250, kPortraitWidth)});
+                 {SideHud::RightColumn(54, 560), SideHud::BottomBand(kPm + kH + kGap, 250, kPortraitWidth)});
     platform::Button& takeBack = SideHud::Button(root, "Take Back", "Take back");
-    layout.Place(platform::PlaceOf(takeBack), {RightColumnBottom(54, kH), BottomBand(kPm, kH)});
+    layout.Place(platform::PlaceOf(takeBack), {SideHud::RightColumnBottom(54, kH), SideHud::BottomBand(kPm, kH)});
 
     const Ref<BookViewerBase> shown(viewer);
     const Ref<Label> status(*info.body);
@@ -173,10 +153,10 @@ void BuildGameViewerScene(platform::Scene& scene) {
     platform::Transform& root = layout.transform();
     const SideHud::TextCard info = SideHud::MakeTextCard(root, "Game", "Game viewer");
     layout.Place(*info.card->GetComponent<RectTransform>(),
-                 {LeftColumn(SideHud::belowWayBack, kLeftCardHeight), TopBand(kPortraitTop, 320)});
+                 {SideHud::LeftColumn(SideHud::belowWayBack, kLeftCardHeight), SideHud::TopBand(kPortraitTop, 320)});
     const SideHud::TextCard sheet = SideHud::MakeTextCard(root, "Score Sheet", "Moves", false);
     layout.Place(*sheet.card->GetComponent<RectTransform>(),
-                 {RightColumn(54, 640), BottomBand(kPm + kH + kGap, 250, kPortraitWidth)});
+                 {SideHud::RightColumn(54, 640), SideHud::BottomBand(kPm + kH + kGap, 250, kPortraitWidth)});
     ScoreSheet& scoreSheet =
         ScoreSheet::Create(sheet.card->transform(), "Sheet", hud::kScoreSheetText, hud::kQuietText, hud::kText);
     SideHud::PlaceAsBody(platform::PlaceOf(scoreSheet));
@@ -184,14 +164,14 @@ void BuildGameViewerScene(platform::Scene& scene) {
     const float half = (kW - kGap) / 2;
     const float third = (kPortraitWidth - 2 * kGap) / 3;
     platform::Button& back = SideHud::Button(root, "Back", "\u25C0 Back");
-    layout.Place(platform::PlaceOf(back),
-                 {RightColumnBottom(54 + kH + kGap, kH, half, half + kGap), BottomBand(kPm, kH, third)});
+    layout.Place(platform::PlaceOf(back), {SideHud::RightColumnBottom(54 + kH + kGap, kH, half, half + kGap),
+                                           SideHud::BottomBand(kPm, kH, third)});
     platform::Button& next = SideHud::Button(root, "Next", "Next \u25B6", true);
-    layout.Place(platform::PlaceOf(next),
-                 {RightColumnBottom(54 + kH + kGap, kH, half), BottomBand(kPm, kH, third, third + kGap)});
+    layout.Place(platform::PlaceOf(next), {SideHud::RightColumnBottom(54 + kH + kGap, kH, half),
+                                           SideHud::BottomBand(kPm, kH, third, third + kGap)});
     platform::Button& nextGame = SideHud::Button(root, "Next Game", "Next game");
     layout.Place(platform::PlaceOf(nextGame),
-                 {RightColumnBottom(54, kH), BottomBand(kPm, kH, third, 2 * (third + kGap))});
+                 {SideHud::RightColumnBottom(54, kH), SideHud::BottomBand(kPm, kH, third, 2 * (third + kGap))});
 
     const Ref<GameViewer> shown(viewer);
     const Ref<Label> heading(*info.heading);
