@@ -12,6 +12,7 @@
 // and the trays' delay in between); a game that goes on always has a player to move; the
 // clocks never show less than nothing. A failure names the seed and the frame.
 #include "BoardGestures.h"
+#include "ComputerTurn.h"
 #include "MenuTestScenes.h"
 #include "SceneList.h"
 #include "ScopedDataFolder.h"
@@ -37,7 +38,6 @@
 #include "view/PieceLabel.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -45,7 +45,6 @@
 #include <mutex>
 #include <random>
 #include <sstream>
-#include <thread>
 
 namespace {
 
@@ -572,16 +571,20 @@ protected:
         TapAt((corners[0] + corners[2]) * 0.5f);
     }
 
-    // The computer answers now: asked to stop, it hands its move over within a few frames. The
-    // request is repeated each frame, since one made before its search began (while the view
-    // still shows the last move) stops nothing.
+    // The computer answers now: asked to stop, it hands its move over once the game lets it
+    // (after the last move's slide and a pause, in game time). The request is repeated each
+    // frame, since one made before its search began (while the view still shows the last move)
+    // stops nothing, and each frame first waits for the found move, so a slow search on a
+    // loaded machine costs no game time and the bound is in frames.
     void LetTheComputerAnswer(GameManagerBase& game) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!HasFatalFailure() && Game() == &game && game.computerToMove()) {
-            ASSERT_LT(std::chrono::steady_clock::now(), limit) << "the computer did not answer (" << Where() << ")";
+        constexpr int answerFrames = 600;
+        for (int frame = 0; !HasFatalFailure() && Game() == &game && game.computerToMove(); frame++) {
+            ASSERT_LT(frame, answerFrames) << "the computer did not answer (" << Where() << ")";
             game.aiSettings->RequestAbortSearch();
+            if (game.playerToMove() != nullptr) {
+                ASSERT_TRUE(testing_support::ComputerMoveReady(game)) << "the search hangs (" << Where() << ")";
+            }
             Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
 
