@@ -277,6 +277,7 @@ void UiManager::OnClickUi(const std::string& name) {
 }
 
 void UiManager::ShowRewardCount(int count, bool claimNeedsAds) {
+    rewardCount_ = count;
     const std::string text = StoredReward::Text(count);
     if (rewardText) rewardText->text = text;
     if (count >= 0 && count < AppSettings::rewardedAdsToClaim) {
@@ -334,13 +335,24 @@ platform::Routine UiManager::disableWarningText() {
     warningRoutine_ = {};
 }
 
-void UiManager::ShowToast() {
+void UiManager::ShowToast(const std::string& message) {
+    if (toastText) toastText->text = message;
     SetShown(toastMsg, true);
     StopRoutine(toastRoutine_);
-    toastRoutine_ = StartRoutine(AdLoadFailed());
+    toastRoutine_ = StartRoutine(HideToast());
 }
 
-platform::Routine UiManager::AdLoadFailed() {
+// Claimed, the button says so; with ads already off there is nothing to earn.
+void UiManager::ExplainClaim() {
+    if (Globals::rewardAdClaimed) return;
+    if (!Globals::ads) return ShowToast("Ads are already off.");
+    const int missing = AppSettings::rewardedAdsToClaim - rewardCount_;
+    if (missing <= 0) return;
+    if (missing == AppSettings::rewardedAdsToClaim) return ShowToast("Watch " + std::to_string(missing) + " ads first");
+    ShowToast("Watch " + std::to_string(missing) + (missing == 1 ? " more ad first" : " more ads first"));
+}
+
+platform::Routine UiManager::HideToast() {
     co_await platform::WaitForSeconds{kToastSeconds};
     SetShown(toastMsg, false);
     toastRoutine_ = {};
@@ -380,6 +392,12 @@ void UiManager::PlayButtonSound() {
 
 void UiManager::RateUs() { platform::Application::OpenURL(AppSettings::StoreAppLink()); }
 
-void UiManager::LinkHelpEMAIL() { platform::Application::OpenURL(MailLink("Help%20:%20Chess")); }
+void UiManager::LinkHelpEMAIL() { WriteToSupport("Help%20:%20Chess"); }
 
-void UiManager::ContactUs() { platform::Application::OpenURL(MailLink("Contact%20Us%20:%20Chess")); }
+void UiManager::ContactUs() { WriteToSupport("Contact%20Us%20:%20Chess"); }
+
+void UiManager::WriteToSupport(const char* subject) {
+    const bool opened = platform::Application::OpenURL(MailLink(subject));
+    if (linkNote)
+        linkNote->text = opened ? "" : std::string("No mail app found; write to ") + AppSettings::supportAddress;
+}

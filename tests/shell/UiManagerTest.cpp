@@ -428,6 +428,26 @@ TEST_F(Menu, TheLinksOpenTheStoreAndMail) {
                                         "mailto:support@quillmate.example?subject=Contact%20Us%20:%20Chess"}));
 }
 
+// The mail buttons, tapped on a device with a mail app and on one without.
+TEST_F(Menu, WithoutAMailAppTheMailButtonsGiveTheAddress) {
+    Tap("SettingBtn");
+    for (const char* button : {"LinkHelpEMAIL", "ContactUs"}) {
+        SCOPED_TRACE(button);
+        parts.window->hasMailApp = false;
+        Tap(button);
+        EXPECT_EQ(Ui().linkNote->text, "No mail app found; write to support@quillmate.example");
+        const auto note = Ui().linkNote->rectTransform()->GetScreenCorners();
+        const auto tapped =
+            platform::GameObject::Find(button)->GetComponent<platform::RectTransform>()->GetScreenCorners();
+        EXPECT_LE(note[1].y, tapped[0].y) << "under the buttons";
+        EXPECT_LE(Ui().linkNote->Layout().size.x, note[2].x - note[0].x + 0.5f) << "within the card";
+        parts.window->hasMailApp = true;
+        Tap(button);
+        EXPECT_EQ(Ui().linkNote->text, "") << "the mail app took it";
+    }
+    EXPECT_EQ(parts.window->openedUrls.size(), 4u);
+}
+
 TEST_F(Menu, TheSpinnerTurnsClockwiseWhileTheLoadingPanelIsUp) {
     Ui().FixedUpdate();
     EXPECT_EQ(Ui().rotationEuler.z, 0) << "not while the panel is hidden";

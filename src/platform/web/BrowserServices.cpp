@@ -98,12 +98,13 @@ EM_JS(int, DownloadFile, (const char* path, const char* name), {
 
 }  // namespace
 
-void BrowserServices::OpenLink(const std::string& url) {
+bool BrowserServices::OpenLink(const std::string& url) {
     if (!IsWebLink(url)) {
         LogError("not opening \"" + url + "\": only http, https and mailto links are opened");
-        return;
+        return false;
     }
     OpenInNewTab(url.c_str());
+    return true;
 }
 
 void BrowserServices::WriteClipboard(const std::string& text) { KeepClipboard(text.c_str()); }

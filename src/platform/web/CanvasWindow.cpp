@@ -215,7 +215,7 @@ void CanvasWindow::ShowKeyboard(bool shown) { BrowserKeyboard::Show(shown); }
 
 std::string CanvasWindow::GetClipboard() const { return BrowserServices::ClipboardText(); }
 
-void CanvasWindow::OpenURL(const std::string& url) { BrowserServices::OpenLink(url); }
+bool CanvasWindow::OpenURL(const std::string& url) { return BrowserServices::OpenLink(url); }
 
 bool CanvasWindow::Share(const std::string& subject, const std::string& text, const std::string& filePath) {
     return BrowserServices::Share(subject, text, filePath);

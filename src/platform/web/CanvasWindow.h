@@ -34,7 +34,7 @@ public:
     bool HasTouchScreen() const override;
     void SetClipboard(const std::string& text) override;
     std::string GetClipboard() const override;
-    void OpenURL(const std::string& url) override;
+    bool OpenURL(const std::string& url) override;
     bool Share(const std::string& subject, const std::string& text, const std::string& filePath) override;
     std::string SaveCopy(const std::filesystem::path& file, const std::string& fileName) override;
     StorageState Storage() const override;

@@ -120,6 +120,14 @@ void SettingsPanel::Build(Transform& canvas, UiManager& menu, SoundManager& soun
         MenuButtons::Wire(button, self, [action = link.action](UiManager& ui) { (ui.*action)(); });
         x += link.width + 35;
     }
+    platform::Label& note =
+        ShellWidgets::Text(inside, "LinkNote", "", ShellStyle::smallSize, TextAnchor::MiddleLeft, ShellStyle::warning);
+    ShellWidgets::Place(note, {0, 1}, {1, 1}, {ShellStyle::margin, -470 - ShellStyle::buttonHeight - 16},
+                        {-2 * ShellStyle::margin, 56}, {0, 1});
+    note.wrap = false;
+    note.shrinkToFit = true;
+    note.minFontSize = ShellStyle::smallSize * 0.7f;
+    menu.linkNote = &note;
 
     Button& tools = ShellWidgets::Button(inside, "Developer", "Developer tools", kDeveloper, ButtonWeight::Quiet);
     ShellWidgets::Place(tools, {1, 0}, {1, 0}, {-ShellStyle::margin, ShellStyle::margin}, kDeveloper, {1, 0});
