@@ -18,6 +18,9 @@ std::string GameAnnouncer::ResultInWords(Result result) {
         case Result::WhiteOutOfTime: return "White's time is up: Black wins";
         case Result::BlackOutOfTime: return "Black's time is up: White wins";
         case Result::TimeOutAgainstLoneKing: return "Time is up against a lone king: a draw";
+        case Result::WhiteResigned: return "White resigns: Black wins";
+        case Result::BlackResigned: return "Black resigns: White wins";
+        case Result::DrawAgreed: return "Draw by agreement";
     }
     return "";
 }

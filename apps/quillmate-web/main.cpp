@@ -8,6 +8,7 @@
 #include "choices/GameScenes.h"
 #include "choices/LaunchChoices.h"
 #include "choices/LaunchOptions.h"
+#include "choices/Settings.h"
 #include "platform/Application.h"
 #include "platform/object/Scene.h"
 #include "platform/object/SceneManager.h"
@@ -91,6 +92,7 @@ choices::LaunchOptions OptionsAskedFor() {
 
 void Start(Game& game) {
     shell::InstallShellServices();
+    choices::Settings::ApplyAtStart();
     platform::ApplicationSettings settings;
     const choices::LaunchOptions options = OptionsAskedFor();
     settings.scenes = quillmate::BuildList(GameSceneOptions{options.fen});

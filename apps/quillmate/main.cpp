@@ -4,6 +4,7 @@
 #include "SceneList.h"
 #include "choices/LaunchChoices.h"
 #include "choices/LaunchOptions.h"
+#include "choices/Settings.h"
 #include "game/GameManagerBase.h"
 #include "game/keeping/NextGame.h"
 #include "game/keeping/SavedGameFile.h"
@@ -109,6 +110,7 @@ std::string ContinueSavedGame() {
 int Run(const LaunchOptions& options) {
     shell::RouteDevLogToPlatformLog();
     shell::InstallShellServices();
+    choices::Settings::ApplyAtStart();
     platform::ApplicationSettings settings;
     settings.scenes = quillmate::BuildList(GameSceneOptions{options.fen, options.review});
     const std::string scene = options.continueSaved ? ContinueSavedGame() : options.scene;

@@ -1,6 +1,7 @@
 // The player's choices and run-wide switches, carried from the menu into the game scenes and
 // between the components of a scene. Process-wide, main thread only, never stored: every
-// value starts from the one below at each start of the app.
+// value starts from the one below at each start of the app (MusicToggle, the sound effects
+// switch, is then set from the player's settings, which are stored: choices/Settings).
 #pragma once
 
 #include "choices/TimeControl.h"

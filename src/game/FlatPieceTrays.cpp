@@ -5,12 +5,6 @@
 #include "game/Widgets.h"
 #include "platform/render/Sprite.h"
 
-// A slot whose picture is gone (the scene is being taken down) counts as full.
-bool FlatPieceTrays::IsSlotEmpty(bool black, int slot) const {
-    const platform::Image* image = Slot(black, slot);
-    return image && (image->sprite == nullptr || image->sprite->name == "blank");
-}
-
 void FlatPieceTrays::InspectSlot(bool black, int slot) const {
     const platform::Image* image = Slot(black, slot);
     DevLog::Log("Child Count::" + std::to_string(image ? image->transform().childCount() : 0));

@@ -25,7 +25,6 @@ public:
 
 protected:
     int SlotCount(bool black) const override { return static_cast<int>((black ? p2CutPiece : p1CutPiece).size()); }
-    bool IsSlotEmpty(bool black, int slot) const override;
     void SpawnPieceOnTabel(int slot, int index, bool black) override;
     void EmptySlot(bool black, int slot) override;
     void InspectSlot(bool black, int slot) const override;

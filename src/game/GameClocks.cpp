@@ -1,5 +1,7 @@
 #include "game/GameClocks.h"
 
+#include <algorithm>
+
 GameClocks::GameClocks(TimeControl control) : control_(control) {
     for (Side& side : sides_) side.remaining = control.baseSeconds;
 }
@@ -33,6 +35,14 @@ void GameClocks::GiveBackTurn(bool white) {
 
 void GameClocks::TakeBackIncrement(bool white) {
     if (timed()) sides_[Index(white)].remaining -= control_.incrementSeconds;
+}
+
+void GameClocks::TakeBackMove(bool white, double remainingBefore) {
+    if (!timed()) return;
+    Side& side = sides_[Index(white)];
+    const double thought = remainingBefore - (side.remaining - control_.incrementSeconds);
+    side.remaining = remainingBefore;
+    side.spent = std::max(0.0, side.spent - thought);
 }
 
 void GameClocks::Set(const Side& white, const Side& black) {

@@ -52,6 +52,10 @@ public:
     void GiveBackTurn(bool white);
     // A move of `white`'s was taken back: the increment it earned comes off again.
     void TakeBackIncrement(bool white);
+    // A move of `white`'s was taken back, with its clock showing what it did after that move:
+    // the clock goes back to `remainingBefore` (what it showed when the move's turn began), and
+    // the time it spent thinking on the move comes off its time used.
+    void TakeBackMove(bool white, double remainingBefore);
     // The clocks as a record left them: time left and used per side, a new turn for both.
     void Set(const Side& white, const Side& black);
 

@@ -8,6 +8,10 @@
 #include "game/GameManagerBase.h"
 #include "platform/object/Ref.h"
 
+#include <memory>
+
+struct PieceTheme;
+
 class GameManager2D : public GameManagerBase {
 public:
     static inline platform::Ref<GameManager2D> instance;
@@ -22,6 +26,9 @@ public:
     platform::Ref<platform::GameObject> background;
 
     void Awake() override;
+    // The trays and the promotion choice follow the board's pieces, drawn again when the set
+    // or the screen's size changes.
+    void Update() override;
 
 protected:
     std::unique_ptr<HumanPlayerBase> CreateHumanPlayer(Board& board) override;
@@ -29,4 +36,14 @@ protected:
     // The slide, with the sound of a piece set down (a capture has its own).
     void ShowMove(Move move) override;
     void SetUpScene() override;
+    // The camera and the board turned half a circle more, the cards changed places.
+    void TurnBoard(bool flipped) override;
+
+private:
+    // The board's pieces the trays last took their pictures from (kept, so a new set is never
+    // mistaken for it).
+    std::shared_ptr<const PieceTheme> traysTheme_;
+
+    void HalfTurn();
+    void TakeBoardPieces();
 };

@@ -73,6 +73,10 @@ void GameManager3DBase::RemoveWaitingPieces() {
 
 void GameManager3DBase::StartCameraTurn(bool faceWhite) { StartRoutine(DelayInCameraMove(faceWhite)); }
 
+void GameManager3DBase::TurnBoard(bool) {
+    if (cameraMovement) StartCameraTurn(!cameraMovement->FacesWhite());
+}
+
 // A clear overlay is switched off: it would still cost a blend of the whole screen.
 void GameManager3DBase::SetOverlayAlpha(float alpha) {
     if (!image) return;

@@ -56,6 +56,8 @@ protected:
     // The camera turn (DelayInCameraMove): the overlay fades out (not the first time), the
     // camera is sent to white's side (`faceWhite`) or black's, and the overlay fades in again.
     void StartCameraTurn(bool faceWhite);
+    // The camera turned to the side it does not face now, behind the fade.
+    void TurnBoard(bool flipped) override;
 
 private:
     bool facingWhite_ = true;  // the side the camera was last sent to

@@ -2,6 +2,7 @@
 // take-backs and the tray reports.
 #include "game/GameManagerBase.h"
 
+#include "choices/Settings.h"
 #include "core/DevLog.h"
 #include "core/FenUtility.h"
 #include "engine/AIPlayer.h"
@@ -23,6 +24,7 @@
 #include "platform/object/SceneManager.h"
 #include "platform/ui/Label.h"
 #include "view/BoardView.h"
+#include "view/HintArrow.h"
 
 #include <exception>
 #include <stdexcept>
@@ -114,6 +116,9 @@ bool GameManagerBase::computerToMove() const {
 }
 
 void GameManagerBase::Update() {
+    if (appliedSettings_ != choices::Settings::version()) ApplySettings();
+    TakeHint();
+    TakeDrawAnswer();
     if (gameResult == Result::Playing && toMove != nullptr && (!computerToMove() || ComputerMayAnswer())) {
         toMove->Update();
     }
@@ -186,6 +191,9 @@ void GameManagerBase::ClearGame(GameClocks nextClocks) {
     ratingChange_.reset();
     takenBackThisTurn_ = false;
     hintsUsed_ = 0;
+    DropHint();
+    drawSearch_.reset();
+    drawDeclinedAtPly_ = -1;
 }
 
 // The game board stands where play goes on: the search board follows it, the view and the
@@ -193,7 +201,7 @@ void GameManagerBase::ClearGame(GameClocks nextClocks) {
 void GameManagerBase::BeginPlay() {
     searchBoard = gameBoard;
     stillSince_ = platform::Time::time();
-    ShowScoreSheet();
+    ShowMovesAndMaterial();
     if (boardUI) {
         boardUI->lastMadeMove = moves.empty() ? Move::InvalidMove() : moves.back();
         boardUI->UpdatePosition(gameBoard);
@@ -294,7 +302,6 @@ void GameManagerBase::PlayOn(const GameRecord& record) {
     // once a move has been shown.
     clocks_.SetTurn(gameBoard.WhiteToMove);
     if (hud) {
-        hud->ShowUndo(!computerGame() && !moves.empty() && !takenBackThisTurn_ && gameResult == Result::Playing);
         hud->ShowClocks(clocks_, seats);
     }
 }
@@ -346,6 +353,7 @@ void GameManagerBase::CreatePlayer(std::unique_ptr<Player>& slot, Notification<M
     } else {
         std::unique_ptr<HumanPlayerBase> human = CreateHumanPlayer(gameBoard);
         human->promotionChooser = promotionChooser;
+        human->alwaysQueen = choices::Settings::autoQueen();
         slot = std::move(human);
     }
     Player* player = slot.get();
@@ -356,10 +364,8 @@ void GameManagerBase::CreatePlayer(std::unique_ptr<Player>& slot, Notification<M
 
 void GameManagerBase::OnMoveChosen(Move move) {
     takenBackThisTurn_ = false;
-    if (hud) {
-        hud->ShowUndo(!computerGame());
-        hud->HideInfor();
-    }
+    DropHint();  // the arrow goes at the move
+    if (hud) hud->HideInfor();
     const bool white = gameBoard.WhiteToMove;
     clocks_.MoveMade(white);
     if (clocks_.timed()) clockAfterMove_.push_back(clocks_.side(white).remaining);
@@ -370,7 +376,7 @@ void GameManagerBase::OnMoveChosen(Move move) {
     searchBoard.MakeMove(move, false);
     gameMoves.push_back(move);
     moves.push_back(move);
-    ShowScoreSheet();
+    ShowMovesAndMaterial();
     onMoveMade.Invoke(move);
     ShowMove(move);
     stillSince_ = platform::Time::time();
@@ -398,6 +404,7 @@ void GameManagerBase::NotifyPlayerToMove() {
         toMove->NotifyTurnToMove();
     }
     ShowTurn();
+    OfferTakeBack();
 }
 
 Result GameManagerBase::GetGameState() { return GameRules::GetGameState(gameBoard, writesTurnLog()); }
@@ -407,8 +414,8 @@ void GameManagerBase::TurnLog(const std::string& line) const {
 }
 
 // Every ending fills the game-over panel. A mate or a draw on the board shows the banner
-// beside the board first, and the panel a few seconds later; a time-out shows the panel at
-// once (OnTimeOut).
+// beside the board first, and the panel a few seconds later; a time-out, a resignation and an
+// agreed draw show the panel at once (EndByDecision).
 void GameManagerBase::PrintGameResult(Result result) {
     TurnLog("Result::" + ResultName(result));
     if (platform::Label* line = resultUI.get()) line->text = ResultText::For(result, line->fontSize);
@@ -420,7 +427,7 @@ void GameManagerBase::PrintGameResult(Result result) {
     if (hud) hud->GameEnded();
     if (gameOverScreen) gameOverScreen->ShowResult(seats, result);
     if (mate) TurnLog(result == Result::BlackIsMated ? "White Winner" : "Black Winner");
-    if (IsTimeOut(result)) return;
+    if (!EndedOnTheBoard(result)) return;
     if (checkmatePanel) checkmatePanel->SetActive(true);
     StartRoutine(ShowGameOverAfterBanner(mate));
 }
@@ -443,9 +450,13 @@ void GameManagerBase::EndGame() {
     toMove = nullptr;
     CancelHumanInput();
     clocks_.Stop();
+    DropHint();
+    drawSearch_.reset();
     if (hud) {
         hud->GameEnded();
         hud->ShowUndo(false);
+        hud->ShowHint(false);
+        hud->EnableDrawOffer(false);
     }
 }
 
@@ -465,7 +476,11 @@ void GameManagerBase::RateThePlayer() {
 // has only its king; the game-over panel comes at once.
 void GameManagerBase::OnTimeOut(bool whiteRanOut) {
     if (gameResult != Result::Playing) return;
-    gameResult = GameRules::TimeOut(gameBoard, whiteRanOut);
+    EndByDecision(GameRules::TimeOut(gameBoard, whiteRanOut));
+}
+
+void GameManagerBase::EndByDecision(Result result) {
+    gameResult = result;
     PrintGameResult(gameResult);
     DevLog::Log("Game Over");
     EndGame();
@@ -483,16 +498,18 @@ std::string GameManagerBase::ExportGame() {
 // the take-back cancelled.
 void GameManagerBase::UndoMoves() {
     DevLog::Log("Moves Count::" + std::to_string(moves.size()));
-    if (takenBackThisTurn_ || moves.empty()) return;
-    // Against the computer the take-back is the U key's, which keeps both boards in step.
-    if (gameResult != Result::Playing || computerGame()) return;
+    if (computerGame()) {
+        TakeBackAgainstComputer();
+        return;
+    }
+    if (!CanTakeBack()) return;
     TakeBack(1);
     // The side moving again earned its increment with the move taken back.
     clocks_.TakeBackIncrement(gameBoard.WhiteToMove);
     RedrawAfterTakeBack();
     takenBackThisTurn_ = true;
     TurnClocks(true);
-    if (hud) hud->ShowUndo(false);
+    OfferTakeBack();
     StartRoutine(DelayUndoMovesButton());
 }
 
@@ -504,13 +521,174 @@ void GameManagerBase::TakeBackWithKey() {
 }
 
 void GameManagerBase::TakeBackLastMove() {
-    if (!computerGame()) {
-        UndoMoves();
+    if (gameResult != Result::Playing || moves.empty() || !choices::Settings::takeBacks()) return;
+    if (computerGame()) {
+        TakeBackAgainstComputer();
         return;
     }
-    if (gameResult != Result::Playing || computerToMove() || moves.size() < 2) return;
+    UndoMoves();
+}
+
+bool GameManagerBase::PersonToMove() const {
+    return gameResult == Result::Playing && toMove != nullptr && !computerToMove();
+}
+
+bool GameManagerBase::CanTakeBack() const {
+    if (!choices::Settings::takeBacks() || gameResult != Result::Playing) return false;
+    // Against the computer: the person's move and the reply to it, or the person's move alone
+    // when the computer has not answered yet... which it always has on the person's turn.
+    if (computerGame()) return PersonToMove() && moves.size() >= 2;
+    return !moves.empty() && !takenBackThisTurn_;
+}
+
+// The clocks first, while the record still holds the times after the two moves: each side's
+// clock goes back to what it showed after its move before (or to the start), the time it spent
+// on the move taken back comes off its time used, and the person's turn under way is given back.
+void GameManagerBase::TakeBackAgainstComputer() {
+    if (!CanTakeBack()) return;
+    const bool person = gameBoard.WhiteToMove;
+    if (clocks_.timed() && clockAfterMove_.size() == moves.size()) {
+        clocks_.GiveBackTurn(person);
+        for (std::size_t back = 1; back <= 2; ++back) {
+            const std::size_t index = moves.size() - back;
+            const bool mover = back == 1 ? !person : person;
+            const double before =
+                index >= 2 ? clockAfterMove_[index - 2] : static_cast<double>(clocks_.control().baseSeconds);
+            clocks_.TakeBackMove(mover, before);
+        }
+    }
     TakeBack(2);
     RedrawAfterTakeBack();
+    clocks_.SetTurn(gameBoard.WhiteToMove);
+    OfferTakeBack();
+}
+
+// The undo button shows while a take-back would be made; so does the hint's, and the draw
+// offer is open or greyed.
+void GameManagerBase::OfferTakeBack() {
+    if (!hud) return;
+    hud->ShowUndo(CanTakeBack());
+    hud->ShowHint(CanShowHint());
+    hud->EnableDrawOffer(CanOfferDraw());
+    hud->SetInProgress(gameResult == Result::Playing && !moves.empty());
+}
+
+bool GameManagerBase::CanShowHint() const {
+    return computerGame() && PersonToMove() && !hintSearch_ && !(hintArrow && !hintArrow->shown().IsInvalid());
+}
+
+void GameManagerBase::ShowHint() {
+    if (!CanShowHint() || !hintSettings) return;
+    hintSearch_ = std::make_unique<OneOffSearch>(gameBoard, *hintSettings, hintLimits);
+    hintsUsed_ += 1;
+    OfferTakeBack();
+}
+
+// The hint's move shows once it is found, for the position it was found for.
+void GameManagerBase::TakeHint() {
+    if (!hintSearch_ || !hintSearch_->done()) return;
+    const std::optional<EngineService::Report> report = hintSearch_->Result();
+    const bool stillThere = hintSearch_->position().ZobristKey == gameBoard.ZobristKey;
+    hintSearch_.reset();
+    if (report && stillThere && hintArrow) hintArrow->Show(report->bestMove);
+    OfferTakeBack();
+}
+
+void GameManagerBase::DropHint() {
+    hintSearch_.reset();
+    if (hintArrow) hintArrow->Hide();
+}
+
+void GameManagerBase::AskToResign() {
+    if (gameResult != Result::Playing) return;
+    if (hud && hud->paused()) hud->ResumeBtn();
+    if (!hud) {
+        Resign();
+        return;
+    }
+    const bool againstComputer = computerGame();
+    const Seat& resigning =
+        againstComputer ? (seats.one.computer ? seats.two : seats.one) : seats.SeatOf(gameBoard.WhiteToMove);
+    hud->Ask(againstComputer ? "Resign this game?" : resigning.name + ", resign this game?", "Resign", "Keep playing",
+             [this] { Resign(); });
+}
+
+// Against the computer the person resigns, whoever is to move; between two people, the player
+// to move.
+void GameManagerBase::Resign() {
+    if (gameResult != Result::Playing) return;
+    const bool white = computerGame() ? !seats.SeatOf(true).computer : gameBoard.WhiteToMove;
+    EndByDecision(white ? Result::WhiteResigned : Result::BlackResigned);
+}
+
+bool GameManagerBase::CanOfferDraw() const {
+    if (gameResult != Result::Playing || drawSearch_) return false;
+    if (drawDeclinedAtPly_ >= 0 && gameBoard.plyCount < drawDeclinedAtPly_ + 2 * drawOfferMoves) return false;
+    return !computerGame() || PersonToMove();
+}
+
+void GameManagerBase::OfferDraw() {
+    if (hud && hud->paused()) hud->ResumeBtn();
+    if (!CanOfferDraw()) return;
+    if (!computerGame()) {
+        const Seat& offering = seats.SeatOf(gameBoard.WhiteToMove);
+        const Seat& answering = seats.SeatOf(!gameBoard.WhiteToMove);
+        if (!hud) return;
+        hud->Ask(
+            answering.name + ", " + offering.name + " offers a draw.", "Accept", "Decline", [this] { AcceptDraw(); },
+            [this] { DeclineDraw(); });
+        OfferTakeBack();
+        return;
+    }
+    // Before its twentieth move is out the computer plays on without thinking about it.
+    if (gameBoard.plyCount < 2 * drawOfferFirstMove) {
+        DeclineDraw();
+        return;
+    }
+    SearchLimits limits;
+    limits.moveTime = std::min(drawOfferThinking, std::chrono::milliseconds(aiSettings->searchTimeMillis));
+    drawSearch_ = std::make_unique<OneOffSearch>(gameBoard, *aiSettings, limits);
+    OfferTakeBack();
+}
+
+// The score is the side to move's, the person's: the computer's is the other way round.
+void GameManagerBase::TakeDrawAnswer() {
+    if (!drawSearch_ || !drawSearch_->done()) return;
+    const std::optional<EngineService::Report> report = drawSearch_->Result();
+    const bool stillThere = drawSearch_->position().ZobristKey == gameBoard.ZobristKey;
+    drawSearch_.reset();
+    if (!stillThere || gameResult != Result::Playing) return;
+    const int computersScore = report ? -report->score : 0;
+    if (computersScore <= drawAcceptScore) {
+        if (hud) hud->ShowNote("The computer accepts");
+        AcceptDraw();
+    } else {
+        DeclineDraw();
+    }
+}
+
+void GameManagerBase::AcceptDraw() {
+    if (gameResult == Result::Playing) EndByDecision(Result::DrawAgreed);
+}
+
+void GameManagerBase::DeclineDraw() {
+    drawDeclinedAtPly_ = gameBoard.plyCount;
+    if (hud && computerGame()) hud->ShowNote("The computer declines");
+    OfferTakeBack();
+}
+
+void GameManagerBase::FlipBoard() {
+    flipped_ = !flipped_;
+    InGameSound::buttonTapped();
+    TurnBoard(flipped_);
+}
+
+void GameManagerBase::ApplySettings() {
+    appliedSettings_ = choices::Settings::version();
+    for (Player* player : {whitePlayer.get(), blackPlayer.get()}) {
+        if (auto* human = dynamic_cast<HumanPlayerBase*>(player)) human->alwaysQueen = choices::Settings::autoQueen();
+    }
+    OfferTakeBack();
 }
 
 void GameManagerBase::TakeBack(int plies) {
@@ -525,11 +703,13 @@ void GameManagerBase::TakeBack(int plies) {
         gameMoves.pop_back();
         if (!clockAfterMove_.empty()) clockAfterMove_.pop_back();
     }
-    ShowScoreSheet();
+    ShowMovesAndMaterial();
 }
 
-void GameManagerBase::ShowScoreSheet() {
+// The score sheet, and the lead in material after the trays' pieces.
+void GameManagerBase::ShowMovesAndMaterial() {
     if (scoreSheet) scoreSheet->Show(startPosition, gameMoves);
+    if (PieceTrays* cut = trays()) cut->ShowMaterial(gameBoard);
 }
 
 // The position again, with the marks of the move that led to it.
@@ -550,9 +730,7 @@ void GameManagerBase::CancelHumanInput() {
 // A second later the button comes back only if a move was made meanwhile.
 platform::Routine GameManagerBase::DelayUndoMovesButton() {
     co_await platform::WaitForSeconds{undoButtonDelaySeconds};
-    if (!takenBackThisTurn_ && !computerGame() && gameResult == Result::Playing) {
-        if (hud) hud->ShowUndo(true);
-    }
+    OfferTakeBack();
 }
 
 void GameManagerBase::TurnClocks(bool giveBackTime) {

@@ -1,10 +1,12 @@
 // What the game controllers share: the game board and the search board, the seats and one
 // player per colour, the moves and the undo stack, the clocks, the turn (a chosen move made on
 // both boards, shown by the view, then the end-of-game test and the next player told to move),
-// the result line, the checkmate panel and the game-over panel, the take-back once per turn,
-// the U key, and the captured-piece trays the game board reports to. The HUD only shows what
-// the controller tells it. The members of the family give their own human player, their view's
-// way of showing a move and their set-up.
+// the result line, the checkmate panel and the game-over panel, the take-backs (once per turn
+// between two people; against the computer, your move and its reply), the U key, the hint, the
+// resignation and the draw offers, the board turned round, the player's settings, and the
+// captured-piece trays the game board reports to. The HUD only shows what the controller tells
+// it. The members of the family give their own human player, their view's way of showing a
+// move and turning the board, and their set-up.
 #pragma once
 
 #include "choices/PlayerRating.h"
@@ -15,9 +17,11 @@
 #include "engine/AIPlayer.h"
 #include "engine/AISettings.h"
 #include "engine/Player.h"
+#include "engine/SearchLimits.h"
 #include "game/GameClocks.h"
 #include "game/GameExport.h"
 #include "game/GameRecord.h"
+#include "game/OneOffSearch.h"
 #include "game/Result.h"
 #include "game/Seats.h"
 #include "platform/object/Component.h"
@@ -33,6 +37,7 @@
 
 class BoardView;
 class GameOverScreen;
+class HintArrow;
 class GameUi;
 class ScoreSheet;
 class HumanPlayerBase;
@@ -59,6 +64,15 @@ public:
     // (or the game has begun), however fast it was found (a book move too): the player sees
     // both moves.
     static constexpr float computerReplyPauseSeconds = 0.5f;
+    // The computer considers a draw only after this many moves of each side, accepts one when
+    // its own search scores the position at or below drawAcceptScore (centipawns) for itself,
+    // and hears another offer only drawOfferMoves moves after it declined one.
+    static constexpr int drawOfferFirstMove = 20;
+    static constexpr int drawAcceptScore = 30;
+    static constexpr int drawOfferMoves = 5;
+    // The longest it thinks about a draw offer, and the hint's time.
+    static constexpr std::chrono::milliseconds drawOfferThinking{1000};
+    static constexpr std::chrono::milliseconds hintThinking{1000};
 
     platform::Event<> onPositionLoaded;
     platform::Event<Move> onMoveMade;
@@ -86,6 +100,14 @@ public:
     // The outside chess site whose paste page ExportGame opens.
     std::string exportSiteAddress = GameExport::defaultSiteAddress;
     platform::Ref<ScoreSheet> scoreSheet;
+    // The hint: the computer's strength it is searched at (the Master level's) and its limits.
+    std::shared_ptr<AISettings> hintSettings;
+    SearchLimits hintLimits = [] {
+        SearchLimits limits;
+        limits.moveTime = hintThinking;
+        return limits;
+    }();
+    platform::Ref<HintArrow> hintArrow;
 
     // The game position; only the controller changes it.
     const Board& board() const { return gameBoard; }
@@ -102,6 +124,23 @@ public:
     // Take-backs made in this game, and whether one has been made since the last move.
     int takeBacksUsed() const { return takeBacksUsed_; }
     bool takenBackThisTurn() const { return takenBackThisTurn_; }
+    // Hints asked for in this game.
+    int hintsUsed() const { return hintsUsed_; }
+    // A take-back would be made now: the setting allows them, and between two people one has not
+    // been made since the last move; against the computer the person is to move and has a move
+    // to take back.
+    bool CanTakeBack() const;
+    // Against the computer, on the person's turn, with no hint on its way or shown.
+    bool CanShowHint() const;
+    // A hint is being searched (its report not given yet).
+    bool hintSearching() const { return hintSearch_ && !hintSearch_->done(); }
+    // A draw may be offered: the game goes on, no answer is awaited, and none was declined in
+    // the last drawOfferMoves moves; against the computer only on the person's turn.
+    bool CanOfferDraw() const;
+    // The computer thinks about a draw offer (its answer not found yet).
+    bool drawOfferPending() const { return drawSearch_ && !drawSearch_->done(); }
+    // The board is seen from the other side than at the start of the game.
+    bool flipped() const { return flipped_; }
     // How this game moved the player's rating: set when a person's game against a rated level
     // ends without a take-back or a hint used; none otherwise.
     const std::optional<choices::PlayerRating::Change>& ratingChange() const { return ratingChange_; }
@@ -132,9 +171,29 @@ public:
     void NewComputerVersusComputerGame();
     // The undo button: takes the last move back, once between two moves.
     void UndoMoves();
-    // The U key's take-back: between two people the undo button's, against the computer its
-    // reply and the move before it (nothing while it thinks).
+    // The U key's take-back: between two people the undo button's (one a move), against the
+    // computer its reply and the move before it, with the clocks as the undo button leaves them;
+    // nothing while the computer thinks, and nothing with take-backs switched off.
     void TakeBackLastMove();
+    // Against the computer (the undo button and the U key): the person's last move and the
+    // computer's reply are taken back on both boards, and both clocks go back to where they
+    // stood when that move's turn began.
+    void TakeBackAgainstComputer();
+    // The hint: the best move for the person, searched at the Master level's strength for at most
+    // a second, shown as an arrow until the next move. The record counts it.
+    void ShowHint();
+    // The pause panel's resignation: asks first, then the player to move gives the game up
+    // (against the computer, the person).
+    void AskToResign();
+    void Resign();
+    // The pause panel's draw offer: against the computer, it answers from its search ("The
+    // computer accepts" / "The computer declines"); between two people, the other player answers
+    // on the board.
+    void OfferDraw();
+    void AcceptDraw();
+    void DeclineDraw();
+    // The board turned round, and the players' cards with it.
+    void FlipBoard();
     // Opens the game's PGN text on the outside site's paste page and copies it to the
     // clipboard (the E key of the members that offer it); returns the link opened.
     std::string ExportGame();
@@ -175,6 +234,12 @@ protected:
     virtual void TakenBack() {}
     // Whether the U key takes moves back in this member.
     virtual bool takeBackKey() const { return true; }
+    // Turns the board to be seen from the other side than the game began with (`flipped`) or
+    // back; the players' cards follow.
+    virtual void TurnBoard(bool /*flipped*/) {}
+    // The player's settings as they are now (at the start and after every change): the
+    // members' own follow (the flat trays' piece set).
+    virtual void ApplySettings();
     // Whether the turn's developer log lines are written (every line but "Game Over").
     virtual bool writesTurnLog() const { return true; }
     // Whether the E key exports the game.
@@ -210,6 +275,13 @@ private:
     bool takenBackThisTurn_ = false;
     int hintsUsed_ = 0;
     std::optional<choices::PlayerRating::Change> ratingChange_;
+    bool flipped_ = false;
+    int appliedSettings_ = -1;
+    // The hint and the computer's thought on a draw offer, while they search.
+    std::unique_ptr<OneOffSearch> hintSearch_;
+    std::unique_ptr<OneOffSearch> drawSearch_;
+    // The ply at which a draw offer was last declined, or -1.
+    int drawDeclinedAtPly_ = -1;
     std::string gameId_;
     GameRecord::Clock::time_point startedAt_;
     // The moves of a record are being made again (no sound, trays by the piece's code).
@@ -234,12 +306,20 @@ private:
     void EndGame();
     void RateThePlayer();
     void OnTimeOut(bool whiteRanOut);
+    // The game ends by a decision (a time-out, a resignation, an agreed draw): the result line,
+    // the game-over panel at once.
+    void EndByDecision(Result result);
+    void OfferTakeBack();
+    void TakeHint();
+    void TakeDrawAnswer();
+    void DropHint();
+    bool PersonToMove() const;
     void ShowGameOverPanel();
     void TakeBackWithKey();
     void TakeBack(int plies);
     void RedrawAfterTakeBack();
     void CancelHumanInput();
-    void ShowScoreSheet();
+    void ShowMovesAndMaterial();
     platform::Routine ShowGameOverAfterBanner(bool mate);
     platform::Routine DelayUndoMovesButton();
 };

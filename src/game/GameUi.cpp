@@ -14,6 +14,7 @@
 #include "platform/ui/Button.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -83,7 +84,11 @@ void GameUi::Update() {
                               (Input::touchCount() > 0 && Input::GetTouch(0).phase == platform::TouchPhase::Began);
     if (boardPressed) HideInfor();
     if (!Input::GetKeyDown(platform::KeyCode::Escape)) return;
-    if (gameOverPanel && gameOverPanel->activeSelf()) {
+    if (questionPanel && questionPanel->activeSelf()) {
+        AnswerNo();
+    } else if (settingsPanel && settingsPanel->activeSelf()) {
+        ShowSettings(false);
+    } else if (gameOverPanel && gameOverPanel->activeSelf()) {
         LookAtBoard();
     } else if (showResultBtn && showResultBtn->gameObject().activeSelf()) {
         ShowGameOver();
@@ -125,14 +130,22 @@ void GameUi::Highlight(int player, bool clockShown) {
     SetColour(dim.remaining, kDimText);
 }
 
-// Nobody is to move any more: no turn frame. The ads count the game as finished, once.
+// Nobody is to move any more: no turn frame, and both players' time left shows as it stands.
+// A question about the game (a draw offered, a resignation) has no answer any more. The ads
+// count the game as finished, once.
 void GameUi::GameEnded() {
     if (!ended && HudAds::installed) HudAds::installed->GameFinished();
     ended = true;
+    inProgress_ = false;
+    CloseQuestion();
+    if (p1TimerR) SetShown(&p1TimerR->gameObject(), true);
+    if (p2TimerR) SetShown(&p2TimerR->gameObject(), true);
 }
 
 void GameUi::NewGame() {
     ended = false;
+    inProgress_ = false;
+    CloseQuestion();
     for (const auto& remaining : {p1TimerR, p2TimerR}) SetColour(remaining, kFull);
     SetShown(gameOverPanel, false);
     if (showResultBtn) SetShown(&showResultBtn->gameObject(), false);
@@ -165,6 +178,65 @@ void GameUi::HideInfor() { SetShown(infoPanel, false); }
 
 void GameUi::ShowUndo(bool shown) {
     if (undoBtn) undoBtn->gameObject().SetActive(shown);
+}
+
+void GameUi::ShowHint(bool shown) {
+    if (hintBtn) hintBtn->gameObject().SetActive(shown);
+}
+
+void GameUi::EnableDrawOffer(bool enabled) {
+    if (drawBtn) drawBtn->interactable = enabled;
+}
+
+void GameUi::Ask(const std::string& question, const std::string& yesAnswer, const std::string& noAnswer,
+                 std::function<void()> yes, std::function<void()> no) {
+    SetText(questionText, question);
+    SetText(yesCaption, yesAnswer);
+    SetText(noCaption, noAnswer);
+    yes_ = std::move(yes);
+    no_ = std::move(no);
+    SetShown(questionPanel, true);
+}
+
+bool GameUi::asking() const { return questionPanel && questionPanel->activeSelf(); }
+
+// The question goes before its answer runs, which may ask another.
+void GameUi::AnswerYes() {
+    InGameSound::buttonTapped();
+    const std::function<void()> answer = std::exchange(yes_, {});
+    CloseQuestion();
+    if (answer) answer();
+}
+
+void GameUi::AnswerNo() {
+    InGameSound::buttonTapped();
+    const std::function<void()> answer = std::exchange(no_, {});
+    CloseQuestion();
+    if (answer) answer();
+}
+
+void GameUi::CloseQuestion() {
+    yes_ = {};
+    no_ = {};
+    SetShown(questionPanel, false);
+}
+
+void GameUi::ShowNote(const std::string& text) {
+    SetText(noteText, text);
+    SetShown(notePanel, true);
+    StopRoutine(noteRoutine_);
+    noteRoutine_ = StartRoutine(HideNote());
+}
+
+platform::Routine GameUi::HideNote() {
+    co_await platform::WaitForSeconds{noteSeconds};
+    SetShown(notePanel, false);
+    noteRoutine_ = {};
+}
+
+void GameUi::ShowSettings(bool shown) {
+    InGameSound::buttonTapped();
+    SetShown(settingsPanel, shown);
 }
 
 void GameUi::pauseButton() {
@@ -203,6 +275,24 @@ void GameUi::Restart() {
     // Only a game scene is reloaded; the resets above happen in any case.
     const std::string& scene = gameObject().scene().name();
     if (GameScenes::IsGameScene(scene)) platform::SceneManager::LoadScene(scene);
+}
+
+void GameUi::AskToRestart() {
+    if (!inProgress_) {
+        Restart();
+        return;
+    }
+    InGameSound::buttonTapped();
+    Ask("Leave this game?", "Leave", "Stay", [this] { Restart(); });
+}
+
+void GameUi::AskToLeave() {
+    if (!inProgress_) {
+        BacktoMenu();
+        return;
+    }
+    InGameSound::buttonTapped();
+    Ask("Leave this game?", "Leave", "Stay", [this] { BacktoMenu(); });
 }
 
 void GameUi::BacktoMenu() {

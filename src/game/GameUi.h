@@ -10,7 +10,9 @@
 #include "platform/object/Event.h"
 #include "platform/object/Ref.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace platform {
 class Button;
@@ -58,6 +60,21 @@ public:
     platform::Ref<platform::Button> undoBtn;
     // Once the game-over panel has been put away to look at the board, this brings it back.
     platform::Ref<platform::Button> showResultBtn;
+    // Against the computer, the hint; in every game, the board turned round.
+    platform::Ref<platform::Button> hintBtn;
+    platform::Ref<platform::Button> flipBtn;
+    // The pause panel's offer of a draw, greyed while one may not be made.
+    platform::Ref<platform::Button> drawBtn;
+    // A question over the board with two answers (resign? accept a draw? leave?).
+    platform::Ref<platform::GameObject> questionPanel;
+    platform::Ref<platform::Label> questionText;
+    platform::Ref<platform::Label> yesCaption;
+    platform::Ref<platform::Label> noCaption;
+    // A line that says something for a moment ("The computer declines").
+    platform::Ref<platform::GameObject> notePanel;
+    platform::Ref<platform::Label> noteText;
+    // The settings, over the pause panel.
+    platform::Ref<platform::GameObject> settingsPanel;
     platform::Ref<platform::GameObject> p1Timer;
     platform::Ref<platform::GameObject> p2Timer;
     // The accent frame around the panel of the player to move.
@@ -71,10 +88,14 @@ public:
     // The game-over panel's "Review": the game that ended is to be reviewed.
     platform::Event<> onReview;
 
+    // How long a note stays.
+    static constexpr float noteSeconds = 2.5f;
+
     void Awake() override;
     // Escape (and a phone's or browser's Back, which the platform hands over as Escape) opens
-    // the pause panel of a game in play, and in the pause panel goes back to the game; at the
-    // end it puts the game-over panel away and brings it back. The first press on the board
+    // the pause panel of a game in play, and in the pause panel goes back to the game; it
+    // answers an open question with its "no" and closes the settings over the pause panel; at
+    // the end it puts the game-over panel away and brings it back. The first press on the board
     // takes the "moves first" panel away.
     void Update() override;
 
@@ -100,17 +121,46 @@ public:
     void ResumeBtn();
     void Restart();
     void BacktoMenu();
+    // The pause panel's restart and way back: while a game is in progress they ask first
+    // ("Leave this game?"), then restart or go back to the menu.
+    void AskToRestart();
+    void AskToLeave();
+    // A move has been made and the game has not ended (the controller says so).
+    void SetInProgress(bool inProgress) { inProgress_ = inProgress; }
+    bool inProgress() const { return inProgress_; }
 
-    // The undo button is offered (pass-and-play, after a move) or not.
+    // The undo button is offered (a take-back is allowed now) or not.
     void ShowUndo(bool shown);
+    // The hint button is offered (against the computer, on the player's turn) or not.
+    void ShowHint(bool shown);
+    // Whether a draw may be offered now.
+    void EnableDrawOffer(bool enabled);
+    // Asks `question` with two answers; `yes` runs on the first, `no` on the second. A question
+    // asked while another is open replaces it.
+    void Ask(const std::string& question, const std::string& yesAnswer, const std::string& noAnswer,
+             std::function<void()> yes, std::function<void()> no = {});
+    bool asking() const;
+    // The question's answers, as their buttons give them.
+    void AnswerYes();
+    void AnswerNo();
+    // Shows `text` for noteSeconds.
+    void ShowNote(const std::string& text);
+    // The settings over the pause panel, and away again.
+    void ShowSettings(bool shown);
 
 private:
     bool isPaused = false;
     bool ended = false;
     // The pause asked for a banner that has not been taken away yet.
     bool bannerShown_ = false;
+    bool inProgress_ = false;
+    std::function<void()> yes_;
+    std::function<void()> no_;
+    platform::RoutineHandle noteRoutine_;
 
     platform::Routine DisableInfor();
+    platform::Routine HideNote();
+    void CloseQuestion();
     void Highlight(int player, bool clockShown);
     void ShowTime(int player, const GameClocks& clocks, const Seats& seats, bool running);
     static void UnlockInput();

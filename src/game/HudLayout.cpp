@@ -21,14 +21,15 @@ constexpr float kBoardEdge = 54;  // landscape: the board's top and bottom from 
 constexpr float kCardGap = 16;
 constexpr Vector2 kLandscapeCard{400, 200};
 constexpr float kCompactCardHeight = 150;   // landscape without the clock: picture, name and colour
-constexpr Vector2 kPortraitCard{778, 140};  // the width beside the undo button
+constexpr Vector2 kPortraitCard{778, 140};  // the width beside two buttons
 constexpr float kSlot = 48;                 // a tray slot: two rows of eight in landscape, one row in portrait
 constexpr int kLandscapeSlotsPerRow = 8;
 constexpr int kPortraitSlotsPerRow = 16;
 constexpr float kPortraitResultHeight = 90;
 constexpr float kResultHeight = 120;  // landscape: two lines of the result
 constexpr Vector2 kPauseSize{110, 110};
-constexpr Vector2 kUndoSize{230, 110};
+constexpr Vector2 kButtonSize{110, 110};  // undo, hint and flip, as large as pause
+constexpr Vector2 kResultSize{230, 110};  // once the game is over, where undo and hint were
 constexpr Vector2 kResetViewSize{260, 96};
 constexpr float kPortraitMargin = 24;
 constexpr int kLandscapeRows = 10;
@@ -37,7 +38,7 @@ constexpr float kRowHeight = 40;  // a line of the score sheet's text
 
 // Landscape: the top card at the top left with its tray under it, the score sheet below them
 // down to the result line; the bottom card at the bottom right with its tray above it; pause
-// and undo at the top right.
+// and undo at the top right, hint and flip under them.
 HudLayout::Placements Landscape(bool clockShown) {
     const Vector2 card{kLandscapeCard.x, clockShown ? kLandscapeCard.y : kCompactCardHeight};
     const Vector2 tray{kLandscapeSlotsPerRow * kSlot, 2 * kSlot};
@@ -50,9 +51,13 @@ HudLayout::Placements Landscape(bool clockShown) {
     p.lowerCard.landscape = RectPlacement::At({1, 0}, {-m, edge}, card, {1, 0});
     p.lowerTray.landscape = RectPlacement::At({1, 0}, {-m - 8, edge + card.y + kCardGap}, tray, {1, 0});
     p.pauseButton.landscape = RectPlacement::At({1, 1}, {-m, -edge}, kPauseSize, {1, 1});
-    p.undoButton.landscape = RectPlacement::At({1, 1}, {-m - kPauseSize.x - kCardGap, -edge}, kUndoSize, {1, 1});
+    const float secondColumn = -m - kPauseSize.x - kCardGap, secondRow = -edge - kPauseSize.y - kCardGap;
+    p.undoButton.landscape = RectPlacement::At({1, 1}, {secondColumn, -edge}, kButtonSize, {1, 1});
+    p.flipButton.landscape = RectPlacement::At({1, 1}, {-m, secondRow}, kButtonSize, {1, 1});
+    p.hintButton.landscape = RectPlacement::At({1, 1}, {secondColumn, secondRow}, kButtonSize, {1, 1});
+    p.resultButton.landscape = RectPlacement::At({1, 1}, {secondColumn, -edge}, kResultSize, {1, 1});
     p.resetViewButton.landscape =
-        RectPlacement::At({1, 1}, {-m, -edge - kPauseSize.y - kCardGap}, kResetViewSize, {1, 1});
+        RectPlacement::At({1, 1}, {-m, secondRow - kButtonSize.y - kCardGap}, kResetViewSize, {1, 1});
     p.resultLine.landscape = RectPlacement::At({0, 0}, {m, edge}, {kLandscapeCard.x, kResultHeight}, {0, 0});
     p.scoreSheet.landscape =
         RectPlacement::At({0, 0}, {m, listBottom}, {kLandscapeCard.x, 1080 - listTop - listBottom}, {0, 0});
@@ -60,8 +65,9 @@ HudLayout::Placements Landscape(bool clockShown) {
     return p;
 }
 
-// Portrait, each band from the screen's edge toward the board: the card with its button beside
-// it, the tray, then above the board the latest moves and below it the result line.
+// Portrait, each band from the screen's edge toward the board: the card with two buttons
+// beside it (flip and pause above, hint and undo below), the tray, then above the board the
+// latest moves and below it the result line.
 void AddPortrait(HudLayout::Placements& p) {
     const float m = kPortraitMargin;
     const float buttonInset = (kPortraitCard.y - kPauseSize.y) / 2;
@@ -73,7 +79,11 @@ void AddPortrait(HudLayout::Placements& p) {
     // Beside the upper tray, which leaves the band's right end free.
     p.resetViewButton.portrait = RectPlacement::At({1, 1}, {-m, -trayEdge}, kResetViewSize, {1, 1});
     p.lowerCard.portrait = RectPlacement::At({0, 0}, {m, m}, kPortraitCard, {0, 0});
-    p.undoButton.portrait = RectPlacement::At({1, 0}, {-m, m + buttonInset}, kUndoSize, {1, 0});
+    p.undoButton.portrait = RectPlacement::At({1, 0}, {-m, m + buttonInset}, kButtonSize, {1, 0});
+    p.resultButton.portrait = RectPlacement::At({1, 0}, {-m, m + buttonInset}, kResultSize, {1, 0});
+    const float secondColumn = -m - kPauseSize.x - kCardGap;
+    p.flipButton.portrait = RectPlacement::At({1, 1}, {secondColumn, -m - buttonInset}, kButtonSize, {1, 1});
+    p.hintButton.portrait = RectPlacement::At({1, 0}, {secondColumn, m + buttonInset}, kButtonSize, {1, 0});
     p.lowerTray.portrait = RectPlacement::At({0, 0}, {m, trayEdge}, tray, {0, 0});
     p.resultLine.portrait =
         RectPlacement::At({0, 0}, {m, trayEdge + kSlot + 8}, {1080 - 2 * m, kPortraitResultHeight}, {0, 0});
@@ -146,7 +156,9 @@ void HudLayout::Place() {
     place(lowerTray.get(), p.lowerTray);
     place(pauseButton.get(), p.pauseButton);
     place(undoButton.get(), p.undoButton);
-    place(showResultButton.get(), p.undoButton);
+    place(hintButton.get(), p.hintButton);
+    place(flipButton.get(), p.flipButton);
+    place(showResultButton.get(), p.resultButton);
     place(resetViewButton.get(), p.resetViewButton);
     place(resultLine.get(), p.resultLine);
     place(endBanner.get(), p.resultLine);

@@ -35,10 +35,12 @@ public:
     std::vector<platform::Ref<platform::RectTransform>> bottomTraySlots;
     platform::Ref<platform::RectTransform> pauseButton;
     platform::Ref<platform::RectTransform> undoButton;
-    // In the undo button's place (it has gone once the game is over).
+    // Where the undo and hint buttons were (they have gone once the game is over).
     platform::Ref<platform::RectTransform> showResultButton;
     // The 3D board's "Reset view", under the pause button (none on the flat board).
     platform::Ref<platform::RectTransform> resetViewButton;
+    platform::Ref<platform::RectTransform> hintButton;
+    platform::Ref<platform::RectTransform> flipButton;
     platform::Ref<platform::RectTransform> resultLine;
     // The banner at the end of a game, over the result line: beside the board, never on it.
     platform::Ref<platform::RectTransform> endBanner;
@@ -54,7 +56,8 @@ public:
     // card's); "upper" and "lower" are the screen's top and bottom.
     struct Placements {
         platform::OrientedPlacement upperCard, upperTray, lowerCard, lowerTray;
-        platform::OrientedPlacement pauseButton, undoButton, resetViewButton, resultLine, scoreSheet, levelLine;
+        platform::OrientedPlacement pauseButton, undoButton, hintButton, flipButton, resultButton, resetViewButton,
+            resultLine, scoreSheet, levelLine;
     };
     static Placements PlacementsFor(bool clockShown);
     // The room the board leaves for the HUD: the columns beside it in landscape as wide as a

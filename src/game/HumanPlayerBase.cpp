@@ -205,9 +205,9 @@ Move HumanPlayerBase::FindMove(Coord startSquare, Coord targetSquare) const {
 void HumanPlayerBase::MakeMove(Move move) {
     if (rules.tapFamilyDetails) DevLog::Log("Move is Legal");
     const bool wantsKnight = platform::Input::GetKey(platform::KeyCode::LeftAlt);
-    // Every pointer, mouse or finger, gets the four pieces to choose from; Left Alt is the
-    // keyboard's quick knight.
-    if (move.IsPromotion() && !wantsKnight && promotionChooser) {
+    // Every pointer, mouse or finger, gets the four pieces to choose from, unless the player
+    // always takes the queen; Left Alt is the keyboard's quick knight.
+    if (move.IsPromotion() && !wantsKnight && promotionChooser && !alwaysQueen) {
         // The pawn waits on its square for the choice.
         boardUI->ResetPiecePosition(selectedPieceSquare);
         pendingPromotion = move;

@@ -39,6 +39,8 @@ public:
     // Offered for a promotion made by touch; without one every promotion made without Left Alt
     // is a queen.
     platform::Ref<PromotionChooser> promotionChooser;
+    // Every promotion becomes a queen at once, without the choice (a setting of the player's).
+    bool alwaysQueen = false;
 
     void Update() override;
     void NotifyTurnToMove() override;

@@ -13,12 +13,6 @@ void SetLayer(platform::GameObject& object, int layer) {
 
 }  // namespace
 
-// A slot that is gone (the scene is being taken down) counts as full.
-bool ModelPieceTrays::IsSlotEmpty(bool black, int slot) const {
-    const platform::GameObject* object = Slot(black, slot);
-    return object && object->transform().childCount() == 0;
-}
-
 void ModelPieceTrays::SpawnPieceOnTabel(int slot, int index, bool black) {
     platform::GameObject* object = Slot(black, slot);
     if (!object || !pieceTheme) return;

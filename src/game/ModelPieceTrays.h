@@ -22,7 +22,6 @@ public:
 
 protected:
     int SlotCount(bool black) const override { return static_cast<int>((black ? p2CutPiece : p1CutPiece).size()); }
-    bool IsSlotEmpty(bool black, int slot) const override;
     // A copy of the model in the slot, on the slot's layer; it takes no taps.
     void SpawnPieceOnTabel(int slot, int index, bool black) override;
     void EmptySlot(bool black, int slot) override;

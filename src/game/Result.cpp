@@ -13,6 +13,9 @@ std::string ResultName(Result result) {
         case Result::WhiteOutOfTime: return "WhiteOutOfTime";
         case Result::BlackOutOfTime: return "BlackOutOfTime";
         case Result::TimeOutAgainstLoneKing: return "TimeOutAgainstLoneKing";
+        case Result::WhiteResigned: return "WhiteResigned";
+        case Result::BlackResigned: return "BlackResigned";
+        case Result::DrawAgreed: return "DrawAgreed";
     }
     return "Playing";
 }
@@ -30,9 +33,11 @@ std::optional<Result> ResultNamed(const std::string& name) {
 std::optional<bool> WinningSide(Result result) {
     switch (result) {
         case Result::WhiteIsMated:
-        case Result::WhiteOutOfTime: return false;
+        case Result::WhiteOutOfTime:
+        case Result::WhiteResigned: return false;
         case Result::BlackIsMated:
-        case Result::BlackOutOfTime: return true;
+        case Result::BlackOutOfTime:
+        case Result::BlackResigned: return true;
         default: return std::nullopt;
     }
 }
@@ -43,7 +48,8 @@ bool IsDraw(Result result) {
         case Result::Repetition:
         case Result::FiftyMoveRule:
         case Result::InsufficientMaterial:
-        case Result::TimeOutAgainstLoneKing: return true;
+        case Result::TimeOutAgainstLoneKing:
+        case Result::DrawAgreed: return true;
         default: return false;
     }
 }
@@ -51,4 +57,16 @@ bool IsDraw(Result result) {
 bool IsTimeOut(Result result) {
     return result == Result::WhiteOutOfTime || result == Result::BlackOutOfTime ||
            result == Result::TimeOutAgainstLoneKing;
+}
+
+bool EndedOnTheBoard(Result result) {
+    switch (result) {
+        case Result::WhiteIsMated:
+        case Result::BlackIsMated:
+        case Result::Stalemate:
+        case Result::Repetition:
+        case Result::FiftyMoveRule:
+        case Result::InsufficientMaterial: return true;
+        default: return false;
+    }
 }

@@ -17,6 +17,10 @@ enum class Result {
     WhiteOutOfTime = 7,
     BlackOutOfTime = 8,
     TimeOutAgainstLoneKing = 9,
+    // A player gave the game up, or both agreed to a draw.
+    WhiteResigned = 10,
+    BlackResigned = 11,
+    DrawAgreed = 12,
 };
 
 // The result's name as the developer log writes it, for example "Stalemate".
@@ -32,3 +36,7 @@ bool IsDraw(Result result);
 
 // A clock reached zero.
 bool IsTimeOut(Result result);
+
+// The position on the board ended the game (a mate or a draw by the rules), not a clock or a
+// player's decision.
+bool EndedOnTheBoard(Result result);

@@ -16,6 +16,9 @@ std::string ResultText::For(Result result, float fontSize) {
         case Result::WhiteOutOfTime: return "Time out" + reason + "(Black wins on time)";
         case Result::BlackOutOfTime: return "Time out" + reason + "(White wins on time)";
         case Result::TimeOutAgainstLoneKing: return "Draw" + reason + "(Time out against a lone king)";
+        case Result::WhiteResigned: return "White resigns" + reason + "(Black wins)";
+        case Result::BlackResigned: return "Black resigns" + reason + "(White wins)";
+        case Result::DrawAgreed: return "Draw" + reason + "(Agreed)";
     }
     return "";
 }
@@ -32,6 +35,9 @@ std::string ResultText::Reason(Result result) {
         case Result::WhiteOutOfTime:
         case Result::BlackOutOfTime: return "on time";
         case Result::TimeOutAgainstLoneKing: return "by time out against a lone king";
+        case Result::WhiteResigned:
+        case Result::BlackResigned: return "by resignation";
+        case Result::DrawAgreed: return "by agreement";
     }
     return "";
 }

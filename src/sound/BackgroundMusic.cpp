@@ -1,6 +1,7 @@
 // The player's life: made with its scene, kept for the run, or removed at once as a copy.
 #include "sound/BackgroundMusic.h"
 
+#include "choices/Settings.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/object/GameObject.h"
 #include "sound/synth/MusicMaker.h"
@@ -46,7 +47,11 @@ void BackgroundMusic::Awake() {
     TakeSource();
 }
 
-void BackgroundMusic::Start() { TakeSource(); }
+// The music stays off when the player left it off in an earlier run.
+void BackgroundMusic::Start() {
+    TakeSource();
+    if (!choices::Settings::music()) Pause();
+}
 
 void BackgroundMusic::TakeSource() {
     if (Audio) return;

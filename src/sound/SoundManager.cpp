@@ -2,6 +2,7 @@
 #include "sound/SoundManager.h"
 
 #include "choices/Globals.h"
+#include "choices/Settings.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Label.h"
 #include "sound/BackgroundMusic.h"
@@ -30,26 +31,38 @@ void SoundManager::Start() {
 }
 
 void SoundManager::MusicToggle() {
-    BackgroundMusic* music = BackgroundMusic::backgroundMusic.get();
-    if (!music) return;  // a scene without a music player: nothing to switch
-    if (music->IsPlaying()) {
-        music->Pause();
-        Show(toggleMusictxtoff, "ON");
-    } else {
-        music->Resume();
+    if (!BackgroundMusic::backgroundMusic) return;  // a scene without a music player: nothing to switch
+    const bool on = !MusicPlaying();
+    SwitchMusic(on);
+    if (on) {
         Show(toggleMusictxton, "OFF");
+    } else {
+        Show(toggleMusictxtoff, "ON");
     }
 }
 
 void SoundManager::ButtonToggle() {
-    if (Globals::MusicToggle) {
-        Globals::MusicToggle = false;
-        Show(toggleButtonoff, "ON");
-    } else {
-        Globals::MusicToggle = true;
+    const bool on = !Globals::MusicToggle;
+    SwitchEffects(on);
+    if (on) {
         Show(toggleButtonon, "OFF");
+    } else {
+        Show(toggleButtonoff, "ON");
     }
 }
+
+void SoundManager::SwitchMusic(bool on) {
+    choices::Settings::SetMusic(on);
+    BackgroundMusic* music = BackgroundMusic::backgroundMusic.get();
+    if (!music || music->IsPlaying() == on) return;
+    if (on) {
+        music->Resume();
+    } else {
+        music->Pause();
+    }
+}
+
+void SoundManager::SwitchEffects(bool on) { choices::Settings::SetSoundEffects(on); }
 
 void SoundManager::PlayEffect(platform::AudioSource* source, const std::shared_ptr<platform::AudioClip>& clip) {
     if (Globals::MusicToggle && source && clip) source->PlayOneShot(clip);

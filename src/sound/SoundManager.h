@@ -2,8 +2,8 @@
 // it continues where it stopped) and the sound effects (Globals::MusicToggle). Each switch has
 // a caption for each of its two looks, naming what the next tap switches to: the playing (on)
 // look reads "OFF", the paused (off) look reads "ON". Which look is visible is the panel's
-// business. Nothing here is stored: every run starts with the music as its player starts it
-// and the effects on.
+// business. Both are kept in the player's settings, so a run starts with the music and the
+// effects as the last run left them.
 #pragma once
 
 #include "platform/object/Component.h"
@@ -29,6 +29,11 @@ public:
     void MusicToggle();
     // Turns the sound effects off when they are on, on otherwise.
     void ButtonToggle();
+
+    // The music on (resumed) or off (paused), and the setting kept; the same for the effects.
+    // For switches other than these captions (the game's settings).
+    static void SwitchMusic(bool on);
+    static void SwitchEffects(bool on);
 
     // Plays `clip` once on `source`, only while the sound effects are on: the one gate for
     // every effect (the menu's clicks and the in-game sounds), never for the music.

@@ -116,6 +116,7 @@ Board2D BuildBoard2D(platform::Scene&, const Board2DOptions& options) {
     built.fit->cam = built.camera;
     built.fit->boardUI = built.boardUI;
     built.fit->frame = built.frame;
+    built.fit->SetPieceSet(options.pieces);
     built.fit->background = built.background;
     if (options.arrows) built.arrows = &GameObject::Create("Arrows").AddComponent<ArrowDrawer>();
 

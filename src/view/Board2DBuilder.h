@@ -4,6 +4,7 @@
 // controller, the players and the HUD.
 #pragma once
 
+#include "choices/Settings.h"
 #include "view/Board2DLayout.h"
 
 namespace platform {
@@ -21,6 +22,8 @@ struct Board2DOptions {
     bool showLegalMoves = true;
     // Right-button arrows over the board (ArrowDrawer).
     bool arrows = true;
+    // The piece set drawn.
+    choices::Settings::Pieces pieces = choices::Settings::Pieces::Classic;
 };
 
 // What was built, for the scene to wire up (the controller's view, main camera, wooden board

@@ -76,6 +76,18 @@ void Board3D::ResetSquareColours(bool highlight) {
         PlaceMarker(BoardRepresentation::CoordFromIndex(checkSquare), boardTheme->Squares.check, true);
 }
 
+void Board3D::SetSquareColours(const SquareColours& light, const SquareColours& dark) {
+    if (!boardTheme) return;
+    boardTheme->lightSquares = light;
+    boardTheme->darkSquares = dark;
+    for (int rank = 0; rank < 8; ++rank) {
+        for (int file = 0; file < 8; ++file) {
+            if (auto* renderer = Tile({file, rank}).GetComponent<platform::MeshRenderer>())
+                renderer->material().color = Coord(file, rank).IsLightSquare() ? light.normal : dark.normal;
+        }
+    }
+}
+
 void Board3D::HighlightMove(Move move) {
     DevLog::Log(highlightMoveLine());
     if (!boardTheme) return;
@@ -108,7 +120,7 @@ platform::Routine Board3D::SlideHolder(Move move, std::function<void()> end) {
     for (float t = 0; t <= 1;) {
         co_await platform::NextFrame{};
         if (slide->ended || !holder) co_return;
-        t += seconds > 0 ? platform::Time::deltaTime() / seconds : 2;
+        t += seconds > 0 ? SlideStep(platform::Time::deltaTime(), seconds) : 2;
         holder->transform().SetPosition(from + (to - from) * std::min(t, 1.0f));
     }
     EndSlide(slide);

@@ -26,6 +26,7 @@ public:
     // The last move is not marked again.
     void DeselectSquare(Coord coord) override;
     void ResetSquareColours(bool highlight) override;
+    void SetSquareColours(const SquareColours& light, const SquareColours& dark) override;
     platform::Routine AnimateMove(Move move, const Board& board) override;
 
 protected:

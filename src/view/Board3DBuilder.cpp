@@ -60,11 +60,19 @@ const std::shared_ptr<platform::Texture>& FloorTexture() {
         Board3DArt::Floor(Board3DLook::floorRadius, 4 + Board3DLook::frameWidth, kBoardShadowBlur);
     return texture;
 }
-const std::shared_ptr<platform::Texture>& FrameTexture() {
-    static const auto texture =
+}  // namespace
+
+// The bare one is made the first time it is asked for.
+const std::shared_ptr<platform::Texture>& Board3DFrameTop(bool coordinates) {
+    static const auto inlaid =
         Board3DArt::FrameTop(Board3DLook::frameWidth, Board3DLook::letterHeight, Board3DLook::framePixelsPerUnit);
-    return texture;
+    if (coordinates) return inlaid;
+    static const auto bare = Board3DArt::FrameTop(Board3DLook::frameWidth, Board3DLook::letterHeight,
+                                                  Board3DLook::framePixelsPerUnit, false);
+    return bare;
 }
+
+namespace {
 
 GameObject& MeshObject(const std::string& name, std::shared_ptr<platform::Mesh> mesh,
                        std::shared_ptr<platform::Material> material, platform::Transform* parent) {
@@ -116,12 +124,12 @@ GameObject& TileTemplate() {
 }
 
 // The frame, the floor and the board's shadow on it, in square units below the board's top.
-GameObject& BuildStand(float top, float scale, Board3DView& view) {
+GameObject& BuildStand(float top, float scale, Board3DView& view, platform::MeshRenderer*& frameRenderer) {
     GameObject& stand = GameObject::Create("Board Stand");
     stand.transform().SetPosition({0, top, 0});
     stand.transform().SetLocalScale(Vector3(scale));
 
-    auto wood = TexturedMaterial("Standard", FrameTexture());
+    auto wood = TexturedMaterial("Standard", Board3DFrameTop(true));
     wood->specular = Color(0.16f, 0.15f, 0.14f);
     wood->shininess = 40;
     GameObject& frame = MeshObject(
@@ -129,6 +137,7 @@ GameObject& BuildStand(float top, float scale, Board3DView& view) {
         BoardShapes::Frame(Board3DLook::frameWidth, Board3DLook::frameHeight, -Board3DLook::standDepth).ToMesh("frame"),
         wood, &stand.transform());
     frame.AddComponent<Board3DFrame>().view = &view;
+    frameRenderer = frame.GetComponent<platform::MeshRenderer>();
 
     // The board's shadow is in the floor's picture: one draw, no blending.
     GameObject& floor = MeshObject("Floor", BoardShapes::Disc(Board3DLook::floorRadius, 64).ToMesh("floor"),
@@ -187,7 +196,7 @@ Board3DScene BuildBoard3D(platform::Scene&, const Board3DOptions& options) {
     built.view = &view;
     view.showLegalMoves = options.showLegalMoves;
     view.pieceTheme = PieceModels::MakeTheme();
-    built.stand = &BuildStand(top, scale, view);
+    built.stand = &BuildStand(top, scale, view, built.frame);
 
     KeyLightFollow& follow = lightObject.AddComponent<KeyLightFollow>();
     follow.cam = built.camera;

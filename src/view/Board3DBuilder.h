@@ -8,11 +8,15 @@
 #include "platform/Math.h"
 #include "view/Board2DLayout.h"
 
+#include <memory>
+
 namespace platform {
 class Camera;
 class GameObject;
 class Light;
+class MeshRenderer;
 class Scene;
+class Texture;
 }  // namespace platform
 class Board3DCameraFit;
 class Board3DView;
@@ -45,7 +49,12 @@ struct Board3DScene {
     // Everything the board stands on (frame, floor), in square units from the board's
     // top; trays go under it too.
     platform::GameObject* stand = nullptr;
+    // The wooden frame, whose top shows the coordinates or not (Board3DFrameTop).
+    platform::MeshRenderer* frame = nullptr;
 };
+
+// The frame's top with the coordinates inlaid, or bare; each made once a run.
+const std::shared_ptr<platform::Texture>& Board3DFrameTop(bool coordinates);
 
 Board3DScene BuildBoard3D(platform::Scene& scene, const Board3DOptions& options = {});
 

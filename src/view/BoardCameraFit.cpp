@@ -37,6 +37,17 @@ void BoardCameraFit::Fit() {
     // A pixel or two of change is not worth drawing twelve pictures again.
     if (std::abs(pixels - piecePixels_) <= 1 && piecePixels_ > 0) return;
     piecePixels_ = pixels;
-    if (boardUI) boardUI->SetPieceTheme(PieceArt::Rasterise(pixels, pixels * BoardUI::pieceHolderScale));
+    DrawPieces();
     if (frame) frame->DrawLetters(pixelsPerUnit_);
+}
+
+void BoardCameraFit::SetPieceSet(choices::Settings::Pieces pieces) {
+    if (pieces == pieces_) return;
+    pieces_ = pieces;
+    if (piecePixels_ > 0) DrawPieces();
+}
+
+void BoardCameraFit::DrawPieces() {
+    if (boardUI)
+        boardUI->SetPieceTheme(PieceArt::Rasterise(pieces_, piecePixels_, piecePixels_ * BoardUI::pieceHolderScale));
 }

@@ -4,6 +4,7 @@
 // stay crisp after a turn of the phone or a resized window.
 #pragma once
 
+#include "choices/Settings.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 #include "view/Board2DLayout.h"
@@ -31,10 +32,16 @@ public:
     void Fit();
     // Screen pixels to a world unit (a square) at the last fit.
     float pixelsPerUnit() const { return pixelsPerUnit_; }
+    // The pieces drawn from this set from now on: at once, at the size of the last fit.
+    void SetPieceSet(choices::Settings::Pieces pieces);
+    choices::Settings::Pieces pieceSet() const { return pieces_; }
 
 private:
     int fittedWidth_ = 0;
     int fittedHeight_ = 0;
     float pixelsPerUnit_ = 0;
     int piecePixels_ = 0;  // the size the pieces were last drawn at
+    choices::Settings::Pieces pieces_ = choices::Settings::Pieces::Classic;
+
+    void DrawPieces();
 };

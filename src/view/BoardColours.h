@@ -4,6 +4,7 @@
 // of marking them.
 #pragma once
 
+#include "choices/Settings.h"
 #include "platform/Math.h"
 #include "view/SquareColours.h"
 
@@ -15,6 +16,14 @@ struct BoardColours {
     static constexpr platform::Color selectedMark{0.56f, 0.72f, 0.28f, 0.55f};
     static constexpr platform::Color lastMoveMark{0.93f, 0.80f, 0.28f, 0.45f};
     static constexpr platform::Color checkMark{0.92f, 0.14f, 0.10f, 0.95f};
+
+    // The two square colours of each of the player's board colours: the warm wood above, green
+    // and cream, blue and grey, and a high-contrast pair whose light and dark differ in
+    // brightness by far more than in hue, so they part for every kind of colour vision.
+    struct Squares {
+        platform::Color light, dark;
+    };
+    static Squares SquaresOf(choices::Settings::Board board);
 
     // A square's plain colour and, as tints of it, the marks' colours laid over it.
     static SquareColours ColoursFor(platform::Color normal);

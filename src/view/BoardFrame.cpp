@@ -26,6 +26,14 @@ void BoardFrame::DrawLetters(float pixelsPerUnit) {
     }
 }
 
+void BoardFrame::ShowLetters(bool shown) {
+    for (const auto* letters : {&fileLetters, &rankLetters}) {
+        for (const auto& letter : *letters) {
+            if (letter) letter->gameObject().SetActive(shown);
+        }
+    }
+}
+
 void BoardFrame::PlaceLetters() {
     if (!boardUI || !cam) return;
     const platform::Quaternion rotation = cam->transform().rotation();

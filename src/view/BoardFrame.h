@@ -38,6 +38,8 @@ public:
     void DrawLetters(float pixelsPerUnit);
     // Puts the letters and the shadow where the perspective and the camera want them.
     void PlaceLetters();
+    // The coordinates shown along the frame, or the bare frame.
+    void ShowLetters(bool shown);
 
 private:
     bool placedWhiteIsBottom = true;

@@ -121,6 +121,13 @@ void BoardPlus::SelectSquare(Coord coord) { Tint(coord, &SquareColours::selected
 
 void BoardPlus::DeselectSquare(Coord) { ResetSquareColours(true); }
 
+void BoardPlus::SetSquareColours(const SquareColours& light, const SquareColours& dark) {
+    if (!boardTheme) return;
+    boardTheme->lightSquares = light;
+    boardTheme->darkSquares = dark;
+    ResetSquareColours(true);
+}
+
 void BoardPlus::ResetSquareColours(bool highlight) {
     if (!boardTheme) return;
     for (int rank = 0; rank < 8; ++rank) {

@@ -33,6 +33,8 @@ public:
     void SelectSquare(Coord coord) override;
     void DeselectSquare(Coord coord) override;
     void ResetSquareColours(bool highlight) override;
+    // Its tints are made from the square colours: every square is tinted again.
+    void SetSquareColours(const SquareColours& light, const SquareColours& dark) override;
     // The slide of the start square's model; at its end the model joins the target square.
     platform::Routine AnimateMove(Move move, const Board& board) override;
 

@@ -150,6 +150,15 @@ void BoardUI::HighlightMove(Move move) {
     PlaceMark(BoardRepresentation::CoordFromIndex(move.TargetSquare()), boardTheme->Squares.moveFromHighlight, true);
 }
 
+void BoardUI::SetSquareColours(const SquareColours& light, const SquareColours& dark) {
+    if (!boardTheme) return;
+    boardTheme->lightSquares = light;
+    boardTheme->darkSquares = dark;
+    for (int rank = 0; rank < 8; ++rank) {
+        for (int file = 0; file < 8; ++file) SetSquareColour({file, rank}, light.normal, dark.normal);
+    }
+}
+
 void BoardUI::SetSquareColour(Coord square, platform::Color lightCol, platform::Color darkCol) {
     squareRenderers[square.fileIndex][square.rankIndex]->material().color = square.IsLightSquare() ? lightCol : darkCol;
 }
@@ -179,7 +188,7 @@ platform::Routine BoardUI::AnimateMove(Move move, const Board& board) {
     PlaceMark(start, boardTheme->Squares.moveFromHighlight, true);
     for (float t = 0; t <= 1;) {
         co_await platform::NextFrame{};
-        t += seconds > 0 ? platform::Time::deltaTime() / seconds : 2;
+        t += seconds > 0 ? SlideStep(platform::Time::deltaTime(), seconds) : 2;
         if (!holder) co_return;
         holder->transform().SetPosition(from + (to - from) * std::min(t, 1.0f));
     }

@@ -64,6 +64,7 @@ public:
     platform::Vector3 PositionFromCoord(Coord coord, float depth) const override;
     void SetPerspective(bool whitePOV) override;
     void ResetSquareColours(bool highlight) override;
+    void SetSquareColours(const SquareColours& light, const SquareColours& dark) override;
     platform::Routine AnimateMove(Move move, const Board& board) override;
     void ResetSquarePositions() override;
     bool sliding() const override { return *slides_ > 0; }

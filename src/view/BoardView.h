@@ -15,6 +15,7 @@
 #include "platform/Math.h"
 #include "platform/object/Component.h"
 #include "platform/object/Routine.h"
+#include "view/SquareColours.h"
 
 #include <string>
 #include <utility>
@@ -39,6 +40,9 @@ public:
     int checkSquare = -1;
     // The view's own generator, for the legal targets it marks.
     MoveGenerator moveGenerator;
+    // How long a move's slide takes against the view's own time: 0 no slide (the move is shown
+    // the next frame), 1 as usual, 2 twice as long.
+    float slideScale = 1;
 
     // Every square's piece drawn from `board`, every piece back on its square. Marks stay.
     virtual void UpdatePosition(const Board& board) = 0;
@@ -76,6 +80,8 @@ public:
     // Removes every mark and gives every square its plain colour; with `highlight`, marks the
     // last move again.
     virtual void ResetSquareColours(bool highlight) = 0;
+    // Other colours for the light and the dark squares, shown at once; the marks stay.
+    virtual void SetSquareColours(const SquareColours& light, const SquareColours& dark) = 0;
 
     // The slide of a move, as a routine the caller starts on the view:
     //   view.lastMadeMove = move; view.StartRoutine(view.AnimateMove(move, board));
@@ -101,6 +107,12 @@ public:
 
 protected:
     BoardView() = default;
+
+    // The fraction of a slide lasting `seconds` (scaled by slideScale) that a frame of
+    // `frameSeconds` adds; all of it when there is no slide.
+    float SlideStep(float frameSeconds, float seconds) const {
+        return slideScale > 0 ? frameSeconds / (seconds * slideScale) : 2.0f;
+    }
     BoardView(const BoardView&) = default;
 
     // The square of the side to move's king when it is in check, or -1.

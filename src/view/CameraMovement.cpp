@@ -8,6 +8,7 @@
 #include "platform/render/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 
 using platform::Input;
 using platform::Vector3;
@@ -99,4 +100,9 @@ void CameraMovement::PlaceCamera() {
 void CameraMovement::SetCamPos() {
     platform::Camera* camera = mainCamera ? mainCamera.get() : platform::Camera::main();
     if (camera) camera->transform().SetPosition({0, 0, -distanceBetweenCameraAndTarget});
+}
+
+bool CameraMovement::FacesWhite() const {
+    const float turn = rotateMethod == RotateMethod::Touch ? -swipeDirection.x : rotY;
+    return std::cos(glm::radians(turn)) >= 0;
 }

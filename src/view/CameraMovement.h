@@ -58,6 +58,10 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+
+    // The camera is on white's half of the way round the board (its turn within a quarter of a
+    // circle either way of white's side), however the player has turned it.
+    bool FacesWhite() const;
     void LateUpdate() override;
 
     // Puts the camera at (0, 0, -distanceBetweenCameraAndTarget): the action of a control.

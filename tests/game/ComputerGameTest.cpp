@@ -56,7 +56,7 @@ TEST_F(ComputerGame, WithPlayerOneBlackTheComputerOpensAndTheBoardIsSeenFromBlac
     ASSERT_TRUE(WaitForComputer());
     EXPECT_EQ(game().moves.size(), 3u);
     ExpectBoardsAgree();
-    EXPECT_FALSE(Shown(&hud().undoBtn->gameObject())) << "no undo button against the computer";
+    EXPECT_TRUE(Shown(&hud().undoBtn->gameObject())) << "the take-back of the person's move and the reply";
 }
 
 // However fast the computer finds its move (a book move here), it starts half a second after

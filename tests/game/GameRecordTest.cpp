@@ -66,8 +66,9 @@ GameRecord MidGameRecord(const Seats& seats) {
 }
 
 // What the record's position and moves show wherever a game is played on from it.
-const Strings kWhiteTaken{"1_W", "0_W"};         // the rook on h1, the pawn on d5
-const Strings kBlackTaken{"0_B", "1_B", "2_B"};  // the pawn on d5, the rook, the knight
+// Grouped by kind in the trays: pawns, the minor pieces, rooks.
+const Strings kWhiteTaken{"0_W", "1_W"};         // the pawn on d5, the rook on h1
+const Strings kBlackTaken{"0_B", "2_B", "1_B"};  // the pawn on d5, the knight, the rook
 const char* const kSheetNumbers = "1.\n2.\n3.";
 const char* const kSheetWhite = "exd5\nbxa8=Q\nQxb8";
 const char* const kSheetBlack = "Bxh1\nKd7\nBxd5";

@@ -384,6 +384,11 @@ protected:
         for (const bool side : {false, true}) {
             std::vector<std::string> slots = TrayTags(game, side);
             std::vector<std::string> expected = side ? black : white;
+            // Grouped by kind: pawns, knights and bishops, rooks, queens.
+            std::stable_sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {
+                const auto rank = [](const std::string& tag) { return std::string("023145").find(tag[0]); };
+                return rank(a) < rank(b);
+            });
             expected.resize(slots.size());  // a full tray shows no more; empty slots after the run
             agree = agree && slots == expected;
             shown.insert(shown.end(), slots.begin(), slots.end());

@@ -1,15 +1,19 @@
-// The pictures our code draws: twelve pieces named by their tags at the size asked, opaque in
-// the middle and clear in the corners, black pieces darker than white ones; the marks; the two
+// The pictures our code draws: twelve pieces of either set named by their tags at the size
+// asked, opaque in the middle and clear in the corners, black pieces darker than white ones, and
+// the drawn set's six silhouettes apart from each other at 40 pixels; the marks; the two
 // profile pictures under the names the HUD asks for.
 #include "core/Piece.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
+#include "view/art/DrawnPieceArt.h"
 #include "view/art/MarkArt.h"
 #include "view/art/PieceArt.h"
 #include "view/art/ProfilePictures.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -34,34 +38,79 @@ Ink InkOf(const platform::Texture& t) {
     return {opaque / (t.width() * t.height()), light / opaque, dark / opaque};
 }
 
-TEST(Art, TwelvePiecesNamedByTagAtTheSizeAsked) {
-    for (const int pixels : {40, 72, 108}) {
-        SCOPED_TRACE(std::to_string(pixels) + " px");
-        const auto theme = PieceArt::Rasterise(pixels, pixels * 0.3f);
-        for (int i = 0; i < PieceSprites::count; ++i) {
-            for (const bool white : {true, false}) {
-                const auto& sprite = (white ? theme->whitePieces : theme->blackPieces)[i];
-                ASSERT_TRUE(sprite);
-                const std::string tag = std::to_string(i) + (white ? "_W" : "_B");
-                EXPECT_EQ(sprite->name, tag);
-                const platform::Texture& t = *sprite->texture();
-                EXPECT_EQ(t.width(), pixels) << tag;
-                EXPECT_EQ(t.height(), pixels) << tag;
-                EXPECT_NEAR(sprite->worldSize().x, 1 / 0.3f, 1e-4f) << tag;
-                EXPECT_LT(t.GetPixel(0, t.height() - 1).a, 0.01f) << tag << ": a clear corner";
-                const Ink ink = InkOf(t);
-                EXPECT_GT(ink.covered, 0.12f) << tag << ": the piece fills part of its square";
-                EXPECT_LT(ink.covered, 0.70f) << tag;
-                // A light body in dark lines, or a dark body in light ones.
-                if (white) {
-                    EXPECT_GT(ink.light, ink.dark) << tag;
-                } else {
-                    EXPECT_GT(ink.dark, ink.light) << tag;
+TEST(Art, TwelvePiecesOfEitherSetNamedByTagAtTheSizeAsked) {
+    using Pieces = choices::Settings::Pieces;
+    for (const Pieces set : {Pieces::Classic, Pieces::Drawn})
+        for (const int pixels : {40, 72, 108}) {
+            SCOPED_TRACE(choices::Settings::Name(set) + ", " + std::to_string(pixels) + " px");
+            const auto theme = PieceArt::Rasterise(set, pixels, pixels * 0.3f);
+            for (int i = 0; i < PieceSprites::count; ++i) {
+                for (const bool white : {true, false}) {
+                    const auto& sprite = (white ? theme->whitePieces : theme->blackPieces)[i];
+                    ASSERT_TRUE(sprite);
+                    const std::string tag = std::to_string(i) + (white ? "_W" : "_B");
+                    EXPECT_EQ(sprite->name, tag);
+                    const platform::Texture& t = *sprite->texture();
+                    EXPECT_EQ(t.width(), pixels) << tag;
+                    EXPECT_EQ(t.height(), pixels) << tag;
+                    EXPECT_NEAR(sprite->worldSize().x, 1 / 0.3f, 1e-4f) << tag;
+                    EXPECT_LT(t.GetPixel(0, t.height() - 1).a, 0.01f) << tag << ": a clear corner";
+                    const Ink ink = InkOf(t);
+                    EXPECT_GT(ink.covered, 0.12f) << tag << ": the piece fills part of its square";
+                    EXPECT_LT(ink.covered, 0.70f) << tag;
+                    // A light body in dark lines, or a dark body in light ones.
+                    if (white) {
+                        EXPECT_GT(ink.light, ink.dark) << tag;
+                    } else {
+                        EXPECT_GT(ink.dark, ink.light) << tag;
+                    }
                 }
             }
         }
-    }
     EXPECT_EQ(PieceArt::RasterisePiece(Piece::None, 32, 10), nullptr);
+    EXPECT_EQ(DrawnPieceArt::RasterisePiece(Piece::None, 32, 10), nullptr);
+}
+
+// What a player tells the pieces apart by at a glance: their outlines. At 40 pixels each pair of
+// the drawn set differs in a good part of the picture, the king stands tallest and the pawn
+// lowest, and only the knight is not the same turned left to right.
+TEST(Art, TheDrawnSetsSilhouettesStandApartAt40Pixels) {
+    constexpr int kPixels = 40;
+    const auto theme = DrawnPieceArt::Rasterise(kPixels, kPixels);
+    std::vector<std::vector<bool>> shapes;
+    std::vector<int> tops;
+    for (int i = 0; i < PieceSprites::count; ++i) {
+        const platform::Texture& t = *theme->whitePieces[i]->texture();
+        std::vector<bool> shape;
+        int top = 0;
+        for (int y = 0; y < kPixels; ++y)
+            for (int x = 0; x < kPixels; ++x) {
+                const bool inked = t.GetPixel(x, y).a > 0.5f;
+                shape.push_back(inked);
+                if (inked) top = std::max(top, y);  // rows count from the bottom
+            }
+        shapes.push_back(shape);
+        tops.push_back(top);
+    }
+    const char* names[] = {"pawn", "rook", "knight", "bishop", "queen", "king"};
+    for (int a = 0; a < PieceSprites::count; ++a) {
+        for (int b = a + 1; b < PieceSprites::count; ++b) {
+            int differ = 0;
+            for (std::size_t p = 0; p < shapes[a].size(); ++p) differ += shapes[a][p] != shapes[b][p];
+            EXPECT_GT(differ, kPixels * kPixels / 20) << names[a] << " and " << names[b] << " look alike";
+        }
+        int unlike = 0;
+        for (int y = 0; y < kPixels; ++y)
+            for (int x = 0; x < kPixels / 2; ++x)
+                unlike += shapes[a][y * kPixels + x] != shapes[a][y * kPixels + kPixels - 1 - x];
+        if (a == 2) {
+            EXPECT_GT(unlike, kPixels * kPixels / 40) << "the knight faces one way";
+        } else {
+            EXPECT_LT(unlike, kPixels * 3) << names[a] << " is not even";
+        }
+    }
+    EXPECT_EQ(*std::max_element(tops.begin(), tops.end()), tops[5]) << "the king is the tallest";
+    EXPECT_EQ(*std::min_element(tops.begin(), tops.end()), tops[0]) << "the pawn is the lowest";
 }
 
 TEST(Art, MarksAreOneSquareWide) {

@@ -152,8 +152,11 @@ describe("Back", () => {
       await waitForObject(page, "Resume");
       assert.match(page.url(), /scene=Human2D/);
       await page.screenshot({ path: join(shots, `${PHONE.name}-back-in-game.png`) });
-      // Back to the menu from the panel, then Back again: the page asks.
+      // Back to the menu from the panel (a game in progress asks first), then Back again: the
+      // page asks.
       await tapObject(page, "Back to menu");
+      await waitForObject(page, "Yes");
+      await tapObject(page, "Yes");
       await waitForScene(page, "MenuScene");
       await framesPass(page, 5);
       await page.goBack();

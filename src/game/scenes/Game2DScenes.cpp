@@ -10,7 +10,11 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
 #include "view/Board2DBuilder.h"
+#include "view/BoardCameraFit.h"
+#include "view/BoardFrame.h"
+#include "view/BoardSettings.h"
 #include "view/BoardUI.h"
+#include "view/HintArrow.h"
 
 #include <memory>
 
@@ -20,7 +24,12 @@ void BuildFlatGame(platform::Scene& scene, const GameSceneOptions& options, bool
     const MenuChoices choices = ChoicesOfNextGame(againstComputer);
     Board2DOptions boardOptions;
     boardOptions.layout = HudLayout::BoardRoom();
+    boardOptions.pieces = choices::Settings::pieces();
     const Board2D board = BuildBoard2D(scene, boardOptions);
+    BoardSettings& look = board.woodenBoard->AddComponent<BoardSettings>();
+    look.view = board.boardUI;
+    look.frame = board.frame;
+    look.fit = board.fit;
     const HudPictures art = MakeHudPictures(*board.boardUI->pieceTheme);
     const GameHud hud = BuildGameHud(art, choices.seats, choices.timeControl.timed());
     BuildGameSound();
@@ -32,6 +41,9 @@ void BuildFlatGame(platform::Scene& scene, const GameSceneOptions& options, bool
     controller.MainCamera = &board.camera->gameObject();
     controller.background = board.background;
     WireToHud(controller, hud, choices, options);
+    HintArrow& hint = platform::GameObject::Create("Hint").AddComponent<HintArrow>();
+    hint.view = board.boardUI;
+    controller.hintArrow = &hint;
 
     FlatPieceTrays& trays = controller.cutPieceTrays;
     for (platform::Image* slot : hud.whiteTray) trays.p1CutPiece.push_back(slot);

@@ -18,6 +18,7 @@
 #include "platform/object/Ref.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Layers.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
@@ -30,7 +31,9 @@
 #include "platform/ui/UiBuilder.h"
 #include "view/Board3DBuilder.h"
 #include "view/Board3DView.h"
+#include "view/BoardSettings.h"
 #include "view/CameraMovement.h"
+#include "view/HintArrow.h"
 #include "view/PinchScrollDetection.h"
 #include "view/art/Board3DArt.h"
 #include "view/art/PieceArt.h"
@@ -133,6 +136,14 @@ Controller& Build3DGame(platform::Scene& scene, Board3DKind kind, const GameScen
     controller.image = &TurnOverlay();
     WireToHud(controller, hud, choices, options);
     BuildTrays(board, hud, controller);
+    BoardSettings& look = board.view->gameObject().AddComponent<BoardSettings>();
+    look.view = board.view;
+    look.frame3D = board.frame;
+    look.squareLift = 1 / Board3DArt::tileFaceBrightness;  // the tiles are textured
+    HintArrow& hint = GameObject::Create("Hint").AddComponent<HintArrow>();
+    hint.view = board.view;
+    hint.flat = false;
+    controller.hintArrow = &hint;
     KeepGame(controller);
     return controller;
 }

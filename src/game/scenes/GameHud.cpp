@@ -59,7 +59,11 @@ TrayBacking& BuildTray(Transform& root, const std::string& name, bool holdsBlack
         placed.push_back(&platform::PlaceOf(slot));
         backing.slots.push_back(&platform::PlaceOf(slot));
     }
+    Label& lead = Text(tray.transform(), "Lead", "", kSmallText + 4, TextAnchor::MiddleLeft, kQuietText);
+    lead.richText = false;
+    backing.lead = &lead;
     backing.Show(0);
+    backing.ShowLead(0);
     return backing;
 }
 
@@ -145,11 +149,19 @@ GameHud BuildGameHud(const HudPictures& art, const Seats& seats, bool clockShown
     pause.onClick.Add([hud] {
         if (hud) hud->pauseButton();
     });
-    Button& undo = MakeButton(root, "Undo", "\u21B6 Undo", {230, 110});
+    Button& undo = MakeButton(root, "Undo", "Undo", {110, 110});
     ui.undoBtn = &undo;
     built.undoButton = &undo;
     undo.gameObject().SetActive(false);
-    // Where the undo button stood, once the game is over and its panel has been put away.
+    Button& hint = MakeButton(root, "Hint", "Hint", {110, 110});
+    ui.hintBtn = &hint;
+    built.hintButton = &hint;
+    hint.gameObject().SetActive(false);
+    Button& flip = MakeButton(root, "Flip", "Flip", {110, 110});
+    ui.flipBtn = &flip;
+    built.flipButton = &flip;
+    for (Button* small : {&undo, &hint, &flip}) small->gameObject().GetComponentInChildren<Label>(true)->fontSize = 34;
+    // Where the undo and hint buttons stood, once the game is over and its panel has been put away.
     Button& showResult = MakeButton(root, "Show Result", "Result", {230, 110}, true);
     showResult.onClick.Add([hud] {
         if (hud) hud->ShowGameOver();
@@ -171,6 +183,8 @@ GameHud BuildGameHud(const HudPictures& art, const Seats& seats, bool clockShown
     layout.pauseButton = &platform::PlaceOf(pause);
     layout.undoButton = &platform::PlaceOf(undo);
     layout.showResultButton = &platform::PlaceOf(showResult);
+    layout.hintButton = &platform::PlaceOf(hint);
+    layout.flipButton = &platform::PlaceOf(flip);
     layout.resultLine = &platform::PlaceOf(result);
 
     BuildInfoPanel(root, ui);
@@ -179,6 +193,11 @@ GameHud BuildGameHud(const HudPictures& art, const Seats& seats, bool clockShown
     built.gameOver = &BuildGameOverPanel(host, root, art, ui);
     built.checkmatePanel = &BuildCheckmatePanel(root, *built.gameOver);
     layout.endBanner = &platform::PlaceOf(*built.checkmatePanel);
-    BuildPausePanel(root, ui);
+    const PauseButtons paused = BuildPausePanel(root, ui);
+    built.drawButton = paused.drawOffer;
+    built.resignButton = paused.resign;
+    BuildQuestionPanel(root, ui);
+    BuildNotePanel(root, ui);
+    BuildSettingsPanel(root, ui);
     return built;
 }

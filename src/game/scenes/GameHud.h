@@ -1,8 +1,9 @@
 // Builds the in-game HUD of a game scene: the HUD component with both player cards, the
-// trays, the pause and undo buttons, the result line, the score sheet, the panel that says who
-// moves first, the checkmate banner, the game-over panel, the pause panel and the promotion
-// chooser, placed for the screen's orientation. The scene wires the undo button to its
-// controller.
+// trays, the pause, undo, hint and flip buttons, the result line, the score sheet, the panel
+// that says who moves first, the checkmate banner, the game-over panel, the pause panel (with
+// the draw offer and the resignation), the settings, the question and note panels and the
+// promotion chooser, placed for the screen's orientation. The scene wires the buttons that act
+// on the game to its controller.
 #pragma once
 
 #include "game/Seats.h"
@@ -33,6 +34,11 @@ struct GameHud {
     ScoreSheet* scoreSheet = nullptr;
     platform::GameObject* checkmatePanel = nullptr;
     platform::Button* undoButton = nullptr;
+    platform::Button* hintButton = nullptr;
+    platform::Button* flipButton = nullptr;
+    // In the pause panel.
+    platform::Button* drawButton = nullptr;
+    platform::Button* resignButton = nullptr;
     std::vector<platform::Image*> whiteTray;  // captured white pieces
     std::vector<platform::Image*> blackTray;  // captured black pieces
     // The backings of the two trays: dark under the white pieces, light under the black ones.

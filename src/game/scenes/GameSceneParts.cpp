@@ -34,6 +34,8 @@ namespace {
 // screen.
 constexpr int kProfilePixels = 192;
 constexpr int kCrownPixels = 160;
+// The level whose strength the hints are searched at.
+constexpr const char* kHintLevel = "Master";
 
 }  // namespace
 
@@ -88,6 +90,8 @@ std::shared_ptr<AISettings> LoadAISettings(const std::string& levelName) {
 
 std::shared_ptr<AISettings> LoadAISettings() { return LoadAISettings(choices::ComputerLevel::Current().name); }
 
+std::shared_ptr<AISettings> LoadHintSettings() { return LoadAISettings(kHintLevel); }
+
 void WireToHud(GameManagerBase& controller, const GameHud& hud, const MenuChoices& choices,
                const GameSceneOptions& options) {
     controller.seats = choices.seats;
@@ -103,10 +107,19 @@ void WireToHud(GameManagerBase& controller, const GameHud& hud, const MenuChoice
     if (controller.loadCustomPosition) controller.customPosition = start;
     const Seats& seats = choices.seats;
     controller.aiSettings = LoadAISettings(seats.one.computer ? seats.one.level : seats.two.level);
+    if (seats.one.computer || seats.two.computer) controller.hintSettings = LoadHintSettings();
     platform::Ref<GameManagerBase> game = &controller;
-    hud.undoButton->onClick.Add([game] {
-        if (game) game->UndoMoves();
-    });
+    const auto wire = [game](platform::Button* button, void (GameManagerBase::*action)()) {
+        if (!button) return;
+        button->onClick.Add([game, action] {
+            if (game) (game.get()->*action)();
+        });
+    };
+    wire(hud.undoButton, &GameManagerBase::UndoMoves);
+    wire(hud.hintButton, &GameManagerBase::ShowHint);
+    wire(hud.flipButton, &GameManagerBase::FlipBoard);
+    wire(hud.drawButton, &GameManagerBase::OfferDraw);
+    wire(hud.resignButton, &GameManagerBase::AskToResign);
 }
 
 void KeepGame(GameManagerBase& controller) {

@@ -38,10 +38,13 @@ void BuildGameSound();
 // in the menu (the standard ones when none is chosen, or no level has the name).
 std::shared_ptr<AISettings> LoadAISettings(const std::string& levelName);
 std::shared_ptr<AISettings> LoadAISettings();
+// The hint's settings: the Master level's (the standard ones when the levels cannot be read).
+std::shared_ptr<AISettings> LoadHintSettings();
 // The controller's HUD parts (the HUD, game-over panel, checkmate banner, result line,
-// promotion chooser, score sheet, the undo button's click), the choices, the start position
-// (an archived game's "Play from here", else that of `options`) and the computer's settings
-// for its level.
+// promotion chooser, score sheet, the clicks of the undo, hint and flip buttons and of the
+// pause panel's draw offer and resignation), the choices, the start position (an archived
+// game's "Play from here", else that of `options`), the computer's settings for its level and
+// the hint's.
 void WireToHud(GameManagerBase& controller, const GameHud& hud, const MenuChoices& choices,
                const GameSceneOptions& options);
 // The game is kept (Autosave), and plays on from the saved game NextGame::resume holds (taken

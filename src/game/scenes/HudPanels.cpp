@@ -6,10 +6,12 @@
 #include "game/GameUi.h"
 #include "game/PromotionChooser.h"
 #include "game/scenes/HudStyle.h"
+#include "game/scenes/SettingsRows.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/OrientedCanvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiBuilder.h"
 
@@ -21,9 +23,11 @@ using platform::Button;
 using platform::GameObject;
 using platform::Image;
 using platform::Label;
+using platform::RectPlacement;
 using platform::TextAnchor;
 using platform::Transform;
 using platform::UiBuilder;
+using platform::Vector2;
 
 void BuildInfoPanel(Transform& root, GameUi& ui) {
     Image& card = UiBuilder::CreateImage(root, "Move First", kCard, {860, 190});
@@ -62,7 +66,6 @@ PromotionChooser& BuildPromotionChooser(GameObject& host, Transform& root, const
     platform::PlaceOf(*card.gameObject().GetComponentInChildren<Label>())
         .Place({0, 1}, {1, 1}, {0, -14}, {0, 50}, {0.5f, 1});
     // Queen, knight, rook, bishop, as the generator lists them.
-    constexpr std::array<int, PromotionChooser::choiceCount> themeIndex = {4, 2, 1, 3};
     for (int i = 0; i < PromotionChooser::choiceCount; i++) {
         // Squares as large as the board's, so the pieces are drawn at their own size.
         const float x = -192.0f + 128.0f * static_cast<float>(i);
@@ -73,9 +76,9 @@ PromotionChooser& BuildPromotionChooser(GameObject& host, Transform& root, const
         platform::PlaceOf(piece).Stretch(4);
         chooser.choices[static_cast<std::size_t>(i)] = &piece;
         chooser.whitePieces[static_cast<std::size_t>(i)] =
-            art.whitePieces[static_cast<std::size_t>(themeIndex[static_cast<std::size_t>(i)])];
+            art.whitePieces[static_cast<std::size_t>(PromotionChooser::choiceKinds[static_cast<std::size_t>(i)])];
         chooser.blackPieces[static_cast<std::size_t>(i)] =
-            art.blackPieces[static_cast<std::size_t>(themeIndex[static_cast<std::size_t>(i)])];
+            art.blackPieces[static_cast<std::size_t>(PromotionChooser::choiceKinds[static_cast<std::size_t>(i)])];
     }
     chooser.panel = &card.gameObject();
     card.gameObject().SetActive(false);
@@ -135,27 +138,131 @@ GameOverScreen& BuildGameOverPanel(GameObject& host, Transform& root, const HudP
     return screen;
 }
 
-void BuildPausePanel(Transform& root, GameUi& ui) {
+// Two columns held sideways, one upright: what the game needs first at the top.
+PauseButtons BuildPausePanel(Transform& root, GameUi& ui) {
     GameObject* panel = nullptr;
-    Image& card = ModalCard(root, "Pause Panel", {640, 640}, panel);
+    constexpr Vector2 kButton{500, 110};
+    constexpr float kGap = 20;
+    constexpr float kTitleBand = 160;
+    constexpr int kRows = 3;
+    const Vector2 landscapeCard{2 * kButton.x + 3 * 50, kTitleBand + kRows * (kButton.y + kGap) + 30};
+    const Vector2 portraitCard{kButton.x + 2 * 50, kTitleBand + 2 * kRows * (kButton.y + kGap) + 30};
+    Image& card = ModalCard(root, "Pause Panel", landscapeCard, panel);
+    platform::OrientedCanvas::Of(card).Place(card, {RectPlacement::At({0.5f, 0.5f}, {0, 0}, landscapeCard),
+                                                    RectPlacement::At({0.5f, 0.5f}, {0, 0}, portraitCard)});
     Transform& inside = card.transform();
-    Centre(Text(inside, "Title", "Paused", kTitleSize, TextAnchor::MiddleCenter), {0, 225}, {600, 100});
+    Label& title = Text(inside, "Title", "Paused", kTitleSize, TextAnchor::MiddleCenter);
+    platform::PlaceOf(title).Place({0, 1}, {1, 1}, {0, -30}, {0, 100}, {0.5f, 1});
+
     platform::Ref<GameUi> hud = &ui;
     struct Choice {
         const char* caption;
-        float y;
         bool primary;
-        void (GameUi::*action)();
+        void (GameUi::*action)();  // none: the scene wires it to the controller
     };
-    for (const Choice& choice :
-         {Choice{"Resume", 75, true, &GameUi::ResumeBtn}, Choice{"Restart", -55, false, &GameUi::Restart},
-          Choice{"Back to menu", -185, false, &GameUi::BacktoMenu}}) {
-        Button& button = MakeButton(inside, choice.caption, choice.caption, {500, 110}, choice.primary);
-        Centre(button, {0, choice.y}, {500, 110});
-        button.onClick.Add([hud, action = choice.action] {
-            if (hud) (hud.get()->*action)();
-        });
+    const Choice choices[] = {{"Resume", true, &GameUi::ResumeBtn},
+                              {"Offer a draw", false, nullptr},
+                              {"Resign", false, nullptr},
+                              {"Settings", false, nullptr},
+                              {"Restart", false, &GameUi::AskToRestart},
+                              {"Back to menu", false, &GameUi::AskToLeave}};
+    PauseButtons made;
+    for (int i = 0; i < 6; i++) {
+        const Choice& choice = choices[i];
+        Button& button = MakeButton(inside, choice.caption, choice.caption, kButton, choice.primary);
+        const float step = kButton.y + kGap;
+        const float column = i < kRows ? -(kButton.x + 50) / 2 : (kButton.x + 50) / 2;
+        platform::OrientedCanvas::Of(card).Place(
+            button,
+            {RectPlacement::At({0.5f, 1}, {column, -kTitleBand - static_cast<float>(i % kRows) * step}, kButton,
+                               {0.5f, 1}),
+             RectPlacement::At({0.5f, 1}, {0, -kTitleBand - static_cast<float>(i) * step}, kButton, {0.5f, 1})});
+        if (choice.action) {
+            button.onClick.Add([hud, action = choice.action] {
+                if (hud) (hud.get()->*action)();
+            });
+        }
+        if (i == 1) made.drawOffer = &button;
+        if (i == 2) made.resign = &button;
+        if (i == 3) {
+            button.onClick.Add([hud] {
+                if (hud) hud->ShowSettings(true);
+            });
+        }
     }
+    ui.drawBtn = made.drawOffer;
     ui.pausePanel = panel;
+    panel->SetActive(false);
+    return made;
+}
+
+void BuildQuestionPanel(Transform& root, GameUi& ui) {
+    GameObject* panel = nullptr;
+    Image& card = ModalCard(root, "Question", {900, 420}, panel);
+    Transform& inside = card.transform();
+    Label& question = Text(inside, "Text", "", 48, TextAnchor::MiddleCenter);
+    question.richText = false;
+    question.wrap = true;
+    platform::PlaceOf(question).Place({0, 1}, {1, 1}, {0, -40}, {-80, 200}, {0.5f, 1});
+    platform::Ref<GameUi> hud = &ui;
+    Button& yes = MakeButton(inside, "Yes", "", {380, 110}, true);
+    Centre(yes, {-200, -120}, {380, 110});
+    yes.onClick.Add([hud] {
+        if (hud) hud->AnswerYes();
+    });
+    Button& no = MakeButton(inside, "No", "", {380, 110});
+    Centre(no, {200, -120}, {380, 110});
+    no.onClick.Add([hud] {
+        if (hud) hud->AnswerNo();
+    });
+    ui.questionPanel = panel;
+    ui.questionText = &question;
+    ui.yesCaption = yes.gameObject().GetComponentInChildren<Label>();
+    ui.noCaption = no.gameObject().GetComponentInChildren<Label>();
+    panel->SetActive(false);
+}
+
+// Off the board: in landscape under the buttons of the right-hand column, in portrait where the
+// result line stands below the board (empty while the game goes on).
+void BuildNotePanel(Transform& root, GameUi& ui) {
+    constexpr Vector2 kLandscape{400, 130};
+    constexpr Vector2 kPortrait{1032, 90};
+    Image& card = UiBuilder::CreateImage(root, "Note", kCard, kLandscape);
+    card.raycastTarget = false;
+    platform::OrientedCanvas::Of(card).Place(card, {RectPlacement::At({1, 1}, {-40, -326}, kLandscape, {1, 1}),
+                                                    RectPlacement::At({0.5f, 0}, {0, 236}, kPortrait, {0.5f, 0})});
+    Label& line = Text(card.transform(), "Text", "", 36, TextAnchor::MiddleCenter);
+    line.richText = false;
+    line.wrap = true;
+    platform::PlaceOf(line).Stretch(12);
+    ui.notePanel = &card.gameObject();
+    ui.noteText = &line;
+    card.gameObject().SetActive(false);
+}
+
+void BuildSettingsPanel(Transform& root, GameUi& ui) {
+    GameObject* panel = nullptr;
+    constexpr float kTitleBand = 150;
+    constexpr float kMargin = 50;
+    const auto cardFor = [&](bool upright) {
+        const Vector2 rows = SettingsRows::Size(true, upright);
+        return Vector2{rows.x + 2 * kMargin, kTitleBand + rows.y + kMargin};
+    };
+    Image& card = ModalCard(root, "Settings Panel", cardFor(false), panel);
+    platform::OrientedCanvas::Of(card).Place(card, {RectPlacement::At({0.5f, 0.5f}, {0, 0}, cardFor(false)),
+                                                    RectPlacement::At({0.5f, 0.5f}, {0, 0}, cardFor(true))});
+    Transform& inside = card.transform();
+    Label& title = Text(inside, "Title", "Settings", kTitleSize, TextAnchor::MiddleLeft);
+    platform::PlaceOf(title).Place({0, 1}, {1, 1}, {kMargin, -30}, {-2 * kMargin - 130, 100}, {0, 1});
+    platform::Ref<GameUi> hud = &ui;
+    Button& close = MakeButton(inside, "Close Settings", "\u2715", {110, 110});
+    platform::PlaceOf(close).Place({1, 1}, {1, 1}, {-25, -25}, {110, 110}, {1, 1});
+    close.onClick.Add([hud] {
+        if (hud) hud->ShowSettings(false);
+    });
+    GameObject& list = UiBuilder::CreateRect(inside, "Settings");
+    platform::PlaceOf(list).Place({0, 0}, {1, 1}, {0, -kTitleBand / 2}, {0, -kTitleBand}, {0.5f, 0.5f});
+    SettingsRows::Build(list.transform(), true);
+    ui.settingsPanel = panel;
     panel->SetActive(false);
 }

@@ -5,6 +5,7 @@
 #include "game/scenes/HudPictures.h"
 
 namespace platform {
+class Button;
 class GameObject;
 class Transform;
 }  // namespace platform
@@ -23,5 +24,17 @@ PromotionChooser& BuildPromotionChooser(platform::GameObject& host, platform::Tr
 // or a look at the board).
 GameOverScreen& BuildGameOverPanel(platform::GameObject& host, platform::Transform& root, const HudPictures& art,
                                    GameUi& ui);
-// Resume, restart, back to the menu.
-void BuildPausePanel(platform::Transform& root, GameUi& ui);
+// The pause panel's buttons the scene wires to its controller.
+struct PauseButtons {
+    platform::Button* drawOffer = nullptr;
+    platform::Button* resign = nullptr;
+};
+// Resume, offer a draw, resign, the settings, restart, back to the menu (the last two ask first
+// while a game is in progress).
+PauseButtons BuildPausePanel(platform::Transform& root, GameUi& ui);
+// A question with two answers, over everything but the settings.
+void BuildQuestionPanel(platform::Transform& root, GameUi& ui);
+// A short note beside the board (below it, upright).
+void BuildNotePanel(platform::Transform& root, GameUi& ui);
+// Every setting a game follows at once, the sound's included, over the pause panel.
+void BuildSettingsPanel(platform::Transform& root, GameUi& ui);

@@ -67,8 +67,11 @@ std::shared_ptr<platform::Texture> Board3DArt::Tile() {
     return picture.ToTexture("tile");
 }
 
-std::shared_ptr<platform::Texture> Board3DArt::FrameTop(float frameWidth, float letterHeight, int pixelsPerUnit) {
+std::shared_ptr<platform::Texture> Board3DArt::FrameTop(float frameWidth, float letterHeight, int pixelsPerUnit,
+                                                        bool coordinates) {
     std::shared_ptr<platform::Texture> frame = FrameArt::Wood(frameWidth, pixelsPerUnit);
+    frame->name = "frame top";
+    if (!coordinates) return frame;
     const float half = 4 + frameWidth;
     const auto pixel = [&](float fromCentre) {
         return static_cast<int>(std::lround((fromCentre + half) / (2 * half) * static_cast<float>(frame->width())));
@@ -86,7 +89,6 @@ std::shared_ptr<platform::Texture> Board3DArt::FrameTop(float frameWidth, float 
         Inlay(*frame, *rank->texture(), pixel(edge), pixel(along), true);
     }
     frame->Apply();
-    frame->name = "frame top";
     return frame;
 }
 

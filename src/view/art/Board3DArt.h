@@ -24,7 +24,8 @@ public:
     static std::shared_ptr<platform::Texture> Tile();
     // The frame round the 8x8 board, `frameWidth` squares wide, at `pixelsPerUnit`; its
     // picture covers the framed board, centred on the board's centre, +z up.
-    static std::shared_ptr<platform::Texture> FrameTop(float frameWidth, float letterHeight, int pixelsPerUnit);
+    static std::shared_ptr<platform::Texture> FrameTop(float frameWidth, float letterHeight, int pixelsPerUnit,
+                                                       bool coordinates = true);
     static std::shared_ptr<platform::Texture> ShadowDisc();
     // The floor, a disc `radius` squares across each way from the board's centre, with the
     // board's soft shadow (a square `boardHalf` from the centre, blurred by `blur`) laid in it.

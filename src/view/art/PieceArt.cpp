@@ -4,6 +4,7 @@
 #include "platform/render/Font.h"
 #include "view/BoardView.h"
 #include "view/art/CoverageMask.h"
+#include "view/art/DrawnPieceArt.h"
 #include "view/art/Raster.h"
 
 #include <algorithm>
@@ -92,6 +93,11 @@ std::shared_ptr<platform::Sprite> PieceArt::RasterisePiece(int piece, int pixels
     const bool white = Piece::Colour(piece) == Piece::White;
     return Paint(*platform::Font::Default(), index, white, pixels)
         .ToSprite(BoardView::PieceNameTag(piece), pixelsPerUnit);
+}
+
+std::shared_ptr<PieceTheme> PieceArt::Rasterise(choices::Settings::Pieces set, int pixels, float pixelsPerUnit) {
+    if (set == choices::Settings::Pieces::Drawn) return DrawnPieceArt::Rasterise(pixels, pixelsPerUnit);
+    return Rasterise(pixels, pixelsPerUnit);
 }
 
 std::shared_ptr<PieceTheme> PieceArt::Rasterise(int pixels, float pixelsPerUnit) {

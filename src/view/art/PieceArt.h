@@ -5,6 +5,7 @@
 // tags ("0_W" ... "5_B").
 #pragma once
 
+#include "choices/Settings.h"
 #include "view/PieceTheme.h"
 
 #include <memory>
@@ -14,6 +15,8 @@ public:
     // The twelve pictures, `pixels` wide and high, each `pixelsPerUnit` texture pixels to a world
     // unit. Throws platform::FontError when the font is missing.
     static std::shared_ptr<PieceTheme> Rasterise(int pixels, float pixelsPerUnit);
+    // The twelve pictures of either set: this one, or the drawn one (DrawnPieceArt).
+    static std::shared_ptr<PieceTheme> Rasterise(choices::Settings::Pieces set, int pixels, float pixelsPerUnit);
     // One picture of a piece code (colour and kind).
     static std::shared_ptr<platform::Sprite> RasterisePiece(int piece, int pixels, float pixelsPerUnit);
 };
