@@ -71,7 +71,8 @@ void GameManagerBase::Start() {
     }
     NewGame(whitePlayerType, blackPlayerType);
     if (hud) {
-        hud->SetInfor(seats);
+        // Nobody moves first in a game that begins over (its position mate or a draw).
+        if (gameResult == Result::Playing) hud->SetInfor(seats);
         SetupPawn();
     }
 }

@@ -89,7 +89,8 @@ TEST_F(GameEnd, YouWinAndTheFinalPositionCanBeLookedAtAndThePanelBroughtBack) {
     EXPECT_FALSE(Shown(hud().pausePanel));
 }
 
-// "Player 1 will move first." goes at the first press on the board (or the first move).
+// "Player 1 will move first." goes at the first press on the board (or the first move), and
+// a game that begins over has nobody to move first.
 TEST_F(GameEnd, TheFirstMoverLineGoesAtTheFirstPressOnTheBoard) {
     Start();
     ASSERT_TRUE(Shown(hud().infoPanel));
@@ -97,6 +98,14 @@ TEST_F(GameEnd, TheFirstMoverLineGoesAtTheFirstPressOnTheBoard) {
     EXPECT_FALSE(Shown(hud().infoPanel));
     Tap("e4");
     EXPECT_EQ(PieceOn("e4"), Piece::Pawn | Piece::White);
+
+    GameChoices mated;
+    mated.computer = true;
+    mated.fen = "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3";
+    Start(mated);
+    ASSERT_EQ(game().gameResult, Result::WhiteIsMated);
+    EXPECT_FALSE(Shown(hud().infoPanel));
+    EXPECT_TRUE(Shown(game().checkmatePanel));
 }
 
 TEST_F(GameEnd, ANewGameInTheSameSceneClearsTheLastOne) {
