@@ -19,6 +19,7 @@
 #include "platform/ui/TextField.h"
 #include "shell/AppSettings.h"
 #include "shell/StoredReward.h"
+#include "shell/widgets/ShellStyle.h"
 #include "sound/BackgroundMusic.h"
 #include "sound/SoundManager.h"
 
@@ -201,6 +202,9 @@ void UiManager::StartU() {
         if (!*field) continue;
         (*field)->readOnly = Globals::AiMode;
         (*field)->SetText("");
+        // A name that cannot be changed shows as plain text, not as a box to type in.
+        if (auto* box = (*field)->GetComponent<platform::Image>())
+            box->color = Globals::AiMode ? platform::Color::Clear() : ShellStyle::button;
     }
     if (Globals::AiMode) {
         if (user1) user1->SetText("You");
@@ -210,6 +214,8 @@ void UiManager::StartU() {
     SetShown(levelRow, Globals::AiMode);
     if (Globals::AiMode) ShowLevel();
     SetShown(selectPlayerPanel, true);
+    // The page's own Continue, which opened the panel, would show below it on a tall screen.
+    SetShown(m_StartBtn, false);
     ChoosePlayerOneColour(true);
     // The pictures stay as the player last left them, and the settings follow them, so the
     // game shows the pictures the panel shows.
@@ -267,6 +273,7 @@ void UiManager::OnClickUi(const std::string& name) {
         StepLevel(name == "levelUp" ? 1 : -1);
     } else if (name == "backBtn") {
         SetShown(selectPlayerPanel, false);
+        ApplyStartRule();
     } else if (name == "shopBtn") {
         const int count = StoredReward::Read();
         platform::Log("Reward::" + std::to_string(count));

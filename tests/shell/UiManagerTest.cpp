@@ -187,6 +187,27 @@ TEST_F(Menu, StartOpensThePlayerPanelWithPlayerOneWhiteAndThePicturesShown) {
     EXPECT_EQ(Globals::p1Profile, "male");
 }
 
+// A name the player cannot change shows no box to type in; and the page under the panel
+// leaves nothing of its own showing below the panel's card, as on a phone held upright.
+TEST_F(Menu, ThePlayerPanelShowsNoBoxForAFixedNameAndNothingOfThePageBelow) {
+    for (const bool computer : {true, false}) {
+        SCOPED_TRACE(computer ? "against the computer" : "two players");
+        platform::SceneManager::LoadScene(0);
+        Frames(2);
+        Choose(false, true, computer);
+        Tap("StartBtn");
+        EXPECT_EQ(Field(1).GetComponent<platform::Image>()->color.a == 0, computer);
+        EXPECT_EQ(Field(1).readOnly, computer);
+        parts.window->Resize(540, 960);
+        Frames(2);
+        EXPECT_FALSE(Shown("StartBtn")) << "the page's Continue, below the card";
+        parts.window->Resize(1920, 1080);
+        Frames(2);
+        Tap("backBtn");
+        EXPECT_TRUE(Shown("StartBtn")) << "back on the page, its Continue is there again";
+    }
+}
+
 TEST_F(Menu, APictureTappedTwiceComesBackAndTheSettingFollows) {
     Choose(false, true, false);
     Tap("StartBtn");
