@@ -155,6 +155,15 @@ TEST_F(Game3DPlay, TheWheelZoomsInTheResetViewComesBackAndTheEndLeavesTheCamera)
     Seconds(2.0f);
     EXPECT_FALSE(FacesWhite()) << "no turn to the loser's side";
     EXPECT_FLOAT_EQ(camera().rotY, 180);
+    // The game-over panel covers the HUD's buttons: a tap where "Reset view" stands is the panel's.
+    t->input->Scroll({0, 1});
+    Frames(1);
+    const float closer = platform::Camera::main()->fieldOfView;
+    ASSERT_LT(closer, startView);
+    Seconds(1.2f);
+    ASSERT_TRUE(hud().gameOverPanel->activeInHierarchy());
+    TapScreen(centre);
+    EXPECT_FLOAT_EQ(platform::Camera::main()->fieldOfView, closer) << "the view was not reset through the panel";
 }
 
 TEST_F(Game3DPlay, Human3DByMouseToMateWithACaptureInTheTray) {

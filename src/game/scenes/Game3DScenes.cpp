@@ -132,6 +132,8 @@ Controller& Build3DGame(platform::Scene& scene, Board3DKind kind, const GameScen
         if (game) game->ResetView();
     });
     hud.ui->GetComponent<HudLayout>()->resetViewButton = &platform::PlaceOf(resetView);
+    // With the HUD's other buttons, under its panels (game over, pause, questions).
+    resetView.transform().SetSiblingIndex(hud.flipButton->transform().GetSiblingIndex() + 1);
     controller.FadeRate = kFadeSeconds;
     controller.image = &TurnOverlay();
     WireToHud(controller, hud, choices, options);
