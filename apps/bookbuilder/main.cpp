@@ -8,6 +8,7 @@
 #include "notation/BookCreator.h"
 #include "notation/FileWriter.h"
 #include "notation/MultiPGNParser.h"
+#include "notation/OpeningNames.h"
 #include "tools/BookChecker.h"
 #include "tools/CommandLine.h"
 
@@ -27,6 +28,7 @@ constexpr const char* usage =
     "  bookbuilder book GAMES.txt --out BOOK.txt [--max-ply N] [--min-count N] [--append]\n"
     "  bookbuilder check BOOK.txt --engine COMMAND --out CHECKS.txt [--depth D] [--max-ply N]\n"
     "                    [--concurrency N]\n"
+    "  bookbuilder names OPENINGS.pgn --book BOOK.txt --out NAMES.txt\n"
     "\n"
     "games  writes one line of bare movetext per game of the collections (after [FEN \"...\"]\n"
     "       for a game set up from its own position), and lists on standard error the games\n"
@@ -37,7 +39,10 @@ constexpr const char* usage =
     "check  searches every position the computer meets in the book (up to ply N, 10 when not\n"
     "       given) with the engine COMMAND to depth D (16), and writes how many centipawns\n"
     "       each of its popular moves loses against the best move; N engines work at once\n"
-    "       (--concurrency, 1).\n";
+    "       (--concurrency, 1).\n"
+    "names  writes the ECO code and name of every named opening line (its Opening tag) whose\n"
+    "       final position the book holds, one \"KEY ECO Name\" per line, for the archive to\n"
+    "       name the opening a game reached.\n";
 
 struct Arguments {
     std::string command;
@@ -47,6 +52,7 @@ struct Arguments {
     int maxPly = INT_MAX;
     int minCount = 10;
     std::string engine;
+    std::string book;  // names: the book whose positions are named
     int depth = 16;
     int concurrency = 1;
 };
@@ -57,11 +63,13 @@ Arguments Parse(int argc, char** argv) {
     }
     Arguments arguments;
     arguments.command = argv[1];
-    if (arguments.command != "games" && arguments.command != "book" && arguments.command != "check") {
+    if (arguments.command != "games" && arguments.command != "book" && arguments.command != "check" &&
+        arguments.command != "names") {
         throw UsageError("unknown command '" + arguments.command + "'");
     }
     const bool book = arguments.command == "book";
     const bool check = arguments.command == "check";
+    const bool names = arguments.command == "names";
     for (int i = 2; i < argc; i++) {
         const std::string argument = argv[i];
         const auto value = [&]() -> std::string {
@@ -76,6 +84,8 @@ Arguments Parse(int argc, char** argv) {
             arguments.append = true;
         } else if ((book || check) && argument == "--max-ply") {
             arguments.maxPly = CommandLine::WholeNumber(argument, value(), 0);
+        } else if (names && argument == "--book") {
+            arguments.book = value();
         } else if (check && argument == "--engine") {
             arguments.engine = value();
         } else if (check && argument == "--depth") {
@@ -101,6 +111,10 @@ Arguments Parse(int argc, char** argv) {
         throw UsageError("check reads exactly one book and needs --engine");
     }
     if (check && arguments.maxPly == INT_MAX) arguments.maxPly = 10;
+    if (names && (arguments.inputs.size() != 1 || arguments.book.empty())) {
+        throw UsageError("names reads exactly one collection and needs --book");
+    }
+    if (names) CommandLine::RefuseOutputNamingAnInput(arguments.out, {arguments.book});
     return arguments;
 }
 
@@ -177,6 +191,15 @@ void CheckBook(const Arguments& arguments) {
                 static_cast<long long>(stopwatch.ElapsedMilliseconds() / 1000));
 }
 
+void WriteNames(const Arguments& arguments) {
+    const Book book = BookReader::LoadBookFromFile(TextAsset::Load(arguments.book));
+    const std::string table = OpeningNames::Build(TextAsset::Load(arguments.inputs.front()).text, book);
+    TextAsset out{arguments.out, ""};
+    FileWriter::WriteToTextAsset_EditorOnly(out, table, false);
+    std::printf("positions named: %zu of the book's %zu\n", OpeningNames::FromText(table).size(),
+                book.bookPositions.size());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -186,6 +209,8 @@ int main(int argc, char** argv) {
             WriteGames(arguments);
         } else if (arguments.command == "book") {
             WriteBook(arguments);
+        } else if (arguments.command == "names") {
+            WriteNames(arguments);
         } else {
             CheckBook(arguments);
         }

@@ -5,6 +5,7 @@
 #include "choices/LaunchChoices.h"
 #include "choices/LaunchOptions.h"
 #include "choices/Settings.h"
+#include "game/AutoPlayer.h"
 #include "game/GameManagerBase.h"
 #include "game/keeping/NextGame.h"
 #include "game/keeping/SavedGameFile.h"
@@ -121,6 +122,7 @@ int Run(const LaunchOptions& options) {
     if (options.frames > 0) settings.simulatedFrameTime = kScriptedFrameTime;
     platform::Application application(MakeBackend(options), std::move(settings));
     application.LoadFirstScene(firstScene);
+    if (options.autoplaySeed != 0) AutoPlayer::Start(options.autoplaySeed);
 
     if (options.frames > 0) {
         RunCounted(application, options.frames);

@@ -12,7 +12,7 @@ namespace choices {
 const char* const kUsage =
     "usage: quillmate [--scene NAME|INDEX] [--window WxH] [--headless] [--frames N]\n"
     "                 [--screenshot FILE.png] [--black] [--clock [M+S]] [--fen FEN]\n"
-    "                 [--continue] [--review FILE.pgn]\n"
+    "                 [--continue] [--review FILE.pgn] [--autoplay SEED]\n"
     "\n"
     "  --scene NAME|INDEX     scene to start in (default 0, the menu)\n"
     "  --window WxH           window size in pixels (default 1280x720, at least 160x160)\n"
@@ -26,6 +26,8 @@ const char* const kUsage =
     "  --fen FEN              start the game from this position (quoted, or its fields\n"
     "                         as separate words)\n"
     "  --continue             go back into the saved game, in its own scene\n"
+    "  --autoplay SEED        make the people's moves for them, picked at random from SEED\n"
+    "                         (for soak tests and demonstrations)\n"
     "  --review FILE.pgn      review the first game of the file (the scene \"Review\")\n";
 
 namespace {
@@ -126,6 +128,8 @@ LaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments) {
             CheckFen(options.fen);
         } else if (option == "--continue") {
             options.continueSaved = true;
+        } else if (option == "--autoplay") {
+            options.autoplaySeed = static_cast<unsigned>(PositiveCount(option, value()));
         } else if (option == "--review") {
             options.review = value();
             options.scene = "Review";

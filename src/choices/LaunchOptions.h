@@ -27,6 +27,8 @@ struct LaunchOptions {
     std::string fen;     // the position the game starts from; empty: the usual start
     // Go straight back into the saved game, in its own scene, as the menu's "Continue" does.
     bool continueSaved = false;
+    // The people's moves made for them, picked at random from this seed; none when 0.
+    unsigned autoplaySeed = 0;
     std::string review;  // a PGN file whose first game the review scene opens (--review)
 };
 

@@ -37,6 +37,7 @@ constexpr float kInfoSeconds = 2;
 void GameUi::Awake() { instance = this; }
 
 void GameUi::ShowPlayers(const Seats& seats, bool clockShown) {
+    againstComputer_ = seats.one.computer || seats.two.computer;
     auto picture = [this](const Seat& seat) { return seat.picture == Seat::Picture::Male ? male : female; };
     SetText(p1Name, seats.one.name);
     SetText(p2Name, seats.two.name);
@@ -275,6 +276,11 @@ void GameUi::Restart() {
     // Only a game scene is reloaded; the resets above happen in any case.
     const std::string& scene = gameObject().scene().name();
     if (GameScenes::IsGameScene(scene)) platform::SceneManager::LoadScene(scene);
+}
+
+void GameUi::PlayAgain() {
+    if (againstComputer_) std::swap(Globals::p1Color, Globals::p2Color);
+    Restart();
 }
 
 void GameUi::AskToRestart() {

@@ -121,6 +121,9 @@ public:
     void ResumeBtn();
     void Restart();
     void BacktoMenu();
+    // The game-over panel's "Play again": a new game with the menu's choices; against the
+    // computer the person takes the other colour.
+    void PlayAgain();
     // The pause panel's restart and way back: while a game is in progress they ask first
     // ("Leave this game?"), then restart or go back to the menu.
     void AskToRestart();
@@ -154,6 +157,7 @@ private:
     // The pause asked for a banner that has not been taken away yet.
     bool bannerShown_ = false;
     bool inProgress_ = false;
+    bool againstComputer_ = false;
     std::function<void()> yes_;
     std::function<void()> no_;
     platform::RoutineHandle noteRoutine_;

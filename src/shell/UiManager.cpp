@@ -24,6 +24,7 @@
 #include "sound/SoundManager.h"
 
 #include <algorithm>
+#include <random>
 
 namespace {
 
@@ -96,6 +97,7 @@ void UiManager::Start() {
     wire(m_StartBtn, &UiManager::StartU);
     ShowTimedClock();
     SyncSoundLooks();
+    ShowRememberedChoices();
 }
 
 // The switches show what is so now: the music may have been paused, or the effects turned
@@ -119,7 +121,33 @@ void UiManager::FixedUpdate() {
 }
 
 void UiManager::ApplyStartRule() {
-    SetShown(m_StartBtn, LookShown(m_PassNplay, kChosen) || LookShown(m_AiMode, kChosen));
+    const bool opponentChosen = LookShown(m_PassNplay, kChosen) || LookShown(m_AiMode, kChosen);
+    SetShown(m_StartBtn, opponentChosen);
+    SetShown(quickGameBtn, opponentChosen && remembered_.has_value());
+}
+
+// What the last game was started with: the same choices made again, so one tap on "Quick game"
+// (or on through the player panel) starts that game again.
+void UiManager::ShowRememberedChoices() {
+    remembered_ = choices::RememberedChoices::Read();
+    SetShown(quickGameBtn, false);
+    if (!remembered_) return;
+    const choices::RememberedChoices::Choices& last = *remembered_;
+    if (last.clock.timed()) {
+        timedClock = last.clock;
+        ShowTimedClock();
+        TenMinU();
+    } else {
+        UnlimitedU();
+    }
+    ChooseBoard(last.twoD);
+    if (last.againstComputer) {
+        AiMode();
+    } else {
+        PassNPlayU();
+    }
+    if (p1Profile) p1Profile->sprite = last.p1Picture == "male" ? male : female;
+    if (p2Profile) p2Profile->sprite = last.p2Picture == "female" ? female : male;
 }
 
 void UiManager::UnlimitedU() {
@@ -157,12 +185,14 @@ void UiManager::StepClock(int step) {
     TenMinU();
 }
 
-// Each look of the timed option names its clock; the arrows stop at the ends.
+// Each look of the timed option names its clock (without the chosen mark the other options
+// have: between the arrows "15+10" fills the room, and the chosen colour says it); the arrows
+// stop at the ends.
 void UiManager::ShowTimedClock() {
     for (std::size_t look = 0; look < m_10Min.size(); ++look) {
         if (!m_10Min[look]) continue;
         auto* caption = m_10Min[look]->gameObject().GetComponentInChildren<platform::Label>(true);
-        if (caption) caption->text = (look == kChosen ? "\u2713  " : "") + timedClock.Name();
+        if (caption) caption->text = timedClock.Name();
     }
     SetInteractable(clockDown, timedClock != kOfferedTimeControls[1]);
     SetInteractable(clockUp, timedClock != kOfferedTimeControls.back());
@@ -198,6 +228,14 @@ void UiManager::AiMode() {
 }
 
 void UiManager::StartU() {
+    FillPlayerPanel();
+    SetShown(selectPlayerPanel, true);
+    // The page's own Continue, which opened the panel, would show below it on a tall screen.
+    SetShown(m_StartBtn, false);
+}
+
+// The names as the last game had them (between two people) and the colour as then chosen.
+void UiManager::FillPlayerPanel() {
     for (const auto* field : {&user1, &user2}) {
         if (!*field) continue;
         (*field)->readOnly = Globals::AiMode;
@@ -209,14 +247,20 @@ void UiManager::StartU() {
     if (Globals::AiMode) {
         if (user1) user1->SetText("You");
         if (user2) user2->SetText("Computer");
+    } else if (remembered_ && !remembered_->againstComputer) {
+        if (user1) user1->SetText(remembered_->p1Name);
+        if (user2) user2->SetText(remembered_->p2Name);
     }
     SetShown(user2, !Globals::AiMode);
     SetShown(levelRow, Globals::AiMode);
     if (Globals::AiMode) ShowLevel();
-    SetShown(selectPlayerPanel, true);
-    // The page's own Continue, which opened the panel, would show below it on a tall screen.
-    SetShown(m_StartBtn, false);
-    ChoosePlayerOneColour(true);
+    using Colour = choices::RememberedChoices::Colour;
+    const Colour colour = remembered_ ? remembered_->colour : Colour::White;
+    if (colour == Colour::Random) {
+        ChooseRandomColour();
+    } else {
+        ChoosePlayerOneColour(colour == Colour::White);
+    }
     // The pictures stay as the player last left them, and the settings follow them, so the
     // game shows the pictures the panel shows.
     Globals::p1Profile = p1Profile && p1Profile->sprite && p1Profile->sprite->name != "girl" ? "male" : "female";
@@ -224,12 +268,23 @@ void UiManager::StartU() {
 }
 
 void UiManager::ChoosePlayerOneColour(bool white) {
+    randomColour_ = false;
+    if (!randomColour.empty()) MarkChosen(randomColour, false);
     MarkChosen(p1whitePawn, white);
     MarkChosen(p1blackPawn, !white);
     MarkChosen(p2whitePawn, !white);
     MarkChosen(p2blackPawn, white);
     Globals::p1Color = white ? "white" : "black";
     Globals::p2Color = white ? "black" : "white";
+}
+
+// Neither colour is marked: the lot decides as the game starts.
+void UiManager::ChooseRandomColour() {
+    randomColour_ = true;
+    if (!randomColour.empty()) MarkChosen(randomColour, true);
+    for (const auto* mark : {&p1whitePawn, &p1blackPawn, &p2whitePawn, &p2blackPawn}) {
+        if (!mark->empty()) MarkChosen(*mark, false);
+    }
 }
 
 void UiManager::StepLevel(int step) {
@@ -271,6 +326,10 @@ void UiManager::OnClickUi(const std::string& name) {
         StepClock(name == "clockUp" ? 1 : -1);
     } else if (name == "levelDown" || name == "levelUp") {
         StepLevel(name == "levelUp" ? 1 : -1);
+    } else if (name == "random") {
+        ChooseRandomColour();
+    } else if (name == "QuickGame") {
+        QuickGame();
     } else if (name == "backBtn") {
         SetShown(selectPlayerPanel, false);
         ApplyStartRule();
@@ -312,10 +371,27 @@ void UiManager::StartGame() {
     StartNewGame();
 }
 
+// The panel is filled as it was for the last game (names, colour as chosen, pictures) and
+// started as it stands; when what was kept would be refused (an empty name), the panel opens
+// instead, with its warning.
+void UiManager::QuickGame() {
+    if (!remembered_) return;
+    FillPlayerPanel();
+    const bool named = user1 && !user1->text().empty() && user2 && !user2->text().empty();
+    if (!named) SetShown(selectPlayerPanel, true);
+    StartGame();
+}
+
+// A game started from the menu leaves its choices for the next menu; colours by lot are drawn
+// now, and the choice kept is "random".
 void UiManager::StartNewGame() {
     NextGame::startPosition.clear();  // a new game of the menu's own starts from the usual start
     Globals::p1Name = user1 ? user1->text() : "";
     Globals::p2Name = user2 ? user2->text() : "";
+    using Colour = choices::RememberedChoices::Colour;
+    const Colour colour = randomColour_ ? Colour::Random : Globals::p1Color == "black" ? Colour::Black : Colour::White;
+    if (randomColour_) ChoosePlayerOneColour(drawsWhite ? drawsWhite() : std::random_device{}() % 2 == 0);
+    choices::RememberedChoices::Keep(choices::RememberedChoices::FromGlobals(colour));
     BeginLoading();
     platform::SceneManager::LoadScene(GameSceneIndex(Globals::_2DMode, Globals::AiMode));
 }

@@ -7,13 +7,16 @@
 // ContactUs.
 #pragma once
 
+#include "choices/RememberedChoices.h"
 #include "choices/TimeControl.h"
 #include "platform/Math.h"
 #include "platform/object/Component.h"
 #include "platform/object/Event.h"
 #include "platform/object/Ref.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +47,9 @@ public:
     platform::Ref<platform::Button> clockDown;
     platform::Ref<platform::Button> clockUp;
     platform::Ref<platform::Button> m_StartBtn;  // opens the player panel
+    // Starts a game at once with the last choices (OnClickUi "QuickGame"); shown once a game
+    // has been started from the menu.
+    platform::Ref<platform::Button> quickGameBtn;
 
     platform::Ref<platform::GameObject> loadingPanel;
     platform::Ref<platform::Image> loadingBar;  // the spinner
@@ -59,6 +65,8 @@ public:
     std::vector<platform::Ref<platform::GameObject>> p1blackPawn;
     std::vector<platform::Ref<platform::GameObject>> p2whitePawn;
     std::vector<platform::Ref<platform::GameObject>> p2blackPawn;
+    // The colours drawn by lot as the game starts (OnClickUi "random"): 0 unchosen, 1 chosen.
+    std::vector<platform::Ref<platform::GameObject>> randomColour;
     platform::Ref<platform::Image> p1Profile;
     platform::Ref<platform::Image> p2Profile;
     std::shared_ptr<platform::Sprite> male;
@@ -101,6 +109,9 @@ public:
 
     // The menu's controller, set when it is made; the ads manager reaches the shop through it.
     static inline platform::Ref<UiManager> sinstance;
+    // Draws player 1's colour when the colours go by lot: true for white. Empty, a fair draw
+    // from the system's random source (tests put a fixed sequence here).
+    std::function<bool()> drawsWhite;
 
     static constexpr float kWarningSeconds = 3;
     static constexpr float kToastSeconds = 2;
@@ -139,7 +150,8 @@ public:
     void ExplainClaim();
 
     // "StartGame" once the names are there and nothing is left to ask: the names go into the
-    // shared settings and the game scene of the choices loads.
+    // shared settings, colours by lot are drawn, the choices are kept for the next menu, and
+    // the game scene of the choices loads.
     void StartNewGame();
     // The banner goes, the loading panel shows, and the game scene of that name loads.
     void LoadGameScene(const std::string& sceneName);
@@ -157,6 +169,13 @@ private:
     void ShowTimedClock();
     void ChooseBoard(bool twoD);
     void ChoosePlayerOneColour(bool white);
+    void ChooseRandomColour();
+    // The last choices shown as chosen (the clock, the board, the opponent, the pictures).
+    void ShowRememberedChoices();
+    // The player panel's names, colours and level row for the opponent chosen, as the last
+    // game had them.
+    void FillPlayerPanel();
+    void QuickGame();
     // The stored level moved `step` places along the levels (it stops at either end), then
     // shown.
     void StepLevel(int step);
@@ -171,6 +190,8 @@ private:
     platform::Routine disableWarningText();
     platform::Routine HideToast();
 
+    std::optional<choices::RememberedChoices::Choices> remembered_;
+    bool randomColour_ = false;
     platform::RoutineHandle warningRoutine_;
     platform::RoutineHandle toastRoutine_;
     int rewardCount_ = 0;  // the watched ads the shop shows

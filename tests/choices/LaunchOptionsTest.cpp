@@ -40,7 +40,12 @@ TEST(LaunchOptions, GameChoicesAndAPositionQuotedOrAsSeparateWords) {
     EXPECT_EQ(words.fen, fen);
     EXPECT_EQ(words.frames, 3);
     EXPECT_EQ(ParseLaunchOptions({"--fen", "4k3/8/8/8/8/8/4P3/4K3", "b"}).fen, "4k3/8/8/8/8/8/4P3/4K3 b");
+    const LaunchOptions kept = ParseLaunchOptions({"--continue", "--autoplay", "42", "--headless"});
+    EXPECT_TRUE(kept.continueSaved);
+    EXPECT_EQ(kept.autoplaySeed, 42u);
     const LaunchOptions none = ParseLaunchOptions({});
+    EXPECT_FALSE(none.continueSaved);
+    EXPECT_EQ(none.autoplaySeed, 0u);
     EXPECT_FALSE(none.black);
     EXPECT_FALSE(none.clock.timed());
     EXPECT_TRUE(none.fen.empty());
@@ -109,6 +114,7 @@ TEST(LaunchOptions, BadInputNamesTheOption) {
         {{"--clock", "3+61"}, "0 to 60"},
         {{"--clock", "3+-1"}, "0 to 60"},
         {{"--continue", "--scene", "Ai2D"}, "cannot be combined with --scene"},
+        {{"--autoplay", "one"}, "--autoplay needs a whole number"},
         {{"--clock", "--continue"}, "cannot be combined with --scene, --black, --clock or --fen"},
     };
     for (const auto& [arguments, mention] : cases) {

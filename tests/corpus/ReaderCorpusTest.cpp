@@ -4,6 +4,7 @@
 // refused with the reader's own error. Run under the sanitizers too (scripts/test), so a
 // reader that writes past an array or overflows its stack fails here rather than in use.
 #include "DevLogCapture.h"
+#include "ScopedDataFolder.h"
 #include "TemporaryFolder.h"
 #include "core/Board.h"
 #include "core/FenUtility.h"
@@ -12,6 +13,7 @@
 #include "core/Zobrist.h"
 #include "engine/AISettings.h"
 #include "engine/BookReader.h"
+#include "game/keeping/SavedGameFile.h"
 #include "notation/BookCreator.h"
 #include "notation/GamesFileLine.h"
 #include "notation/PGNCollectionReader.h"
@@ -28,6 +30,7 @@
 #include <algorithm>
 #include <climits>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -249,6 +252,24 @@ std::string ReadArenaOpenings(const fs::path& path, const std::string&) {
     return "";
 }
 
+// A saved game, as the menu finds it in the data folder: one that reads comes back whole and
+// stays; one that does not is moved aside byte for byte, and nothing else is left or changed.
+std::string ReadSavedGame(const fs::path&, const std::string& text) {
+    testing_support::ScopedDataFolder folder;
+    { std::ofstream(SavedGameFile::Path(), std::ios::binary) << text; }
+    const SavedGameFile::Found found = SavedGameFile::Read();
+    if (found.game) {
+        EXPECT_EQ(found.problem, "");
+        EXPECT_EQ(SavedGame::FromText(found.game->ToText()), *found.game) << "written again, it reads the same";
+        EXPECT_TRUE(fs::exists(SavedGameFile::Path()));
+        return "";
+    }
+    EXPECT_NE(found.problem, "");
+    EXPECT_FALSE(fs::exists(SavedGameFile::Path()));
+    EXPECT_EQ(TextUtility::ReadFile((folder.path / "saved-game.json.bad").string()).value_or("missing"), text);
+    return found.problem;
+}
+
 // Feeds every file of the reader's folder to it, in name order.
 void FeedCorpus(const std::string& folder, const Reader& reader) {
     DevLogCapture log;  // the notation reader logs every stop
@@ -284,6 +305,14 @@ TEST(ReaderCorpus, MatchFiles) { FeedCorpus("match-file", ReadMatchFile); }
 TEST(ReaderCorpus, GamesFiles) { FeedCorpus("games-file", ReadGamesFile); }
 TEST(ReaderCorpus, TacticsSuites) { FeedCorpus("tactics-suite", ReadTacticsSuite); }
 TEST(ReaderCorpus, ArenaOpenings) { FeedCorpus("arena-openings", ReadArenaOpenings); }
+TEST(ReaderCorpus, SavedGames) { FeedCorpus("saved-game", ReadSavedGame); }
+
+// Too large to keep as files: a saved game over ten megabytes (not read at all), and one
+// nested a hundred thousand deep.
+TEST(ReaderCorpus, SavedGamesHugeAndNestedWithoutEnd) {
+    EXPECT_NE(ReadSavedGame("", std::string(11 << 20, ' ')), "");
+    EXPECT_NE(ReadSavedGame("", "{\"moves\":" + std::string(100000, '[') + std::string(100000, ']') + "}"), "");
+}
 
 // Too large to keep as files: values nested a hundred thousand deep.
 TEST(ReaderCorpus, MatchFilesNestedWithoutEnd) {

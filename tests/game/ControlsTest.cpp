@@ -242,6 +242,27 @@ TEST_F(Controls, ResigningAsksFirstAndThenGivesTheOtherSideTheGame) {
     testing_support::ReleaseComputer(*game().aiSettings);
 }
 
+// "Play again" on the game-over panel: against the computer with the other colour, between two
+// people with the same ones.
+TEST_F(Controls, PlayAgainAgainstTheComputerGivesThePersonTheOtherColour) {
+    for (const bool computer : {true, false}) {
+        SCOPED_TRACE(computer ? "against the computer" : "two people");
+        GameChoices choices;
+        choices.computer = computer;
+        Start(choices);
+        testing_support::HoldComputer(*game().aiSettings);
+        game().Resign();
+        ASSERT_TRUE(Shown(hud().gameOverPanel));
+        testing_support::ReleaseComputer(*game().aiSettings);
+        Press("Play Again");
+        Frames(1);
+        EXPECT_EQ(game().gameResult, Result::Playing) << "a new game";
+        EXPECT_EQ(Globals::p1Color, computer ? "black" : "white");
+        EXPECT_EQ(game().seats.one.white, !computer);
+        EXPECT_EQ(game().computerToMove(), computer) << "the computer opens as white";
+    }
+}
+
 // The computer's answer comes from its own search: before move 20 it declines without one; after
 // it, it accepts a position it scores at most +0.3 for itself and declines one it is winning.
 // Declined, the offer waits five moves.

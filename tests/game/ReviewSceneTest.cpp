@@ -6,6 +6,7 @@
 #include "BoardGestures.h"
 #include "FramesUntil.h"
 #include "PanelsBesideTheBoard.h"
+#include "ReviewOfFile.h"
 #include "RunCommand.h"
 #include "ScreenShapes.h"
 #include "TemporaryFolder.h"
@@ -41,16 +42,7 @@ protected:
     testing_support::TemporaryFolder folder;
     std::unique_ptr<platform::testing::TestApp> t;
 
-    void Open(const std::string& text) {
-        folder.Write("game.pgn", text);
-        const GameSceneOptions options{"", folder.File("game.pgn")};
-        t = std::make_unique<platform::testing::TestApp>(
-            std::vector<platform::SceneDefinition>{
-                {"Review", [options](platform::Scene& scene) { BuildReviewScene(scene, options); }}},
-            1.0f / 60);
-        t->app->LoadFirstScene(0);
-        t->Frames(1);
-    }
+    void Open(const std::string& text) { t = testing_support::OpenReviewOf(folder, text); }
     ReviewScreen& screen() const { return *platform::GameObject::FindObjectOfType<ReviewScreen>(); }
     std::string Text(const std::string& card) const {
         const platform::GameObject* object = platform::GameObject::Find(card);

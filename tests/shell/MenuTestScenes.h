@@ -129,6 +129,14 @@ protected:
         input->Tap((corners[0] + corners[2]) * 0.5f);
     }
     bool Shown(const std::string& name) { return platform::GameObject::Find(name) != nullptr; }
+    // An option of the new game's card, in whichever look it shows: its first, chosen or not
+    // chosen look (the menu shows the last game's choices as chosen), or the board buttons.
+    void ChooseOption(const std::string& option) {
+        for (const std::string& look : {option + " first", option + " not chosen", option + " chosen", option}) {
+            if (Shown(look)) return Tap(look);
+        }
+        ADD_FAILURE() << option << " is not on the screen";
+    }
 
     testing_support::ScopedDataFolder dataFolder;  // first: made before the menu reads a preference
     std::shared_ptr<platform::HouseAdsService> ads;

@@ -214,9 +214,9 @@ TEST_F(MenuToGame, EveryChoiceOfTheMenuReachesItsGame) {
         SCOPED_TRACE(std::string(c.board) + " " + c.opponent + (c.tenMinutes ? ", ten minutes" : "") +
                      (c.playerOneBlack ? ", black" : "") + (c.playerOneMale ? ", male" : ""));
         ASSERT_EQ(SceneName(), "MenuScene");
-        // Each option shows its first look until one of its row is chosen.
+        // The menu shows the last game's choices: each is made again whatever look it shows.
         auto choose = [&](const std::string& option) {
-            for (const std::string& look : {option + " first", option + " not chosen", option}) {
+            for (const std::string& look : {option + " first", option + " not chosen", option + " chosen", option}) {
                 if (Shown(look)) return Tap(look);
             }
             ADD_FAILURE() << option << " is not on the screen";
@@ -225,13 +225,17 @@ TEST_F(MenuToGame, EveryChoiceOfTheMenuReachesItsGame) {
         choose(c.board);
         choose(c.opponent);
         Tap("StartBtn");
-        if (c.playerOneBlack) Tap("p2white");
-        if (c.playerOneMale) Tap("p1Profile");
+        Tap(c.playerOneBlack ? "p2white" : "p1white");
+        const std::string picture = c.playerOneMale ? "male" : "girl";
+        if (UiManager::sinstance->p1Profile->sprite->name != picture) Tap("p1Profile");
         if (std::string(c.opponent) == "Two players") {
             UiManager::sinstance->user1->SetText("Ann");
             UiManager::sinstance->user2->SetText("Bob");
         }
         Tap("StartGame");
+        // The game before may hold a move of the computer's by now, so it was kept: the menu asks
+        // before a new game puts it away.
+        if (Shown("StartNewGame")) Tap("StartNewGame");
         Seconds(1);
         ASSERT_EQ(SceneName(), c.scene);
 

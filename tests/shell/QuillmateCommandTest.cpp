@@ -108,4 +108,10 @@ TEST(QuillmateCommand, AScreenshotThatCannotBeWrittenIsAnError) {
     EXPECT_NE(r.out.find("error: cannot write /nonexistent-folder/shot.png"), std::string::npos) << r.out;
 }
 
+TEST(QuillmateCommand, ContinueWithoutASavedGameSaysSo) {
+    const CommandResult r = RunQuillmate("--headless --frames 1 --continue");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.out.find("error: --continue: there is no saved game to continue"), std::string::npos) << r.out;
+}
+
 }  // namespace

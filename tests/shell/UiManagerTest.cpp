@@ -38,9 +38,9 @@ protected:
 
     // Choices through the screen, as a player makes them.
     void Choose(bool tenMinutes, bool twoD, bool computer) {
-        Tap(tenMinutes ? "10 min first" : "Unlimited first");
-        Tap(twoD ? "2D" : "3D");
-        Tap(computer ? "Computer not chosen" : "Two players not chosen");
+        ChooseOption(tenMinutes ? "10 min" : "Unlimited");
+        ChooseOption(twoD ? "2D" : "3D");
+        ChooseOption(computer ? "Computer" : "Two players");
     }
     platform::TextField& Field(int player) { return *(player == 1 ? Ui().user1 : Ui().user2); }
 };
@@ -135,7 +135,7 @@ TEST_F(Menu, TheClockArrowsStepThroughTheTimeControlsAndChooseTheClock) {
     EXPECT_EQ(caption(0), "10+0");
     Tap("clockUp");
     EXPECT_EQ(Globals::timeControl, TimeControl::Minutes(15, 10));
-    EXPECT_EQ(caption(1), "\u2713  15+10");
+    EXPECT_EQ(caption(1), "15+10");
     EXPECT_EQ(LooksOf(Ui()), "U001 T010 B10 C10 A100 P100 S0") << "the step chose the clock";
     Tap("clockUp");
     EXPECT_FALSE(Ui().clockUp->interactable) << "30+0 is the slowest";
@@ -150,6 +150,79 @@ TEST_F(Menu, TheClockArrowsStepThroughTheTimeControlsAndChooseTheClock) {
     EXPECT_EQ(caption(2), "3+2") << "the clock waits as it was left";
     Tap("10 min not chosen");
     EXPECT_EQ(Globals::timeControl, TimeControl::Minutes(3, 2));
+}
+
+// A game started from the menu leaves its choices behind: the next menu, in this run or the
+// next, shows them chosen, opens the player panel with the same names, colour and pictures,
+// and starts the same game with one tap on "Quick game".
+TEST_F(Menu, TheMenuRemembersTheLastGameAndStartsItAgainInOneTap) {
+    EXPECT_FALSE(Shown("QuickGame")) << "no game yet";
+    Choose(true, false, false);
+    Tap("clockDown");
+    Tap("clockDown");
+    Tap("StartBtn");
+    Field(1).SetText("Ann");
+    Field(2).SetText("Bob");
+    Tap("p1black");
+    Tap("p1Profile");
+    Tap("StartGame");
+    Frames(1);
+    ASSERT_EQ(SceneName(), "Human3D");
+
+    for (const bool nextRun : {false, true}) {
+        SCOPED_TRACE(nextRun ? "the next run" : "back in the menu");
+        menu_testing::ResetGlobals();
+        if (nextRun) platform::Preferences::Reload();
+        platform::SceneManager::LoadScene(0);
+        Frames(2);
+        EXPECT_EQ(LooksOf(Ui()), "U001 T010 B10 C11 A001 P010 S1");
+        EXPECT_EQ(Globals::timeControl, TimeControl::Minutes(3, 2));
+        ASSERT_TRUE(Shown("QuickGame"));
+        Tap("StartBtn");
+        EXPECT_EQ(Field(1).text(), "Ann");
+        EXPECT_EQ(Field(2).text(), "Bob");
+        EXPECT_TRUE(Ui().p1blackPawn[1]->activeSelf());
+        EXPECT_EQ(Ui().p1Profile->sprite->name, "male");
+        Tap("backBtn");
+        Tap("QuickGame");
+        Frames(1);
+        EXPECT_EQ(SceneName(), "Human3D");
+        EXPECT_EQ(Globals::p1Name, "Ann");
+        EXPECT_EQ(Globals::p2Name, "Bob");
+        EXPECT_EQ(Globals::p1Color, "black");
+        EXPECT_EQ(Globals::p1Profile, "male");
+        EXPECT_EQ(Globals::timeControl, TimeControl::Minutes(3, 2));
+    }
+}
+
+// "Random colours" marks neither colour; each game draws player 1's colour as it starts (here
+// from a fixed sequence), and the choice itself is what the menu remembers. A colour tapped
+// afterwards takes its place.
+TEST_F(Menu, RandomColoursAreDrawnAsEachGameStarts) {
+    Choose(false, true, true);
+    Tap("StartBtn");
+    Tap("random");
+    EXPECT_TRUE(Ui().randomColour[1]->activeSelf());
+    EXPECT_FALSE(Ui().p1whitePawn[1]->activeSelf());
+    EXPECT_FALSE(Ui().p1blackPawn[1]->activeSelf());
+    bool first = true;
+    for (const bool white : {false, true, false}) {
+        SCOPED_TRACE(white ? "white drawn" : "black drawn");
+        Ui().drawsWhite = [white] { return white; };
+        Tap(first ? "StartGame" : "QuickGame");  // the first game from the panel, the others in one tap
+        first = false;
+        Frames(1);
+        ASSERT_EQ(SceneName(), "Ai2D");
+        EXPECT_EQ(Globals::p1Color, white ? "white" : "black");
+        EXPECT_EQ(Globals::p2Color, white ? "black" : "white");
+        platform::SceneManager::LoadScene(0);
+        Frames(2);
+    }
+    Tap("StartBtn");
+    EXPECT_TRUE(Ui().randomColour[1]->activeSelf()) << "remembered";
+    Tap("p1white");
+    EXPECT_FALSE(Ui().randomColour[1]->activeSelf());
+    EXPECT_EQ(Globals::p1Color, "white");
 }
 
 TEST_F(Menu, StartOpensThePlayerPanelWithPlayerOneWhiteAndThePicturesShown) {

@@ -70,10 +70,12 @@ std::filesystem::path GameArchive::AddText(const std::string& pgn, GameRecord::C
     return file;
 }
 
-std::vector<std::string> GameArchive::Names() {
+std::vector<std::string> GameArchive::Names() { return NamesIn(Folder()); }
+
+std::vector<std::string> GameArchive::NamesIn(const std::filesystem::path& folder) {
     std::vector<std::string> names;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(Folder(), error)) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         if (IsGameFile(entry)) names.push_back(entry.path().filename().string());
     }
     // Newest first: "…_10-00-00-2.pgn" came after "…_10-00-00.pgn".

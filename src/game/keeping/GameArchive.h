@@ -34,6 +34,8 @@ public:
     static std::size_t KeepMostRecent();
     // The archive's files by name, newest first (only the names: nothing is read).
     static std::vector<std::string> Names();
+    // The same for the archive folder `folder`, wherever it is.
+    static std::vector<std::string> NamesIn(const std::filesystem::path& folder);
     // The file's text. Throws std::runtime_error when it cannot be read or is too large.
     static std::string Read(const std::string& name);
     // Removes the game's file; throws std::runtime_error when it cannot.

@@ -52,7 +52,8 @@ void ReviewScreen::Review(const Board& start, const std::vector<Move>& gameMoves
     GameAnalysis::Options options;
     options.nodes = GameReview::defaultNodes;
     options.threads = ReviewThreads();
-    review = std::make_unique<GameReview>(start, moves, &assets->OpeningBook(), options, assets->OwnEngine());
+    analyser = assets->OwnEngine();
+    review = std::make_unique<GameReview>(start, moves, &assets->OpeningBook(), options, analyser);
     positionsSeen = -1;
     ShowPosition(PositionCount() - 1);
 }

@@ -56,10 +56,15 @@ public:
     int ShownPosition() const { return shown; }
     int PositionCount() const { return static_cast<int>(positions.size()); }
     const GameReview* Reviewing() const { return review.get(); }
+    // The game's position `index` (0: the start); valid once Review was called.
+    const Board& Position(int index) const { return positions[static_cast<std::size_t>(index)]; }
+    // What analyses the review's positions: a move tried in one of them is judged by the same.
+    const GameAnalysis::AnalyserMaker& Analyser() const { return analyser; }
 
 private:
     std::unique_ptr<ReviewAssets> assets;
     std::unique_ptr<GameReview> review;
+    GameAnalysis::AnalyserMaker analyser;
     std::vector<Board> positions;
     std::vector<Move> moves;
     std::string whiteName, blackName;

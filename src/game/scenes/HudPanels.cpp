@@ -116,7 +116,7 @@ GameOverScreen& BuildGameOverPanel(GameObject& host, Transform& root, const HudP
     Button& again = MakeButton(inside, "Play Again", "Play again", {290, 110}, true);
     Centre(again, {-310, -220}, {290, 110});
     again.onClick.Add([hud] {
-        if (hud) hud->Restart();
+        if (hud) hud->PlayAgain();
     });
     Button& review = MakeButton(inside, "Review", "Review", {290, 110});
     Centre(review, {0, -220}, {290, 110});

@@ -1,13 +1,16 @@
 // Scene data of the review: the framed board with its arrows, the review screen, its cards,
-// graph, bar and buttons, placed for landscape and portrait.
+// graph, bar and buttons, placed for landscape and portrait, and "learn from your mistakes"
+// over it.
 #include "game/scenes/ReviewScene.h"
 
 #include "core/DevLog.h"
 #include "game/DiagnosticsText.h"
 #include "game/review/EvaluationGraph.h"
+#include "game/review/LessonScreen.h"
 #include "game/review/ReviewRequest.h"
 #include "game/review/ReviewScreen.h"
 #include "game/scenes/HudStyle.h"
+#include "game/scenes/LessonPanel.h"
 #include "game/scenes/SideHud.h"
 #include "notation/PGNGameMoves.h"
 #include "platform/object/GameObject.h"
@@ -43,19 +46,37 @@ constexpr float kListHeight = 500;
 constexpr float kPortraitGraphHeight = 100;
 constexpr float kPortraitListHeight = 170;
 
+// Portrait: the buttons' row at the foot shares its width with "learn from your mistakes".
+constexpr float kPortraitLearnWidth = 360;
+
+struct ReviewedGame {
+    PGNGameMoves game;
+    // Whose mistakes the lesson goes through: the people's (both sides of a file's game).
+    bool learnWhite = true;
+    bool learnBlack = true;
+};
+
 // The game handed over by a game that ended, else the file's first game (the sample's
 // without a file).
-PGNGameMoves ReviewedGame(const GameSceneOptions& options) {
+ReviewedGame GameToReview(const GameSceneOptions& options) {
     if (options.reviewFile.empty()) {
         if (const std::optional<GameRecord> record = ReviewRequest::Take()) {
-            PGNGameMoves game;
-            game.start.LoadPosition(record->startPosition);
-            game.moves = record->moves;
-            game.game.tags = {{"White", record->seats.SeatOf(true).name}, {"Black", record->seats.SeatOf(false).name}};
-            return game;
+            ReviewedGame reviewed;
+            reviewed.game.start.LoadPosition(record->startPosition);
+            reviewed.game.moves = record->moves;
+            reviewed.game.game.tags = {{"White", record->seats.SeatOf(true).name},
+                                       {"Black", record->seats.SeatOf(false).name}};
+            // A game between two computers leaves nobody to learn: both sides then.
+            const bool whiteComputer = record->seats.SeatOf(true).computer;
+            const bool blackComputer = record->seats.SeatOf(false).computer;
+            if (whiteComputer != blackComputer) {
+                reviewed.learnWhite = !whiteComputer;
+                reviewed.learnBlack = !blackComputer;
+            }
+            return reviewed;
         }
     }
-    return PGNGameMoves::FirstOfFile(options.reviewFile.empty() ? kSampleGames : options.reviewFile);
+    return {PGNGameMoves::FirstOfFile(options.reviewFile.empty() ? kSampleGames : options.reviewFile)};
 }
 
 }  // namespace
@@ -100,7 +121,7 @@ void BuildReviewScene(platform::Scene& scene, const GameSceneOptions& options) {
                   SideHud::BottomBand(kPm + kH + kGap, kPortraitGraphHeight)});
 
     const float quarter = (kW - 3 * kGap) / 4;
-    const float portraitQuarter = (kPortraitWidth - 3 * kGap) / 4;
+    const float portraitQuarter = (kPortraitWidth - kPortraitLearnWidth - 4 * kGap) / 4;
     const char* captions[] = {"\u25C0\u25C0", "\u25C0", "\u25B6", "\u25B6\u25B6"};
     const char* names[] = {"First", "Back", "Forward", "Last"};
     platform::Button* buttons[4];
@@ -110,13 +131,33 @@ void BuildReviewScene(platform::Scene& scene, const GameSceneOptions& options) {
                                    SideHud::BottomBand(kPm, kH, portraitQuarter, i * (portraitQuarter + kGap))});
     }
 
+    platform::Button& learn = SideHud::Button(root, "Learn", "Learn from your mistakes");
+    layout.Place(learn, {SideHud::LeftColumn(SideHud::belowWayBack + 330 + kGap + 360 + kGap, kH),
+                         SideHud::BottomBand(kPm, kH, kPortraitLearnWidth, kPortraitWidth - kPortraitLearnWidth)});
+    if (platform::Label* caption = learn.gameObject().GetComponentInChildren<platform::Label>()) {
+        caption->fontSize = SideHud::bodySize;
+    }
+
     screen.players = *players.body;
     screen.shownMove = *shown.body;
     screen.moveList = *list.body;
 
+    LessonScreen& lesson = BuildLessonPanel(layout, board, screen);
+    lesson.learnButton = learn;
+    lesson.reviewPanels = {
+        &players.card->gameObject(), &shown.card->gameObject(), &bar.gameObject(), &list.card->gameObject(), &graphArea,
+        &learn.gameObject()};
+    for (platform::Button* button : buttons) lesson.reviewPanels.push_back(&button->gameObject());
+    const Ref<LessonScreen> learning(lesson);
+    learn.onClick.Add([learning] {
+        if (learning) learning->Begin();
+    });
+
     std::string problem;
     try {
-        const PGNGameMoves game = ReviewedGame(options);
+        const auto [game, learnWhite, learnBlack] = GameToReview(options);
+        lesson.learnWhite = learnWhite;
+        lesson.learnBlack = learnBlack;
         EvaluationGraph& graph = EvaluationGraph::Create(graphArea.transform(), static_cast<int>(game.moves.size()) + 1,
                                                          hud::kAccent, hud::kQuietText);
         platform::PlaceOf(graph).Stretch();

@@ -28,7 +28,7 @@ using platform::TextAnchor;
 using platform::Vector2;
 
 constexpr Vector2 kLandscapeCard{660, 660};
-constexpr Vector2 kPortraitCard{1000, 540};
+constexpr Vector2 kPortraitCard{1000, 580};
 constexpr float kLandscapePicture = 260;
 constexpr float kPortraitPicture = 280;
 constexpr float kOpponentTop = -100;

@@ -129,10 +129,18 @@ void MenuChoices::Build(Transform& canvas, UiManager& menu) {
     ShellWidgets::Place(start, {0.5f, 0}, {0.5f, 0}, {0, 40}, kStart, {0.5f, 0});
     start.gameObject().SetActive(false);
     menu.m_StartBtn = &start;
+    // At the heading's end: the last game's choices again, names and colours too, in one tap.
+    constexpr Vector2 kQuick{330, 90};
+    Button& quick = ShellWidgets::Button(inside, "QuickGame", "\u25B6  Quick game", kQuick, ButtonWeight::Accent);
+    ShellWidgets::Place(quick, {1, 1}, {1, 1}, {-ShellStyle::margin, -18}, kQuick, {1, 1});
+    quick.gameObject().GetComponentInChildren<platform::Label>()->fontSize = 38;
+    quick.gameObject().SetActive(false);
+    menu.quickGameBtn = &quick;
 
     // The option handlers are wired by the menu; the click sound by the scene.
     for (auto* looks :
          {&menu.m_Unlimited, &menu.m_10Min, &menu.m_AiMode, &menu.m_PassNplay, &menu.m_2DBtn, &menu.m_3DBtn})
         for (const Ref<Button>& look : *looks) MenuButtons::Wire(*look, self, nullptr);
     MenuButtons::Wire(start, self, nullptr);
+    MenuButtons::WireUi(quick, self, "QuickGame");
 }

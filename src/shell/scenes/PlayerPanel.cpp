@@ -37,19 +37,13 @@ constexpr Vector2 kColour{295, ShellStyle::buttonHeight};
 constexpr Vector2 kBack{300, ShellStyle::buttonHeight};
 constexpr Vector2 kStart{460, 120};
 constexpr Vector2 kStep{110, ShellStyle::buttonHeight};
+constexpr Vector2 kRandom{560, ShellStyle::buttonHeight};
 
-// A colour button with its two marks: 0 the unchosen look, 1 the chosen look.
-std::vector<Ref<GameObject>> ColourButton(Transform& block, const std::string& name, const std::string& caption,
-                                          float x, Button*& button) {
-    GameObject& object = platform::UiBuilder::CreateRect(block, name);
-    ShellWidgets::Place(*object.GetComponent<platform::RectTransform>(), {0, 1}, {0, 1}, {x, -220}, kColour, {0, 1});
-    platform::Image& hit = object.AddComponent<platform::Image>();
-    hit.color = platform::Color::Clear();
-    button = &object.AddComponent<Button>();
-
+// A choice's two marks over its whole rectangle: 0 the unchosen look, 1 the chosen look.
+std::vector<Ref<GameObject>> ColourMarks(Transform& choice, const std::string& caption) {
     std::vector<Ref<GameObject>> marks;
     for (bool chosen : {false, true}) {
-        platform::Image& look = platform::UiBuilder::CreatePanel(object.transform(), chosen ? "chosen" : "unchosen",
+        platform::Image& look = platform::UiBuilder::CreatePanel(choice, chosen ? "chosen" : "unchosen",
                                                                  chosen ? ShellStyle::accent : ShellStyle::buttonDim);
         look.raycastTarget = false;
         ShellWidgets::Text(look.transform(), "Text", (chosen ? "\u2713 " : "") + caption, ShellStyle::buttonTextSize,
@@ -58,6 +52,17 @@ std::vector<Ref<GameObject>> ColourButton(Transform& block, const std::string& n
     }
     marks[1]->SetActive(false);
     return marks;
+}
+
+// A colour button with its two marks.
+std::vector<Ref<GameObject>> ColourButton(Transform& block, const std::string& name, const std::string& caption,
+                                          float x, Button*& button) {
+    GameObject& object = platform::UiBuilder::CreateRect(block, name);
+    ShellWidgets::Place(*object.GetComponent<platform::RectTransform>(), {0, 1}, {0, 1}, {x, -220}, kColour, {0, 1});
+    platform::Image& hit = object.AddComponent<platform::Image>();
+    hit.color = platform::Color::Clear();
+    button = &object.AddComponent<Button>();
+    return ColourMarks(object.transform(), caption);
 }
 
 // The computer's level where player 2's name field stands: a step down, the level's name and
@@ -180,6 +185,17 @@ void PlayerPanel::Build(Transform& canvas, UiManager& menu, const MenuArt& art) 
     ShellWidgets::Place(warning, {0, 0}, {1, 0}, {0, 190}, {-2 * ShellStyle::margin, 60}, {0.5f, 0});
     warning.gameObject().SetActive(false);
     menu.warningText = &warning.gameObject();
+
+    // Between the way back and the start: the colours drawn by lot.
+    // Upright, above the warning: the bottom row has no room for it there.
+    GameObject& lot = platform::UiBuilder::CreateRect(inside, "random");
+    platform::RectTransform& lotPlace = platform::PlaceOf(lot);
+    platform::OrientedCanvas::Of(lotPlace).Place(
+        lotPlace, {platform::RectPlacement::At({0.5f, 0}, {-60, ShellStyle::margin}, kRandom, {0.5f, 0}),
+                   platform::RectPlacement::At({0.5f, 0}, {0, 260}, kRandom, {0.5f, 0})});
+    lot.AddComponent<platform::Image>().color = platform::Color::Clear();
+    MenuButtons::WireUi(lot.AddComponent<Button>(), self, "random");
+    menu.randomColour = ColourMarks(lot.transform(), "\u2684  Random colours");
 
     Button& back = ShellWidgets::Button(inside, "backBtn", "\u2190  Back", kBack);
     ShellWidgets::Place(back, {0, 0}, {0, 0}, {ShellStyle::margin, ShellStyle::margin}, kBack, {0, 0});

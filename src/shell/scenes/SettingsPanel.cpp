@@ -1,10 +1,13 @@
 // One card for both orientations (1000 by 880 reference units fit either).
 #include "shell/scenes/SettingsPanel.h"
 
+#include "game/scenes/SettingsRows.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/OrientedCanvas.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiBuilder.h"
 #include "shell/StorageNote.h"
 #include "shell/UiManager.h"
@@ -25,10 +28,11 @@ using platform::Transform;
 using platform::Vector2;
 
 constexpr Vector2 kCard{1000, 880};
-constexpr Vector2 kRow{900, 120};
+constexpr Vector2 kRow{900, 104};
 constexpr Vector2 kPill{230, 84};
 constexpr Vector2 kDeveloper{360, 96};
 constexpr float kStorageHeight = 170;
+constexpr float kLinksTop = -510;  // the row of links to the store and to support
 
 struct SwitchLook {
     GameObject* look;
@@ -57,6 +61,32 @@ SwitchLook Look(Transform& row, const std::string& name, const std::string& stat
     return {&look, &caption};
 }
 
+// Over the settings: the board's colours and pieces, the marks, the take-backs, the promotion,
+// the slides; two columns held sideways, one upright.
+GameObject& BoardAndPlay(Transform& canvas, const Ref<UiManager>& menu) {
+    constexpr float kTitleBand = 150;
+    const auto cardFor = [](bool upright) {
+        const Vector2 rows = SettingsRows::Size(false, upright);
+        return Vector2{rows.x + 2 * ShellStyle::margin, kTitleBand + rows.y + ShellStyle::margin};
+    };
+    platform::Image& shade = ShellWidgets::Shade(canvas, "BoardPlayPanel");
+    platform::Image& card = ShellWidgets::Card(shade.transform(), "Card", cardFor(false));
+    platform::OrientedCanvas::Of(card).Place(
+        card, {platform::RectPlacement::At({0.5f, 0.5f}, {0, ShellStyle::panelLift}, cardFor(false)),
+               platform::RectPlacement::At({0.5f, 0.5f}, {0, ShellStyle::panelLift}, cardFor(true))});
+    Transform& inside = card.transform();
+    ShellWidgets::Title(inside, "Board and play");
+    MenuButtons::WireShow(ShellWidgets::CloseButton(inside, "BoardPlayClose"), menu, &shade.gameObject(), false);
+    GameObject& list = platform::UiBuilder::CreateRect(inside, "Board and play settings");
+    platform::PlaceOf(list).Place({0, 0}, {1, 1}, {0, -kTitleBand / 2}, {0, -kTitleBand}, {0.5f, 0.5f});
+    SettingsRows& rows = SettingsRows::Build(list.transform(), false);
+    rows.clickSound = [menu] {
+        if (menu) menu->PlayButtonSound();
+    };
+    shade.gameObject().SetActive(false);
+    return shade.gameObject();
+}
+
 Button& SwitchRow(Transform& card, const std::string& name, const std::string& title, float y) {
     Button& row = ShellWidgets::Button(card, name, "", kRow);
     ShellWidgets::Place(row, {0.5f, 1}, {0.5f, 1}, {0, y}, kRow, {0.5f, 1});
@@ -76,7 +106,7 @@ void SettingsPanel::Build(Transform& canvas, UiManager& menu, SoundManager& soun
     ShellWidgets::Title(inside, "Settings");
     MenuButtons::WireSetting(ShellWidgets::CloseButton(inside, "SettingClose"), self, "SettingClose");
 
-    Button& music = SwitchRow(inside, "MusicBtn", "Music", -150);
+    Button& music = SwitchRow(inside, "MusicBtn", "Music", -140);
     const SwitchLook playing = Look(music.transform(), "musicOn", "Playing", true);
     const SwitchLook paused = Look(music.transform(), "musicOff", "Paused", false);
     MenuButtons::Wire(music, self, [switches](UiManager& ui) {
@@ -88,7 +118,7 @@ void SettingsPanel::Build(Transform& canvas, UiManager& menu, SoundManager& soun
     sound.toggleMusictxton = playing.caption;
     sound.toggleMusictxtoff = paused.caption;
 
-    Button& effects = SwitchRow(inside, "SFXBtn", "Sound effects", -300);
+    Button& effects = SwitchRow(inside, "SFXBtn", "Sound effects", -258);
     const SwitchLook on = Look(effects.transform(), "sfxOn", "On", true);
     const SwitchLook off = Look(effects.transform(), "sfxOff", "Off", false);
     MenuButtons::Wire(effects, self, [switches](UiManager& ui) {
@@ -115,15 +145,16 @@ void SettingsPanel::Build(Transform& canvas, UiManager& menu, SoundManager& soun
     float x = ShellStyle::margin;
     for (const auto& link : links) {
         Button& button = ShellWidgets::Button(inside, link.name, link.caption, {link.width, ShellStyle::buttonHeight});
-        ShellWidgets::Place(button, {0, 1}, {0, 1}, {x, -470}, {link.width, ShellStyle::buttonHeight}, {0, 1});
+        ShellWidgets::Place(button, {0, 1}, {0, 1}, {x, kLinksTop}, {link.width, ShellStyle::buttonHeight}, {0, 1});
         button.gameObject().GetComponentInChildren<platform::Label>()->fontSize = 40;
         MenuButtons::Wire(button, self, [action = link.action](UiManager& ui) { (ui.*action)(); });
         x += link.width + 35;
     }
     platform::Label& note =
         ShellWidgets::Text(inside, "LinkNote", "", ShellStyle::smallSize, TextAnchor::MiddleLeft, ShellStyle::warning);
-    ShellWidgets::Place(note, {0, 1}, {1, 1}, {ShellStyle::margin, -470 - ShellStyle::buttonHeight - 16},
-                        {-2 * ShellStyle::margin, 56}, {0, 1});
+    // Under the links, above where the storage line begins.
+    ShellWidgets::Place(note, {0, 1}, {1, 1}, {ShellStyle::margin, kLinksTop - ShellStyle::buttonHeight - 4},
+                        {-2 * ShellStyle::margin, 36}, {0, 1});
     note.wrap = false;
     note.shrinkToFit = true;
     note.minFontSize = ShellStyle::smallSize * 0.7f;
@@ -139,6 +170,14 @@ void SettingsPanel::Build(Transform& canvas, UiManager& menu, SoundManager& soun
     ShellWidgets::Place(kept, {0, 0}, {0, 0}, {ShellStyle::margin, ShellStyle::margin},
                         {kCard.x - 3 * ShellStyle::margin - kDeveloper.x, kStorageHeight}, {0, 0});
     kept.gameObject().AddComponent<StorageNote>().line = &kept;
+
+    // The rest of the settings, which the game shows in its pause panel too.
+    GameObject& boardAndPlay = BoardAndPlay(canvas, self);
+    Button& more = SwitchRow(inside, "BoardPlayBtn", "Board and play", -376);
+    platform::Label& arrow = ShellWidgets::Text(more.transform(), "Arrow", "\u203A", ShellStyle::headingSize,
+                                                TextAnchor::MiddleRight, ShellStyle::accent);
+    ShellWidgets::Place(arrow, {1, 0}, {1, 1}, {-30, 0}, {80, 0}, {1, 0.5f});
+    MenuButtons::WireShow(more, self, &boardAndPlay, true);
 
     shade.gameObject().SetActive(false);
     menu.settingPanel = &shade.gameObject();

@@ -1,5 +1,6 @@
 // The settings panel: the music and sound-effect switches (each with a look for on and for
-// off, whose captions the SoundManager writes), the links to the store page and to support,
+// off, whose captions the SoundManager writes), the way to the board-and-play settings the
+// game's pause panel shows too, the links to the store page and to support,
 // where the platform keeps the player's games (in a browser), and, out of the way, the
 // developer tools.
 #pragma once
