@@ -36,6 +36,7 @@ protected:
     // The slide, with the sound of a piece set down (a capture has its own).
     void ShowMove(Move move) override;
     void SetUpScene() override;
+    bool swipesThroughGame() const override { return true; }
     // The camera and the board turned half a circle more, the cards changed places.
     void TurnBoard(bool flipped) override;
 

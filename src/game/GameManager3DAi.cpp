@@ -62,3 +62,8 @@ void GameManager3DAi::SlideEnded() {
     TurnClocks(false);
     Globals::inputLock = false;
 }
+
+void GameManager3DAi::MoveMadeOutOfSight() {
+    GameManager3DBase::MoveMadeOutOfSight();
+    TurnClocks(false);
+}

@@ -27,6 +27,8 @@ protected:
     // move from the start; the camera turn the set-up asked for starts with the game.
     void ShowTurn() override;
     bool takeBackKey() const override { return false; }
+    // With no slide to wait for, the clocks pass on at once.
+    void MoveMadeOutOfSight() override;
 
 private:
     bool turnCameraAtStart_ = false;

@@ -36,9 +36,10 @@ void GameManager3DBase::SettleView() {
 }
 
 // The view shows the position the move is made from (SettleView), so the model on the square
-// is the captured piece; without one there, its code names it.
+// is the captured piece; without one there, or while the view shows an earlier position, its
+// code names it.
 std::string GameManager3DBase::CapturedPieceTag(int square, int piece) const {
-    const Board3DView* view = view3D();
+    const Board3DView* view = lookingBack() ? nullptr : view3D();
     const std::string tag = view ? view->PieceNameTagAt(square) : "";
     return tag.empty() ? GameManagerBase::CapturedPieceTag(square, piece) : tag;
 }

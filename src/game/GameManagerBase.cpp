@@ -3,10 +3,13 @@
 #include "game/GameManagerBase.h"
 
 #include "choices/Settings.h"
+#include "core/BoardRepresentation.h"
 #include "core/DevLog.h"
 #include "core/FenUtility.h"
+#include "core/Piece.h"
 #include "engine/AIPlayer.h"
 #include "game/GameExport.h"
+#include "game/GameMoveList.h"
 #include "game/GameOverScreen.h"
 #include "game/GameRules.h"
 #include "game/GameUi.h"
@@ -14,20 +17,24 @@
 #include "game/InGameSound.h"
 #include "game/PieceTrays.h"
 #include "game/ResultText.h"
-#include "game/ScoreSheet.h"
 #include "game/Widgets.h"
 #include "game/review/ReviewRequest.h"
 #include "notation/PGNCreator.h"
+#include "platform/Screen.h"
 #include "platform/Time.h"
 #include "platform/input/Input.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/SceneManager.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Label.h"
 #include "view/BoardView.h"
 #include "view/HintArrow.h"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -61,6 +68,7 @@ void GameManagerBase::Start() {
             this);
         hud->ShowPlayers(seats, timeControl.timed());
     }
+    if (moveList) moveList->onShow.Add([this](int plies) { ShowPosition(plies); }, this);
 
     begun_ = true;
     if (pendingResume_) {
@@ -100,6 +108,7 @@ void GameManagerBase::OnDestroy() {
         hud->onPaused.RemoveOwner(this);
         hud->onReview.RemoveOwner(this);
     }
+    if (moveList) moveList->onShow.RemoveOwner(this);
     gameBoard.ReportCapturesTo(nullptr);
     // The computer's search stops and its threads are joined here, before the boards go.
     toMove = nullptr;
@@ -120,7 +129,11 @@ void GameManagerBase::Update() {
     if (appliedSettings_ != choices::Settings::version()) ApplySettings();
     TakeHint();
     TakeDrawAnswer();
-    if (gameResult == Result::Playing && toMove != nullptr && (!computerToMove() || ComputerMayAnswer())) {
+    FollowSwipe();
+    // A person does not move while the board shows an earlier position; the computer does, once
+    // the last move has slid into place and a moment has passed.
+    if (gameResult == Result::Playing && toMove != nullptr &&
+        (computerToMove() ? ComputerMayAnswer() : !lookingBack_)) {
         toMove->Update();
     }
     TakeBackWithKey();
@@ -177,6 +190,7 @@ void GameManagerBase::NewGame(PlayerType whiteType, PlayerType blackType) {
 // next game's clocks stopped too.
 void GameManagerBase::ClearGame(GameClocks nextClocks) {
     CancelHumanInput();  // a selection or an open promotion choice goes with its player
+    lookingBack_.reset();
     DropPlayer(whitePlayer, whiteSubscription);
     DropPlayer(blackPlayer, blackSubscription);
     StopAllRoutines();
@@ -379,7 +393,11 @@ void GameManagerBase::OnMoveChosen(Move move) {
     moves.push_back(move);
     ShowMovesAndMaterial();
     onMoveMade.Invoke(move);
-    ShowMove(move);
+    if (lookingBack_) {
+        MoveMadeOutOfSight();
+    } else {
+        ShowMove(move);
+    }
     stillSince_ = platform::Time::time();
     // Nobody moves until the turn has passed (a member may wait for its view).
     toMove = nullptr;
@@ -390,6 +408,77 @@ void GameManagerBase::ShowMove(Move move) {
     if (!boardUI) return;
     boardUI->lastMadeMove = move;
     boardUI->StartRoutine(boardUI->AnimateMove(move, gameBoard));
+}
+
+void GameManagerBase::MoveMadeOutOfSight() {
+    if (!moveCaptured) InGameSound::chipMove();
+}
+
+void GameManagerBase::ShowPosition(int plies) {
+    if (plies >= static_cast<int>(gameMoves.size())) {
+        BackToGame();
+        return;
+    }
+    if (!lookingBack_) {
+        CancelHumanInput();  // a piece picked up stays on its square in the game
+        // A slide under way ends here (the 3D views put it down), or it would draw the game's
+        // position over the earlier one when it ends.
+        SettleView();
+        if (boardUI) boardUI->StopAllRoutines();
+        if (hintArrow && !hintArrow->shown().IsInvalid()) {
+            hintAside_ = hintArrow->shown();
+            hintArrow->Hide();
+        }
+    }
+    lookingBack_ = std::max(plies, 0);
+    Board position = startPosition;
+    for (int i = 0; i < *lookingBack_; i++) position.MakeMove(gameMoves[static_cast<std::size_t>(i)], false);
+    ShowOnView(position,
+               *lookingBack_ > 0 ? gameMoves[static_cast<std::size_t>(*lookingBack_ - 1)] : Move::InvalidMove());
+    ShowMovesAndMaterial();
+}
+
+void GameManagerBase::BackToGame() {
+    if (!lookingBack_) return;
+    lookingBack_.reset();
+    ShowOnView(gameBoard, gameMoves.empty() ? Move::InvalidMove() : gameMoves.back());
+    if (hintAside_) ShowHintArrow(*std::exchange(hintAside_, std::nullopt));
+    ShowMovesAndMaterial();
+}
+
+void GameManagerBase::FollowSwipe() {
+    if (!swipesThroughGame()) return;
+    const PointerInput pointer = PointerInput::Read();
+    const bool mayStart = pointer.pressed && SwipeMayStartAt(pointer.position);
+    if (pointer.pressed) movesAtSwipe_ = gameMoves.size();
+    const float shortSide = static_cast<float>(std::min(platform::Screen::width(), platform::Screen::height()));
+    const std::optional<int> step = swipe_.Follow(pointer, mayStart, shortSide);
+    // A move made meanwhile (a tap that finished one) was what the pointer did.
+    if (!step || movesAtSwipe_ != gameMoves.size()) return;
+    ShowPosition((lookingBack_ ? *lookingBack_ : static_cast<int>(gameMoves.size())) + *step);
+}
+
+// Anywhere on the board while nobody can move on it; on the game's position with a person to
+// move, only where that person would not pick up a piece or finish a move with one picked up.
+bool GameManagerBase::SwipeMayStartAt(platform::Vector2 screen) const {
+    const platform::Camera* camera = platform::Camera::main();
+    platform::RaycastHit hit;
+    Coord square;
+    if (!boardUI || !camera || !platform::Physics::Raycast(camera->ScreenPointToRay(screen), hit) ||
+        !boardUI->TryGetSquareUnderMouse(hit.transform().position(), square)) {
+        return false;
+    }
+    if (lookingBack_ || gameResult != Result::Playing || computerToMove()) return true;
+    const auto* human = dynamic_cast<const HumanPlayerBase*>(toMove);
+    if (human && human->currentState != HumanPlayerBase::InputState::None) return false;
+    return !Piece::IsColour(gameBoard.Square[BoardRepresentation::IndexFromCoord(square)], gameBoard.ColourToMove);
+}
+
+void GameManagerBase::ShowOnView(const Board& position, Move last) {
+    if (!boardUI) return;
+    boardUI->lastMadeMove = last;
+    boardUI->UpdatePosition(position);
+    boardUI->ResetSquareColours(!last.IsInvalid());
 }
 
 void GameManagerBase::NotifyPlayerToMove() {
@@ -447,6 +536,7 @@ void GameManagerBase::ShowGameOverPanel() {
 // No player moves again, no clock runs, and nothing is taken back: the result would no
 // longer match the position.
 void GameManagerBase::EndGame() {
+    BackToGame();  // the position the game ended in
     RateThePlayer();
     toMove = nullptr;
     CancelHumanInput();
@@ -591,12 +681,22 @@ void GameManagerBase::TakeHint() {
     const std::optional<EngineService::Report> report = hintSearch_->Result();
     const bool stillThere = hintSearch_->position().ZobristKey == gameBoard.ZobristKey;
     hintSearch_.reset();
-    if (report && stillThere && hintArrow) hintArrow->Show(report->bestMove);
+    if (report && stillThere) ShowHintArrow(report->bestMove);
     OfferTakeBack();
+}
+
+// While the board shows an earlier position the arrow waits for the game's.
+void GameManagerBase::ShowHintArrow(Move move) {
+    if (lookingBack_) {
+        hintAside_ = move;
+    } else if (hintArrow) {
+        hintArrow->Show(move);
+    }
 }
 
 void GameManagerBase::DropHint() {
     hintSearch_.reset();
+    hintAside_.reset();
     if (hintArrow) hintArrow->Hide();
 }
 
@@ -694,6 +794,7 @@ void GameManagerBase::ApplySettings() {
 
 void GameManagerBase::TakeBack(int plies) {
     takeBacksUsed_ += 1;
+    lookingBack_.reset();  // the board is drawn again from the game once the moves are back
     CancelHumanInput();
     SettleView();
     for (int i = 0; i < plies; i++) {
@@ -707,9 +808,9 @@ void GameManagerBase::TakeBack(int plies) {
     ShowMovesAndMaterial();
 }
 
-// The score sheet, and the lead in material after the trays' pieces.
+// The move list, and the lead in material after the trays' pieces.
 void GameManagerBase::ShowMovesAndMaterial() {
-    if (scoreSheet) scoreSheet->Show(startPosition, gameMoves);
+    if (moveList) moveList->Show(startPosition, gameMoves, lookingBack_);
     if (PieceTrays* cut = trays()) cut->ShowMaterial(gameBoard);
 }
 

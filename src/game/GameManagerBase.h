@@ -18,6 +18,7 @@
 #include "engine/AISettings.h"
 #include "engine/Player.h"
 #include "engine/SearchLimits.h"
+#include "game/BoardSwipe.h"
 #include "game/GameClocks.h"
 #include "game/GameExport.h"
 #include "game/GameRecord.h"
@@ -39,8 +40,8 @@ class BoardView;
 class GameOverScreen;
 class HintArrow;
 class GameUi;
-class ScoreSheet;
 class HumanPlayerBase;
+class GameMoveList;
 class PieceTrays;
 class PromotionChooser;
 
@@ -99,7 +100,7 @@ public:
     platform::Ref<PromotionChooser> promotionChooser;
     // The outside chess site whose paste page ExportGame opens.
     std::string exportSiteAddress = GameExport::defaultSiteAddress;
-    platform::Ref<ScoreSheet> scoreSheet;
+    platform::Ref<GameMoveList> moveList;
     // The hint: the computer's strength it is searched at (the Master level's) and its limits.
     std::shared_ptr<AISettings> hintSettings;
     SearchLimits hintLimits = [] {
@@ -199,6 +200,16 @@ public:
     std::string ExportGame();
     // The HUD's colour icons from the seats' colours.
     void SetupPawn();
+    // Looking back: the board shows the position after `plies` moves of the game, with that
+    // move marked, while the game goes on underneath (the clocks run, a computer's move
+    // arrives in the move list without changing the board); nobody moves on the board
+    // meanwhile. The game's latest position (or any count past it) is the game itself.
+    void ShowPosition(int plies);
+    // The board shows the game as it stands again.
+    void BackToGame();
+    // The moves made in the position the board shows while looking back; none while it
+    // shows the game.
+    std::optional<int> lookingBack() const { return lookingBack_; }
 
     // The game board's capture reports.
     void PieceCaptured(int square, int piece, bool enPassant) override;
@@ -232,6 +243,11 @@ protected:
     virtual void ShowTurn() { TurnClocks(false); }
     // After a take-back has been drawn.
     virtual void TakenBack() {}
+    // A move made while the board shows an earlier position: the view does not show it (the
+    // board catches up when the player goes back to the game); its sound plays.
+    virtual void MoveMadeOutOfSight();
+    // Whether a swipe across the board steps through the game (the 3D board's turns the camera).
+    virtual bool swipesThroughGame() const { return false; }
     // Whether the U key takes moves back in this member.
     virtual bool takeBackKey() const { return true; }
     // Turns the board to be seen from the other side than the game began with (`flipped`) or
@@ -291,6 +307,11 @@ private:
     // Start has run; before it, a record to resume waits here.
     bool begun_ = false;
     std::optional<GameRecord> pendingResume_;
+    std::optional<int> lookingBack_;
+    // The hint's move, set aside while the board shows an earlier position.
+    std::optional<Move> hintAside_;
+    BoardSwipe swipe_;
+    std::size_t movesAtSwipe_ = 0;  // the moves of the game when the swipe began
 
     std::optional<AIPlayer::ClockReading> ClocksLeft() const;
     bool ComputerMayAnswer();
@@ -313,6 +334,7 @@ private:
     void TakeHint();
     void TakeDrawAnswer();
     void DropHint();
+    void ShowHintArrow(Move move);
     bool PersonToMove() const;
     void ShowGameOverPanel();
     void TakeBackWithKey();
@@ -321,5 +343,10 @@ private:
     void CancelHumanInput();
     void ShowMovesAndMaterial();
     platform::Routine ShowGameOverAfterBanner(bool mate);
+    // Before the player to move reads the same pointer: a swipe's step through the game.
+    void FollowSwipe();
+    bool SwipeMayStartAt(platform::Vector2 screen) const;
+    // The view shows `position` with `last` marked (none: no mark).
+    void ShowOnView(const Board& position, Move last);
     platform::Routine DelayUndoMovesButton();
 };

@@ -1,7 +1,7 @@
 // The two arrangements of the HUD as tables of placements, in reference units of their canvas.
 #include "game/HudLayout.h"
 
-#include "game/ScoreSheet.h"
+#include "game/GameMoveList.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/OrientedCanvas.h"
@@ -32,13 +32,15 @@ constexpr Vector2 kButtonSize{110, 110};  // undo, hint and flip, as large as pa
 constexpr Vector2 kResultSize{230, 110};  // once the game is over, where undo and hint were
 constexpr Vector2 kResetViewSize{260, 96};
 constexpr float kPortraitMargin = 24;
-constexpr int kLandscapeRows = 10;
 constexpr int kPortraitRows = 3;
-constexpr float kRowHeight = 40;  // a line of the score sheet's text
+// Narrower in landscape, where it must keep clear of the board on a 4:3 screen.
+constexpr Vector2 kBackToGameLandscape{360, 110};
+constexpr Vector2 kBackToGamePortrait{420, 96};
 
-// Landscape: the top card at the top left with its tray under it, the score sheet below them
+// Landscape: the top card at the top left with its tray under it, the move list below them
 // down to the result line; the bottom card at the bottom right with its tray above it; pause
-// and undo at the top right, hint and flip under them.
+// and undo at the top right, hint and flip under them, "Back to the game" in the middle of the
+// right column.
 HudLayout::Placements Landscape(bool clockShown) {
     const Vector2 card{kLandscapeCard.x, clockShown ? kLandscapeCard.y : kCompactCardHeight};
     const Vector2 tray{kLandscapeSlotsPerRow * kSlot, 2 * kSlot};
@@ -59,15 +61,17 @@ HudLayout::Placements Landscape(bool clockShown) {
     p.resetViewButton.landscape =
         RectPlacement::At({1, 1}, {-m, secondRow - kButtonSize.y - kCardGap}, kResetViewSize, {1, 1});
     p.resultLine.landscape = RectPlacement::At({0, 0}, {m, edge}, {kLandscapeCard.x, kResultHeight}, {0, 0});
-    p.scoreSheet.landscape =
+    p.moveList.landscape =
         RectPlacement::At({0, 0}, {m, listBottom}, {kLandscapeCard.x, 1080 - listTop - listBottom}, {0, 0});
+    p.backToGame.landscape = RectPlacement::At({1, 0.5f}, {-m, 0}, kBackToGameLandscape, {1, 0.5f});
     p.levelLine.landscape = RectPlacement::At({0, 1}, {4, 4}, {392, 44}, {0, 0});
     return p;
 }
 
 // Portrait, each band from the screen's edge toward the board: the card with two buttons
 // beside it (flip and pause above, hint and undo below), the tray, then above the board the
-// latest moves and below it the result line.
+// move list with its buttons at the right, and below the board "Back to the game" at the right
+// over the result line.
 void AddPortrait(HudLayout::Placements& p) {
     const float m = kPortraitMargin;
     const float buttonInset = (kPortraitCard.y - kPauseSize.y) / 2;
@@ -87,8 +91,10 @@ void AddPortrait(HudLayout::Placements& p) {
     p.lowerTray.portrait = RectPlacement::At({0, 0}, {m, trayEdge}, tray, {0, 0});
     p.resultLine.portrait =
         RectPlacement::At({0, 0}, {m, trayEdge + kSlot + 8}, {1080 - 2 * m, kPortraitResultHeight}, {0, 0});
-    p.scoreSheet.portrait = RectPlacement::At({0, 1}, {m, -trayEdge - kSlot - kCardGap},
-                                              {kLandscapeCard.x, kPortraitRows * kRowHeight}, {0, 1});
+    p.moveList.portrait = RectPlacement::At({0, 1}, {m, -trayEdge - kSlot - kCardGap},
+                                            {1080 - 2 * m, kPortraitRows * GameMoveList::rowHeight}, {0, 1});
+    p.backToGame.portrait =
+        RectPlacement::At({1, 0}, {-m, trayEdge + kSlot + 8 + kPortraitResultHeight}, kBackToGamePortrait, {1, 0});
     // Over the time left, which stands in the middle of the card's right end.
     p.levelLine.portrait = RectPlacement::At({1, 1}, {-18, -2}, {380, 36}, {1, 1});
 }
@@ -112,7 +118,8 @@ HudLayout::Placements HudLayout::PlacementsFor(bool clockShown) {
 Board2DLayout HudLayout::BoardRoom() {
     Board2DLayout room;
     room.landscapeSideColumn = (kMargin + kLandscapeCard.x + kCardGap) / 1920;
-    const float topBand = kPortraitMargin + kPortraitCard.y + kCardGap + kSlot + kCardGap + kPortraitRows * kRowHeight;
+    const float topBand =
+        kPortraitMargin + kPortraitCard.y + kCardGap + kSlot + kCardGap + kPortraitRows * GameMoveList::rowHeight;
     room.portraitBand = (topBand + kCardGap) / 1920;
     return room;
 }
@@ -162,7 +169,8 @@ void HudLayout::Place() {
     place(resetViewButton.get(), p.resetViewButton);
     place(resultLine.get(), p.resultLine);
     place(endBanner.get(), p.resultLine);
-    place(scoreSheet.get(), p.scoreSheet);
+    place(moveList.get(), p.moveList);
+    place(backToGame.get(), p.backToGame);
     place(levelLine.get(), p.levelLine);
     for (const auto* slots : {&topTraySlots, &bottomTraySlots})
         for (std::size_t i = 0; i < slots->size(); ++i) place((*slots)[i].get(), SlotPlacement(static_cast<int>(i)));
@@ -172,6 +180,5 @@ void HudLayout::Place() {
 void HudLayout::Arranged(bool upright) {
     if (levelLine)
         levelLine->alignment = upright ? platform::TextAnchor::MiddleRight : platform::TextAnchor::MiddleLeft;
-    if (ScoreSheet* sheet = scoreSheet ? scoreSheet->GetComponent<ScoreSheet>() : nullptr)
-        sheet->SetMaxRows(upright ? kPortraitRows : kLandscapeRows);
+    if (moveList) moveList->Arrange(upright, PlacementsFor(clockShown).moveList.For(upright).size);
 }

@@ -2,7 +2,7 @@
 // the player panels stand in the columns left and right of the board, player 2 at the top
 // left and player 1 at the bottom right; in portrait (1080x1920 reference, so text keeps its
 // size on a phone held upright) they stand in the bands above and below the board, with the
-// latest rows of the score sheet under the top tray. A card is as tall as what it shows (the
+// move list under the top tray. A card is as tall as what it shows (the
 // clock's row makes it taller). When the board is seen from player 2's side (the 3D board
 // turned round between two people), the two players' cards and trays change places, so each
 // player's card stays at the side of the board nearest them. Placed again whenever the
@@ -16,6 +16,8 @@
 #include "view/Board2DLayout.h"
 
 #include <vector>
+
+class GameMoveList;
 
 namespace platform {
 class Label;
@@ -47,8 +49,10 @@ public:
     // The computer's level with player 2's card: just above the card in landscape (its middle
     // holds the clock), at the right of the name in portrait.
     platform::Ref<platform::Label> levelLine;
-    // Its rows: ten in landscape's column, three in portrait's band.
-    platform::Ref<platform::RectTransform> scoreSheet;
+    // The move list: its column in landscape, three rows and its buttons beside them in
+    // portrait's band; and the button that returns from an earlier position to the game.
+    platform::Ref<GameMoveList> moveList;
+    platform::Ref<platform::RectTransform> backToGame;
     // The cards have a row for the clock.
     bool clockShown = false;
 
@@ -57,12 +61,12 @@ public:
     struct Placements {
         platform::OrientedPlacement upperCard, upperTray, lowerCard, lowerTray;
         platform::OrientedPlacement pauseButton, undoButton, hintButton, flipButton, resultButton, resetViewButton,
-            resultLine, scoreSheet, levelLine;
+            resultLine, moveList, backToGame, levelLine;
     };
     static Placements PlacementsFor(bool clockShown);
     // The room the board leaves for the HUD: the columns beside it in landscape as wide as a
     // card and its margins, the bands in portrait as tall as the top band's card, tray and
-    // score sheet, so nothing of the HUD stands on the board's frame on any screen.
+    // move list, so nothing of the HUD stands on the board's frame on any screen.
     static Board2DLayout BoardRoom();
     // A tray's slot: rows of eight from the tray's top left in landscape, one row in portrait.
     static platform::OrientedPlacement SlotPlacement(int index);
@@ -80,7 +84,7 @@ private:
     // Hands the canvas every placement (again after a swap).
     void Place();
     // What changes with the orientation besides places: the level line's alignment and the
-    // rows the score sheet shows.
+    // move list's own arrangement.
     void Arranged(bool upright);
 
     bool started_ = false;

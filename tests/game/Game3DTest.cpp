@@ -8,6 +8,7 @@
 #include "core/Piece.h"
 #include "game/GameExport.h"
 #include "game/GameManagerPlus.h"
+#include "game/GameMoveList.h"
 #include "game/HumanPlayerBase.h"
 #include "game/PromotionChooser.h"
 #include "platform/Application.h"
@@ -373,7 +374,7 @@ TEST_F(Game3DPlay, Ai3DFramesTheSideToMoveAndShowsTheReplyOnTheSheetAsOnTheBoard
     const Move reply = game().moves.back();
     const std::string from = BoardRepresentation::SquareNameFromIndex(reply.StartSquare());
     EXPECT_TRUE(view().sliding()) << "the reply slides as it is made";
-    EXPECT_NE(game().scoreSheet->blackMoves->text, "") << "and the sheet shows it at once";
+    EXPECT_NE(game().moveList->Shown().black, "") << "and the move list shows it at once";
     EXPECT_TRUE(Globals::inputLock);
     EXPECT_EQ(clocks().turn(), std::optional<bool>(false)) << "the computer's clock ran while it thought";
     // Taps while locked select nothing.

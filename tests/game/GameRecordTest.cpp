@@ -8,8 +8,8 @@
 #include "Game3D.h"
 #include "core/FenUtility.h"
 #include "core/Piece.h"
+#include "game/GameMoveList.h"
 #include "game/GameRecord.h"
-#include "game/ScoreSheet.h"
 #include "platform/headless/HeadlessAudioDevice.h"
 #include "platform/render/Sprite.h"
 
@@ -73,10 +73,10 @@ const char* const kSheetNumbers = "1.\n2.\n3.";
 const char* const kSheetWhite = "exd5\nbxa8=Q\nQxb8";
 const char* const kSheetBlack = "Bxh1\nKd7\nBxd5";
 
-void ExpectSheet(const ScoreSheet& sheet) {
-    EXPECT_EQ(sheet.numbers->text, kSheetNumbers);
-    EXPECT_EQ(sheet.whiteMoves->text, kSheetWhite);
-    EXPECT_EQ(sheet.blackMoves->text, kSheetBlack);
+void ExpectSheet(const GameMoveList& sheet) {
+    EXPECT_EQ(sheet.Shown().numbers, kSheetNumbers);
+    EXPECT_EQ(sheet.Shown().white, kSheetWhite);
+    EXPECT_EQ(sheet.Shown().black, kSheetBlack);
 }
 
 void ExpectClocksAsRecorded(const GameClocks& clocks, const GameUi& hud) {
@@ -130,7 +130,7 @@ TEST_F(FlatRecord, Ai2DStartsFromARecordInTheMiddleOfAClockedGame) {
     EXPECT_EQ(view().lastMadeMove, record.moves.back()) << "the last move is marked";
     EXPECT_EQ(Tray(false), kWhiteTaken);
     EXPECT_EQ(Tray(true), kBlackTaken);
-    ExpectSheet(*game().scoreSheet);
+    ExpectSheet(*game().moveList);
     EXPECT_EQ(hud().p1Name->text, "Ada");
     EXPECT_EQ(hud().p1Profile->sprite, hud().male);
     EXPECT_EQ(game().takeBacksUsed(), 1);
@@ -265,7 +265,7 @@ TEST_F(ThreeDRecord, Human3DStartsFromARecordInTheMiddleOfAClockedGame) {
     EXPECT_TRUE(Models("e4").empty());
     EXPECT_EQ(Tray(false), kWhiteTaken);
     EXPECT_EQ(Tray(true), kBlackTaken);
-    ExpectSheet(*game().scoreSheet);
+    ExpectSheet(*game().moveList);
     EXPECT_EQ(clocks().turn(), std::optional<bool>(true));
     EXPECT_NEAR(clocks().side(true).remaining, 431.5 - 1.6, 0.05) << "white's clock runs on from the record";
     EXPECT_EQ(clocks().side(false), (GameClocks::Side{512.25, 87.75}));

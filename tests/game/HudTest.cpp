@@ -3,8 +3,8 @@
 // highlight, and a restart that keeps the menu's choices.
 #include "FlatGame.h"
 #include "core/Piece.h"
+#include "game/GameMoveList.h"
 #include "game/GameOverScreen.h"
-#include "game/ScoreSheet.h"
 #include "game/TrayBacking.h"
 #include "platform/headless/HeadlessWindow.h"
 #include "platform/ui/Button.h"
@@ -308,23 +308,23 @@ TEST_F(Hud, LongNamesFitEveryBoxTheyAreShownIn) {
     }
 }
 
-TEST_F(Hud, PortraitShowsTheLatestThreeRowsOfTheScoreSheetAndLandscapeTheWholeOfAShortGame) {
+TEST_F(Hud, PortraitShowsTheLatestThreeRowsOfTheMoveListAndLandscapeTheWholeOfAShortGame) {
     Start();
     for (const char* move : {"e2e4", "e7e5", "g1f3", "b8c6", "f1c4", "f8c5", "d2d3"}) Play(move);
-    const ScoreSheet& sheet = *game().scoreSheet;
-    EXPECT_EQ(sheet.numbers->text, "1.\n2.\n3.\n4.");
+    const GameMoveList& sheet = *game().moveList;
+    EXPECT_EQ(sheet.Shown().numbers, "1.\n2.\n3.\n4.");
     t->parts.window->Resize(540, 960);
     Frames(2);
     EXPECT_TRUE(sheet.gameObject().activeInHierarchy());
-    EXPECT_EQ(sheet.numbers->text, "2.\n3.\n4.") << "the rows shown when the screen turned, written again";
-    EXPECT_EQ(sheet.blackMoves->text, "Nc6\nBc5\n");
+    EXPECT_EQ(sheet.Shown().numbers, "2.\n3.\n4.") << "the rows shown when the screen turned, written again";
+    EXPECT_EQ(sheet.Shown().black, "Nc6\nBc5\n");
     const auto corners = sheet.GetComponent<platform::RectTransform>()->GetScreenCorners();
     EXPECT_GT(corners[0].y, ScreenPoint("h8").y) << "above the board";
     Play("d7d6");
-    EXPECT_EQ(sheet.blackMoves->text, "Nc6\nBc5\nd6");
+    EXPECT_EQ(sheet.Shown().black, "Nc6\nBc5\nd6");
     t->parts.window->Resize(1280, 720);
     Frames(2);
-    EXPECT_EQ(sheet.numbers->text, "1.\n2.\n3.\n4.");
+    EXPECT_EQ(sheet.Shown().numbers, "1.\n2.\n3.\n4.");
 }
 
 // A tray's backing covers the run of its pieces (a capture each side, then one taken back)

@@ -186,6 +186,7 @@ protected:
     int fingers = 0;         // fingers down now
     int pointerFinger = -1;  // the finger that is also the pointer
     Lag viewLag, trayLag, lockLag, turnLag;
+    std::size_t movesAtViewCheck = 0;
     // What the run went through, printed at its end so a reader sees what it covered.
     struct Seen {
         int moves = 0;
@@ -305,6 +306,12 @@ protected:
         const bool thinking = game->computerToMove();
         if (!thinking) CheckBoardsAgree(*game);
         const bool chooserOpen = game->promotionChooser && game->promotionChooser->isOpen();
+        // Each move (or take-back) starts a slide of its own, which at the slowest animation
+        // lasts longer than two people may take to answer: the view has its frames from the last.
+        if (game->moves.size() != movesAtViewCheck) {
+            movesAtViewCheck = game->moves.size();
+            viewLag.Track(false);
+        }
         if (viewLag.Track(!chooserOpen && !ViewShowsBoard(*game)))
             ADD_FAILURE() << "the view has not shown the game's position for " << kLagFrames << " frames (" << Where()
                           << ")";
@@ -329,10 +336,15 @@ protected:
             << "the search board is " << FenOf(b) << " (" << Where() << ")";
     }
 
+    // The game's position, or the earlier one the player looks back at in the move list.
     static bool ViewShowsBoard(const GameManagerBase& game) {
+        Board shown = game.board();
+        if (const std::optional<int> plies = game.lookingBack()) {
+            for (std::size_t i = game.gameMoves.size(); i > static_cast<std::size_t>(*plies); --i)
+                shown.UnmakeMove(game.gameMoves[i - 1]);
+        }
         for (int square = 0; square < 64; ++square) {
-            if (game.boardUI->PieceNameTagAt(square) != BoardView::PieceNameTag(game.board().Square[square]))
-                return false;
+            if (game.boardUI->PieceNameTagAt(square) != BoardView::PieceNameTag(shown.Square[square])) return false;
         }
         return true;
     }

@@ -1,15 +1,16 @@
 // The HUD put together: the HUD component on the canvas, both players' cards, the trays, the
-// pause and undo buttons, the result line, the score sheet and the panels over the board.
+// pause and undo buttons, the result line, the move list and the panels over the board.
 #include "game/scenes/GameHud.h"
 
+#include "game/GameMoveList.h"
 #include "game/GameOverScreen.h"
 #include "game/GameUi.h"
 #include "game/HudLayout.h"
 #include "game/PromotionChooser.h"
-#include "game/ScoreSheet.h"
 #include "game/TrayBacking.h"
 #include "game/scenes/HudPanels.h"
 #include "game/scenes/HudStyle.h"
+#include "game/scenes/MoveListPanel.h"
 #include "game/scenes/PlayerCard.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Sprite.h"
@@ -36,6 +37,9 @@ using platform::RectTransform;
 using platform::TextAnchor;
 using platform::Transform;
 using platform::UiBuilder;
+
+// As many move rows as the tallest arrangement shows (landscape's column without a clock).
+constexpr int kMoveListRows = 10;
 
 std::shared_ptr<platform::Sprite> BlankSlot() {
     auto sprite = platform::Sprite::Create(std::make_shared<platform::Texture>(1, 1, Color::Clear()));
@@ -172,9 +176,10 @@ GameHud BuildGameHud(const HudPictures& art, const Seats& seats, bool clockShown
     Label& result = Text(root, "Result", "", 44, TextAnchor::LowerLeft);
     result.wrap = true;
     built.resultLine = &result;
-    ScoreSheet& moves = ScoreSheet::Create(root, "Moves", kScoreSheetText, kQuietText, kText);
-    built.scoreSheet = &moves;
-    layout.scoreSheet = &platform::PlaceOf(moves);
+    const MoveListPanel moves = BuildMoveListPanel(root, kMoveListRows);
+    built.moveList = moves.list;
+    layout.moveList = moves.list;
+    layout.backToGame = &platform::PlaceOf(*moves.backToGame);
 
     layout.topCard = &platform::PlaceOf(*two.root);
     layout.bottomCard = &platform::PlaceOf(*one.root);

@@ -1,5 +1,5 @@
 // Builds the in-game HUD of a game scene: the HUD component with both player cards, the
-// trays, the pause, undo, hint and flip buttons, the result line, the score sheet, the panel
+// trays, the pause, undo, hint and flip buttons, the result line, the move list, the panel
 // that says who moves first, the checkmate banner, the game-over panel, the pause panel (with
 // the draw offer and the resignation), the settings, the question and note panels and the
 // promotion chooser, placed for the screen's orientation. The scene wires the buttons that act
@@ -22,7 +22,7 @@ class Sprite;
 class GameOverScreen;
 class GameUi;
 class PromotionChooser;
-class ScoreSheet;
+class GameMoveList;
 class TrayBacking;
 
 // What was built, for the scene to wire to its controller. Valid within the build function.
@@ -31,7 +31,7 @@ struct GameHud {
     GameOverScreen* gameOver = nullptr;
     PromotionChooser* promotionChooser = nullptr;
     platform::Label* resultLine = nullptr;
-    ScoreSheet* scoreSheet = nullptr;
+    GameMoveList* moveList = nullptr;
     platform::GameObject* checkmatePanel = nullptr;
     platform::Button* undoButton = nullptr;
     platform::Button* hintButton = nullptr;

@@ -5,11 +5,11 @@
 #include "core/DevLog.h"
 #include "engine/AISettings.h"
 #include "game/GameManagerBase.h"
+#include "game/GameMoveList.h"
 #include "game/GameOverScreen.h"
 #include "game/GameUi.h"
 #include "game/InGameSound.h"
 #include "game/PromotionChooser.h"
-#include "game/ScoreSheet.h"
 #include "game/keeping/Autosave.h"
 #include "game/keeping/NextGame.h"
 #include "game/scenes/GameSceneOptions.h"
@@ -101,7 +101,7 @@ void WireToHud(GameManagerBase& controller, const GameHud& hud, const MenuChoice
     controller.checkmatePanel = hud.checkmatePanel;
     controller.resultUI = hud.resultLine;
     controller.promotionChooser = hud.promotionChooser;
-    controller.scoreSheet = hud.scoreSheet;
+    controller.moveList = hud.moveList;
     const std::string& start = NextGame::startPosition.empty() ? options.customPosition : NextGame::startPosition;
     controller.loadCustomPosition = !start.empty();
     if (controller.loadCustomPosition) controller.customPosition = start;

@@ -41,7 +41,7 @@ std::shared_ptr<AISettings> LoadAISettings();
 // The hint's settings: the Master level's (the standard ones when the levels cannot be read).
 std::shared_ptr<AISettings> LoadHintSettings();
 // The controller's HUD parts (the HUD, game-over panel, checkmate banner, result line,
-// promotion chooser, score sheet, the clicks of the undo, hint and flip buttons and of the
+// promotion chooser, move list, the clicks of the undo, hint and flip buttons and of the
 // pause panel's draw offer and resignation), the choices, the start position (an archived
 // game's "Play from here", else that of `options`), the computer's settings for its level and
 // the hint's.
