@@ -538,6 +538,10 @@ void GameManagerBase::ShowGameOverPanel() {
 void GameManagerBase::EndGame() {
     BackToGame();  // the position the game ended in
     RateThePlayer();
+    // A game given up or drawn while the computer thinks: its search gives the board back.
+    for (Player* player : {whitePlayer.get(), blackPlayer.get()}) {
+        if (auto* computer = dynamic_cast<AIPlayer*>(player)) computer->StopThinking();
+    }
     toMove = nullptr;
     CancelHumanInput();
     clocks_.Stop();
