@@ -14,6 +14,7 @@
 #include <iomanip>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,7 @@ constexpr const char* usage =
     "                   [--games N] [--concurrency N] [--movetime MS | --nodes N | --depth D |\n"
     "                    --clock MS [--increment MS]] [--openings FILE [--opening-plies N] |\n"
     "                    --book FILE [--opening-plies N] [--seed N]] [--max-plies N]\n"
-    "                   [--resign CP [--resign-moves N]] [--pgn OUT.pgn] [--event NAME]\n"
+    "                   [--resign CP [--resign-moves N]] [--sprt ELO0,ELO1] [--pgn OUT.pgn] [--event NAME]\n"
     "       arena ratings --anchor NAME=ELO [--anchor ...]... GAMES.pgn...\n"
     "       arena mistakes --engine COMMAND [--depth D] [--skip-plies N] [--concurrency N] GAMES.pgn...\n"
     "match: plays N games (2) between the two engines, each opening twice with the colours\n"
@@ -38,7 +39,9 @@ constexpr const char* usage =
     "or one FEN or line of moves a line) or from walks of an opening book (FILE, else the\n"
     "moves the computer plays from the game's own), 8 plies long unless --opening-plies says\n"
     "otherwise. A game is drawn after --max-plies plies (400), and given up once both engines\n"
-    "agree for --resign-moves moves (4) that a side is CP centipawns behind.\n"
+    "agree for --resign-moves moves (4) that a side is CP centipawns behind. With --sprt the\n"
+    "match stops early once a sequential test (5% errors each way) decides whether the first\n"
+    "engine is ELO0 or ELO1 stronger than the second.\n"
     "ratings: the Elo ratings of the players of the games, with the anchors held at their\n"
     "ratings, and the 95% margins.\n"
     "mistakes: each player's moves as a review sees them, scored by the engine COMMAND at depth\n"
@@ -47,6 +50,23 @@ constexpr const char* usage =
 
 constexpr const char* shippedBook = QUILLMATE_ASSET_DIR "/book/book.txt";
 constexpr const char* shippedBookChecks = QUILLMATE_ASSET_DIR "/book/book-check.txt";
+
+// "ELO0,ELO1" with ELO0 below ELO1.
+SequentialTest SequentialTestOf(const std::string& option, const std::string& value) {
+    const std::size_t comma = value.find(',');
+    SequentialTest test;
+    try {
+        std::size_t used0 = 0, used1 = 0;
+        if (comma == std::string::npos) throw std::invalid_argument(value);
+        test.elo0 = std::stod(value.substr(0, comma), &used0);
+        test.elo1 = std::stod(value.substr(comma + 1), &used1);
+        if (used0 != comma || used1 != value.size() - comma - 1) throw std::invalid_argument(value);
+    } catch (const std::logic_error&) {
+        throw UsageError(option + " wants ELO0,ELO1 (two numbers), not '" + value + "'");
+    }
+    if (test.elo0 >= test.elo1) throw UsageError(option + ": ELO0 must be below ELO1");
+    return test;
+}
 
 int Match(int argc, char** argv) {
     ArenaMatchPlan plan;
@@ -81,6 +101,7 @@ int Match(int argc, char** argv) {
         else if (option == "--resign-moves") plan.rules.resignMoves = CommandLine::WholeNumber(option, value, 1);
         else if (option == "--pgn") plan.pgnPath = value;
         else if (option == "--event") plan.event = value;
+        else if (option == "--sprt") plan.sequentialTest = SequentialTestOf(option, value);
         else throw UsageError("unknown option '" + option + "'");
     }
     if (engines.size() != 2) throw UsageError("a match needs two --engine");
@@ -114,6 +135,12 @@ int Match(int argc, char** argv) {
     summary << "Match over: " << plan.first.name << " vs " << plan.second.name << ": " << result.score.Summary()
             << "; time forfeits " << result.timeForfeits << ", longest move " << result.longestMoveMillis
             << " ms, average " << std::fixed << std::setprecision(0) << result.averageMoveMillis << " ms";
+    if (plan.sequentialTest) {
+        summary << "; " << plan.sequentialTest->Summary(result.score) << ": "
+                << (result.verdict == SequentialTest::Verdict::Elo1   ? "ELO1 accepted"
+                    : result.verdict == SequentialTest::Verdict::Elo0 ? "ELO0 accepted"
+                                                                      : "undecided");
+    }
     CommandLine::PrintLine(summary.str());
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "SceneList.h"
 
 #include "choices/GameScenes.h"
+#include "game/archive/ArchiveScene.h"
 #include "game/scenes/AnalysisScene.h"
 #include "game/scenes/Game2DScenes.h"
 #include "game/scenes/Game3DScenes.h"
@@ -35,6 +36,9 @@ platform::SceneDefinition Game(const std::string& name, std::function<void(platf
             }};
 }
 
+// The other screens an archived game opens in, each a button on its view: none yet.
+std::vector<GameHandOff> ArchiveHandOffs() { return {}; }
+
 // The 3D developer board from the usual start.
 void BuildBoardPlus(platform::Scene& scene) { BuildBoardPlusScene(scene); }
 
@@ -57,6 +61,11 @@ std::vector<platform::SceneDefinition> BuildList(const GameSceneOptions& game) {
         {"Review",
          [game](platform::Scene& scene) {
              BuildReviewScene(scene, game);
+             DeveloperPanel::AddWayBackToMenu();
+         }},
+        {archiveSceneName,
+         [](platform::Scene& scene) {
+             BuildArchiveScene(scene, ArchiveHandOffs());
              DeveloperPanel::AddWayBackToMenu();
          }},
     };

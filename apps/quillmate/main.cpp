@@ -7,6 +7,7 @@
 #include "choices/Settings.h"
 #include "game/AutoPlayer.h"
 #include "game/GameManagerBase.h"
+#include "game/archive/ArchiveScreen.h"
 #include "game/keeping/NextGame.h"
 #include "game/keeping/SavedGameFile.h"
 #include "platform/Application.h"
@@ -114,6 +115,7 @@ int Run(const LaunchOptions& options) {
     choices::Settings::ApplyAtStart();
     platform::ApplicationSettings settings;
     settings.scenes = quillmate::BuildList(GameSceneOptions{options.fen, options.review});
+    ArchiveScreen::fileToImport = options.open;
     const std::string scene = options.continueSaved ? ContinueSavedGame() : options.scene;
     const int firstScene = quillmate::BuildIndexOf(scene, settings.scenes);
     if (!options.continueSaved) {

@@ -12,7 +12,7 @@ namespace choices {
 const char* const kUsage =
     "usage: quillmate [--scene NAME|INDEX] [--window WxH] [--headless] [--frames N]\n"
     "                 [--screenshot FILE.png] [--black] [--clock [M+S]] [--fen FEN]\n"
-    "                 [--continue] [--review FILE.pgn] [--autoplay SEED]\n"
+    "                 [--continue] [--review FILE.pgn] [--open FILE.pgn] [--autoplay SEED]\n"
     "\n"
     "  --scene NAME|INDEX     scene to start in (default 0, the menu)\n"
     "  --window WxH           window size in pixels (default 1280x720, at least 160x160)\n"
@@ -28,7 +28,9 @@ const char* const kUsage =
     "  --continue             go back into the saved game, in its own scene\n"
     "  --autoplay SEED        make the people's moves for them, picked at random from SEED\n"
     "                         (for soak tests and demonstrations)\n"
-    "  --review FILE.pgn      review the first game of the file (the scene \"Review\")\n";
+    "  --review FILE.pgn      review the first game of the file (the scene \"Review\")\n"
+    "  --open FILE.pgn        import the file's games into the archive and show it (the\n"
+    "                         scene \"Archive\")\n";
 
 namespace {
 
@@ -130,6 +132,10 @@ LaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments) {
             options.continueSaved = true;
         } else if (option == "--autoplay") {
             options.autoplaySeed = static_cast<unsigned>(PositiveCount(option, value()));
+        } else if (option == "--open") {
+            // Its games are read in the archive, which lists those that do not read.
+            options.open = value();
+            options.scene = "Archive";
         } else if (option == "--review") {
             options.review = value();
             options.scene = "Review";

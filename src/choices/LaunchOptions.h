@@ -30,6 +30,7 @@ struct LaunchOptions {
     // The people's moves made for them, picked at random from this seed; none when 0.
     unsigned autoplaySeed = 0;
     std::string review;  // a PGN file whose first game the review scene opens (--review)
+    std::string open;    // a PGN file whose games the archive imports (--open)
 };
 
 // Throws std::invalid_argument naming the option that is wrong (a FEN that cannot be read, a

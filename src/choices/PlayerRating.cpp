@@ -1,10 +1,11 @@
 // The player's rating in the stored preferences.
 #include "choices/PlayerRating.h"
 
+#include "choices/ComputerLevel.h"
 #include "core/DevLog.h"
-#include "engine/DifficultyLevels.h"
 #include "platform/storage/Preferences.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <sstream>
@@ -15,15 +16,6 @@ namespace {
 
 // A level whose margin is not measured counts as this uncertain (95% half-width).
 constexpr int unmeasuredMargin = 200;
-
-std::vector<DifficultyLevels::Level> Levels() {
-    try {
-        return DifficultyLevels::Load();
-    } catch (const std::exception& error) {
-        DevLog::LogError(std::string("The player's rating cannot read the levels: ") + error.what());
-        return {};
-    }
-}
 
 }  // namespace
 
@@ -50,9 +42,10 @@ std::vector<int> PlayerRating::History() {
 }
 
 std::optional<PlayerRating::Change> PlayerRating::RecordGame(const std::string& levelName, double score) {
-    const std::vector<DifficultyLevels::Level> levels = Levels();
-    const DifficultyLevels::Level* level = DifficultyLevels::Named(levels, levelName);
-    if (level == nullptr || level->rating <= 0) return std::nullopt;
+    const std::vector<ComputerLevel::Choice> choices = ComputerLevel::Choices();
+    const auto level = std::find_if(choices.begin(), choices.end(),
+                                    [&](const ComputerLevel::Choice& choice) { return choice.name == levelName; });
+    if (level == choices.end() || level->rating <= 0) return std::nullopt;
     const double margin = level->ratingMargin > 0 ? level->ratingMargin : unmeasuredMargin;
     const Glicko2::Rating before = Current();
     const Glicko2::Rating after = Glicko2::Update(before, {{static_cast<double>(level->rating), margin / 1.96, score}});
@@ -74,9 +67,9 @@ std::optional<PlayerRating::Change> PlayerRating::RecordGame(const std::string& 
 }
 
 std::string PlayerRating::SuggestedLevel() {
-    const std::vector<DifficultyLevels::Level> levels = Levels();
-    if (levels.empty()) return "";
-    return DifficultyLevels::Nearest(levels, static_cast<int>(std::lround(Current().rating))).name;
+    const std::optional<ComputerLevel::Choice> nearest =
+        ComputerLevel::Nearest(ComputerLevel::Choices(), Current().rating);
+    return nearest ? nearest->name : "";
 }
 
 }  // namespace choices

@@ -29,10 +29,11 @@ public:
     // The ratings after each rated game, oldest first.
     static std::vector<int> History();
     // The rating after a finished game against the level of that name (score 1 a win, 0.5 a
-    // draw, 0 a loss), stored with its history; none when no level has that name or the level
-    // has no rating.
+    // draw, 0 a loss), stored with its history; none when no level (ComputerLevel's choices,
+    // "Standard" among them) has that name or the level has no rating.
     static std::optional<Change> RecordGame(const std::string& levelName, double score);
-    // The level whose rating is nearest the player's: the one to suggest.
+    // The rated level whose rating is nearest the player's: the one to suggest ("" when none
+    // is rated).
     static std::string SuggestedLevel();
 };
 

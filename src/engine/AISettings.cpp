@@ -139,6 +139,12 @@ void AISettings::LoadFromJson(const std::string& json, const std::string& folder
         else if (key == "useStaticExchange") assign(useStaticExchange, reader.Bool(key, value));
         else if (key == "detectRepetitionsInSearch") assign(detectRepetitionsInSearch, reader.Bool(key, value));
         else if (key == "useFutilityPruning") assign(useFutilityPruning, reader.Bool(key, value));
+        else if (key == "useCounterMoves") assign(useCounterMoves, reader.Bool(key, value));
+        else if (key == "useAdaptiveNullMove") assign(useAdaptiveNullMove, reader.Bool(key, value));
+        else if (key == "useQuiescenceTable") assign(useQuiescenceTable, reader.Bool(key, value));
+        else if (key == "useTwoTierTable") assign(useTwoTierTable, reader.Bool(key, value));
+        else if (key == "useContinuationHistory") assign(useContinuationHistory, reader.Bool(key, value));
+        else if (key == "useSingularExtensions") assign(useSingularExtensions, reader.Bool(key, value));
         // Up to 4 GB, as uci's Hash option.
         else if (key == "transpositionTableMegabytes")
             assign(transpositionTableMegabytes, reader.Int(key, value, 0, 4096));
@@ -154,6 +160,7 @@ void AISettings::LoadFromJson(const std::string& json, const std::string& folder
         else if (key == "naturalMoves") assign(naturalMoves, reader.Bool(key, value));
         else if (key == "humanChoiceSpread") assign(humanChoiceSpread, reader.Int(key, value, 0, 2000));
         else if (key == "name") assign(name, reader.Text(key, value));
+        else if (key == "description") assign(description, reader.Text(key, value));
         else if (key == "rating") assign(rating, reader.Int(key, value, 0, 4000));
         else if (key == "ratingMargin") assign(ratingMargin, reader.Int(key, value, 0, 1000));
         else reader.Fail(key, "is not a setting");

@@ -39,6 +39,13 @@ struct AISettingsValues {
     bool detectRepetitionsInSearch = false;  // a repetition on the searched line scores as a draw
     bool useFutilityPruning =
         false;  // near the horizon: static scores far from the window decide, late quiet moves are left
+    bool useCounterMoves = false;  // the quiet reply that last refuted the previous move tried after the killers
+    bool useAdaptiveNullMove =
+        false;                        // the null move searched shallower the deeper the node and the further above beta
+    bool useQuiescenceTable = false;  // the quiescence search reads and writes the table too
+    bool useTwoTierTable = false;     // the table's slots in pairs: the deepest entry and the newest
+    bool useContinuationHistory = false;  // quiet moves also ordered by how they did after the last two moves
+    bool useSingularExtensions = false;   // the table's move searched deeper when every other move falls short of it
     int transpositionTableMegabytes = 0;  // the table's size; 0 keeps the fixed 64000 slots
     int threads = 1;                      // searching together in one table (a parallel search); 0: one per core
     bool useTaperedEvaluation = false;    // TaperedEvaluation instead of the material and square tables
@@ -63,7 +70,8 @@ struct AISettingsValues {
     int capturesOnlyPercent = 0;
     bool naturalMoves = false;
     int humanChoiceSpread = 0;
-    std::string name;      // what the menu and the HUD call these settings
-    int rating = 0;        // the estimated Elo at 200 ms a move (0: not measured)
-    int ratingMargin = 0;  // its 95% margin (0: not measured)
+    std::string name;         // what the menu and the HUD call these settings
+    std::string description;  // one line on how they play, for the level picker
+    int rating = 0;           // the Elo measured against outside engines (0: not measured)
+    int ratingMargin = 0;     // its 95% margin (0: not measured)
 };

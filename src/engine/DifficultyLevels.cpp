@@ -23,7 +23,7 @@ std::vector<DifficultyLevels::Level> DifficultyLevels::Load(const std::string& f
         AISettings settings;
         settings.LoadFromFile(path);
         if (settings.name.empty()) throw std::invalid_argument(path + ": a level needs a \"name\"");
-        levels.push_back({settings.name, settings.rating, settings.ratingMargin, path});
+        levels.push_back({settings.name, settings.rating, settings.ratingMargin, path, settings.description});
     }
     return levels;
 }

@@ -11,8 +11,9 @@ public:
     struct Level {
         std::string name;
         int rating = 0;
-        int ratingMargin = 0;  // the rating's 95% margin (0: not measured)
-        std::string path;      // the settings file
+        int ratingMargin = 0;     // the rating's 95% margin (0: not measured)
+        std::string path;         // the settings file
+        std::string description;  // one line on how it plays
     };
 
     // The game's own levels.

@@ -4,6 +4,7 @@
 #include "core/Board.h"
 #include "core/MoveGenerator.h"
 #include "core/Piece.h"
+#include "engine/ContinuationHistory.h"
 #include "engine/Evaluation.h"
 #include "engine/HistoryTable.h"
 #include "engine/StaticExchange.h"
@@ -89,8 +90,14 @@ void MoveOrdering::ScoreMoves(const Board& board, const MoveList& moves, const O
                     (queenPromotion ? Evaluation::queenValue : 0);
         } else if (Move::SameMove(move, hints.killers[0]) || Move::SameMove(move, hints.killers[1])) {
             score = killerScore - (Move::SameMove(move, hints.killers[0]) ? 0 : 1);
+        } else if (Move::SameMove(move, hints.counterMove)) {
+            score = killerScore - 2;
         } else {
             if (hints.history != nullptr) score = hints.history->Score(colourIndex, move);
+            for (const std::int16_t* row : hints.continuation) {
+                if (row != nullptr)
+                    score += row[ContinuationHistory::PieceTo(board.Square[move.StartSquare()], move.TargetSquare())];
+            }
             if (movePieceType != Piece::Pawn && ((pawnAttacks >> move.TargetSquare()) & 1)) {
                 score -= squareControlledByOpponentPawnPenalty;
             }

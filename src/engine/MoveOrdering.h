@@ -7,6 +7,7 @@
 #include "core/MoveList.h"
 
 #include <array>
+#include <cstdint>
 
 class Board;
 class HistoryTable;
@@ -17,8 +18,12 @@ class TranspositionTable;
 struct OrderingHints {
     Move hashMove;                          // the table's move for the position, or none
     Move killers[2];                        // the killer moves of the ply, or none
+    Move counterMove;                       // the reply that last refuted the previous move, or none
     const HistoryTable* history = nullptr;  // quiet moves by their history, when given
-    bool rankCapturesByExchange = false;    // captures that lose material go after the quiet moves
+    // Quiet moves also by how they did as replies to the move one and two plies back (rows of
+    // a ContinuationHistory), when given.
+    const std::int16_t* continuation[2] = {nullptr, nullptr};
+    bool rankCapturesByExchange = false;  // captures that lose material go after the quiet moves
 };
 
 class MoveOrdering {
@@ -35,7 +40,7 @@ public:
     // generator just before the call: the opponent's pawn attacks are taken from it.
     void OrderMoves(const Board& board, MoveList& moves, bool useTT);
     // The fuller ordering: the hint's table move, then captures and queen promotions (the
-    // most valuable victim first, the cheapest attacker first), the killers, the quiet moves
+    // most valuable victim first, the cheapest attacker first), the killers, the counter move, the quiet moves
     // by history (and the pawn-attack penalty), captures that lose material, and last the
     // under-promotions. Same precondition as above.
     void OrderMoves(const Board& board, MoveList& moves, const OrderingHints& hints);

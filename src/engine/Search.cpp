@@ -71,6 +71,7 @@ void Search::StartSearch(PendingAbort pendingAbort, const SearchLimits& searchLi
     bestMoveThisIteration = bestMove = invalidMove;
     if (!helper) {
         tt.enabled = settings.useTranspositionTable;
+        tt.twoTier = settings.useTwoTierTable;
         if (settings.clearTTEachMove) tt.Clear();
         if (onTableReady) onTableReady();
     }
@@ -79,8 +80,11 @@ void Search::StartSearch(PendingAbort pendingAbort, const SearchLimits& searchLi
     extras = settings.usePrincipalVariationSearch || settings.useAspirationWindows || settings.useNullMovePruning ||
              settings.useLateMoveReductions || settings.useKillerMoves || settings.useHistoryHeuristic ||
              settings.useCheckExtensions || settings.useStaticExchange || settings.detectRepetitionsInSearch ||
-             settings.useFutilityPruning || settings.moveChoiceMargin > 0;
-    fullerOrdering = settings.useKillerMoves || settings.useHistoryHeuristic || settings.useStaticExchange;
+             settings.useFutilityPruning || settings.moveChoiceMargin > 0 || settings.useCounterMoves ||
+             settings.useAdaptiveNullMove || settings.useQuiescenceTable || settings.useContinuationHistory ||
+             settings.useSingularExtensions;
+    fullerOrdering = settings.useKillerMoves || settings.useHistoryHeuristic || settings.useStaticExchange ||
+                     settings.useCounterMoves || settings.useContinuationHistory;
     if (fullerOrdering && scoresByPly.empty()) scoresByPly.resize(SearchPath::maxPly + 1);
     killers.Clear();
     history.Age();
@@ -323,8 +327,10 @@ int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta, bool nu
         EndSearch();
         return 0;
     }
-    // Searching only some root moves, the root's table entry answers for other moves.
-    const bool restrictedRoot = plyFromRoot == 0 && !rootMoves.empty();
+    // Searching only some root moves, the root's table entry answers for other moves; so does
+    // it while one move is left out.
+    const Move excluded = excludedAtPly[plyFromRoot];
+    const bool restrictedRoot = (plyFromRoot == 0 && !rootMoves.empty()) || !excluded.IsInvalid();
 
     if (plyFromRoot > 0) {
         // Only positions of the game itself are in the history: the search's own moves are
@@ -360,9 +366,9 @@ int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta, bool nu
     const bool inCheck = extras && Attacks::SideToMoveInCheck(board);
     if (inCheck && settings.useCheckExtensions) depth++;
     // Without a table move to try first, a deep node is searched a ply less.
-    if (settings.useLateMoveReductions && depth >= 4 && !tt.Probe(board.ZobristKey)) depth--;
-    if (settings.useNullMovePruning && nullMoveAllowed && plyFromRoot > 0 && !inCheck && depth >= 3 &&
-        NullMoveCutsOff(depth, plyFromRoot, beta)) {
+    if (settings.useLateMoveReductions && depth >= 4 && excluded.IsInvalid() && !tt.Probe(board.ZobristKey)) depth--;
+    if (settings.useNullMovePruning && nullMoveAllowed && excluded.IsInvalid() && plyFromRoot > 0 && !inCheck &&
+        depth >= 3 && NullMoveCutsOff(depth, plyFromRoot, beta)) {
         return beta;
     }
     // Near the horizon, in a node expected to fail one way or the other (a null window), a
@@ -373,8 +379,15 @@ int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta, bool nu
     const int staticEval = futility ? Evaluate() : 0;
     if (futility && staticEval - reverseFutilityMargin * depth >= beta) return beta;
 
+    Move singularMove = invalidMove;
+    if (settings.useSingularExtensions && plyFromRoot > 0 && !restrictedRoot) {
+        const Singular singular = TableMoveIsSingular(depth, plyFromRoot, beta, singularMove);
+        if (singular == Singular::CutOff) return beta;
+        if (singular == Singular::No) singularMove = invalidMove;
+    }
+
     MoveList moves = moveGenerator.GenerateMoves(board, true);
-    if (restrictedRoot) KeepRootMoves(moves);
+    if (plyFromRoot == 0 && !rootMoves.empty()) KeepRootMoves(moves);
     int* scores = fullerOrdering ? scoresByPly[plyFromRoot].data() : nullptr;
     if (scores) moveOrdering.ScoreMoves(board, moves, Hints(plyFromRoot), scores);
     else OrderMoves(moves, plyFromRoot);
@@ -391,6 +404,7 @@ int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta, bool nu
     for (int moveIndex = 0; moveIndex < moves.size(); moveIndex++) {
         const Move move = scores ? MoveOrdering::PickMove(board, moves, scores, moveIndex, settings.useStaticExchange)
                                  : moves[moveIndex];
+        if (move == excluded) continue;
         const bool quiet = fullerOrdering && !IsCaptureOrPromotion(board, move);
         int eval;
         if (!extras) {
@@ -404,7 +418,8 @@ int Search::SearchMoves(int depth, int plyFromRoot, int alpha, int beta, bool nu
                 (moveIndex >= lateMoveCount + depth * depth || staticEval + futilityMargin * (depth + 1) <= alpha);
             if (prunable && !Attacks::GivesCheck(board, move)) continue;
             MakeSearchMove(move, plyFromRoot);
-            eval = SearchAfterMove(depth, plyFromRoot, alpha, beta, moveIndex, reducible, move);
+            const int extension = move == singularMove ? 1 : 0;
+            eval = SearchAfterMove(depth + extension, plyFromRoot, alpha, beta, moveIndex, reducible, move);
         }
         board.UnmakeMove(move, true);
         stats.numNodes++;
@@ -460,13 +475,42 @@ int Search::SearchAfterMove(int depth, int plyFromRoot, int alpha, int beta, int
     return eval;
 }
 
+// The table's move is singular when a search of every other move, half as deep, stays below
+// its stored score less a margin: it is then searched a ply deeper (Extend). When even the
+// other moves reach beta, the node cuts off with several refutations (CutOff). `tableMove`
+// receives the move.
+Search::Singular Search::TableMoveIsSingular(int depth, int plyFromRoot, int beta, Move& tableMove) {
+    constexpr int minimumDepth = 8;
+    if (depth < minimumDepth) return Singular::No;
+    const std::optional<TranspositionTable::Entry> entry = tt.Probe(board.ZobristKey);
+    if (!entry || entry->move.IsInvalid() || entry->nodeType == TranspositionTable::UpperBound ||
+        static_cast<int>(entry->depth) < depth - 3 || Score::IsMateScore(entry->value)) {
+        return Singular::No;
+    }
+    tableMove = entry->move;
+    const int singularBeta = entry->value - 2 * depth;
+    excludedAtPly[plyFromRoot] = tableMove;
+    const int score = SearchMoves((depth - 1) / 2, plyFromRoot, singularBeta - 1, singularBeta, false);
+    excludedAtPly[plyFromRoot] = invalidMove;
+    if (Aborted()) return Singular::No;
+    if (score < singularBeta) return Singular::Extend;
+    return singularBeta >= beta ? Singular::CutOff : Singular::No;
+}
+
 // If the side to move could pass and a shallower search still held beta, a real move will
 // too. Not when the side has only pawns (zugzwang is common there) or beta is a mate.
 bool Search::NullMoveCutsOff(int depth, int plyFromRoot, int beta) {
     if (Score::IsMateScore(beta) || !HasPiecesBesidesPawns(board, board.ColourToMoveIndex)) return false;
-    if (Evaluate() < beta) return false;
-    const int reduction = depth >= 7 ? 3 : 2;
+    const int staticEval = Evaluate();
+    if (staticEval < beta) return false;
+    // The further the static score stands above beta, the surer the pass holds, and a deep
+    // node has depth to spare.
+    const int reduction = settings.useAdaptiveNullMove ? 3 + depth / 4 + std::min((staticEval - beta) / 200, 3)
+                          : depth >= 7                 ? 3
+                                                       : 2;
     board.MakeNullMove();
+    moveAtPly[plyFromRoot] = invalidMove;
+    pieceToAtPly[plyFromRoot] = -1;
     path.Enter(plyFromRoot + 1, board.ZobristKey, true);
     const int eval = -SearchMoves(depth - 1 - reduction, plyFromRoot + 1, -beta, -beta + 1, false);
     board.UnmakeNullMove();
@@ -474,9 +518,17 @@ bool Search::NullMoveCutsOff(int depth, int plyFromRoot, int beta) {
 }
 
 int Search::QuiescenceSearch(int alpha, int beta, int plyFromRoot) {
+    if (settings.useQuiescenceTable) {
+        const int stored = tt.LookupEvaluation(board.ZobristKey, 0, plyFromRoot, alpha, beta);
+        if (stored != TranspositionTable::lookupFailed) {
+            stats.numTranspositions++;
+            return stored;
+        }
+    }
     // A side in check may not stand pat: it must answer the check, and may be mated.
     const bool evading =
         settings.useCheckExtensions && plyFromRoot < SearchPath::maxPly && Attacks::SideToMoveInCheck(board);
+    const int alphaAtEntry = alpha;
     int standPat = 0;
     if (!evading) {
         // Standing pat: the side to move may decline every capture.
@@ -506,9 +558,16 @@ int Search::QuiescenceSearch(int alpha, int beta, int plyFromRoot) {
 
         if (eval >= beta) {
             stats.numCutoffs++;
+            if (settings.useQuiescenceTable && !Aborted())
+                tt.StoreEvaluation(board.ZobristKey, 0, plyFromRoot, beta, TranspositionTable::LowerBound, move);
             return beta;
         }
         if (eval > alpha) alpha = eval;
+    }
+    if (settings.useQuiescenceTable && !Aborted()) {
+        tt.StoreEvaluation(board.ZobristKey, 0, plyFromRoot, alpha,
+                           alpha > alphaAtEntry ? TranspositionTable::Exact : TranspositionTable::UpperBound,
+                           invalidMove);
     }
     return alpha;
 }
@@ -549,6 +608,13 @@ OrderingHints Search::Hints(int plyFromRoot) const {
         hints.killers[1] = killers.Second(plyFromRoot);
     }
     if (settings.useHistoryHeuristic) hints.history = &history;
+    if (settings.useCounterMoves && plyFromRoot > 0) hints.counterMove = counterMoves.Of(moveAtPly[plyFromRoot - 1]);
+    if (settings.useContinuationHistory) {
+        for (int back = 1; back <= 2 && back <= plyFromRoot; back++) {
+            const int earlier = pieceToAtPly[plyFromRoot - back];
+            if (earlier >= 0) hints.continuation[back - 1] = continuation.RowOf(earlier);
+        }
+    }
     hints.rankCapturesByExchange = settings.useStaticExchange;
     return hints;
 }
@@ -557,12 +623,26 @@ void Search::MakeSearchMove(Move move, int plyFromRoot) {
     const bool irreversible = IsCaptureOrPromotion(board, move) ||
                               Piece::PieceType(board.Square[move.StartSquare()]) == Piece::Pawn ||
                               move.MoveFlag() == Move::Flag::Castling;
+    pieceToAtPly[plyFromRoot] = ContinuationHistory::PieceTo(board.Square[move.StartSquare()], move.TargetSquare());
     board.MakeMove(move, true);
+    moveAtPly[plyFromRoot] = move;
     if (plyFromRoot + 1 <= SearchPath::maxPly) path.Enter(plyFromRoot + 1, board.ZobristKey, irreversible);
 }
 
 void Search::RememberCutoff(Move move, int plyFromRoot, int depth, const Move* quietsTried, int numQuietsTried) {
     if (settings.useKillerMoves && plyFromRoot < KillerMoves::maxPly) killers.Add(plyFromRoot, move);
+    if (settings.useCounterMoves && plyFromRoot > 0) counterMoves.Set(moveAtPly[plyFromRoot - 1], move);
+    if (settings.useContinuationHistory) {
+        const auto pieceTo = [this](Move quiet) {
+            return ContinuationHistory::PieceTo(board.Square[quiet.StartSquare()], quiet.TargetSquare());
+        };
+        for (int back = 1; back <= 2 && back <= plyFromRoot; back++) {
+            const int earlier = pieceToAtPly[plyFromRoot - back];
+            if (earlier < 0) continue;
+            continuation.Reward(earlier, pieceTo(move), depth);
+            for (int i = 0; i < numQuietsTried; i++) continuation.Penalise(earlier, pieceTo(quietsTried[i]), depth);
+        }
+    }
     if (!settings.useHistoryHeuristic) return;
     const int colourIndex = board.ColourToMoveIndex;
     history.Reward(colourIndex, move, depth);

@@ -12,6 +12,8 @@
 #include "core/Move.h"
 #include "core/MoveGenerator.h"
 #include "core/Stopwatch.h"
+#include "engine/ContinuationHistory.h"
+#include "engine/CounterMoves.h"
 #include "engine/Evaluation.h"
 #include "engine/EvaluationCache.h"
 #include "engine/HistoryTable.h"
@@ -123,6 +125,8 @@ public:
     void Forget() {
         tt.Clear();
         history.Clear();
+        counterMoves.Clear();
+        continuation.Clear();
     }
 
     TranspositionTable& Table() { return tt; }
@@ -156,7 +160,14 @@ private:
     bool fullerOrdering = false;  // killers, history or static exchange in the ordering
     KillerMoves killers;
     HistoryTable history;
+    CounterMoves counterMoves;
     SearchPath path;
+    std::array<Move, SearchPath::maxPly + 1> moveAtPly{};  // the move made at each ply (none for a null move)
+    ContinuationHistory continuation;
+    // The piece and target of the move made at each ply (ContinuationHistory::PieceTo; -1 for a null move).
+    std::array<int, SearchPath::maxPly + 1> pieceToAtPly{};
+    // The move a node leaves out while the search checks whether the table's move is singular.
+    std::array<Move, SearchPath::maxPly + 1> excludedAtPly{};
     std::vector<ScoredMove> rootScores;           // of the depth being searched
     std::vector<ScoredMove> completedRootScores;  // of the last completed depth
     // The fuller ordering's move scores, by ply: each node picks its moves one at a time.
@@ -188,6 +199,8 @@ private:
     int SearchMoves(int depth, int plyFromRoot, int alpha, int beta, bool nullMoveAllowed = true);
     int SearchAfterMove(int depth, int plyFromRoot, int alpha, int beta, int moveIndex, bool reducible, Move lastMove);
     bool NullMoveCutsOff(int depth, int plyFromRoot, int beta);
+    enum class Singular { No, Extend, CutOff };
+    Singular TableMoveIsSingular(int depth, int plyFromRoot, int beta, Move& tableMove);
     int QuiescenceSearch(int alpha, int beta, int plyFromRoot);
     bool DrawnByRule();
     int Evaluate();

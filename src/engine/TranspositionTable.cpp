@@ -93,10 +93,45 @@ void TranspositionTable::StoreEvaluation(std::uint64_t key, int depth, int numPl
     if (!enabled) return;
     const Entry entry(key, CorrectMateScoreForStorage(eval, numPlySearched), static_cast<std::uint8_t>(depth),
                       static_cast<std::uint8_t>(evalType), move);
+    if (twoTier) StoreTwoTier(entry);
+    else Write(Index(key), entry);
+}
+
+void TranspositionTable::Write(std::uint64_t index, const Entry& entry) {
     const std::uint64_t data = Pack(entry, generation);
-    PackedSlot& slot = entries[Index(key)];
+    PackedSlot& slot = entries[index];
     StoreWord(slot.data, data);
-    StoreWord(slot.check, key ^ data);
+    StoreWord(slot.check, entry.key ^ data);
+}
+
+std::optional<TranspositionTable::Entry> TranspositionTable::ProbePair(std::uint64_t key) const {
+    for (const std::uint64_t index : {DeepSlot(key), NewestSlot(key)}) {
+        const Entry entry = Slot(index);
+        if (entry.key == key && entry.generation == generation) return entry;
+    }
+    return std::nullopt;
+}
+
+// The deep slot takes an entry at least as deep as its own (or its own key's, or any when it
+// holds an older generation's), and what it held moves to the newest slot; any other entry
+// goes to the newest slot. A store without a move keeps the move its key had.
+void TranspositionTable::StoreTwoTier(const Entry& stored) {
+    Entry entry = stored;
+    const std::uint64_t deepIndex = DeepSlot(entry.key);
+    const std::uint64_t newestIndex = NewestSlot(entry.key);
+    const Entry deep = Slot(deepIndex);
+    const bool deepLive = deep.generation == generation;
+    const Entry newest = Slot(newestIndex);
+    if (entry.move.IsInvalid()) {
+        if (deepLive && deep.key == entry.key) entry.move = deep.move;
+        else if (newest.generation == generation && newest.key == entry.key) entry.move = newest.move;
+    }
+    if (!deepLive || deep.key == entry.key || entry.depth >= deep.depth) {
+        Write(deepIndex, entry);
+        if (deepLive && deep.key != entry.key && newestIndex != deepIndex) Write(newestIndex, deep);
+    } else {
+        Write(newestIndex, entry);
+    }
 }
 
 int TranspositionTable::CorrectMateScoreForStorage(int score, int numPlySearched) {

@@ -1,6 +1,8 @@
 // Scores of earlier searches, one slot per position key modulo the size: no buckets, and the
-// newest store always wins. Probed and stored by key alone; it knows no board. Clearing is
-// immediate at any size: each clear starts a new generation, and slots of older generations
+// newest store always wins (unless the table is two-tier: then the slots go in pairs, the
+// first keeping the deepest entry and the second the newest, so that the many shallow entries
+// of the quiescence search do not push out the deep ones that save the most work). Probed and stored by key alone; it
+// knows no board. Clearing is immediate at any size: each clear starts a new generation, and slots of older generations
 // read as empty. Several searches may probe and store at once (a parallel search shares one
 // table): a slot is two words written and read atomically, the key kept mixed with the rest,
 // so that a slot half written by one thread while another reads it reads as another key's.
@@ -41,6 +43,9 @@ public:
 
     std::uint64_t size = 0;  // changed only by Resize
     bool enabled = true;
+    // The pairs of a deep slot and a newest one; a store that finds its key already there,
+    // without a move of its own, keeps the move it finds. Set while no search runs.
+    bool twoTier = false;
 
     // The slots are all zero.
     explicit TranspositionTable(std::uint64_t size);
@@ -59,6 +64,7 @@ public:
     Entry SlotOf(std::uint64_t key) const { return Slot(Index(key)); }
     // The entry stored for this very key since the last clear, or none.
     std::optional<Entry> Probe(std::uint64_t key) const {
+        if (twoTier) return ProbePair(key);
         const Entry entry = SlotOf(key);
         if (entry.key != key || entry.generation != generation) return std::nullopt;
         return entry;
@@ -71,6 +77,10 @@ public:
     void StoreEvaluation(std::uint64_t key, int depth, int numPlySearched, int eval, int evalType, Move move);
     // The move of the key's slot, whichever position stored it since the last clear.
     Move GetStoredMove(std::uint64_t key) const {
+        if (twoTier) {
+            const std::optional<Entry> own = ProbePair(key);
+            if (own) return own->move;
+        }
         const Entry entry = SlotOf(key);
         return entry.generation == generation ? entry.move : Move::InvalidMove();
     }
@@ -100,4 +110,13 @@ private:
     Uint128 reciprocal = 0;
 
     bool Allocate(std::uint64_t slots);
+    // The two slots of a key's pair (the same one twice for the last slot of an odd size).
+    std::uint64_t DeepSlot(std::uint64_t key) const { return Index(key) & ~std::uint64_t{1}; }
+    std::uint64_t NewestSlot(std::uint64_t key) const {
+        const std::uint64_t deep = DeepSlot(key);
+        return deep + 1 < size ? deep + 1 : deep;
+    }
+    std::optional<Entry> ProbePair(std::uint64_t key) const;
+    void Write(std::uint64_t index, const Entry& entry);
+    void StoreTwoTier(const Entry& entry);
 };

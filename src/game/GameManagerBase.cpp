@@ -530,6 +530,7 @@ platform::Routine GameManagerBase::ShowGameOverAfterBanner(bool mate) {
 }
 
 void GameManagerBase::ShowGameOverPanel() {
+    if (gameOverScreen) gameOverScreen->ShowRatingChange(ratingChange_);
     if (hud) hud->ShowGameOver();
 }
 

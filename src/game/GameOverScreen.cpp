@@ -4,6 +4,8 @@
 #include "game/ResultText.h"
 #include "game/Widgets.h"
 
+#include <cmath>
+
 using widgets::SetShown;
 using widgets::SetSprite;
 using widgets::SetText;
@@ -44,4 +46,14 @@ void GameOverScreen::ShowResult(const Seats& seats, Result result) {
     SetText(reason, ResultText::Reason(result));
     SetText(bannerTitle, ResultText::Headline(result));
     SetText(bannerLine, winner ? ResultText::WinnerLine(seats.SeatOf(*winner).name) : ResultText::Reason(result));
+}
+
+void GameOverScreen::ShowRatingChange(const std::optional<choices::PlayerRating::Change>& change) {
+    SetText(rating, change ? RatingChangeText(*change) : "");
+}
+
+std::string GameOverScreen::RatingChangeText(const choices::PlayerRating::Change& change) {
+    const long after = std::lround(change.after.rating);
+    const long moved = after - std::lround(change.before.rating);
+    return "Your rating " + std::to_string(after) + " (" + (moved >= 0 ? "+" : "") + std::to_string(moved) + ")";
 }

@@ -1,8 +1,9 @@
 // What a game's end shows: the game-over panel (both players' pictures and names, a crown
-// over the winner, a title line that names the result and a line on how it came) and the end
-// banner beside the board.
+// over the winner, a title line that names the result, a line on how it came and, after a
+// rated game, the player's new rating and how far it moved) and the end banner beside the board.
 #pragma once
 
+#include "choices/PlayerRating.h"
 #include "game/Result.h"
 #include "game/Seats.h"
 #include "platform/object/Component.h"
@@ -10,6 +11,8 @@
 
 #include <array>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace platform {
 class GameObject;
@@ -30,6 +33,7 @@ public:
     // The banner's two lines: "Checkmate!" and "Anna wins!", or "Draw" and "by stalemate".
     platform::Ref<platform::Label> bannerTitle;
     platform::Ref<platform::Label> bannerLine;
+    platform::Ref<platform::Label> rating;  // "Your rating 1234 (+15)", empty after an unrated game
     // The two profile pictures, the HUD's own.
     std::shared_ptr<platform::Sprite> male;
     std::shared_ptr<platform::Sprite> female;
@@ -42,6 +46,10 @@ public:
     void Winnerupdate(const Seats& seats, bool whiteWon);
     // Neither player won: no crown.
     void ShowDraw(const Seats& seats);
+    // The rating line for this game's change (none: an unrated game, and no line).
+    void ShowRatingChange(const std::optional<choices::PlayerRating::Change>& change);
+    // "Your rating 1234 (+15)": the rating after the game, rounded, and the rounded move.
+    static std::string RatingChangeText(const choices::PlayerRating::Change& change);
 
 private:
     void FillPlayers(const Seats& seats);

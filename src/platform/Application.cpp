@@ -169,6 +169,13 @@ void Application::SetClipboard(const std::string& text) { Current().backend_.win
 void Application::ShowKeyboard(bool shown) {
     if (HasCurrent()) Current().backend_.window->ShowKeyboard(shown);
 }
+bool Application::PickTextFile(const std::string& extensions,
+                               std::function<void(const std::string& name, const std::string& text)> picked) {
+    return Current().backend_.window->PickTextFile(extensions, std::move(picked));
+}
+
+bool Application::CanPickTextFiles() { return Current().backend_.window->CanPickTextFiles(); }
+
 bool Application::Share(const std::string& subject, const std::string& text, const std::string& filePath) {
     return Current().backend_.window->Share(subject, text, filePath);
 }

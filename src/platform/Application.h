@@ -88,6 +88,10 @@ public:
     // A copy of a file for the user to keep (Window::SaveCopy); says where it went, or throws
     // std::runtime_error.
     static std::string SaveCopy(const std::filesystem::path& file, const std::string& fileName);
+    // A text file the user picks (Window::PickTextFile); false where the platform cannot ask.
+    static bool PickTextFile(const std::string& extensions,
+                             std::function<void(const std::string& name, const std::string& text)> picked);
+    static bool CanPickTextFiles();
     static std::filesystem::path persistentDataPath();
     // The window's account of the data folder's storage (unknown without a window).
     static StorageState Storage();

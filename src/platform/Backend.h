@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,6 +66,15 @@ public:
     // else home), without replacing a file already there. Returns where it went; throws
     // std::runtime_error saying why when it cannot.
     virtual std::string SaveCopy(const std::filesystem::path& file, const std::string& fileName);
+    // Asks the user for a text file (the browser's file picker, taking files whose names end in
+    // one of `extensions`, ".pgn"); false where there is none. `picked` is called later, on the
+    // main thread between frames, with the file's name and text, if one is picked.
+    virtual bool PickTextFile(const std::string& /*extensions*/,
+                              std::function<void(const std::string& name, const std::string& text)> /*picked*/) {
+        return false;
+    }
+    // Whether PickTextFile can ask (so a screen shows its button only where it works).
+    virtual bool CanPickTextFiles() const { return false; }
     // What the platform says of the data folder's storage.
     virtual StorageState Storage() const { return {}; }
     // Writes what changed in the data folder out to where the platform keeps it, now (see

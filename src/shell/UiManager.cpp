@@ -4,6 +4,7 @@
 #include "choices/ComputerLevel.h"
 #include "choices/GameScenes.h"
 #include "choices/Globals.h"
+#include "choices/PlayerRating.h"
 #include "game/keeping/NextGame.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
@@ -20,10 +21,12 @@
 #include "shell/AppSettings.h"
 #include "shell/StoredReward.h"
 #include "shell/widgets/ShellStyle.h"
+#include "shell/widgets/ShellWidgets.h"
 #include "sound/BackgroundMusic.h"
 #include "sound/SoundManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 namespace {
@@ -253,6 +256,8 @@ void UiManager::FillPlayerPanel() {
     }
     SetShown(user2, !Globals::AiMode);
     SetShown(levelRow, Globals::AiMode);
+    SetShown(levelNotes, Globals::AiMode);
+    SetShown(ratingNotes, Globals::AiMode);
     if (Globals::AiMode) ShowLevel();
     using Colour = choices::RememberedChoices::Colour;
     const Colour colour = remembered_ ? remembered_->colour : Colour::White;
@@ -301,10 +306,59 @@ void UiManager::StepLevel(int step) {
 
 void UiManager::ShowLevel() {
     const std::vector<choices::ComputerLevel::Choice> choices = choices::ComputerLevel::Choices();
-    const std::string current = choices::ComputerLevel::Current().name;
-    if (levelText) levelText->text = current;
-    SetInteractable(levelDown, choices.front().name != current);
-    SetInteractable(levelUp, choices.back().name != current);
+    const choices::ComputerLevel::Choice current = choices::ComputerLevel::Current();
+    if (levelText) levelText->text = current.name;
+    if (levelCaption)
+        levelCaption->text =
+            current.rating > 0 ? "Computer \u00B7 rated " + std::to_string(current.rating) : "Computer's level";
+    SetInteractable(levelDown, choices.front().name != current.name);
+    SetInteractable(levelUp, choices.back().name != current.name);
+    if (levelDescription) levelDescription->text = current.description;
+    if (levelSuggestion) {
+        const auto suggested = choices::ComputerLevel::Nearest(choices, choices::PlayerRating::Current().rating);
+        const bool isSuggested = suggested && suggested->name == current.name;
+        levelSuggestion->text = !suggested    ? ""
+                                : isSuggested ? "\u2713 The level suggested for your rating"
+                                              : "Suggested for your rating: " + suggested->name;
+        levelSuggestion->color = isSuggested ? ShellStyle::accent : ShellStyle::faintText;
+    }
+    ShowPlayerRating();
+}
+
+// The rating, marked provisional while it is still uncertain, and a bar for each of the last
+// rated games: the higher the rating after it, the taller (at least a hundred points from
+// the lowest bar to the highest, so that a few points do not look like a climb).
+void UiManager::ShowPlayerRating() {
+    constexpr double provisionalDeviation = 110;
+    constexpr float lowestBar = 8;
+    constexpr float highestBar = 44;
+    constexpr float barStep = 21;
+    constexpr float barWidth = 15;
+    const Glicko2::Rating rating = choices::PlayerRating::Current();
+    const std::vector<int> history = choices::PlayerRating::History();
+    if (playerRatingText) {
+        std::string text = "Your rating " + std::to_string(static_cast<int>(std::lround(rating.rating)));
+        if (rating.deviation > provisionalDeviation) text += " (provisional)";
+        const std::size_t games = history.size();
+        text += games == 0   ? ", no rated games yet"
+                : games == 1 ? " after 1 rated game"
+                             : " after " + std::to_string(games) + " rated games";
+        playerRatingText->text = text;
+    }
+    const std::size_t shown = std::min(history.size(), ratingBars.size());
+    const auto first = history.end() - static_cast<std::ptrdiff_t>(shown);
+    const int lowest = shown ? *std::min_element(first, history.end()) : 0;
+    const int highest = shown ? *std::max_element(first, history.end()) : 0;
+    const float span = static_cast<float>(std::max(100, highest - lowest));
+    for (std::size_t i = 0; i < ratingBars.size(); i++) {
+        platform::Image* bar = ratingBars[i].get();
+        if (!bar) continue;
+        bar->gameObject().SetActive(i < shown);
+        if (i >= shown) continue;
+        const float height = lowestBar + (highestBar - lowestBar) *
+                                             static_cast<float>(first[static_cast<std::ptrdiff_t>(i)] - lowest) / span;
+        ShellWidgets::Place(*bar, {0, 0}, {0, 0}, {barStep * static_cast<float>(i), 0}, {barWidth, height}, {0, 0});
+    }
 }
 
 void UiManager::ToggleProfile(const Ref<platform::Image>& picture, std::string& setting) {

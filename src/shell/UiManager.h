@@ -76,8 +76,20 @@ public:
     // up, in place of the name field; the choice is kept as a stored preference.
     platform::Ref<platform::GameObject> levelRow;
     platform::Ref<platform::Label> levelText;
+    platform::Ref<platform::Label> levelCaption;  // "Computer · rated 1400", or "Computer's level" unrated
     platform::Ref<platform::Button> levelDown;
     platform::Ref<platform::Button> levelUp;
+    // Under the colours, against the computer: the level's description and the level
+    // suggested for the player's rating (player 2's block); the player's rating and its last
+    // rated games as bars (player 1's).
+    platform::Ref<platform::GameObject> levelNotes;
+    platform::Ref<platform::Label> levelDescription;
+    platform::Ref<platform::Label> levelSuggestion;
+    platform::Ref<platform::GameObject> ratingNotes;
+    platform::Ref<platform::Label> playerRatingText;
+    platform::Ref<platform::GameObject> ratingHistory;
+    static constexpr int kHistoryBars = 20;
+    std::vector<platform::Ref<platform::Image>> ratingBars;
 
     platform::Ref<platform::GameObject> musicOn;
     platform::Ref<platform::GameObject> musicOff;
@@ -180,6 +192,7 @@ private:
     // shown.
     void StepLevel(int step);
     void ShowLevel();
+    void ShowPlayerRating();
     void ToggleProfile(const platform::Ref<platform::Image>& picture, std::string& setting);
     void StartGame();
     void BeginLoading();

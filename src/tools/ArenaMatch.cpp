@@ -61,18 +61,27 @@ ArenaMatchResult ArenaMatch::Play(const ArenaMatchPlan& plan, const std::functio
                     numMoves += record.numMoves[side];
                 }
                 if (!plan.pgnPath.empty()) {
-                    const std::vector<PGNGame::Tag> tags = {{"Event", plan.event},
-                                                            {"Round", std::to_string(game + 1)},
-                                                            {"White", whiteName},
-                                                            {"Black", blackName}};
+                    std::vector<PGNGame::Tag> tags = {{"Event", plan.event},
+                                                      {"Round", std::to_string(game + 1)},
+                                                      {"White", whiteName},
+                                                      {"Black", blackName}};
+                    // Said in the game, so that a rating fit can leave out a loss the machine
+                    // decided (an engine stalled past its grace) rather than the play.
+                    if (record.timeForfeit) tags.push_back({"Termination", "time forfeit"});
                     TextAsset pgn{plan.pgnPath, ""};
                     FileWriter::WriteToTextAsset_EditorOnly(
-                        pgn, PGNGameWriter::Write(tags, record.startPosition, record.moves, record.result), true);
+                        pgn, PGNGameWriter::WriteKept(tags, record.startPosition, record.moves, {}, record.result),
+                        true);
                 }
                 std::ostringstream line;
                 line << "Game " << game + 1 << "/" << plan.games << ": " << whiteName << " - " << blackName << " "
                      << record.result << " (" << record.reason << ", " << record.moves.size() << " plies); "
                      << plan.first.name << " " << result.score.Summary();
+                if (plan.sequentialTest) {
+                    line << "; " << plan.sequentialTest->Summary(result.score);
+                    result.verdict = plan.sequentialTest->Decide(result.score);
+                    if (result.verdict != SequentialTest::Verdict::Undecided) nextGame = plan.games;
+                }
                 report(line.str());
             }
         } catch (...) {

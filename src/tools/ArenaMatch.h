@@ -8,6 +8,7 @@
 #include "tools/MatchScore.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct ArenaMatchPlan {
     ArenaGameRules rules;
     std::string pgnPath;  // empty: no record
     std::string event = "Arena";
+    // With a test: no new game is begun once it has decided (the games under way finish and count).
+    std::optional<SequentialTest> sequentialTest;
 };
 
 struct ArenaMatchResult {
@@ -29,6 +32,7 @@ struct ArenaMatchResult {
     int timeForfeits = 0;
     int longestMoveMillis = 0;
     double averageMoveMillis = 0;
+    SequentialTest::Verdict verdict = SequentialTest::Verdict::Undecided;
 };
 
 class ArenaMatch {

@@ -155,7 +155,7 @@ std::vector<RatedGame> RatingFit::GamesOfPgnFiles(const std::vector<std::string>
         PGNGame game;
         while (reader.Next(game)) {
             const std::string result = game.Result();
-            if (result == "*") continue;
+            if (result == "*" || game.TagValue("Termination") == "time forfeit") continue;
             games.push_back({game.TagValue("White"), game.TagValue("Black"),
                              result == "1-0"   ? 1.0
                              : result == "0-1" ? 0.0

@@ -32,7 +32,10 @@ public:
     // game gets no finite rating and is reported at 1000 beyond the anchors with no margin.
     static std::vector<PlayerRating> Fit(const std::vector<RatedGame>& games,
                                          const std::map<std::string, double>& anchors);
-    // The games of PGN files, by their White, Black and Result tags (unfinished ones left out).
+    // The games of PGN files, by their White, Black and Result tags. Unfinished games are left
+    // out, and so are games lost on time (Termination "time forfeit"): at a move's fixed time a
+    // move more than two seconds late means the machine stalled the engine, not that it played
+    // worse.
     static std::vector<RatedGame> GamesOfPgnFiles(const std::vector<std::string>& paths);
 };
 

@@ -58,6 +58,12 @@ TEST(LaunchOptions, AReviewOpensTheReviewSceneWithAGameThatReads) {
     EXPECT_EQ(options.scene, "Review");
 }
 
+TEST(LaunchOptions, OpenImportsTheFileInTheArchive) {
+    const LaunchOptions options = ParseLaunchOptions({"--open", "games.pgn"});
+    EXPECT_EQ(options.open, "games.pgn");
+    EXPECT_EQ(options.scene, "Archive");
+}
+
 TEST(LaunchOptions, TheClockTakesATimeControl) {
     const std::vector<std::pair<std::vector<std::string>, TimeControl>> cases = {
         {{"--clock", "3+2"}, TimeControl::Minutes(3, 2)},
@@ -104,6 +110,7 @@ TEST(LaunchOptions, BadInputNamesTheOption) {
         {{"--fen", "8/8/8/8/8/8/8/4K3 w - - 0 1"}, "cannot be played: each side needs exactly one king"},
         {{"--fen", "4k3/8/8/8/4R3/8/8/4K3 w - - 0 1"}, "cannot be read"},
         {{"--review"}, "--review needs a value"},
+        {{"--open"}, "--open needs a value"},
         {{"--review", "/no/such/game.pgn"}, "--review: cannot read /no/such/game.pgn"},
         {{"--clock", "3+x"}, "--clock \"3+x\" is not a time control"},
         {{"--clock", "+2"}, "is not a time control"},

@@ -27,6 +27,8 @@ void EveryExtra(AISettings& s) {
     s.usePrincipalVariationSearch = s.useAspirationWindows = s.useNullMovePruning = s.useLateMoveReductions = true;
     s.useKillerMoves = s.useHistoryHeuristic = s.useCheckExtensions = s.useStaticExchange = true;
     s.detectRepetitionsInSearch = s.useFutilityPruning = s.useTaperedEvaluation = true;
+    s.useCounterMoves = s.useAdaptiveNullMove = s.useQuiescenceTable = s.useTwoTierTable = true;
+    s.useContinuationHistory = s.useSingularExtensions = true;
 }
 
 const Extra extras[] = {
@@ -42,6 +44,12 @@ const Extra extras[] = {
     {"repetitions on the line", [](AISettings& s) { s.detectRepetitionsInSearch = true; }},
     {"futility pruning", [](AISettings& s) { s.useFutilityPruning = true; }},
     {"tapered evaluation", [](AISettings& s) { s.useTaperedEvaluation = true; }},
+    {"counter moves", [](AISettings& s) { s.useCounterMoves = s.useKillerMoves = true; }},
+    {"adaptive null moves", [](AISettings& s) { s.useAdaptiveNullMove = s.useNullMovePruning = true; }},
+    {"quiescence table", [](AISettings& s) { s.useQuiescenceTable = true; }},
+    {"two-tier table", [](AISettings& s) { s.useTwoTierTable = true; }},
+    {"continuation history", [](AISettings& s) { s.useContinuationHistory = s.useHistoryHeuristic = true; }},
+    {"singular extensions", [](AISettings& s) { s.useSingularExtensions = true; }},
     {"all of them", EveryExtra},
 };
 

@@ -120,6 +120,34 @@ TEST_F(TranspositionTableTest, KeysSharingASlotEvictEachOther) {
     EXPECT_EQ(Lookup(0, 0, -100, 100), failed);
 }
 
+TEST_F(TranspositionTableTest, ATwoTierTableKeepsTheDeepEntryOfAPairAndTheNewestBeside) {
+    tt.twoTier = true;
+    // Keys 4, 5, 1004 and 1005 all fall in the pair of slots 4 and 5.
+    const auto lookup = [&](std::uint64_t k) { return tt.LookupEvaluation(k, 0, 0, -100, 100); };
+    tt.StoreEvaluation(4, 9, 0, 40, TranspositionTable::Exact, Move(1, 2));
+    tt.StoreEvaluation(5, 2, 0, 50, TranspositionTable::Exact, Move(3, 4));
+    tt.StoreEvaluation(1004, 0, 0, 60, TranspositionTable::Exact, Move(5, 6));
+    EXPECT_EQ(lookup(4), 40) << "shallow stores pass the deep entry by";
+    EXPECT_EQ(lookup(1004), 60);
+    EXPECT_EQ(lookup(5), failed) << "the newest slot holds only the last of them";
+
+    tt.StoreEvaluation(1005, 12, 0, 70, TranspositionTable::Exact, Move(7, 8));
+    EXPECT_EQ(lookup(1005), 70) << "a deeper entry takes the deep slot";
+    EXPECT_EQ(lookup(4), 40) << "and what it held moves beside it";
+    EXPECT_EQ(lookup(1004), failed);
+
+    // A store of its own key without a move (a search that failed low) keeps the move.
+    tt.StoreEvaluation(1005, 12, 0, -5, TranspositionTable::UpperBound, Move());
+    EXPECT_EQ(tt.GetStoredMove(1005), Move(7, 8));
+    EXPECT_EQ(tt.LookupEvaluation(1005, 12, 0, 0, 10), -5);
+    // A clear empties both tiers.
+    tt.Clear();
+    EXPECT_EQ(lookup(1005), failed);
+    EXPECT_EQ(lookup(4), failed);
+    tt.StoreEvaluation(1004, 0, 0, 60, TranspositionTable::Exact, Move(5, 6));
+    EXPECT_EQ(lookup(1004), 60) << "the stale deep entry takes any new one";
+}
+
 TEST_F(TranspositionTableTest, IndexIsTheKeyModuloTheSize) {
     std::mt19937_64 random(7);
     for (const int size : {1, 2, 3, 1000, 64000, 65536, 999983, 1048573}) {

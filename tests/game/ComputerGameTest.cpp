@@ -8,6 +8,7 @@
 #include "choices/PlayerRating.h"
 #include "core/FenUtility.h"
 #include "core/Piece.h"
+#include "game/GameOverScreen.h"
 #include "platform/Time.h"
 #include "platform/storage/Preferences.h"
 
@@ -130,6 +131,9 @@ TEST_F(ComputerGame, AFinishedGameWithoutATakeBackRatesThePlayer) {
     ASSERT_TRUE(game().ratingChange().has_value());
     EXPECT_GT(game().ratingChange()->after.rating, game().ratingChange()->before.rating);
     EXPECT_EQ(choices::PlayerRating::History().size(), 1u);
+    Seconds(3);
+    ASSERT_TRUE(Shown(hud().gameOverPanel));
+    EXPECT_EQ(GameOverScreen::instance->rating->text, GameOverScreen::RatingChangeText(*game().ratingChange()));
     t.reset();
     platform::Preferences::Reload();
 }

@@ -44,6 +44,20 @@ TEST_F(GameEnd, FoolsMateShowsTheBannerThenTheGameOverPanelForTheWinner) {
     EXPECT_EQ(screen.username[1]->text, "Boris");
     EXPECT_EQ(screen.profile[0]->sprite, hud().female);
     EXPECT_EQ(screen.profile[1]->sprite, hud().male);
+    EXPECT_EQ(screen.rating->text, "") << "a game between two people is not rated";
+}
+
+TEST(GameOverScreenText, TheRatingLineGivesTheNewRatingAndTheRoundedMove) {
+    using Change = choices::PlayerRating::Change;
+    const auto change = [](double before, double after) {
+        Change made;
+        made.before.rating = before;
+        made.after.rating = after;
+        return made;
+    };
+    EXPECT_EQ(GameOverScreen::RatingChangeText(change(1200, 1262.6)), "Your rating 1263 (+63)");
+    EXPECT_EQ(GameOverScreen::RatingChangeText(change(1500.4, 1488.2)), "Your rating 1488 (-12)");
+    EXPECT_EQ(GameOverScreen::RatingChangeText(change(1500.2, 1500.4)), "Your rating 1500 (+0)");
 }
 
 // Against the computer "You" win; the panel is put away to look at the final position (by

@@ -58,7 +58,7 @@ TEST_F(BuildList, TheGameStartsInTheMenu) { EXPECT_EQ(SceneManager::GetActiveSce
 TEST_F(BuildList, TheScenesHoldTheirIndices) {
     const std::vector<std::string> names = {"MenuScene", "Human3D",      "Ai3D",       "Human2D",    "Ai2D",
                                             "Perft",     "TileBoard",    "BookViewer", "GameViewer", "Analysis",
-                                            "BoardPlus", "BookViewer3D", "Review"};
+                                            "BoardPlus", "BookViewer3D", "Review",     "Archive"};
     ASSERT_EQ(SceneManager::sceneCountInBuildSettings(), static_cast<int>(names.size()));
     for (int index = 0; index < static_cast<int>(names.size()); ++index) {
         EXPECT_EQ(SceneManager::GetSceneNameByBuildIndex(index), names[static_cast<std::size_t>(index)]);

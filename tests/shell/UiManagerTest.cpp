@@ -4,6 +4,7 @@
 #include "MenuTestScenes.h"
 #include "choices/ComputerLevel.h"
 #include "choices/Globals.h"
+#include "choices/PlayerRating.h"
 #include "platform/object/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -348,13 +349,22 @@ TEST_F(Menu, AgainstTheComputerItsLevelIsChosenInThePanelAndKept) {
     EXPECT_TRUE(Shown("Level name"));
     EXPECT_FALSE(Shown("user2")) << "the computer's level stands where its name would";
     EXPECT_EQ(Ui().levelText->text, "Standard");
-    EXPECT_FALSE(Ui().levelDown->interactable);
+    // From the weakest to the strongest, "Standard" placed by its rating.
+    const std::vector<choices::ComputerLevel::Choice> order = choices::ComputerLevel::Choices();
+    ASSERT_GE(order.size(), 3u);
+    for (std::size_t i = 1; i < order.size(); i++) {
+        if (order[i].rating > 0 && order[i - 1].rating > 0) {
+            EXPECT_GE(order[i].rating, order[i - 1].rating);
+        }
+    }
+    while (Ui().levelDown->interactable) Tap("levelDown");
+    EXPECT_EQ(Ui().levelText->text, order[0].name);
     Tap("levelUp");
     Tap("levelUp");
-    EXPECT_EQ(Ui().levelText->text, "Novice");
-    EXPECT_EQ(platform::Preferences::GetString(choices::ComputerLevel::preferenceKey, ""), "Novice");
+    EXPECT_EQ(Ui().levelText->text, order[2].name);
+    EXPECT_EQ(choices::ComputerLevel::Current().name, order[2].name);
     Tap("levelDown");
-    EXPECT_EQ(choices::ComputerLevel::Current().name, "Beginner");
+    EXPECT_EQ(choices::ComputerLevel::Current().name, order[1].name);
     for (int i = 0; i < 12; i++) Tap("levelUp");
     EXPECT_EQ(Ui().levelText->text, "Grandmaster") << "the steps stop at the strongest level";
     EXPECT_FALSE(Ui().levelUp->interactable);
@@ -375,6 +385,39 @@ TEST_F(Menu, AgainstTheComputerItsLevelIsChosenInThePanelAndKept) {
     Tap("StartBtn");
     EXPECT_FALSE(Shown("Level name"));
     EXPECT_TRUE(Shown("user2"));
+}
+
+TEST_F(Menu, AgainstTheComputerThePanelShowsTheLevelsRatingAndThePlayersRating) {
+    platform::Preferences::SetString(choices::PlayerRating::ratingKey, "1420 60 0.06");
+    platform::Preferences::SetString(choices::PlayerRating::historyKey, "1200 1260 1330 1310 1420");
+    Choose(false, true, true);
+    Tap("StartBtn");
+    ASSERT_TRUE(Shown("Level description"));
+    ASSERT_TRUE(Shown("Player rating"));
+    EXPECT_EQ(Ui().playerRatingText->text, "Your rating 1420 after 5 rated games");
+    int bars = 0;
+    for (const auto& bar : Ui().ratingBars) bars += bar->gameObject().activeSelf() ? 1 : 0;
+    EXPECT_EQ(bars, 5) << "a bar for each rated game";
+
+    const std::optional<choices::ComputerLevel::Choice> suggested =
+        choices::ComputerLevel::Nearest(choices::ComputerLevel::Choices(), 1420);
+    ASSERT_TRUE(suggested.has_value());
+    // Away from the suggested level the panel names it; on it, it says so.
+    if (choices::ComputerLevel::Current().name == suggested->name) Tap("levelUp");
+    EXPECT_EQ(Ui().levelSuggestion->text, "Suggested for your rating: " + suggested->name);
+    while (Ui().levelDown->interactable) Tap("levelDown");
+    while (choices::ComputerLevel::Current().name != suggested->name) Tap("levelUp");
+    EXPECT_EQ(Ui().levelSuggestion->text, "\u2713 The level suggested for your rating");
+    EXPECT_EQ(Ui().levelCaption->text, "Computer \u00B7 rated " + std::to_string(suggested->rating));
+    EXPECT_EQ(Ui().levelDescription->text, suggested->description);
+    EXPECT_FALSE(suggested->description.empty()) << "every level says how it plays";
+
+    // Two players: no level, no rating.
+    Tap("backBtn");
+    Tap("Two players not chosen");
+    Tap("StartBtn");
+    EXPECT_FALSE(Shown("Level description"));
+    EXPECT_FALSE(Shown("Player rating"));
 }
 
 TEST_F(Menu, EachPairOfBoardAndOpponentLoadsItsScene) {

@@ -1,12 +1,16 @@
 // The arena's pieces: openings read from the forms a file may hold and walked from a book, a
-// game between two copies of the uci program to its end, an engine that does not answer, and
-// the tactics suite's lines read back as written.
+// game between two copies of the uci program to its end, an engine that does not answer, a
+// game lost on time marked so in its record and left out of the rating fit, and the tactics
+// suite's lines read back as written.
 #include "ChessHelpers.h"
 #include "TemporaryFolder.h"
 #include "core/FenUtility.h"
+#include "core/TextUtility.h"
 #include "tools/ArenaGame.h"
+#include "tools/ArenaMatch.h"
 #include "tools/ArenaOpenings.h"
 #include "tools/MatchReferee.h"
+#include "tools/RatingFit.h"
 #include "tools/TacticsSolver.h"
 #include "tools/TacticsSuite.h"
 
@@ -189,4 +193,28 @@ TEST(TacticsSolver, AnEngineThatStopsRunningIsAnErrorNotMisses) {
         EXPECT_NE(std::string(error.what()).find("Dies stopped running at quillmate.001"), std::string::npos)
             << error.what();
     }
+}
+
+// An engine that never answers "go" loses on time; its game says so, and the rating fit
+// leaves it out (the outcome is certain: the wait is the grace, two seconds, once).
+TEST(ArenaMatch, AGameLostOnTimeSaysSoAndTheFitLeavesItOut) {
+    const TemporaryFolder folder;
+    ArenaMatchPlan plan;
+    plan.first = {"Quill", {UCI_COMMAND}, {}};
+    plan.second = {"Silent",
+                   {"sh", "-c",
+                    "while read -r line; do case $line in uci) echo uciok ;; isready) echo readyok ;; quit) exit ;; "
+                    "esac; done"},
+                   {}};
+    plan.openings = {ArenaOpening{"6k1/5ppp/8/8/8/8/5PPP/R5K1 b - - 0 1", {}}};
+    plan.games = 1;
+    plan.rules.limits.moveTimeMillis = 1;
+    plan.pgnPath = folder.File("games.pgn");
+    const ArenaMatchResult result = ArenaMatch::Play(plan, [](const std::string&) {});
+    EXPECT_EQ(result.timeForfeits, 1);
+    EXPECT_EQ(result.score.wins, 1);
+    const std::optional<std::string> pgn = TextUtility::ReadFile(plan.pgnPath);
+    ASSERT_TRUE(pgn.has_value());
+    EXPECT_NE(pgn->find("[Termination \"time forfeit\"]"), std::string::npos) << *pgn;
+    EXPECT_TRUE(RatingFit::GamesOfPgnFiles({plan.pgnPath}).empty());
 }

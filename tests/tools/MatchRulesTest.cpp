@@ -89,3 +89,27 @@ TEST(MatchScore, Summary) {
 }
 
 }  // namespace
+
+TEST(SequentialTest, DecidesOnceTheRatioCrossesABound) {
+    const SequentialTest test{0, 10};
+    EXPECT_NEAR(test.UpperBound(), 2.944, 0.001);  // log(0.95 / 0.05)
+    EXPECT_NEAR(test.LowerBound(), -2.944, 0.001);
+    struct Case {
+        MatchScore score;
+        double ratio;
+        SequentialTest::Verdict verdict;
+    };
+    const Case cases[] = {
+        {{60, 20, 20}, 1.734, SequentialTest::Verdict::Undecided},  // 70%, too few games yet
+        {{600, 200, 200}, 17.34, SequentialTest::Verdict::Elo1},
+        {{200, 200, 600}, -18.63, SequentialTest::Verdict::Elo0},
+        {{}, 0, SequentialTest::Verdict::Undecided},
+        {{0, 50, 0}, 0, SequentialTest::Verdict::Undecided},  // no spread yet
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.score.Summary());
+        EXPECT_NEAR(test.LogLikelihoodRatio(c.score), c.ratio, 0.01);
+        EXPECT_EQ(test.Decide(c.score), c.verdict);
+    }
+    EXPECT_EQ(test.Summary({60, 20, 20}), "LLR +1.73 (-2.94, +2.94) [0, 10]");
+}

@@ -1,12 +1,14 @@
 // Ratings from results: the logistic model's answer on results worked out by hand, a chain of
 // players through an anchor, the margins shrinking with more games, and the errors for games
-// that no anchor ties down.
+// that no anchor ties down; games lost on time and unfinished ones left out of the fit.
+#include "TemporaryFolder.h"
 #include "tools/RatingFit.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 
 using namespace Chess::Testing;
+using testing_support::TemporaryFolder;
 
 namespace {
 
@@ -68,4 +70,21 @@ TEST(RatingFit, GamesNoAnchorTiesDownAreRefused) {
     EXPECT_THROW(RatingFit::Fit(games, {{"Anchor", 1500}}), std::invalid_argument) << "no anchor among the players";
     Add(games, "C", "Anchor", 10, 0.5);
     EXPECT_THROW(RatingFit::Fit(games, {{"Anchor", 1500}}), std::invalid_argument) << "A and B are not connected to it";
+}
+
+// A game lost on time (its Termination says so) is left out of the fit: at a fixed time a
+// move, a move two seconds late means the machine stalled the engine, not that it played worse.
+TEST(RatingFit, GamesLostOnTimeAndUnfinishedGamesAreLeftOut) {
+    const TemporaryFolder folder;
+    folder.Write("games.pgn",
+                 "[White \"A\"]\n[Black \"B\"]\n[Result \"1-0\"]\n\n1. e4 e5 1-0\n\n"
+                 "[White \"B\"]\n[Black \"A\"]\n[Result \"1-0\"]\n[Termination \"time forfeit\"]\n\n1. e4 1-0\n\n"
+                 "[White \"A\"]\n[Black \"B\"]\n[Result \"*\"]\n\n1. d4 *\n\n"
+                 "[White \"B\"]\n[Black \"A\"]\n[Result \"1/2-1/2\"]\n[Termination \"normal\"]\n\n1. c4 1/2-1/2\n");
+    const std::vector<RatedGame> games = RatingFit::GamesOfPgnFiles({folder.File("games.pgn")});
+    ASSERT_EQ(games.size(), 2u);
+    EXPECT_EQ(games[0].white, "A");
+    EXPECT_EQ(games[0].whiteScore, 1.0);
+    EXPECT_EQ(games[1].white, "B");
+    EXPECT_EQ(games[1].whiteScore, 0.5);
 }

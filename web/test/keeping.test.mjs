@@ -3,13 +3,16 @@
 // offers the game, whose Continue goes back to the last saved move or the one before (or the
 // computer's answer, when it came and was saved before the page died), with the clocks as saved.
 //
+// The archive's page imports a PGN file picked in the browser, and keeps its games in the
+// browser's database across a reload.
+//
 //   node --test web/test/   (after scripts/web --build; QUILLMATE_WEB_SITE names another site)
 import assert from "node:assert/strict";
 import { mkdirSync } from "node:fs";
 import { after, before, describe, test } from "node:test";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
-import { addressOf, DEVICES, framesPass, launchBrowser, newContext, open, tapMove, tapObject, textOf, waitForGame,
+import { addressOf, DEVICES, firstFrame, framesPass, launchBrowser, newContext, open, tapMove, tapObject, textOf, waitForGame,
          waitForObject, waitForScene } from "../driver.mjs";
 import { serve } from "../serve.mjs";
 
@@ -81,6 +84,34 @@ describe("keeping a game", () => {
       assert.ok(Math.abs(white - seconds(clocks)[0]) <= 1, `white's clock came back as ${white}, was ${clocks}`);
       if (turn === "computer") await waitForGame(again, `turn === "player"`, "the computer did not think again");
       await again.screenshot({ path: join(shots, `${PHONE.name}-continued.png`) });
+    } finally {
+      await context.close();
+    }
+  });
+
+  test("a PGN file picked on the archive's page is imported, and the games are there after a reload", async () => {
+    const context = await newContext(browser, PHONE);
+    try {
+      const page = await open(context, addressOf(address, "Archive"));
+      await waitForObject(page, "OpenPgnFile");
+      const games = "[White \"Ann\"]\n[Black \"Bob\"]\n\n1. e4 e5 2. Nf3 Nc6 *\n\n" +
+                    "[White \"Cy\"]\n[Black \"Di\"]\n\n1. e4 e5 2. Ke3 *\n\n" +
+                    "[White \"Ed\"]\n[Black \"Flo\"]\n\n1. d4 d5 1/2-1/2\n";
+      const [chooser] = await Promise.all([page.waitForEvent("filechooser"), tapObject(page, "OpenPgnFile")]);
+      await chooser.setFiles({ name: "games.pgn", mimeType: "application/x-chess-pgn", buffer: Buffer.from(games) });
+      await waitForObject(page, "Question");
+      const report = await textOf(page, "Question");
+      assert.ok(report.startsWith("Imported 2 games.\n1 was not imported:\nGame 2 (Cy \u2013 Di): "), report);
+      await page.screenshot({ path: join(shots, `${PHONE.name}-archive-imported.png`) });
+      await tapObject(page, "Yes");
+      await page.waitForFunction(() => !Module.quillmateStorage.busy(), null, { timeout: 10000 });
+      assert.equal(await textOf(page, "Count"), "2 games, the newest first");
+
+      await page.reload();
+      await firstFrame(page);
+      await waitForObject(page, "Count");
+      assert.equal(await textOf(page, "Count"), "2 games, the newest first", "the imported games were not kept");
+      await page.screenshot({ path: join(shots, `${PHONE.name}-archive.png`) });
     } finally {
       await context.close();
     }

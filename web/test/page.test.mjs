@@ -378,7 +378,8 @@ describe("small things on the board", () => {
 });
 
 describe("a game on a phone", () => {
-  test("goes through a lost context, a hidden tab (both clocks stand) and Back without losing anything", async () => {
+  test("goes through a lost context, a hidden tab (both clocks stand), Back and a reload without losing anything",
+       async () => {
     await onAFreshPhone(async (context) => {
       const page = await open(context, addressOf(address, "Ai2D", { clock: "" }));
       await framesPass(page, 5);
@@ -422,6 +423,33 @@ describe("a game on a phone", () => {
       await tapMove(page, "d2", "d4");
       await waitForGame(page, `turn === "player" && fen.split(" ")[1] === "w"`, "the game did not go on");
       await page.screenshot({ path: join(shots, `${PHONE.name}-journey-after.png`) });
+
+      // Left for the menu's address, then reloaded: each time the menu offers the game, and
+      // Continue goes back to it where it was, white's clock (running while the player thinks)
+      // within a second of where it stood as the page went, black's as it was.
+      const game = async () => {
+        const [fenNow, , , clockText] =
+          await page.evaluate(() => Module.ccall("quillmate_game", "string", [], []).split("\n"));
+        const [white, black] = clockText.split(" ").map(Number);
+        return { fen: fenNow, white, black };
+      };
+      for (const leave of [() => page.goto(addressOf(address, "0")), () => page.reload()]) {
+        const before = await game();
+        const leftAt = Date.now();
+        await leave();
+        await firstFrame(page);
+        await waitForObject(page, "ContinueBtn");
+        await tapObject(page, "ContinueBtn");
+        await waitForScene(page, "Ai2D");
+        await framesPass(page, 5);
+        const after = await game();
+        const away = (Date.now() - leftAt) / 1000;  // at most: the time closed is not counted
+        assert.equal(after.fen, before.fen, "the game came back at another position");
+        assert.ok(Math.abs(after.black - before.black) < 0.05, `black's clock came back at ${after.black}, was ${before.black}`);
+        assert.ok(after.white <= before.white + 0.05 && after.white >= before.white - away - 1,
+                  `white's clock came back at ${after.white}, was ${before.white} with ${away} s away`);
+      }
+      await page.screenshot({ path: join(shots, `${PHONE.name}-journey-reloaded.png`) });
     });
   });
 });

@@ -47,6 +47,16 @@ int LevelRating(const std::string& name) {
 
 }  // namespace
 
+std::vector<PGNGame::Tag> ArchivePgn::RatingTags(const Seats& seats, const choices::PlayerRating::Change& change) {
+    const bool personWhite = !seats.SeatOf(true).computer;
+    const std::string colour = personWhite ? "White" : "Black";
+    const long before = std::lround(change.before.rating);
+    const long moved = std::lround(change.after.rating) - before;
+    char diff[24];
+    std::snprintf(diff, sizeof diff, "%+ld", moved);
+    return {{colour + "Elo", std::to_string(before)}, {colour + "RatingDiff", diff}};
+}
+
 std::string ArchivePgn::ResultToken(Result result) {
     if (const std::optional<bool> winner = WinningSide(result)) return *winner ? "1-0" : "0-1";
     return IsDraw(result) ? "1/2-1/2" : "*";

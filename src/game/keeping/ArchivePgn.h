@@ -8,6 +8,7 @@
 // as a {[%clk 0:09:55]} comment.
 #pragma once
 
+#include "choices/PlayerRating.h"
 #include "game/GameRecord.h"
 #include "notation/PGNGame.h"
 
@@ -18,6 +19,10 @@ class ArchivePgn {
 public:
     // `moreTags` are written after the game's own (a rating change, say).
     static std::string Write(const GameRecord& record, const std::vector<PGNGame::Tag>& moreTags = {});
+    // After a rated game, the person's rating before it and how far it moved, on the person's
+    // colour as chess sites write them: WhiteElo "1200" and WhiteRatingDiff "+12" (or Black…);
+    // the rating after it is the sum.
+    static std::vector<PGNGame::Tag> RatingTags(const Seats& seats, const choices::PlayerRating::Change& change);
     // "1-0", "0-1", "1/2-1/2", or "*" while the game is being played.
     static std::string ResultToken(Result result);
     // The [%clk] comment's time: whole hours, minutes and seconds, the seconds cut down.

@@ -3,6 +3,7 @@
 
 #include "core/DevLog.h"
 #include "game/GameManagerBase.h"
+#include "game/keeping/ArchivePgn.h"
 #include "game/keeping/GameArchive.h"
 #include "game/keeping/SavedGameFile.h"
 #include "platform/object/Scene.h"
@@ -86,11 +87,13 @@ void Autosave::Save(const GameRecord& record) {
     }
 }
 
-// The finished game joins the archive, then the save goes; if the archive cannot take it, the
-// save stays, so the game is not lost.
+// The finished game joins the archive (with the player's rating change when it was rated),
+// then the save goes; if the archive cannot take it, the save stays, so the game is not lost.
 void Autosave::Finish(const GameRecord& record) {
     try {
-        const GameArchive::Added added = GameArchive::Add(record);
+        const std::optional<choices::PlayerRating::Change>& change = game->ratingChange();
+        const GameArchive::Added added = GameArchive::Add(
+            record, change ? ArchivePgn::RatingTags(record.seats, *change) : std::vector<PGNGame::Tag>{});
         if (added.dropped > 0) {
             DevLog::Log("The archive keeps the " + std::to_string(GameArchive::mostKept) +
                         " most recent games: " + std::to_string(added.dropped) + " older one(s) removed.");

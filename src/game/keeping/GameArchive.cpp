@@ -55,18 +55,24 @@ std::string GameArchive::NameFor(GameRecord::Clock::time_point when) {
     return std::string(text) + kExtension;
 }
 
-GameArchive::Added GameArchive::Add(const GameRecord& record) {
-    const std::filesystem::path file = AddText(ArchivePgn::Write(record), record.started);
+GameArchive::Added GameArchive::Add(const GameRecord& record, const std::vector<PGNGame::Tag>& moreTags) {
+    const std::filesystem::path file = AddText(ArchivePgn::Write(record, moreTags), record.started);
     return {file, KeepMostRecent()};
 }
 
-std::filesystem::path GameArchive::AddText(const std::string& pgn, GameRecord::Clock::time_point named) {
+std::filesystem::path GameArchive::AddText(const std::string& pgn, GameRecord::Clock::time_point named,
+                                           int* numberFrom) {
     const std::filesystem::path folder = Folder();
     const std::string name = NameFor(named);
     const std::string stem = name.substr(0, name.size() - std::char_traits<char>::length(kExtension));
-    std::filesystem::path file = folder / name;
-    for (int n = 2; std::filesystem::exists(file); ++n) file = folder / (stem + "-" + std::to_string(n) + kExtension);
+    int n = numberFrom ? std::max(1, *numberFrom) : 1;
+    const auto named_n = [&](int number) {
+        return folder / (number == 1 ? name : stem + "-" + std::to_string(number) + kExtension);
+    };
+    std::filesystem::path file = named_n(n);
+    while (std::filesystem::exists(file)) file = named_n(++n);
     platform::KeptFile::Write(file, pgn);
+    if (numberFrom) *numberFrom = n + 1;
     return file;
 }
 
@@ -96,6 +102,10 @@ void GameArchive::Remove(const std::string& name) {
         throw std::runtime_error("cannot remove " + name + " from the archive" +
                                  (error ? ": " + error.message() : ": it is not there"));
     }
+}
+
+std::string GameArchive::MoveAside(const std::string& name) {
+    return platform::KeptFile::MoveAside(Folder() / name).filename().string();
 }
 
 std::size_t GameArchive::KeepMostRecent() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "game/GameRecord.h"
+#include "notation/PGNGame.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -26,10 +27,13 @@ public:
     static std::filesystem::path Folder();
     // The game's PGN text (ArchivePgn) as a new file named by its start. Throws
     // std::runtime_error when it cannot be written; nothing in the archive changes then.
-    static Added Add(const GameRecord& record);
+    static Added Add(const GameRecord& record, const std::vector<PGNGame::Tag>& moreTags = {});
     // A game's PGN text as a new file, named by `named` (an imported game, named by when it
-    // came in), without dropping any: KeepMostRecent once after a batch.
-    static std::filesystem::path AddText(const std::string& pgn, GameRecord::Clock::time_point named);
+    // came in), without dropping any: KeepMostRecent once after a batch. `numberFrom`, when
+    // given, is where the search for a free "-N" of that second starts, and is left at the one
+    // taken, so a batch of one second does not look at the names it took before again.
+    static std::filesystem::path AddText(const std::string& pgn, GameRecord::Clock::time_point named,
+                                         int* numberFrom = nullptr);
     // Removes the oldest games past `mostKept`; returns how many went.
     static std::size_t KeepMostRecent();
     // The archive's files by name, newest first (only the names: nothing is read).
@@ -40,6 +44,10 @@ public:
     static std::string Read(const std::string& name);
     // Removes the game's file; throws std::runtime_error when it cannot.
     static void Remove(const std::string& name);
+    // Moves a game's file that does not read aside as "NAME.bad" (no longer one of the
+    // archive's games, never written over) and returns the new name; throws
+    // std::runtime_error when it cannot.
+    static std::string MoveAside(const std::string& name);
     // The file name for a game that began at `when`: "2024-12-24_15-30-12.pgn".
     static std::string NameFor(GameRecord::Clock::time_point when);
 };

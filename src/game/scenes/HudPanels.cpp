@@ -91,45 +91,49 @@ GameOverScreen& BuildGameOverPanel(GameObject& host, Transform& root, const HudP
     screen.male = art.male;
     screen.female = art.female;
     GameObject* panel = nullptr;
-    Image& card = ModalCard(root, "Game Over", {1000, 840}, panel);
+    Image& card = ModalCard(root, "Game Over", {1000, 920}, panel);
     Transform& inside = card.transform();
     Label& title = NameText(inside, "Title", "", kTitleSize, TextAnchor::MiddleCenter, kAccent);
-    Centre(title, {0, 335}, {940, 100});
+    Centre(title, {0, 375}, {940, 100});
     screen.title = &title;
     Label& reason = Text(inside, "Reason", "", kSmallText + 6, TextAnchor::MiddleCenter, kQuietText);
     reason.richText = false;
-    Centre(reason, {0, 268}, {940, 50});
+    Centre(reason, {0, 308}, {940, 50});
     screen.reason = &reason;
+    Label& rating = Text(inside, "Rating", "", kNameSize, TextAnchor::MiddleCenter, kAccent);
+    rating.richText = false;
+    Centre(rating, {0, -135}, {940, 60});
+    screen.rating = &rating;
     for (int player = 0; player < 2; player++) {
         const float x = player == 0 ? -230.0f : 230.0f;
         Image& crown = Picture(inside, "Crown", art.crown, {150, 100});
-        Centre(crown, {x, 175}, {150, 100});
+        Centre(crown, {x, 215}, {150, 100});
         Image& picture = Picture(inside, "Picture", nullptr, {200, 200});
-        Centre(picture, {x, 35}, {200, 200});
+        Centre(picture, {x, 75}, {200, 200});
         Label& name = NameText(inside, "Name", "", kNameSize, TextAnchor::MiddleCenter);
-        Centre(name, {x, -105}, {440, 60});
+        Centre(name, {x, -65}, {440, 60});
         screen.crown[static_cast<std::size_t>(player)] = &crown.gameObject();
         screen.profile[static_cast<std::size_t>(player)] = &picture;
         screen.username[static_cast<std::size_t>(player)] = &name;
     }
     platform::Ref<GameUi> hud = &ui;
     Button& again = MakeButton(inside, "Play Again", "Play again", {290, 110}, true);
-    Centre(again, {-310, -220}, {290, 110});
+    Centre(again, {-310, -235}, {290, 110});
     again.onClick.Add([hud] {
         if (hud) hud->PlayAgain();
     });
     Button& review = MakeButton(inside, "Review", "Review", {290, 110});
-    Centre(review, {0, -220}, {290, 110});
+    Centre(review, {0, -235}, {290, 110});
     review.onClick.Add([hud] {
         if (hud) hud->onReview.Invoke();
     });
     Button& menu = MakeButton(inside, "Menu", "Menu", {290, 110});
-    Centre(menu, {310, -220}, {290, 110});
+    Centre(menu, {310, -235}, {290, 110});
     menu.onClick.Add([hud] {
         if (hud) hud->BacktoMenu();
     });
     Button& look = MakeButton(inside, "View Board", "View the board", {830, 96});
-    Centre(look, {0, -340}, {830, 96});
+    Centre(look, {0, -350}, {830, 96});
     look.onClick.Add([hud] {
         if (hud) hud->LookAtBoard();
     });

@@ -96,7 +96,53 @@ EM_JS(int, DownloadFile, (const char* path, const char* name), {
 });
 // clang-format on
 
+// The file picker: a file input the page keeps (one at a time), clicked in the tap's frame (the
+// browser opens a picker only then). The chosen file's text comes back through
+// quillmate_text_file_picked, from the browser's event loop, so between frames.
+// clang-format off
+EM_JS(void, OpenFilePicker, (const char* extensions), {
+    var input = Module.quillmateFileInput;
+    if (!input) {
+        input = document.createElement("input");
+        input.type = "file";
+        input.style.display = "none";
+        document.body.appendChild(input);
+        Module.quillmateFileInput = input;
+        input.addEventListener("change", function() {
+            var file = input.files && input.files[0];
+            input.value = "";
+            if (!file) return;
+            var copy = function(text) {
+                var size = lengthBytesUTF8(text) + 1;
+                var at = _malloc(size);
+                stringToUTF8(text, at, size);
+                return at;
+            };
+            file.text().then(function(text) {
+                var name = copy(file.name);
+                var words = copy(text);
+                Module._quillmate_text_file_picked(name, words);
+                _free(name);
+                _free(words);
+            }, function(error) { console.error("the picked file does not read: " + error); });
+        });
+    }
+    input.accept = UTF8ToString(extensions);
+    Module.gestureUsed = true;
+    input.click();
+});
+// clang-format on
+
+std::function<void(const std::string&, const std::string&)>& PickedFile() {
+    static std::function<void(const std::string&, const std::string&)> picked;
+    return picked;
+}
+
 }  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void quillmate_text_file_picked(const char* name, const char* text) {
+    if (auto& picked = PickedFile()) picked(name, text);
+}
 
 bool BrowserServices::OpenLink(const std::string& url) {
     if (!IsWebLink(url)) {
@@ -119,6 +165,13 @@ std::string BrowserServices::ClipboardText() {
 
 bool BrowserServices::Share(const std::string& subject, const std::string& text, const std::string& filePath) {
     return ShareText(subject.c_str(), text.c_str(), filePath.c_str()) != 0;
+}
+
+bool BrowserServices::PickTextFile(const std::string& extensions,
+                                   std::function<void(const std::string&, const std::string&)> picked) {
+    PickedFile() = std::move(picked);
+    OpenFilePicker(extensions.c_str());
+    return true;
 }
 
 std::string BrowserServices::Download(const std::string& filePath, const std::string& fileName) {

@@ -3,6 +3,7 @@
 // and the share sheet only shortly after one), which the frame that handles the tap is.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace platform::web {
@@ -23,6 +24,11 @@ public:
     // mostly). Without one, or when the browser refuses, the text goes to the clipboard and the
     // page says so.
     static bool Share(const std::string& subject, const std::string& text, const std::string& filePath);
+    // The browser's file picker for files named with one of `extensions` (".pgn"); the file's
+    // name and text (read as UTF-8) go to `picked` once the player has chosen one, between
+    // frames. A newer pick replaces one still open.
+    static bool PickTextFile(const std::string& extensions,
+                             std::function<void(const std::string& name, const std::string& text)> picked);
     // Offers the file as a download named `fileName`; throws std::runtime_error when it cannot
     // be read.
     static std::string Download(const std::string& filePath, const std::string& fileName);

@@ -217,6 +217,11 @@ std::string CanvasWindow::GetClipboard() const { return BrowserServices::Clipboa
 
 bool CanvasWindow::OpenURL(const std::string& url) { return BrowserServices::OpenLink(url); }
 
+bool CanvasWindow::PickTextFile(const std::string& extensions,
+                                std::function<void(const std::string& name, const std::string& text)> picked) {
+    return BrowserServices::PickTextFile(extensions, std::move(picked));
+}
+
 bool CanvasWindow::Share(const std::string& subject, const std::string& text, const std::string& filePath) {
     return BrowserServices::Share(subject, text, filePath);
 }

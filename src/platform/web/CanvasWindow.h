@@ -36,6 +36,9 @@ public:
     std::string GetClipboard() const override;
     bool OpenURL(const std::string& url) override;
     bool Share(const std::string& subject, const std::string& text, const std::string& filePath) override;
+    bool PickTextFile(const std::string& extensions,
+                      std::function<void(const std::string& name, const std::string& text)> picked) override;
+    bool CanPickTextFiles() const override { return true; }
     std::string SaveCopy(const std::filesystem::path& file, const std::string& fileName) override;
     StorageState Storage() const override;
     void KeepDataFolderNow() override;

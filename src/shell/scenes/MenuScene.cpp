@@ -4,6 +4,7 @@
 #include "shell/scenes/MenuScene.h"
 
 #include "choices/Globals.h"
+#include "game/archive/ArchiveScene.h"
 #include "game/keeping/SavedGameFile.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/object/GameObject.h"
@@ -88,38 +89,45 @@ void Title(Transform& canvas, const std::string& problem) {
 }
 
 struct TopButtons {
+    Button* archive;
     Button* rules;
     Button* shop;
     Button* share;
     Button* settings;
 };
 
-// Held sideways the four stand at the top right; upright, in a row under the title.
+// Held sideways the five stand at the top right; upright, the archive's at the top right beside
+// the title and the other four in a row under it.
 TopButtons TopBar(Transform& canvas) {
     const struct {
         const char* name;
         const char* caption;
         float width;
-    } buttons[] = {{"RulesBtn", "Rules", 200},
+    } buttons[] = {{"ArchiveBtn", "Archive", 220},
+                   {"RulesBtn", "Rules", 200},
                    {"shopBtn", "Remove ads", 290},
                    {"ShareBtn", "Share", 200},
                    {"SettingBtn", "Settings", 240}};
     constexpr float kGap = 20;
     float row = -kGap;
     for (const auto& button : buttons) row += button.width + kGap;
-    Button* made[4] = {};
+    Button* made[5] = {};
     float x = 0;
-    for (int i = 0; i < 4; ++i) {
+    float uprightX = 0;
+    for (int i = 0; i < 5; ++i) {
         const Vector2 size{buttons[i].width, kTopButtonHeight};
         Button& button = ShellWidgets::Button(canvas, buttons[i].name, buttons[i].caption, size);
         button.gameObject().GetComponentInChildren<platform::Label>()->fontSize = 38;
+        const platform::RectPlacement upright =
+            i == 0 ? platform::RectPlacement::At({1, 1}, {-50, -50}, size, {1, 1})
+                   : platform::RectPlacement::At({0, 1}, {50 + uprightX, -236}, size, {0, 1});
         platform::OrientedCanvas::Of(button).Place(
-            button, {platform::RectPlacement::At({1, 1}, {-60 - row + x, -50}, size, {0, 1}),
-                     platform::RectPlacement::At({0, 1}, {50 + x, -236}, size, {0, 1})});
+            button, {platform::RectPlacement::At({1, 1}, {-60 - row + x, -50}, size, {0, 1}), upright});
         x += buttons[i].width + kGap;
+        if (i > 0) uprightX += buttons[i].width + kGap;
         made[i] = &button;
     }
-    return {made[0], made[1], made[2], made[3]};
+    return {made[0], made[1], made[2], made[3], made[4]};
 }
 
 }  // namespace
@@ -167,6 +175,7 @@ void BuildMenuScene(platform::Scene& /*scene*/, const MenuArt& art) {
     menu.onDestroyBanner.Add([] {
         if (BannerAdManager::instance) BannerAdManager::instance->DestroyAd();
     });
+    MenuButtons::Wire(*top.archive, self, [](UiManager& ui) { ui.LoadGameScene(archiveSceneName); });
     MenuButtons::WireSetting(*top.rules, self, "RulesBtn");
     const Ref<GameObject> shopPanel(shop);
     MenuButtons::Wire(*top.shop, self, [shopPanel](UiManager& ui) {

@@ -29,7 +29,7 @@ using platform::TextAnchor;
 using platform::Transform;
 using platform::Vector2;
 
-constexpr Vector2 kBlock{880, 360};
+constexpr Vector2 kBlock{880, 460};
 constexpr float kPicture = 220;
 constexpr float kControls = 250;  // where the name field and the colour buttons begin
 constexpr Vector2 kField{610, ShellStyle::buttonHeight};
@@ -37,6 +37,11 @@ constexpr Vector2 kColour{295, ShellStyle::buttonHeight};
 constexpr Vector2 kBack{300, ShellStyle::buttonHeight};
 constexpr Vector2 kStart{460, 120};
 constexpr Vector2 kStep{110, ShellStyle::buttonHeight};
+constexpr float kNoteSize = 30;
+constexpr float kFirstNote = -368;  // the two lines under the colour buttons
+constexpr float kSecondNote = -414;
+constexpr Vector2 kNote{kBlock.x, 44};
+constexpr Vector2 kHistory{420, 44};
 constexpr Vector2 kRandom{560, ShellStyle::buttonHeight};
 
 // A choice's two marks over its whole rectangle: 0 the unchosen look, 1 the chosen look.
@@ -78,6 +83,7 @@ void LevelRow(Transform& block, UiManager& menu, const Ref<UiManager>& self) {
     MenuButtons::WireUi(up, self, "levelUp");
     platform::Label& caption = ShellWidgets::Text(row.transform(), "Level caption", "Computer's level", 28,
                                                   TextAnchor::UpperCenter, ShellStyle::faintText);
+    menu.levelCaption = &caption;
     ShellWidgets::Place(caption, {0.5f, 1}, {0.5f, 1}, {0, -4}, {kField.x - 2 * kStep.x, 40}, {0.5f, 1});
     platform::Label& name = ShellWidgets::Text(row.transform(), "Level name", "", 40, TextAnchor::LowerCenter);
     ShellWidgets::Place(name, {0.5f, 0}, {0.5f, 0}, {0, 6}, {kField.x - 2 * kStep.x, 56}, {0.5f, 0});
@@ -86,6 +92,43 @@ void LevelRow(Transform& block, UiManager& menu, const Ref<UiManager>& self) {
     menu.levelText = &name;
     menu.levelDown = &down;
     menu.levelUp = &up;
+}
+
+platform::Label& Note(Transform& parent, const std::string& name, float y, platform::Color colour) {
+    platform::Label& note = ShellWidgets::Text(parent, name, "", kNoteSize, TextAnchor::MiddleLeft, colour);
+    ShellWidgets::Place(note, {0, 1}, {0, 1}, {0, y}, kNote, {0, 1});
+    return note;
+}
+
+// Under player 2's colours, against the computer: how the level plays, and which level suits
+// the player's rating.
+void LevelNotes(Transform& block, UiManager& menu) {
+    GameObject& notes = platform::UiBuilder::CreateRect(block, "Level notes");
+    platform::PlaceOf(notes).Stretch(0);
+    menu.levelDescription = &Note(notes.transform(), "Level description", kFirstNote, ShellStyle::quietText);
+    menu.levelSuggestion = &Note(notes.transform(), "Level suggestion", kSecondNote, ShellStyle::faintText);
+    notes.SetActive(false);
+    menu.levelNotes = &notes;
+}
+
+// Under player 1's colours, against the computer: the player's rating and, beside it, a bar
+// for each of the last rated games' ratings.
+void RatingNotes(Transform& block, UiManager& menu) {
+    GameObject& notes = platform::UiBuilder::CreateRect(block, "Rating notes");
+    platform::PlaceOf(notes).Stretch(0);
+    menu.playerRatingText = &Note(notes.transform(), "Player rating", kFirstNote, ShellStyle::quietText);
+    GameObject& history = platform::UiBuilder::CreateRect(notes.transform(), "Rating history");
+    ShellWidgets::Place(*history.GetComponent<platform::RectTransform>(), {0, 1}, {0, 1}, {0, kSecondNote}, kHistory,
+                        {0, 1});
+    for (int i = 0; i < UiManager::kHistoryBars; i++) {
+        platform::Image& bar = platform::UiBuilder::CreateImage(history.transform(), "Bar", ShellStyle::accent, {1, 1});
+        bar.raycastTarget = false;
+        bar.gameObject().SetActive(false);
+        menu.ratingBars.push_back(&bar);
+    }
+    menu.ratingHistory = &history;
+    notes.SetActive(false);
+    menu.ratingNotes = &notes;
 }
 
 struct Block {
@@ -156,9 +199,11 @@ void PlayerPanel::Build(Transform& canvas, UiManager& menu, const MenuArt& art) 
     platform::Image& shade = ShellWidgets::Shade(canvas, "SelectPlayerPanel");
     const platform::Vector2 lifted{0, ShellStyle::panelLift};
     platform::Image& card = ShellWidgets::Card(shade.transform(), "Card", {1840, 800});
+    // Upright, the players stand one above the other and the colours drawn by lot above the
+    // bottom row: tall enough that the notes under player 2 end above that choice.
     platform::OrientedCanvas::Of(card).Place(
         card, {platform::RectPlacement::At({0.5f, 0.5f}, lifted, {1840, 800}, {0.5f, 0.5f}),
-               platform::RectPlacement::At({0.5f, 0.5f}, lifted, {1000, 1300}, {0.5f, 0.5f})});
+               platform::RectPlacement::At({0.5f, 0.5f}, lifted, {1000, 1500}, {0.5f, 0.5f})});
     Transform& inside = card.transform();
     ShellWidgets::Title(inside, "Who is playing?");
 
@@ -167,8 +212,10 @@ void PlayerPanel::Build(Transform& canvas, UiManager& menu, const MenuArt& art) 
                     platform::RectPlacement::At({0, 1}, {60, -150}, kBlock, {0, 1}));
     const Block two =
         PlayerBlock(inside, self, 2, art.male, platform::RectPlacement::At({0, 1}, {920, -140}, kBlock, {0, 1}),
-                    platform::RectPlacement::At({0, 1}, {60, -570}, kBlock, {0, 1}));
+                    platform::RectPlacement::At({0, 1}, {60, -620}, kBlock, {0, 1}));
     LevelRow(*two.block, menu, self);
+    LevelNotes(*two.block, menu);
+    RatingNotes(*one.block, menu);
     menu.user1 = one.field;
     menu.user2 = two.field;
     menu.p1userName = one.name;

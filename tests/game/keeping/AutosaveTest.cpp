@@ -3,6 +3,8 @@
 // or when a new game takes its place.
 #include "FlatGame.h"
 #include "ScopedDataFolder.h"
+#include "choices/ComputerLevel.h"
+#include "choices/PlayerRating.h"
 #include "game/keeping/GameArchive.h"
 #include "game/keeping/NextGame.h"
 #include "game/keeping/SavedGameFile.h"
@@ -103,6 +105,42 @@ TEST_F(Autosaving, AFinishedGameGoesToTheArchiveAndItsSaveIsRemoved) {
     EXPECT_EQ(Tag(archived, "White"), "Anna");
     Seconds(5);  // the game-over panel: nothing is added again
     EXPECT_EQ(GameArchive::Names().size(), 1u);
+}
+
+// A finished game against a rated level keeps the person's rating before it and its change,
+// on the person's colour, whichever colour that is.
+TEST_F(Autosaving, ARatedGameKeepsThePlayersRatingAndItsChange) {
+    struct Case {
+        const char* p1Color;
+        const char* fen;
+        const char* mate;
+        const char* colour;
+        const char* computersColour;
+    };
+    const Case cases[] = {
+        {"white", "6k1/5ppp/8/8/8/8/5PPP/R5K1 w - - 0 1", "a1a8", "White", "Black"},
+        {"black", "r5k1/5ppp/8/8/8/8/5PPP/6K1 b - - 0 1", "a8a1", "Black", "White"},
+    };
+    choices::ComputerLevel::Choose("Beginner");
+    for (const Case& c : cases) {
+        GameChoices mateInOne;
+        mateInOne.computer = true;
+        mateInOne.p1Color = c.p1Color;
+        mateInOne.fen = c.fen;
+        Start(mateInOne);
+        Play(c.mate);
+        ASSERT_NE(game().gameResult, Result::Playing) << c.p1Color;
+        ASSERT_TRUE(game().ratingChange().has_value()) << c.p1Color;
+        const choices::PlayerRating::Change change = *game().ratingChange();
+        const long before = std::lround(change.before.rating);
+        const long moved = std::lround(change.after.rating) - before;
+        ASSERT_GT(moved, 0) << "a win against a level moves the rating up";
+        const std::string archived = GameArchive::Read(GameArchive::Names().front());
+        EXPECT_EQ(Tag(archived, std::string(c.colour) + "Elo"), std::to_string(before)) << archived;
+        EXPECT_EQ(Tag(archived, std::string(c.colour) + "RatingDiff"), "+" + std::to_string(moved)) << archived;
+        EXPECT_EQ(Tag(archived, std::string(c.computersColour) + "Level"), "Beginner") << archived;
+        EXPECT_EQ(Tag(archived, std::string(c.computersColour) + "RatingDiff"), "") << archived;
+    }
 }
 
 TEST_F(Autosaving, ANewGameOverASavedOneArchivesItAsUnfinished) {
