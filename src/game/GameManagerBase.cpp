@@ -60,12 +60,7 @@ void GameManagerBase::Start() {
                 clocks_.Pause(hudPaused_ || appPaused_);
             },
             this);
-        hud->onReview.Add(
-            [this] {
-                ReviewRequest::Set(Record());
-                platform::SceneManager::LoadScene(ReviewRequest::sceneName);
-            },
-            this);
+        hud->onReview.Add([this] { ReviewRequest::Open(ReviewRequest::Of(Record())); }, this);
         hud->ShowPlayers(seats, timeControl.timed());
     }
     if (moveList) moveList->onShow.Add([this](int plies) { ShowPosition(plies); }, this);

@@ -8,13 +8,16 @@
 #include "PanelsBesideTheBoard.h"
 #include "ReviewOfFile.h"
 #include "RunCommand.h"
+#include "ScopedDataFolder.h"
 #include "ScreenShapes.h"
 #include "TemporaryFolder.h"
 #include "TestApp.h"
 #include "choices/Globals.h"
 #include "game/GameManager2D.h"
 #include "game/review/EvaluationGraph.h"
+#include "game/review/ReviewRequest.h"
 #include "game/review/ReviewScreen.h"
+#include "game/review/ReviewedGames.h"
 #include "game/scenes/Game2DScenes.h"
 #include "game/scenes/ReviewScene.h"
 #include "platform/input/InputSimulator.h"
@@ -105,6 +108,30 @@ TEST_F(ReviewScene, ShowsTheLastPositionAndMovesThroughTheGame) {
     graph.OnUiPointerClick(tap);
     t->Frames(1);
     EXPECT_EQ(screen().ShownPosition(), 0);
+}
+
+// As the archive hands a game over: it opens at the position chosen, and once the review is
+// done the players' accuracy and marks are kept for the archive, found by the game.
+TEST_F(ReviewScene, AGameHandedOverOpensAtItsPositionAndItsFinishedReviewIsKept) {
+    testing_support::ScopedDataFolder data;
+    folder.Write("archived.pgn", foolsMate);
+    const PGNGameMoves archived = PGNGameMoves::FirstOfFile(folder.File("archived.pgn"));
+    const std::string key = ReviewedGames::KeyOf(archived.start, archived.moves);
+    ReviewRequest::Set(ReviewRequest::Of(archived, 2));
+    Open("");
+    EXPECT_EQ(screen().ShownPosition(), 2);
+    EXPECT_NE(Text("Players").find("Ann"), std::string::npos) << Text("Players");
+    EXPECT_EQ(ReviewedGames::Find(key), std::nullopt) << "nothing kept before the review is done";
+    ASSERT_TRUE(Reviewed());
+    t->Frames(1);
+    const std::optional<ReviewedGames::Summary> kept = ReviewedGames::Find(key);
+    ASSERT_TRUE(kept);
+    const PlayerReview white = screen().Reviewing()->Player(true), black = screen().Reviewing()->Player(false);
+    EXPECT_DOUBLE_EQ(kept->white.accuracy, white.accuracy);
+    EXPECT_DOUBLE_EQ(kept->black.accuracy, black.accuracy);
+    EXPECT_EQ(kept->white.Count(MoveMark::Blunder), white.Count(MoveMark::Blunder));
+    EXPECT_GE(kept->white.Count(MoveMark::Blunder), 1) << "2. g4 lets the queen mate";
+    EXPECT_EQ(ReviewedGames::All().size(), 1u);
 }
 
 TEST_F(ReviewScene, AFileThatDoesNotReadIsSaidOnScreen) {

@@ -3,8 +3,10 @@
 #include "game/review/ReviewScreen.h"
 
 #include "core/BoardRepresentation.h"
+#include "core/DevLog.h"
 #include "game/review/EvaluationGraph.h"
 #include "game/review/ReviewText.h"
+#include "game/review/ReviewedGames.h"
 #include "platform/input/Input.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Image.h"
@@ -55,6 +57,7 @@ void ReviewScreen::Review(const Board& start, const std::vector<Move>& gameMoves
     analyser = assets->OwnEngine();
     review = std::make_unique<GameReview>(start, moves, &assets->OpeningBook(), options, analyser);
     positionsSeen = -1;
+    kept = false;
     ShowPosition(PositionCount() - 1);
 }
 
@@ -74,6 +77,18 @@ void ReviewScreen::Update() {
     if (Input::GetKeyDown(KeyCode::Home) || Input::GetKeyDown(KeyCode::UpArrow)) ShowPosition(0);
     if (Input::GetKeyDown(KeyCode::End) || Input::GetKeyDown(KeyCode::DownArrow)) ShowPosition(PositionCount() - 1);
     if (review->Analysis().PositionsDone() != positionsSeen) Refresh();
+    if (!kept && review->Analysis().Finished()) KeepFinished();
+}
+
+void ReviewScreen::KeepFinished() {
+    kept = true;
+    if (!review->Analysis().Errors().empty()) return;  // a review with holes is not the game's
+    try {
+        ReviewedGames::Keep(ReviewedGames::KeyOf(positions.front(), moves),
+                            {review->Player(true), review->Player(false)});
+    } catch (const std::exception& error) {
+        DevLog::LogError(std::string("The review could not be kept for the archive: ") + error.what());
+    }
 }
 
 void ReviewScreen::ShowPosition(int index) {

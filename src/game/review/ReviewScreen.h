@@ -3,7 +3,7 @@
 // engine's line; the move list with the marks; the players' accuracy; the evaluation graph
 // and bar. All of it fills in while the game's positions are analysed in the background.
 // First, back, forward and last by buttons, the arrow keys (Home and End), or a tap on the
-// graph.
+// graph. A review that finishes is kept for the archive (ReviewedGames).
 #pragma once
 
 #include "core/Board.h"
@@ -71,6 +71,10 @@ private:
     int shown = 0;
     int positionsSeen = -1;  // analysed positions the texts show
     bool started = false;    // the board view draws only once the scene has started
+    bool kept = false;       // the finished review is kept for the archive
 
     void Refresh();
+    // Once every position is analysed without an error: the players' accuracy and marks kept
+    // (ReviewedGames), for the archive to show.
+    void KeepFinished();
 };

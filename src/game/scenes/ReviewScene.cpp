@@ -50,33 +50,25 @@ constexpr float kPortraitListHeight = 170;
 constexpr float kPortraitLearnWidth = 360;
 
 struct ReviewedGame {
-    PGNGameMoves game;
+    ReviewRequest::Game game;
     // Whose mistakes the lesson goes through: the people's (both sides of a file's game).
     bool learnWhite = true;
     bool learnBlack = true;
 };
 
-// The game handed over by a game that ended, else the file's first game (the sample's
-// without a file).
+// The game handed over (by a game that ended, or the archive), else the file's first game (the
+// sample's without a file).
 ReviewedGame GameToReview(const GameSceneOptions& options) {
-    if (options.reviewFile.empty()) {
-        if (const std::optional<GameRecord> record = ReviewRequest::Take()) {
-            ReviewedGame reviewed;
-            reviewed.game.start.LoadPosition(record->startPosition);
-            reviewed.game.moves = record->moves;
-            reviewed.game.game.tags = {{"White", record->seats.SeatOf(true).name},
-                                       {"Black", record->seats.SeatOf(false).name}};
-            // A game between two computers leaves nobody to learn: both sides then.
-            const bool whiteComputer = record->seats.SeatOf(true).computer;
-            const bool blackComputer = record->seats.SeatOf(false).computer;
-            if (whiteComputer != blackComputer) {
-                reviewed.learnWhite = !whiteComputer;
-                reviewed.learnBlack = !blackComputer;
-            }
-            return reviewed;
-        }
+    std::optional<ReviewRequest::Game> handed = options.reviewFile.empty() ? ReviewRequest::Take() : std::nullopt;
+    ReviewedGame reviewed{handed ? std::move(*handed)
+                                 : ReviewRequest::Of(PGNGameMoves::FirstOfFile(
+                                       options.reviewFile.empty() ? kSampleGames : options.reviewFile))};
+    // A game between two computers leaves nobody to learn: both sides then.
+    if (reviewed.game.whitePerson != reviewed.game.blackPerson) {
+        reviewed.learnWhite = reviewed.game.whitePerson;
+        reviewed.learnBlack = reviewed.game.blackPerson;
     }
-    return {PGNGameMoves::FirstOfFile(options.reviewFile.empty() ? kSampleGames : options.reviewFile)};
+    return reviewed;
 }
 
 }  // namespace
@@ -166,7 +158,8 @@ void BuildReviewScene(platform::Scene& scene, const GameSceneOptions& options) {
         graph.onPositionChosen.Add([reviewing](int index) {
             if (reviewing) reviewing->ShowPosition(index);
         });
-        screen.Review(game.start, game.moves, game.game.TagValue("White"), game.game.TagValue("Black"));
+        screen.Review(game.start, game.moves, game.white, game.black);
+        if (game.shown) screen.ShowPosition(*game.shown);
     } catch (const std::exception& error) {
         problem = error.what();
         DevLog::LogError("The review has no game: " + problem);

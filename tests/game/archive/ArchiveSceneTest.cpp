@@ -292,3 +292,15 @@ TEST_F(ArchiveScene, PgnOnTheClipboardOrAFileGivenAtTheStartIsImportedAndListed)
     EXPECT_NE(LabelText("Question").find("no text on the clipboard"), std::string::npos) << LabelText("Question");
     EXPECT_EQ(GameArchive::Names().size(), 5u);
 }
+
+TEST_F(ArchiveScene, AFullArchiveSaysThatOnlyTheMostRecentGamesAreKept) {
+    const fs::path archive = GameArchive::Folder();
+    const auto start = keeping_testing::FoolsMate().started;
+    for (std::size_t i = 0; i < GameArchive::mostKept; i++) {
+        std::ofstream(archive / GameArchive::NameFor(start - std::chrono::minutes(i))) << "*\n";
+    }
+    Open();
+    EXPECT_EQ(LabelText("Count"),
+              "5000 games, the newest first (only the most recent are kept: older ones are dropped)");
+    EXPECT_LE(screen().shelf().ReadCount(), 12u) << "the names are listed, the files not read";
+}
