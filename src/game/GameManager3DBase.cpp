@@ -113,10 +113,7 @@ void GameManager3DBase::ResetView() {
 void GameManager3DBase::TurnCamera(bool faceWhite) {
     facingWhite_ = faceWhite;
     if (!cameraMovement) return;
-    cameraMovement->tick = faceWhite;
-    const float side = faceWhite ? 0.0f : 180.0f;
-    cameraMovement->rotY = side;
-    cameraMovement->swipeDirection.x = side;
+    cameraMovement->FaceSide(faceWhite);
     HudLayout* layout = hud ? hud->GetComponent<HudLayout>() : nullptr;
     if (layout) layout->SetSwapped(cameraMovement->tick != seats.one.white);
 }
