@@ -43,7 +43,7 @@ void AIPlayer::StopTurnTasks() {
     bookMoveDelay.reset();
 }
 
-void AIPlayer::StopThinking() {
+void AIPlayer::Stop() {
     StopTurnTasks();
     moveFound.store(false, std::memory_order_relaxed);
 }

@@ -47,13 +47,13 @@ public:
 
     void Update() override;
     void NotifyTurnToMove() override;
-    // Any thread: this turn's move has been found (book or search); the next Update hands it
-    // over.
-    bool MoveReady() const { return moveFound.load(std::memory_order_acquire); }
     // The game ended on this player's turn (a resignation, a clock, an agreed draw): the search
     // and the book delay stop and are waited for, so the board is the controller's again, and
     // a move they found is dropped. Main thread.
-    void StopThinking();
+    void Stop();
+    // Any thread: this turn's move has been found (book or search); the next Update hands it
+    // over.
+    bool MoveReady() const { return moveFound.load(std::memory_order_acquire); }
 
     // With followGameClock, the threaded search's time comes from this clock while it runs
     // (the game controller gives it in a game with clocks). Main thread, between turns.

@@ -3,6 +3,7 @@
 #include "game/scenes/HudPanels.h"
 
 #include "game/GameOverScreen.h"
+#include "game/GameShare.h"
 #include "game/GameUi.h"
 #include "game/PromotionChooser.h"
 #include "game/scenes/HudStyle.h"
@@ -86,7 +87,8 @@ PromotionChooser& BuildPromotionChooser(GameObject& host, Transform& root, const
 }
 
 // The winner's crown above each player's picture (one shown), the names below, and the way on.
-GameOverScreen& BuildGameOverPanel(GameObject& host, Transform& root, const HudPictures& art, GameUi& ui) {
+GameOverScreen& BuildGameOverPanel(GameObject& host, Transform& root, const HudPictures& art, GameUi& ui,
+                                   GameShare& share) {
     GameOverScreen& screen = host.AddComponent<GameOverScreen>();
     screen.male = art.male;
     screen.female = art.female;
@@ -132,10 +134,22 @@ GameOverScreen& BuildGameOverPanel(GameObject& host, Transform& root, const HudP
     menu.onClick.Add([hud] {
         if (hud) hud->BacktoMenu();
     });
-    Button& look = MakeButton(inside, "View Board", "View the board", {830, 96});
-    Centre(look, {0, -350}, {830, 96});
+    // Under the way on: a look at the board as the game ended, or the game shared or copied.
+    Button& look = MakeButton(inside, "View Board", "View the board", {290, 96});
+    Centre(look, {-310, -350}, {290, 96});
     look.onClick.Add([hud] {
         if (hud) hud->LookAtBoard();
+    });
+    platform::Ref<GameShare> sharing = &share;
+    Button& send = MakeButton(inside, "Share Result", "Share", {290, 96});
+    Centre(send, {0, -350}, {290, 96});
+    send.onClick.Add([sharing] {
+        if (sharing) sharing->Share();
+    });
+    Button& copy = MakeButton(inside, "Copy Result", "Copy the game", {290, 96});
+    Centre(copy, {310, -350}, {290, 96});
+    copy.onClick.Add([sharing] {
+        if (sharing) sharing->Copy();
     });
     ui.gameOverPanel = panel;
     panel->SetActive(false);
@@ -143,12 +157,12 @@ GameOverScreen& BuildGameOverPanel(GameObject& host, Transform& root, const HudP
 }
 
 // Two columns held sideways, one upright: what the game needs first at the top.
-PauseButtons BuildPausePanel(Transform& root, GameUi& ui) {
+PauseButtons BuildPausePanel(Transform& root, GameUi& ui, GameShare& share) {
     GameObject* panel = nullptr;
     constexpr Vector2 kButton{500, 110};
     constexpr float kGap = 20;
     constexpr float kTitleBand = 160;
-    constexpr int kRows = 3;
+    constexpr int kRows = 4;
     const Vector2 landscapeCard{2 * kButton.x + 3 * 50, kTitleBand + kRows * (kButton.y + kGap) + 30};
     const Vector2 portraitCard{kButton.x + 2 * 50, kTitleBand + 2 * kRows * (kButton.y + kGap) + 30};
     Image& card = ModalCard(root, "Pause Panel", landscapeCard, panel);
@@ -167,11 +181,14 @@ PauseButtons BuildPausePanel(Transform& root, GameUi& ui) {
     const Choice choices[] = {{"Resume", true, &GameUi::ResumeBtn},
                               {"Offer a draw", false, nullptr},
                               {"Resign", false, nullptr},
+                              {"Share", false, nullptr},
                               {"Settings", false, nullptr},
                               {"Restart", false, &GameUi::AskToRestart},
-                              {"Back to menu", false, &GameUi::AskToLeave}};
+                              {"Back to menu", false, &GameUi::AskToLeave},
+                              {"Copy the game", false, nullptr}};
+    platform::Ref<GameShare> sharing = &share;
     PauseButtons made;
-    for (int i = 0; i < 6; i++) {
+    for (int i = 0; i < 2 * kRows; i++) {
         const Choice& choice = choices[i];
         Button& button = MakeButton(inside, choice.caption, choice.caption, kButton, choice.primary);
         const float step = kButton.y + kGap;
@@ -189,8 +206,18 @@ PauseButtons BuildPausePanel(Transform& root, GameUi& ui) {
         if (i == 1) made.drawOffer = &button;
         if (i == 2) made.resign = &button;
         if (i == 3) {
+            button.onClick.Add([sharing] {
+                if (sharing) sharing->Share();
+            });
+        }
+        if (i == 4) {
             button.onClick.Add([hud] {
                 if (hud) hud->ShowSettings(true);
+            });
+        }
+        if (i == 7) {
+            button.onClick.Add([sharing] {
+                if (sharing) sharing->Copy();
             });
         }
     }
