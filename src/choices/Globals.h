@@ -23,4 +23,6 @@ struct Globals {
     static inline bool _2DMode = true;
     static inline bool ads = true;
     static inline bool rewardAdClaimed = false;
+    // A tool scene was opened from the menu's developer page: the menu opens on that page again.
+    static inline bool developerPageOnReturn = false;
 };

@@ -43,6 +43,11 @@ void AIPlayer::StopTurnTasks() {
     bookMoveDelay.reset();
 }
 
+void AIPlayer::Stop() {
+    StopTurnTasks();
+    moveFound.store(false, std::memory_order_relaxed);
+}
+
 void AIPlayer::NotifyTurnToMove() {
     // The last turn's threads have handed over their move already; make sure they are gone.
     StopTurnTasks();

@@ -47,9 +47,10 @@ public:
 
     void Update() override;
     void NotifyTurnToMove() override;
-    // Stops this turn's search or book delay and waits for it, so the board is the game's again
-    // (the game ended while the computer thought). Main thread.
-    void Stop() { StopTurnTasks(); }
+    // The game ended on this player's turn (a resignation, a clock, an agreed draw): the search
+    // and the book delay stop and are waited for, so the board is the controller's again, and
+    // a move they found is dropped. Main thread.
+    void Stop();
     // Any thread: this turn's move has been found (book or search); the next Update hands it
     // over.
     bool MoveReady() const { return moveFound.load(std::memory_order_acquire); }

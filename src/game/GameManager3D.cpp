@@ -12,9 +12,10 @@ std::unique_ptr<HumanPlayerBase> GameManager3D::CreateHumanPlayer(Board& board) 
                                            cameraMovement.get());
 }
 
+// At the end of the game the camera stays where it is.
 void GameManager3D::ShowTurn() {
     GameManager3DBase::ShowTurn();
-    if (blackPlayerType != PlayerType::AI) StartCameraTurn(board().WhiteToMove);
+    if (blackPlayerType != PlayerType::AI && gameResult == Result::Playing) StartCameraTurn(board().WhiteToMove);
 }
 
 // The camera faces the player who moves again.

@@ -39,7 +39,10 @@ void GameManager3DAi::SetUpScene() {
     turnCameraAtStart_ = true;
 }
 
+// The side to move is framed (and its clock runs) from the start; after a move, once the
+// move has slid into place.
 void GameManager3DAi::ShowTurn() {
+    if (moves.empty()) TurnClocks(false);
     if (!turnCameraAtStart_) return;
     turnCameraAtStart_ = false;
     StartCameraTurn(false);

@@ -10,6 +10,7 @@
 #include "view/Board3D.h"
 #include "view/Board3DView.h"
 #include "view/CameraMovement.h"
+#include "view/PinchScrollDetection.h"
 
 #include <algorithm>
 #include <utility>
@@ -104,7 +105,13 @@ platform::Routine GameManager3DBase::DelayInCameraMove(bool faceWhite) {
 
 // The camera goes to white's side (0, tick set) or black's (180). The HUD's cards follow: the
 // card of the side now nearest the camera goes to the bottom.
+void GameManager3DBase::ResetView() {
+    if (cameraMovement) cameraMovement->ResetView(facingWhite_ ? 0.0f : 180.0f);
+    if (zoom) zoom->ResetZoom();
+}
+
 void GameManager3DBase::TurnCamera(bool faceWhite) {
+    facingWhite_ = faceWhite;
     if (!cameraMovement) return;
     cameraMovement->FaceSide(faceWhite);
     HudLayout* layout = hud ? hud->GetComponent<HudLayout>() : nullptr;

@@ -14,6 +14,7 @@
 
 class Board3DView;
 class CameraMovement;
+class PinchScrollDetection;
 
 namespace platform {
 class Image;
@@ -26,6 +27,7 @@ public:
     static constexpr float trayRemoveDelaySeconds = 0.5f;
 
     platform::Ref<CameraMovement> cameraMovement;
+    platform::Ref<PinchScrollDetection> zoom;
     float FadeRate = 0.6f;
     // The full-screen overlay faded during a camera turn.
     platform::Ref<platform::Image> image;
@@ -36,6 +38,9 @@ public:
 
     void Start() override;
     void OnDestroy() override;
+    // The "Reset view" control: the camera's start tilt and zoom, facing the side it last
+    // turned to.
+    void ResetView();
 
     // The game board's restore report: the tray gives the piece back a moment later.
     void PieceRestored(int square, int piece, bool enPassant) override;
@@ -55,6 +60,7 @@ protected:
     void TurnBoard(bool flipped) override;
 
 private:
+    bool facingWhite_ = true;  // the side the camera was last sent to
     // The tags of the pieces taken back whose tray slots still wait, oldest first.
     std::vector<std::string> trayRemovals_;
 

@@ -74,7 +74,8 @@ void GameManagerBase::Start() {
     }
     NewGame(whitePlayerType, blackPlayerType);
     if (hud) {
-        hud->SetInfor(seats);
+        // Nobody moves first in a game that begins over (its position mate or a draw).
+        if (gameResult == Result::Playing) hud->SetInfor(seats);
         SetupPawn();
     }
 }
@@ -124,10 +125,21 @@ void GameManagerBase::Update() {
     TakeHint();
     TakeDrawAnswer();
     FollowSwipe();
-    // A person does not move while the board shows an earlier position; the computer does.
-    if (gameResult == Result::Playing && toMove != nullptr && (!lookingBack_ || computerToMove())) toMove->Update();
+    // A person does not move while the board shows an earlier position; the computer does, once
+    // the last move has slid into place and a moment has passed.
+    if (gameResult == Result::Playing && toMove != nullptr &&
+        (computerToMove() ? ComputerMayAnswer() : !lookingBack_)) {
+        toMove->Update();
+    }
     TakeBackWithKey();
     if (exportKey() && platform::Input::GetKeyDown(platform::KeyCode::E)) ExportGame();
+}
+
+// The computer's found move waits (in the computer player) while the last move slides and for
+// a moment after.
+bool GameManagerBase::ComputerMayAnswer() {
+    if (boardUI && boardUI->sliding()) stillSince_ = platform::Time::time();
+    return platform::Time::time() - stillSince_ >= computerReplyPauseSeconds;
 }
 
 void GameManagerBase::FixedUpdate() {
@@ -198,6 +210,7 @@ void GameManagerBase::ClearGame(GameClocks nextClocks) {
 // score sheet show it, the players are made and the side to move is told.
 void GameManagerBase::BeginPlay() {
     searchBoard = gameBoard;
+    stillSince_ = platform::Time::time();
     ShowMovesAndMaterial();
     if (boardUI) {
         boardUI->lastMadeMove = moves.empty() ? Move::InvalidMove() : moves.back();
@@ -362,6 +375,7 @@ void GameManagerBase::CreatePlayer(std::unique_ptr<Player>& slot, Notification<M
 void GameManagerBase::OnMoveChosen(Move move) {
     takenBackThisTurn_ = false;
     DropHint();  // the arrow goes at the move
+    if (hud) hud->HideInfor();
     const bool white = gameBoard.WhiteToMove;
     clocks_.MoveMade(white);
     if (clocks_.timed()) clockAfterMove_.push_back(clocks_.side(white).remaining);
@@ -379,6 +393,7 @@ void GameManagerBase::OnMoveChosen(Move move) {
     } else {
         ShowMove(move);
     }
+    stillSince_ = platform::Time::time();
     // Nobody moves until the turn has passed (a member may wait for its view).
     toMove = nullptr;
     PassTurn();
@@ -483,31 +498,35 @@ void GameManagerBase::TurnLog(const std::string& line) const {
     if (writesTurnLog()) DevLog::Log(line);
 }
 
+// Every ending fills the game-over panel. A mate or a draw on the board shows the banner
+// beside the board first, and the panel a few seconds later; a time-out, a resignation and an
+// agreed draw show the panel at once (EndByDecision).
 void GameManagerBase::PrintGameResult(Result result) {
     TurnLog("Result::" + ResultName(result));
     if (platform::Label* line = resultUI.get()) line->text = ResultText::For(result, line->fontSize);
-    if (result != Result::WhiteIsMated && result != Result::BlackIsMated) return;
+    if (result == Result::Playing) return;
 
-    InGameSound::checkSoundPlay();
+    const bool mate = result == Result::WhiteIsMated || result == Result::BlackIsMated;
+    if (mate) InGameSound::checkSoundPlay();
     clocks_.Stop();
     if (hud) hud->GameEnded();
+    if (gameOverScreen) gameOverScreen->ShowResult(seats, result);
+    if (mate) TurnLog(result == Result::BlackIsMated ? "White Winner" : "Black Winner");
+    if (!EndedOnTheBoard(result)) return;
     if (checkmatePanel) checkmatePanel->SetActive(true);
-    StartRoutine(ShowGameOverAfterCheckmate());
-    const bool whiteWon = result == Result::BlackIsMated;
-    TurnLog(whiteWon ? "White Winner" : "Black Winner");
-    if (gameOverScreen) gameOverScreen->Winnerupdate(seats, whiteWon);
+    StartRoutine(ShowGameOverAfterBanner(mate));
 }
 
-platform::Routine GameManagerBase::ShowGameOverAfterCheckmate() {
+platform::Routine GameManagerBase::ShowGameOverAfterBanner(bool mate) {
     co_await platform::WaitForSeconds{checkmatePanelSeconds};
-    InGameSound::gamewinplay();
+    if (mate) InGameSound::gamewinplay();
     if (checkmatePanel) checkmatePanel->SetActive(false);
     ShowGameOverPanel();
 }
 
 void GameManagerBase::ShowGameOverPanel() {
     if (gameOverScreen) gameOverScreen->ShowRatingChange(ratingChange_);
-    if (hud && hud->gameOverPanel) hud->gameOverPanel->SetActive(true);
+    if (hud) hud->ShowGameOver();
 }
 
 // No player moves again, no clock runs, and nothing is taken back: the result would no
@@ -555,13 +574,6 @@ void GameManagerBase::OnTimeOut(bool whiteRanOut) {
 void GameManagerBase::EndByDecision(Result result) {
     gameResult = result;
     PrintGameResult(gameResult);
-    if (gameOverScreen) {
-        if (const std::optional<bool> winner = WinningSide(gameResult)) {
-            gameOverScreen->Winnerupdate(seats, *winner);
-        } else {
-            gameOverScreen->ShowDraw(seats);
-        }
-    }
     DevLog::Log("Game Over");
     EndGame();
     ShowGameOverPanel();
@@ -573,6 +585,9 @@ std::string GameManagerBase::ExportGame() {
     return url;
 }
 
+// One take-back between two moves, by the button and the U key alike: the side that moves
+// again is framed (and its clock runs) at once, and the other gets back the time of the turn
+// the take-back cancelled.
 void GameManagerBase::UndoMoves() {
     DevLog::Log("Moves Count::" + std::to_string(moves.size()));
     if (computerGame()) {
@@ -585,13 +600,14 @@ void GameManagerBase::UndoMoves() {
     clocks_.TakeBackIncrement(gameBoard.WhiteToMove);
     RedrawAfterTakeBack();
     takenBackThisTurn_ = true;
+    TurnClocks(true);
     OfferTakeBack();
     StartRoutine(DelayUndoMovesButton());
 }
 
-// The U key takes the last move back without touching the players, the clocks or the undo
-// limit. Against the computer it takes back the computer's reply and the move before it, on
-// both boards, so the human is to move again; while the computer thinks it does nothing.
+// The U key: between two people the undo button's take-back. Against the computer it takes
+// back the computer's reply and the move before it, on both boards, so the human is to move
+// again; while the computer thinks it does nothing.
 void GameManagerBase::TakeBackWithKey() {
     if (takeBackKey() && platform::Input::GetKeyDown(platform::KeyCode::U)) TakeBackLastMove();
 }
@@ -602,8 +618,7 @@ void GameManagerBase::TakeBackLastMove() {
         TakeBackAgainstComputer();
         return;
     }
-    TakeBack(1);
-    RedrawAfterTakeBack();
+    UndoMoves();
 }
 
 bool GameManagerBase::PersonToMove() const {
@@ -800,17 +815,12 @@ void GameManagerBase::ShowMovesAndMaterial() {
     if (PieceTrays* cut = trays()) cut->ShowMaterial(gameBoard);
 }
 
-// The position again, with no marks; the last move left is the one a later reset marks.
+// The position again, with the marks of the move that led to it.
 void GameManagerBase::RedrawAfterTakeBack() {
     if (!boardUI) return;
     boardUI->UpdatePosition(gameBoard);
-    if (moves.empty()) {
-        boardUI->lastMadeMove = Move::InvalidMove();
-    } else {
-        boardUI->lastMadeMove = moves.back();
-        boardUI->ResetSquareColours(true);
-    }
-    boardUI->ResetSquareColours(false);
+    boardUI->lastMadeMove = moves.empty() ? Move::InvalidMove() : moves.back();
+    boardUI->ResetSquareColours(true);
     TakenBack();
 }
 
@@ -820,12 +830,10 @@ void GameManagerBase::CancelHumanInput() {
     }
 }
 
-// A second later the button comes back only if a move was made meanwhile, and the clocks go
-// back to the side now to move.
+// A second later the button comes back only if a move was made meanwhile.
 platform::Routine GameManagerBase::DelayUndoMovesButton() {
     co_await platform::WaitForSeconds{undoButtonDelaySeconds};
     OfferTakeBack();
-    TurnClocks(true);
 }
 
 void GameManagerBase::TurnClocks(bool giveBackTime) {

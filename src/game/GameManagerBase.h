@@ -57,10 +57,14 @@ public:
     // The set-up's position when loadCustomPosition is set.
     static constexpr const char* defaultCustomPosition =
         "1rbq1r1k/2pp2pp/p1n3p1/2b1p3/R3P3/1BP2N2/1P3PPP/1NBQ1RK1 w - - 0 1";
-    // How long the checkmate panel shows before the game-over panel.
+    // How long the end banner (checkmatePanel) shows before the game-over panel.
     static constexpr float checkmatePanelSeconds = 3;
     // How long the undo button stays away after a take-back.
     static constexpr float undoButtonDelaySeconds = 1;
+    // The computer's move starts no sooner than this after the last move has slid into place
+    // (or the game has begun), however fast it was found (a book move too): the player sees
+    // both moves.
+    static constexpr float computerReplyPauseSeconds = 0.5f;
     // The computer considers a draw only after this many moves of each side, accepts one when
     // its own search scores the position at or below drawAcceptScore (centipawns) for itself,
     // and hears another offer only drawOfferMoves moves after it declined one.
@@ -168,9 +172,9 @@ public:
     void NewComputerVersusComputerGame();
     // The undo button: takes the last move back, once between two moves.
     void UndoMoves();
-    // The U key's take-back: the last move, or against the computer its reply and the move before
-    // it, with the clocks as the undo button leaves them; nothing while the computer thinks, and
-    // nothing with take-backs switched off.
+    // The U key's take-back: between two people the undo button's (one a move), against the
+    // computer its reply and the move before it, with the clocks as the undo button leaves them;
+    // nothing while the computer thinks, and nothing with take-backs switched off.
     void TakeBackLastMove();
     // Against the computer (the undo button and the U key): the person's last move and the
     // computer's reply are taken back on both boards, and both clocks go back to where they
@@ -298,6 +302,8 @@ private:
     GameRecord::Clock::time_point startedAt_;
     // The moves of a record are being made again (no sound, trays by the piece's code).
     bool replaying_ = false;
+    // Game time since which no move has been sliding on the view.
+    double stillSince_ = 0;
     // Start has run; before it, a record to resume waits here.
     bool begun_ = false;
     std::optional<GameRecord> pendingResume_;
@@ -308,6 +314,7 @@ private:
     std::size_t movesAtSwipe_ = 0;  // the moves of the game when the swipe began
 
     std::optional<AIPlayer::ClockReading> ClocksLeft() const;
+    bool ComputerMayAnswer();
     void TurnLog(const std::string& line) const;
     void PutAtTheBottom(bool white);
     void DropPlayer(std::unique_ptr<Player>& slot, Notification<Move>::Token subscription);
@@ -335,11 +342,11 @@ private:
     void RedrawAfterTakeBack();
     void CancelHumanInput();
     void ShowMovesAndMaterial();
+    platform::Routine ShowGameOverAfterBanner(bool mate);
     // Before the player to move reads the same pointer: a swipe's step through the game.
     void FollowSwipe();
     bool SwipeMayStartAt(platform::Vector2 screen) const;
     // The view shows `position` with `last` marked (none: no mark).
     void ShowOnView(const Board& position, Move last);
-    platform::Routine ShowGameOverAfterCheckmate();
     platform::Routine DelayUndoMovesButton();
 };

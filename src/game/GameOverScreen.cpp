@@ -1,6 +1,7 @@
-// Fills the game-over panel from the game's seats.
+// Fills the game-over panel and the end banner from the game's seats and result.
 #include "game/GameOverScreen.h"
 
+#include "game/ResultText.h"
 #include "game/Widgets.h"
 
 #include <cmath>
@@ -25,7 +26,7 @@ void GameOverScreen::Winnerupdate(const Seats& seats, bool whiteWon) {
     SetShown(crown[0], playerOneWon);
     SetShown(crown[1], !playerOneWon);
     FillPlayers(seats);
-    SetText(title, seats.SeatOf(whiteWon).name + " wins!");
+    SetText(title, ResultText::WinnerLine(seats.SeatOf(whiteWon).name));
 }
 
 void GameOverScreen::ShowDraw(const Seats& seats) {
@@ -33,6 +34,18 @@ void GameOverScreen::ShowDraw(const Seats& seats) {
     SetShown(crown[1], false);
     FillPlayers(seats);
     SetText(title, "Draw");
+}
+
+void GameOverScreen::ShowResult(const Seats& seats, Result result) {
+    const std::optional<bool> winner = WinningSide(result);
+    if (winner) {
+        Winnerupdate(seats, *winner);
+    } else {
+        ShowDraw(seats);
+    }
+    SetText(reason, ResultText::Reason(result));
+    SetText(bannerTitle, ResultText::Headline(result));
+    SetText(bannerLine, winner ? ResultText::WinnerLine(seats.SeatOf(*winner).name) : ResultText::Reason(result));
 }
 
 void GameOverScreen::ShowRatingChange(const std::optional<choices::PlayerRating::Change>& change) {

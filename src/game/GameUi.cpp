@@ -59,8 +59,8 @@ void GameUi::ShowPlayers(const Seats& seats, bool clockShown) {
 void GameUi::ShowClocks(const GameClocks& clocks, const Seats& seats) {
     const std::optional<bool> turn = clocks.turn();
     const int player = turn ? seats.PlayerOf(*turn) : 0;
-    for (const int shown : {1, 2}) ShowTime(shown, clocks, seats, clocks.running() && shown == player);
     if (player != 0) Highlight(player, clocks.running());
+    for (const int shown : {1, 2}) ShowTime(shown, clocks, seats, clocks.running() && shown == player);
 }
 
 // The time left and the time used; in its last ten seconds a clock shows tenths, and the
@@ -80,11 +80,28 @@ void GameUi::ShowTime(int player, const GameClocks& clocks, const Seats& seats, 
 }
 
 void GameUi::Update() {
-    if (platform::Input::GetKeyDown(platform::KeyCode::Escape) && !isPaused && !ended) pauseButton();
+    using platform::Input;
+    const bool boardPressed = Input::GetMouseButtonDown(0) ||
+                              (Input::touchCount() > 0 && Input::GetTouch(0).phase == platform::TouchPhase::Began);
+    if (boardPressed) HideInfor();
+    if (!Input::GetKeyDown(platform::KeyCode::Escape)) return;
+    if (questionPanel && questionPanel->activeSelf()) {
+        AnswerNo();
+    } else if (settingsPanel && settingsPanel->activeSelf()) {
+        ShowSettings(false);
+    } else if (gameOverPanel && gameOverPanel->activeSelf()) {
+        LookAtBoard();
+    } else if (showResultBtn && showResultBtn->gameObject().activeSelf()) {
+        ShowGameOver();
+    } else if (isPaused) {
+        ResumeBtn();
+    } else if (!ended) {
+        pauseButton();
+    }
 }
 
-// The player to move in full colour, the other dimmed; with the clocks shown, the spent time
-// and the time label follow, and only the side to move shows its remaining time.
+// The player to move in full colour, the other dimmed; with the clocks shown, both times left
+// show, the waiting one dimmed with the time used and its label.
 void GameUi::Highlight(int player, bool clockShown) {
     struct Panel {
         platform::Image* picture;
@@ -110,13 +127,15 @@ void GameUi::Highlight(int player, bool clockShown) {
     SetColour(lit.timeLabel, kFull);
     SetColour(dim.spent, kDimText);
     SetColour(dim.timeLabel, kDimText);
-    if (lit.remaining) SetShown(&lit.remaining->gameObject(), true);
-    if (dim.remaining) SetShown(&dim.remaining->gameObject(), false);
+    SetColour(lit.remaining, kFull);
+    SetColour(dim.remaining, kDimText);
 }
 
 // Nobody is to move any more: no turn frame, and both players' time left shows as it stands.
-// A question about the game (a draw offered, a resignation) has no answer any more.
+// A question about the game (a draw offered, a resignation) has no answer any more. The ads
+// count the game as finished, once.
 void GameUi::GameEnded() {
+    if (!ended && HudAds::installed) HudAds::installed->GameFinished();
     ended = true;
     inProgress_ = false;
     CloseQuestion();
@@ -130,6 +149,17 @@ void GameUi::NewGame() {
     CloseQuestion();
     for (const auto& remaining : {p1TimerR, p2TimerR}) SetColour(remaining, kFull);
     SetShown(gameOverPanel, false);
+    if (showResultBtn) SetShown(&showResultBtn->gameObject(), false);
+}
+
+void GameUi::ShowGameOver() {
+    SetShown(gameOverPanel, true);
+    if (showResultBtn) SetShown(&showResultBtn->gameObject(), false);
+}
+
+void GameUi::LookAtBoard() {
+    SetShown(gameOverPanel, false);
+    if (showResultBtn) SetShown(&showResultBtn->gameObject(), true);
 }
 
 void GameUi::SetInfor(const Seats& seats) {
@@ -142,8 +172,10 @@ void GameUi::SetInfor(const Seats& seats) {
 
 platform::Routine GameUi::DisableInfor() {
     co_await platform::WaitForSeconds{kInfoSeconds};
-    SetShown(infoPanel, false);
+    HideInfor();
 }
+
+void GameUi::HideInfor() { SetShown(infoPanel, false); }
 
 void GameUi::ShowUndo(bool shown) {
     if (undoBtn) undoBtn->gameObject().SetActive(shown);
@@ -213,11 +245,20 @@ void GameUi::pauseButton() {
     onPaused.Invoke(true);
     InGameSound::buttonTapped();
     SetShown(pausePanel, true);
-    if (HudAds::installed) HudAds::installed->LoadBanner();
+    if (HudAds::installed) {
+        HudAds::installed->LoadBanner();
+        bannerShown_ = true;
+    }
+}
+
+// Only a banner the pause asked for is taken away (there is none to take otherwise).
+void GameUi::TakeBannerAway() {
+    if (bannerShown_ && HudAds::installed) HudAds::installed->DestroyBanner();
+    bannerShown_ = false;
 }
 
 void GameUi::ResumeBtn() {
-    if (HudAds::installed) HudAds::installed->DestroyBanner();
+    TakeBannerAway();
     isPaused = false;
     onPaused.Invoke(false);
     InGameSound::buttonTapped();
@@ -229,7 +270,7 @@ void GameUi::UnlockInput() { Globals::inputLock = false; }
 
 // The new game keeps the names, colours, pictures and clock mode chosen in the menu.
 void GameUi::Restart() {
-    if (HudAds::installed) HudAds::installed->DestroyBanner();
+    TakeBannerAway();
     InGameSound::buttonTapped();
     UnlockInput();
     // Only a game scene is reloaded; the resets above happen in any case.
@@ -261,10 +302,8 @@ void GameUi::AskToLeave() {
 }
 
 void GameUi::BacktoMenu() {
-    if (HudAds::installed) {
-        HudAds::installed->DestroyBanner();
-        HudAds::installed->ShowInterstitial();
-    }
+    TakeBannerAway();
+    if (HudAds::installed) HudAds::installed->ShowInterstitial();
     InGameSound::buttonTapped();
     UnlockInput();
     platform::SceneManager::LoadScene(GameScenes::menuIndex);

@@ -58,6 +58,8 @@ public:
     platform::Ref<platform::Label> p1TimeText;
     platform::Ref<platform::Label> p2TimeText;
     platform::Ref<platform::Button> undoBtn;
+    // Once the game-over panel has been put away to look at the board, this brings it back.
+    platform::Ref<platform::Button> showResultBtn;
     // Against the computer, the hint; in every game, the board turned round.
     platform::Ref<platform::Button> hintBtn;
     platform::Ref<platform::Button> flipBtn;
@@ -91,20 +93,27 @@ public:
 
     void Awake() override;
     // Escape (and a phone's or browser's Back, which the platform hands over as Escape) opens
-    // the pause panel of a game in play.
+    // the pause panel of a game in play, and in the pause panel goes back to the game; it
+    // answers an open question with its "no" and closes the settings over the pause panel; at
+    // the end it puts the game-over panel away and brings it back. The first press on the board
+    // takes the "moves first" panel away.
     void Update() override;
 
     // Names, pictures and, against the computer, its level; the time displays only with a
     // clock.
     void ShowPlayers(const Seats& seats, bool clockShown);
-    // Shows for 2 seconds who moves first.
+    // Shows for 2 seconds who moves first (less when play begins sooner).
     void SetInfor(const Seats& seats);
+    void HideInfor();
     // Every display of the clocks, and the highlight of the side whose turn they follow.
     void ShowClocks(const GameClocks& clocks, const Seats& seats);
     // The game has a result: nobody is to move any more.
     void GameEnded();
     // A new game in the same scene: nothing ended, the game-over panel away.
     void NewGame();
+    // The game-over panel, and putting it away to look at the final position.
+    void ShowGameOver();
+    void LookAtBoard();
     bool paused() const { return isPaused; }
 
     // The HUD's buttons.
@@ -145,6 +154,8 @@ public:
 private:
     bool isPaused = false;
     bool ended = false;
+    // The pause asked for a banner that has not been taken away yet.
+    bool bannerShown_ = false;
     bool inProgress_ = false;
     bool againstComputer_ = false;
     std::function<void()> yes_;
@@ -157,4 +168,5 @@ private:
     void Highlight(int player, bool clockShown);
     void ShowTime(int player, const GameClocks& clocks, const Seats& seats, bool running);
     static void UnlockInput();
+    void TakeBannerAway();
 };

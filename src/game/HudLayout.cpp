@@ -29,6 +29,8 @@ constexpr float kPortraitResultHeight = 90;
 constexpr float kResultHeight = 120;  // landscape: two lines of the result
 constexpr Vector2 kPauseSize{110, 110};
 constexpr Vector2 kButtonSize{110, 110};  // undo, hint and flip, as large as pause
+constexpr Vector2 kResultSize{230, 110};  // once the game is over, where undo and hint were
+constexpr Vector2 kResetViewSize{260, 96};
 constexpr float kPortraitMargin = 24;
 constexpr int kPortraitRows = 3;
 // Narrower in landscape, where it must keep clear of the board on a 4:3 screen.
@@ -55,6 +57,9 @@ HudLayout::Placements Landscape(bool clockShown) {
     p.undoButton.landscape = RectPlacement::At({1, 1}, {secondColumn, -edge}, kButtonSize, {1, 1});
     p.flipButton.landscape = RectPlacement::At({1, 1}, {-m, secondRow}, kButtonSize, {1, 1});
     p.hintButton.landscape = RectPlacement::At({1, 1}, {secondColumn, secondRow}, kButtonSize, {1, 1});
+    p.resultButton.landscape = RectPlacement::At({1, 1}, {secondColumn, -edge}, kResultSize, {1, 1});
+    p.resetViewButton.landscape =
+        RectPlacement::At({1, 1}, {-m, secondRow - kButtonSize.y - kCardGap}, kResetViewSize, {1, 1});
     p.resultLine.landscape = RectPlacement::At({0, 0}, {m, edge}, {kLandscapeCard.x, kResultHeight}, {0, 0});
     p.moveList.landscape =
         RectPlacement::At({0, 0}, {m, listBottom}, {kLandscapeCard.x, 1080 - listTop - listBottom}, {0, 0});
@@ -75,8 +80,11 @@ void AddPortrait(HudLayout::Placements& p) {
     p.upperCard.portrait = RectPlacement::At({0, 1}, {m, -m}, kPortraitCard, {0, 1});
     p.pauseButton.portrait = RectPlacement::At({1, 1}, {-m, -m - buttonInset}, kPauseSize, {1, 1});
     p.upperTray.portrait = RectPlacement::At({0, 1}, {m, -trayEdge}, tray, {0, 1});
+    // Beside the upper tray, which leaves the band's right end free.
+    p.resetViewButton.portrait = RectPlacement::At({1, 1}, {-m, -trayEdge}, kResetViewSize, {1, 1});
     p.lowerCard.portrait = RectPlacement::At({0, 0}, {m, m}, kPortraitCard, {0, 0});
     p.undoButton.portrait = RectPlacement::At({1, 0}, {-m, m + buttonInset}, kButtonSize, {1, 0});
+    p.resultButton.portrait = RectPlacement::At({1, 0}, {-m, m + buttonInset}, kResultSize, {1, 0});
     const float secondColumn = -m - kPauseSize.x - kCardGap;
     p.flipButton.portrait = RectPlacement::At({1, 1}, {secondColumn, -m - buttonInset}, kButtonSize, {1, 1});
     p.hintButton.portrait = RectPlacement::At({1, 0}, {secondColumn, m + buttonInset}, kButtonSize, {1, 0});
@@ -87,7 +95,8 @@ void AddPortrait(HudLayout::Placements& p) {
                                             {1080 - 2 * m, kPortraitRows * GameMoveList::rowHeight}, {0, 1});
     p.backToGame.portrait =
         RectPlacement::At({1, 0}, {-m, trayEdge + kSlot + 8 + kPortraitResultHeight}, kBackToGamePortrait, {1, 0});
-    p.levelLine.portrait = RectPlacement::At({1, 1}, {-18, -8}, {380, 44}, {1, 1});
+    // Over the time left, which stands in the middle of the card's right end.
+    p.levelLine.portrait = RectPlacement::At({1, 1}, {-18, -2}, {380, 36}, {1, 1});
 }
 
 RectPlacement Slot(int index, int perRow) {
@@ -101,6 +110,18 @@ HudLayout::Placements HudLayout::PlacementsFor(bool clockShown) {
     Placements p = Landscape(clockShown);
     AddPortrait(p);
     return p;
+}
+
+// Shares of the reference's 1920-unit side: a screen squarer than the reference keeps that side
+// of the canvas whole, so the HUD takes just these shares of it; a longer one keeps the other
+// side, and the HUD takes less.
+Board2DLayout HudLayout::BoardRoom() {
+    Board2DLayout room;
+    room.landscapeSideColumn = (kMargin + kLandscapeCard.x + kCardGap) / 1920;
+    const float topBand =
+        kPortraitMargin + kPortraitCard.y + kCardGap + kSlot + kCardGap + kPortraitRows * GameMoveList::rowHeight;
+    room.portraitBand = (topBand + kCardGap) / 1920;
+    return room;
 }
 
 OrientedPlacement HudLayout::SlotPlacement(int index) {
@@ -144,7 +165,10 @@ void HudLayout::Place() {
     place(undoButton.get(), p.undoButton);
     place(hintButton.get(), p.hintButton);
     place(flipButton.get(), p.flipButton);
+    place(showResultButton.get(), p.resultButton);
+    place(resetViewButton.get(), p.resetViewButton);
     place(resultLine.get(), p.resultLine);
+    place(endBanner.get(), p.resultLine);
     place(moveList.get(), p.moveList);
     place(backToGame.get(), p.backToGame);
     place(levelLine.get(), p.levelLine);

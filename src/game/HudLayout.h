@@ -13,6 +13,7 @@
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 #include "platform/ui/Placement.h"
+#include "view/Board2DLayout.h"
 
 #include <vector>
 
@@ -36,9 +37,15 @@ public:
     std::vector<platform::Ref<platform::RectTransform>> bottomTraySlots;
     platform::Ref<platform::RectTransform> pauseButton;
     platform::Ref<platform::RectTransform> undoButton;
+    // Where the undo and hint buttons were (they have gone once the game is over).
+    platform::Ref<platform::RectTransform> showResultButton;
+    // The 3D board's "Reset view", under the pause button (none on the flat board).
+    platform::Ref<platform::RectTransform> resetViewButton;
     platform::Ref<platform::RectTransform> hintButton;
     platform::Ref<platform::RectTransform> flipButton;
     platform::Ref<platform::RectTransform> resultLine;
+    // The banner at the end of a game, over the result line: beside the board, never on it.
+    platform::Ref<platform::RectTransform> endBanner;
     // The computer's level with player 2's card: just above the card in landscape (its middle
     // holds the clock), at the right of the name in portrait.
     platform::Ref<platform::Label> levelLine;
@@ -53,10 +60,14 @@ public:
     // card's); "upper" and "lower" are the screen's top and bottom.
     struct Placements {
         platform::OrientedPlacement upperCard, upperTray, lowerCard, lowerTray;
-        platform::OrientedPlacement pauseButton, undoButton, hintButton, flipButton, resultLine, moveList, backToGame,
-            levelLine;
+        platform::OrientedPlacement pauseButton, undoButton, hintButton, flipButton, resultButton, resetViewButton,
+            resultLine, moveList, backToGame, levelLine;
     };
     static Placements PlacementsFor(bool clockShown);
+    // The room the board leaves for the HUD: the columns beside it in landscape as wide as a
+    // card and its margins, the bands in portrait as tall as the top band's card, tray and
+    // move list, so nothing of the HUD stands on the board's frame on any screen.
+    static Board2DLayout BoardRoom();
     // A tray's slot: rows of eight from the tray's top left in landscape, one row in portrait.
     static platform::OrientedPlacement SlotPlacement(int index);
 

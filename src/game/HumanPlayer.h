@@ -1,5 +1,6 @@
-// The drag player of a flat board seen by an orthographic camera: press on an own piece to
-// pick it up, release over a target to move; or tap the piece, then the target.
+// The player of a flat board seen by an orthographic camera (the viewers' and the scene-less
+// controller's): drag a piece to its target, or tap it, then the target. The camera's world
+// point under the pointer is both the square's point and where a carried piece is drawn.
 #pragma once
 
 #include "game/HumanPlayerBase.h"
@@ -9,6 +10,5 @@ public:
     HumanPlayer(Board& board, BoardView& view, platform::Camera* camera);
 
 protected:
-    // The camera's world point under the pointer, for squares and dragging alike.
-    bool MapPointer(platform::Vector2 screen, platform::Vector3& squarePoint, platform::Vector3& dragPoint) override;
+    Aim AimAt(platform::Vector2 screen) const override;
 };

@@ -1,19 +1,24 @@
 #include "game/HumanPlayer3D.h"
 
-#include "view/Board3D.h"
+#include "view/Board3DView.h"
 #include "view/CameraMovement.h"
 
-HumanPlayer3D::HumanPlayer3D(Board& board, Board3D& view, platform::Camera* camera, CameraMovement* cameraMovement)
-    : HumanPlayer2D(board, view, camera), cameraMovement(cameraMovement) {}
+HumanPlayer3D::HumanPlayer3D(Board& board, Board3DView& view, platform::Camera* camera, CameraMovement* cameraMovement)
+    : HumanPlayer3D(board, view, camera, cameraMovement, Rules{.tapFamilyDetails = true, .logDragging = false}) {}
 
-PointerInput HumanPlayer3D::ReadPointer() const {
+HumanPlayer3D::HumanPlayer3D(Board& board, Board3DView& view, platform::Camera* camera, CameraMovement* cameraMovement,
+                             Rules rules)
+    : HumanPlayerBase(board, view, camera, rules), cameraMovement(cameraMovement) {}
+
+PointerInput HumanPlayer3D::ReadPointer() {
     PointerInput pointer = PointerInput::Read();
     if (!cameraMovement) return pointer;
     const TapTurnGesture::Frame& gesture = cameraMovement->gesture().Read();
-    // The tap family reads a press and the frames it is held; a tap is both, once.
-    pointer.pressed = gesture.tapped;
-    pointer.held = gesture.tapped;
-    pointer.released = false;
+    pointer.tapped = gesture.tapped;
     if (gesture.tapped) pointer.position = gesture.tapPosition;
     return pointer;
+}
+
+void HumanPlayer3D::PieceLifted() {
+    if (cameraMovement) cameraMovement->gesture().Claim();
 }

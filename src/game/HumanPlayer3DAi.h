@@ -1,5 +1,5 @@
-// The tap player of the 3D scene against the computer ("Ai3D"): HumanPlayer3D, except that it
-// selects nothing while Globals.inputLock is set, from the moment a move is made until the
+// The player of the 3D scene against the computer ("Ai3D"): HumanPlayer3D, except that it
+// picks nothing up while Globals.inputLock is set, from the moment a move is made until the
 // view has shown it.
 #pragma once
 

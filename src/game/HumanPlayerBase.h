@@ -1,8 +1,13 @@
-// What every human player shares: a state machine that turns pointer presses over a board
-// view into a legal Move of the side to move, and hands it to the controller through
-// onMoveChosen. It never changes the board. The family members differ in how a pointer is
-// mapped to a board point, whether a piece follows the pointer (drag) or waits for a second
-// tap (tap), and a few details set by their Rules.
+// What every human player shares: a state machine that turns pointer presses and releases over
+// a board view into a legal Move of the side to move, and hands it to the controller through
+// onMoveChosen. It never changes the board.
+//
+// Drag and drop, or tap then tap: a press on an own piece picks it up (its targets marked) and
+// it follows the pointer; the move is made when it is let go over a target, and only then. Let
+// go anywhere else it goes back to its square and stays selected, so a tap on a target (a press
+// and its release there) makes the move; a tap on another square drops the selection, and a
+// tap on the selected piece itself too. The family members differ in how a pointer is mapped to
+// the board and in a few details set by their Rules.
 #pragma once
 
 #include "core/Board.h"
@@ -18,7 +23,8 @@ class PromotionChooser;
 
 namespace platform {
 class Camera;
-}
+struct Ray;
+}  // namespace platform
 
 class HumanPlayerBase : public Player {
 public:
@@ -30,50 +36,72 @@ public:
     platform::Ref<platform::Camera> cam;
     Coord selectedPieceSquare;
     Board& board;
-    // Offered for a promotion made by touch (tap family); without one every promotion made
-    // without Left Alt is a queen.
+    // Offered for a promotion made by touch; without one every promotion made without Left Alt
+    // is a queen.
     platform::Ref<PromotionChooser> promotionChooser;
     // Every promotion becomes a queen at once, without the choice (a setting of the player's).
     bool alwaysQueen = false;
 
     void Update() override;
     void NotifyTurnToMove() override;
-    // Drops the selection (and an open promotion choice) without a move; nothing in state None.
+    // Drops the selection (and an open promotion choice) without a move, and puts a carried
+    // piece back; nothing in state None.
     void CancelPieceSelection();
 
 protected:
     struct Rules {
-        bool dragFamily = false;        // pick up and drag; otherwise tap, then tap
-        bool tapFamilyDetails = false;  // marks reset before a selection, log lines, wrong-square sound
-        bool resetBeforeMove = true;    // the piece goes back to its square before the move look-up
-        bool logDragging = false;       // "Dragging pawn" at each placement
+        // The game scenes' players: marks reset before a selection, their log lines, and the
+        // wrong-square sound.
+        bool tapFamilyDetails = false;
+        bool logDragging = false;  // "Dragging pawn" each time a piece is let go
+    };
+
+    // Where the pointer is on the board this frame.
+    struct Aim {
+        bool onSquare = false;                   // over a square or a piece (never the one carried) ...
+        platform::Vector3 squarePoint{0, 0, 0};  // ... whose board point this is
+        bool carried = false;                    // a carried piece can be drawn ...
+        platform::Vector3 carryPoint{0, 0, 0};   // ... here
     };
 
     HumanPlayerBase(Board& board, BoardView& view, platform::Camera* camera, Rules rules);
 
-    // The board point of the pointer for selection and placement, and the one a dragged piece
-    // follows. False when the pointer is over nothing: the frame is then ignored.
-    virtual bool MapPointer(platform::Vector2 screen, platform::Vector3& squarePoint, platform::Vector3& dragPoint) = 0;
+    virtual Aim AimAt(platform::Vector2 screen) const = 0;
     // True while board input is locked (a computer move still animating).
     virtual bool InputLocked() const { return false; }
-    // This frame's primary pointer as the player reads it: by default as it is; the 3D
-    // players see a press only once it has turned out to be a tap, not a turn of the camera.
-    virtual PointerInput ReadPointer() const { return PointerInput::Read(); }
+    // This frame's primary pointer as the player reads it: by default as it is.
+    virtual PointerInput ReadPointer() { return PointerInput::Read(); }
+    // A piece was picked up by the press under way.
+    virtual void PieceLifted() {}
 
-    // The position of the object a ray from the camera through `screen` hits first, and the
-    // hit point itself: the mapping of the members that pick squares by ray cast.
-    bool RayHit(platform::Vector2 screen, platform::Vector3& objectPosition, platform::Vector3& hitPoint) const;
+    // The aim of the members that pick squares by a ray from the camera: the object the ray
+    // hits first, and the view's carry point.
+    Aim AimAlongRay(platform::Vector2 screen) const;
 
 private:
     Rules rules;
     PointerInput pointer;
     Move pendingPromotion;
+    // The press under way picked up the piece that was already selected.
+    bool liftedAgain_ = false;
+    // The pointer has moved further than a tap since the press: the piece follows it.
+    bool carrying_ = false;
+    platform::Vector2 pressedAt_{0, 0};
+    // A press with a piece selected landed off the own pieces: its release (a tap) chooses the
+    // target.
+    bool aiming_ = false;
 
     void HandleInput();
-    void HandlePieceSelection(platform::Vector3 point);
-    void HandleDragMovement(platform::Vector3 squarePoint, platform::Vector3 dragPoint);
-    void HandlePiecePlacement(platform::Vector3 point);
+    void HandleSelected(const Aim& aim);
+    void HandleDragMovement(const Aim& aim);
+    bool OwnPieceUnder(const Aim& aim, Coord& square) const;
+    void PickUp(Coord square);
+    void Lift(bool again);
+    void PutBack();
+    void Drop(const Aim& aim);
+    void TapTarget(const Aim& aim);
+    Move FindMove(Coord startSquare, Coord targetSquare) const;
+    void MakeMove(Move move);
     void HandlePromotionChoice();
-    void TryMakeMove(Coord startSquare, Coord targetSquare);
     void ChooseMove(Move move);
 };

@@ -10,6 +10,9 @@ struct PointerInput {
     bool released = false;  // came up this frame
     bool secondaryPressed = false;
     platform::Vector2 position{0, 0};  // screen pixels from the bottom left
+    // Came up this frame and was a tap: on the 3D board, a press that turned the camera is not.
+    bool tapped = false;
+    bool fromTouch = false;  // a finger's (a carried piece is drawn larger under it)
 
     static PointerInput Read();
 };

@@ -53,3 +53,20 @@ bool IsDraw(Result result) {
         default: return false;
     }
 }
+
+bool IsTimeOut(Result result) {
+    return result == Result::WhiteOutOfTime || result == Result::BlackOutOfTime ||
+           result == Result::TimeOutAgainstLoneKing;
+}
+
+bool EndedOnTheBoard(Result result) {
+    switch (result) {
+        case Result::WhiteIsMated:
+        case Result::BlackIsMated:
+        case Result::Stalemate:
+        case Result::Repetition:
+        case Result::FiftyMoveRule:
+        case Result::InsufficientMaterial: return true;
+        default: return false;
+    }
+}

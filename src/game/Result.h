@@ -33,3 +33,10 @@ std::optional<Result> ResultNamed(const std::string& name);
 std::optional<bool> WinningSide(Result result);
 
 bool IsDraw(Result result);
+
+// A clock reached zero.
+bool IsTimeOut(Result result);
+
+// The position on the board ended the game (a mate or a draw by the rules), not a clock or a
+// player's decision.
+bool EndedOnTheBoard(Result result);

@@ -22,3 +22,30 @@ std::string ResultText::For(Result result, float fontSize) {
     }
     return "";
 }
+
+std::string ResultText::Reason(Result result) {
+    switch (result) {
+        case Result::Playing: return "";
+        case Result::WhiteIsMated:
+        case Result::BlackIsMated: return "by checkmate";
+        case Result::Stalemate: return "by stalemate";
+        case Result::Repetition: return "by threefold repetition";
+        case Result::FiftyMoveRule: return "by the fifty-move rule";
+        case Result::InsufficientMaterial: return "by insufficient material";
+        case Result::WhiteOutOfTime:
+        case Result::BlackOutOfTime: return "on time";
+        case Result::TimeOutAgainstLoneKing: return "by time out against a lone king";
+        case Result::WhiteResigned:
+        case Result::BlackResigned: return "by resignation";
+        case Result::DrawAgreed: return "by agreement";
+    }
+    return "";
+}
+
+std::string ResultText::WinnerLine(const std::string& name) { return name == "You" ? "You win!" : name + " wins!"; }
+
+std::string ResultText::Headline(Result result) {
+    if (result == Result::WhiteIsMated || result == Result::BlackIsMated) return "Checkmate!";
+    if (result == Result::WhiteOutOfTime || result == Result::BlackOutOfTime) return "Time out";
+    return result == Result::Playing ? "" : "Draw";
+}

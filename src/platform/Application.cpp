@@ -163,7 +163,7 @@ void Application::Quit() {
 }
 bool Application::quitRequested() { return gApplication && gApplication->impl_->quit; }
 
-void Application::OpenURL(const std::string& url) { Current().backend_.window->OpenURL(url); }
+bool Application::OpenURL(const std::string& url) { return Current().backend_.window->OpenURL(url); }
 std::string Application::GetClipboard() { return Current().backend_.window->GetClipboard(); }
 void Application::SetClipboard(const std::string& text) { Current().backend_.window->SetClipboard(text); }
 void Application::ShowKeyboard(bool shown) {

@@ -76,7 +76,8 @@ public:
     static bool isPaused();
     static void Quit();
     static bool quitRequested();
-    static void OpenURL(const std::string& url);
+    // See Window::OpenURL: false when the platform knows nothing took the link.
+    static bool OpenURL(const std::string& url);
     static std::string GetClipboard();
     static void SetClipboard(const std::string& text);
     // The on-screen keyboard (see Window::ShowKeyboard); nothing without a running application.

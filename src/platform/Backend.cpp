@@ -1,16 +1,20 @@
 // The desktop's ways of opening a link (xdg-open, started without a shell, for links with a
-// plain scheme only, so a link can never become an option or a command) and of keeping a copy
-// of a file for the user; and the running window.
+// plain scheme only, so a link can never become an option or a command; a mail link only when
+// the desktop names a program for it) and of keeping a copy of a file for the user; and the
+// running window.
 #include "platform/Backend.h"
 
 #include "platform/Log.h"
 
 #include <cctype>
 #include <cstdlib>
+#include <fcntl.h>
+#include <optional>
 #include <spawn.h>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -52,6 +56,40 @@ bool SafeLink(const std::string& url) {
         if (c <= 0x20 || c == 0x7F) return false;
     return true;
 }
+
+// What the program writes out (its first few hundred bytes), run without a shell; nullopt
+// when it cannot be started.
+std::optional<std::string> OutputOf(std::vector<std::string> arguments) {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) return std::nullopt;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, ends[0]);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const bool started = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(ends[1]);
+    std::string output;
+    char chunk[256];
+    for (ssize_t got; started && output.size() < 512 && (got = read(ends[0], chunk, sizeof chunk)) > 0;)
+        output.append(chunk, static_cast<std::size_t>(got));
+    close(ends[0]);
+    if (!started) return std::nullopt;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return output;
+}
+
+// False only when the desktop is asked and names no program for mail links; where it cannot
+// be asked, xdg-open is left to find one.
+bool MailProgramKnown() {
+    const std::optional<std::string> handler = OutputOf({"xdg-mime", "query", "default", "x-scheme-handler/mailto"});
+    return !handler || handler->find_first_not_of(" \t\r\n") != std::string::npos;
+}
 }  // namespace
 
 std::string Window::SaveCopy(const fs::path& file, const std::string& fileName) {
@@ -65,22 +103,27 @@ std::string Window::SaveCopy(const fs::path& file, const std::string& fileName) 
     return target.string();
 }
 
-void Window::OpenURL(const std::string& url) {
+bool Window::OpenURL(const std::string& url) {
     if (!SafeLink(url)) {
         LogError("not opening \"" + url + "\": not a link");
-        return;
+        return false;
+    }
+    if (url.rfind("mailto:", 0) == 0 && !MailProgramKnown()) {
+        Log("not opening \"" + url + "\": no program on this desktop opens mail links");
+        return false;
     }
     std::string program = "xdg-open";
     char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
     pid_t pid = 0;
     if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
         LogError("cannot open \"" + url + "\": xdg-open is not available");
-        return;
+        return false;
     }
     std::thread([pid] {
         int status = 0;
         waitpid(pid, &status, 0);
     }).detach();
+    return true;
 }
 
 namespace {

@@ -53,8 +53,9 @@ public:
     // The on-screen keyboard, where the platform has one: shown while a text field is being
     // edited, its keys then arriving as typed text and key presses.
     virtual void ShowKeyboard(bool /*shown*/) {}
-    // Opens a link with the desktop's handler (a window without a desktop records it).
-    virtual void OpenURL(const std::string& url);
+    // Opens a link with the desktop's handler (a window without a desktop records it); false
+    // when the platform knows nothing took it (no program for mail links, say).
+    virtual bool OpenURL(const std::string& url);
     // Offers the text, and the file at `filePath` when it is not empty, to the system's share
     // sheet; false where there is none, and the caller shows the text to copy instead.
     virtual bool Share(const std::string& /*subject*/, const std::string& /*text*/, const std::string& /*filePath*/) {

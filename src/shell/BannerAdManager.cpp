@@ -220,7 +220,7 @@ void BannerAdManager::ShowRewardedAd() {
         });
         return;
     }
-    if (UiManager::sinstance) UiManager::sinstance->ShowToast();
+    if (UiManager::sinstance) UiManager::sinstance->ShowToast(UiManager::kNoAdReady);
 }
 
 void BannerAdManager::OnRewardEarned(const std::string& type, double amount) {

@@ -3,6 +3,7 @@
 
 #include "choices/Globals.h"
 #include "platform/Log.h"
+#include "platform/Time.h"
 #include "platform/ads/AdsService.h"
 #include "platform/object/GameObject.h"
 #include "shell/AppSettings.h"
@@ -50,6 +51,14 @@ void IntestitialAd::ShowInterstitialAd() {
     StopRoutine(closingRoutine_);
     closingRoutine_ = {};
     _interstitialAd->Show();
+}
+
+void IntestitialAd::LeavingGame() {
+    const double now = platform::Time::timeAsDouble();
+    if (!Globals::ads || !pacing_.Due(now)) return;
+    const bool ready = _interstitialAd && _interstitialAd->CanShowAd();
+    ShowInterstitialAd();
+    if (ready) pacing_.Shown(now);
 }
 
 // The flag stays up while the ad is on screen and falls 3 s after its last event: its close or

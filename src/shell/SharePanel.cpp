@@ -16,6 +16,7 @@
 #include "shell/widgets/ShellStyle.h"
 #include "shell/widgets/ShellWidgets.h"
 
+#include <filesystem>
 #include <stdexcept>
 
 namespace {
@@ -66,10 +67,15 @@ SharePanel& SharePanel::Open(const std::string& subject, const std::string& text
     ShellWidgets::Place(heading, {0, 1}, {1, 1}, {ShellStyle::margin, -390}, {-2 * ShellStyle::margin, 60}, {0, 1});
     platform::Label& body = ShellWidgets::Text(inside, "Text", shownText.empty() ? text : shownText, kTextSize,
                                                TextAnchor::UpperLeft, ShellStyle::quietText);
-    ShellWidgets::Place(body, {0, 1}, {1, 1}, {ShellStyle::margin, -455}, {-2 * ShellStyle::margin, 220}, {0, 1});
+    ShellWidgets::Place(body, {0, 1}, {1, 1}, {ShellStyle::margin, -455}, {-2 * ShellStyle::margin, 200}, {0, 1});
+    // The note has its own line between the text and the buttons, and keeps to it.
     platform::Label& said =
         ShellWidgets::Text(inside, "Status", "", kTextSize, TextAnchor::MiddleCenter, ShellStyle::accent);
-    ShellWidgets::Place(said, {0, 0}, {1, 0}, {0, 172}, {-2 * ShellStyle::margin, 56}, {0.5f, 0});
+    ShellWidgets::Place(said, {0, 0}, {1, 0}, {0, ShellStyle::margin + kButton.y + 20}, {-2 * ShellStyle::margin, 56},
+                        {0.5f, 0});
+    said.wrap = false;
+    said.shrinkToFit = true;
+    said.minFontSize = kTextSize * 0.7f;
     panel.status = &said;
 
     platform::Button& copy = ShellWidgets::Button(inside, "Copy", "Copy", kButton);
@@ -95,8 +101,9 @@ void SharePanel::Copy() {
 void SharePanel::Save() {
     if (filePath.empty()) return;
     try {
+        // The name it was saved by (the folder is the platform's, the player's pictures).
         const std::string where = platform::Application::SaveCopy(filePath, kSavedName);
-        if (status) status->text = "Saved to " + where;
+        if (status) status->text = "Saved as " + std::filesystem::path(where).filename().string();
     } catch (const std::runtime_error& error) {
         platform::LogError(std::string("the shared picture was not saved: ") + error.what());
         if (status) status->text = "Not saved: " + std::string(error.what());

@@ -16,7 +16,11 @@ void ShellHudAds::DestroyBanner() {
 }
 
 void ShellHudAds::ShowInterstitial() {
-    if (IntestitialAd::instance) IntestitialAd::instance->ShowInterstitialAd();
+    if (IntestitialAd::instance) IntestitialAd::instance->LeavingGame();
+}
+
+void ShellHudAds::GameFinished() {
+    if (IntestitialAd::instance) IntestitialAd::instance->GameFinished();
 }
 
 }  // namespace shell

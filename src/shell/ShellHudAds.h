@@ -11,6 +11,7 @@ public:
     void LoadBanner() override;
     void DestroyBanner() override;
     void ShowInterstitial() override;
+    void GameFinished() override;
 };
 
 }  // namespace shell

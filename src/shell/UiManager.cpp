@@ -233,6 +233,8 @@ void UiManager::AiMode() {
 void UiManager::StartU() {
     FillPlayerPanel();
     SetShown(selectPlayerPanel, true);
+    // The page's own Continue, which opened the panel, would show below it on a tall screen.
+    SetShown(m_StartBtn, false);
 }
 
 // The names as the last game had them (between two people) and the colour as then chosen.
@@ -241,6 +243,9 @@ void UiManager::FillPlayerPanel() {
         if (!*field) continue;
         (*field)->readOnly = Globals::AiMode;
         (*field)->SetText("");
+        // A name that cannot be changed shows as plain text, not as a box to type in.
+        if (auto* box = (*field)->GetComponent<platform::Image>())
+            box->color = Globals::AiMode ? platform::Color::Clear() : ShellStyle::button;
     }
     if (Globals::AiMode) {
         if (user1) user1->SetText("You");
@@ -381,6 +386,7 @@ void UiManager::OnClickUi(const std::string& name) {
         QuickGame();
     } else if (name == "backBtn") {
         SetShown(selectPlayerPanel, false);
+        ApplyStartRule();
     } else if (name == "shopBtn") {
         const int count = StoredReward::Read();
         platform::Log("Reward::" + std::to_string(count));
@@ -391,6 +397,7 @@ void UiManager::OnClickUi(const std::string& name) {
 }
 
 void UiManager::ShowRewardCount(int count, bool claimNeedsAds) {
+    rewardCount_ = count;
     const std::string text = StoredReward::Text(count);
     if (rewardText) rewardText->text = text;
     if (count >= 0 && count < AppSettings::rewardedAdsToClaim) {
@@ -465,13 +472,24 @@ platform::Routine UiManager::disableWarningText() {
     warningRoutine_ = {};
 }
 
-void UiManager::ShowToast() {
+void UiManager::ShowToast(const std::string& message) {
+    if (toastText) toastText->text = message;
     SetShown(toastMsg, true);
     StopRoutine(toastRoutine_);
-    toastRoutine_ = StartRoutine(AdLoadFailed());
+    toastRoutine_ = StartRoutine(HideToast());
 }
 
-platform::Routine UiManager::AdLoadFailed() {
+// Claimed, the button says so; with ads already off there is nothing to earn.
+void UiManager::ExplainClaim() {
+    if (Globals::rewardAdClaimed) return;
+    if (!Globals::ads) return ShowToast("Ads are already off.");
+    const int missing = AppSettings::rewardedAdsToClaim - rewardCount_;
+    if (missing <= 0) return;
+    if (missing == AppSettings::rewardedAdsToClaim) return ShowToast("Watch " + std::to_string(missing) + " ads first");
+    ShowToast("Watch " + std::to_string(missing) + (missing == 1 ? " more ad first" : " more ads first"));
+}
+
+platform::Routine UiManager::HideToast() {
     co_await platform::WaitForSeconds{kToastSeconds};
     SetShown(toastMsg, false);
     toastRoutine_ = {};
@@ -511,6 +529,12 @@ void UiManager::PlayButtonSound() {
 
 void UiManager::RateUs() { platform::Application::OpenURL(AppSettings::StoreAppLink()); }
 
-void UiManager::LinkHelpEMAIL() { platform::Application::OpenURL(MailLink("Help%20:%20Chess")); }
+void UiManager::LinkHelpEMAIL() { WriteToSupport("Help%20:%20Chess"); }
 
-void UiManager::ContactUs() { platform::Application::OpenURL(MailLink("Contact%20Us%20:%20Chess")); }
+void UiManager::ContactUs() { WriteToSupport("Contact%20Us%20:%20Chess"); }
+
+void UiManager::WriteToSupport(const char* subject) {
+    const bool opened = platform::Application::OpenURL(MailLink(subject));
+    if (linkNote)
+        linkNote->text = opened ? "" : std::string("No mail app found; write to ") + AppSettings::supportAddress;
+}

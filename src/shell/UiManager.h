@@ -106,6 +106,9 @@ public:
     platform::Ref<platform::Button> rewardBtn;
     platform::Ref<platform::Button> claimBtn;
     platform::Ref<platform::GameObject> toastMsg;
+    platform::Ref<platform::Label> toastText;
+    // Under the settings' links: what to do when a mail button found no mail app.
+    platform::Ref<platform::Label> linkNote;
 
     // Shown by "StartGame" when a game is saved, to ask before a new one takes its place (set
     // by the scene only then); its answer calls StartNewGame.
@@ -125,6 +128,7 @@ public:
     static constexpr float kWarningSeconds = 3;
     static constexpr float kToastSeconds = 2;
     static constexpr float kSpinnerDegreesPerSecond = 180;
+    static constexpr const char* kNoAdReady = "No ad is ready yet. Try again in a moment.";
 
     UiManager() = default;
     UiManager(const UiManager&) = delete;
@@ -152,8 +156,10 @@ public:
     // The shop's counter and buttons for `count` watched ads: the claim button is enabled only
     // at the full count (and, with `claimNeedsAds`, only while ads are still on).
     void ShowRewardCount(int count, bool claimNeedsAds);
-    // Shows the toast for two seconds (no rewarded ad was ready).
-    void ShowToast();
+    // Shows the toast with `message` for two seconds.
+    void ShowToast(const std::string& message);
+    // A tap on the claim button while there is nothing to claim: the toast says what is missing.
+    void ExplainClaim();
 
     // "StartGame" once the names are there and nothing is left to ask: the names go into the
     // shared settings, colours by lot are drawn, the choices are kept for the next menu, and
@@ -191,11 +197,15 @@ private:
     void StartGame();
     void BeginLoading();
     void SyncSoundLooks();
+    // Opens a mail to support about `subject` (already in the link's escapes); where no mail
+    // app takes it, the note under the links gives the address.
+    void WriteToSupport(const char* subject);
     platform::Routine disableWarningText();
-    platform::Routine AdLoadFailed();
+    platform::Routine HideToast();
 
     std::optional<choices::RememberedChoices::Choices> remembered_;
     bool randomColour_ = false;
     platform::RoutineHandle warningRoutine_;
     platform::RoutineHandle toastRoutine_;
+    int rewardCount_ = 0;  // the watched ads the shop shows
 };

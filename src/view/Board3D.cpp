@@ -101,27 +101,26 @@ void Board3D::PlaceMarker(Coord square, const platform::Ref<GameObject>& marker,
 
 platform::Routine Board3D::AnimateMove(Move move, const Board& board) {
     const Coord start = BoardRepresentation::CoordFromIndex(move.StartSquare());
-    return SlideHolder(move, 0, [this, &board, start] { EndOfSlide(board, start); });
+    return SlideHolder(move, [this, &board, start] { EndOfSlide(board, start); });
 }
 
-platform::Routine Board3D::SlideHolder(Move move, float waitSeconds, std::function<void()> end) {
+platform::Routine Board3D::SlideHolder(Move move, std::function<void()> end) {
     const Coord start = BoardRepresentation::CoordFromIndex(move.StartSquare());
     const Coord target = BoardRepresentation::CoordFromIndex(move.TargetSquare());
     const std::shared_ptr<Board3DView::Slide> slide = BeginSlide(std::move(end));
-    if (waitSeconds > 0) {
-        co_await platform::WaitForSeconds{waitSeconds};
-        if (slide->ended) co_return;
-    }
     DevLog::Log("Animate Move");
     onSlideStarted.Invoke();
     const platform::Ref<GameObject> holder = &Holder(start);
-    const Vector3 from = PositionFromCoord(start, pieceDepth);
+    // From where the piece is: on its square, or where a drag let it go.
+    const Vector3 from = holder->transform().position();
     const Vector3 to = PositionFromCoord(target, pieceDepth);
+    const float seconds = moveAnimationSeconds * SlideShare(PositionFromCoord(start, pieceDepth), from, to);
+    holder->transform().SetLocalScale(Vector3(1.0f));
     if (boardTheme) PlaceMarker(start, boardTheme->Squares.moveFromHighlight, true);
     for (float t = 0; t <= 1;) {
         co_await platform::NextFrame{};
         if (slide->ended || !holder) co_return;
-        t += SlideStep(platform::Time::deltaTime(), moveAnimationSeconds);
+        t += seconds > 0 ? SlideStep(platform::Time::deltaTime(), seconds) : 2;
         holder->transform().SetPosition(from + (to - from) * std::min(t, 1.0f));
     }
     EndSlide(slide);

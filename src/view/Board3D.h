@@ -33,8 +33,8 @@ protected:
     platform::GameObject& MakeTile(int file, int rank) override;
     void HighlightMove(Move move) override;
 
-    // The slide of the start square's holder after `waitSeconds`; `end` then finishes it.
-    platform::Routine SlideHolder(Move move, float waitSeconds, std::function<void()> end);
+    // The slide of the start square's holder; `end` then finishes it.
+    platform::Routine SlideHolder(Move move, std::function<void()> end);
     // The end of a slide: the models rebuilt from the board, the marks of the move, the
     // holder back on its square.
     virtual void EndOfSlide(const Board& board, Coord start);

@@ -4,11 +4,10 @@
 #include "core/DevLog.h"
 #include "platform/object/GameObject.h"
 
-void Board3DAi::OnMoveMade(const Board& board, Move move, bool aiTurn) {
+void Board3DAi::OnMoveMade(const Board& board, Move move, bool /*animate*/) {
     lastMadeMove = move;
     const Coord start = BoardRepresentation::CoordFromIndex(move.StartSquare());
-    StartRoutine(
-        SlideHolder(move, aiTurn ? computerMoveDelaySeconds : 0, [this, &board, start] { EndOfSlide(board, start); }));
+    StartRoutine(SlideHolder(move, [this, &board, start] { EndOfSlide(board, start); }));
 }
 
 void Board3DAi::DeselectSquare(Coord) { ResetSquareColours(true); }

@@ -67,7 +67,9 @@ struct Board3DLook {
     static constexpr float letterHeight = 0.3f;
     static constexpr int framePixelsPerUnit = 72;
     static constexpr float tileDepth = 0.12f;
-    static constexpr float pieceDragLift = 0.6f;
+    // A carried piece floats this little over the board, so it stays over the square the
+    // pointer is on.
+    static constexpr float pieceDragLift = 0.25f;
     static constexpr float floorRadius = 16;
     static constexpr platform::Color keyLight{1.0f, 0.95f, 0.86f};
     static constexpr platform::Color skyLight{0.42f, 0.42f, 0.46f};

@@ -39,12 +39,22 @@ bool Board3DView::TryGetSquareUnderMouse(Vector3 point, Coord& selectedCoord) co
     return file >= 0 && file <= 7 && rank >= 0 && rank <= 7;
 }
 
-void Board3DView::DragPiece(Coord pieceCoord, Vector3 point) {
-    Holder(pieceCoord).transform().SetPosition({point.x, pieceDragDepth * static_cast<float>(scale()), point.z});
+void Board3DView::DragPiece(Coord pieceCoord, Vector3 point, bool underFinger) {
+    platform::Transform& holder = Holder(pieceCoord).transform();
+    holder.SetPosition({point.x, pieceDragDepth * static_cast<float>(scale()), point.z});
+    holder.SetLocalScale(Vector3(underFinger ? fingerDragScale : 1.0f));
 }
 
+bool Board3DView::CarryPoint(const platform::Ray& ray, Vector3& point) const {
+    return MeetPlane(ray, {0, pieceDepth * static_cast<float>(scale()), 0}, {0, 1, 0}, point);
+}
+
+const platform::Transform& Board3DView::PieceHolder(Coord square) const { return Holder(square).transform(); }
+
 void Board3DView::ResetPiecePosition(Coord pieceCoord) {
-    Holder(pieceCoord).transform().SetPosition(PositionFromCoord(pieceCoord, pieceDepth));
+    platform::Transform& holder = Holder(pieceCoord).transform();
+    holder.SetPosition(PositionFromCoord(pieceCoord, pieceDepth));
+    holder.SetLocalScale(Vector3(1.0f));
 }
 
 void Board3DView::SetPerspective(bool whitePOV) {

@@ -41,7 +41,15 @@ public:
     // The size of a tile and the distance between tile centres (1, except in BoardPlus).
     virtual int scale() const { return 1; }
 
-    void DragPiece(Coord pieceCoord, platform::Vector3 point) override;
+    // Under a finger the piece is drawn this much larger.
+    static constexpr float fingerDragScale = 1.25f;
+
+    // The holder at `point`'s x and z, at pieceDragDepth.
+    void DragPiece(Coord pieceCoord, platform::Vector3 point, bool underFinger) override;
+    // On the plane the pieces stand on (height pieceDepth), so a carried piece stays under the
+    // pointer over the board.
+    bool CarryPoint(const platform::Ray& ray, platform::Vector3& point) const override;
+    const platform::Transform& PieceHolder(Coord square) const override;
     void ResetPiecePosition(Coord pieceCoord) override;
     // The square of the nearest tile centre: a tile's or a model's position lies on its
     // square's centre; a point beyond the outer half of an edge tile is off the board.
@@ -58,7 +66,7 @@ public:
     // Puts down every piece still sliding: each slide ends now as it would have, so what the
     // view shows is the position after the last move it was told of.
     void FinishSlides();
-    bool sliding() const { return !slides_.empty(); }
+    bool sliding() const override { return !slides_.empty(); }
 
 protected:
     Board3DView() = default;

@@ -59,6 +59,8 @@ void BoardPlus::OnMoveMade(const Board& board, Move move, bool animate) {
 void BoardPlus::Land(const Board& board, Move move, GameObject* model) {
     const Coord start = BoardRepresentation::CoordFromIndex(move.StartSquare());
     const Coord target = BoardRepresentation::CoordFromIndex(move.TargetSquare());
+    // The start's holder may still be where a drag let the piece go.
+    ResetPiecePosition(start);
     if (model) {
         model->transform().SetParent(&Holder(target).transform(), false);
         model->transform().SetAsLastSibling();
@@ -78,13 +80,18 @@ platform::Routine BoardPlus::AnimateMove(Move move, const Board& board) {
     const platform::Ref<GameObject> model =
         startHolder.childCount() > 0 ? &startHolder.GetChild(0).gameObject() : nullptr;
     const std::shared_ptr<Slide> slide = BeginSlide([this, &board, move, model] { Land(board, move, model.get()); });
-    const Vector3 from = PositionFromCoord(start, pieceDepth);
+    // From where the model is: on its square, or where a drag let it go.
+    const Vector3 square = PositionFromCoord(start, pieceDepth);
+    const Vector3 from = model ? model->transform().position() : square;
     const Vector3 to = PositionFromCoord(target, pieceDepth);
+    const float seconds = moveAnimDuration * SlideShare(square, from, to);
+    ResetPiecePosition(start);
+    if (model) model->transform().SetPosition(from);
     Tint(start, &SquareColours::moveFromHighlight);
     for (float t = 0; t <= 1;) {
         co_await platform::NextFrame{};
         if (slide->ended) co_return;
-        t += platform::Time::deltaTime() / moveAnimDuration;
+        t += seconds > 0 ? platform::Time::deltaTime() / seconds : 2;
         if (model) model->transform().SetPosition(from + (to - from) * std::min(t, 1.0f));
     }
     EndSlide(slide);

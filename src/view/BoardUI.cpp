@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 #include <vector>
 
 using platform::GameObject;
@@ -52,7 +54,7 @@ void BoardUI::UpdatePosition(const Board& board) {
         for (int file = 0; file < 8; ++file) {
             const auto& holder = squarePieceRenderers[file][rank];
             holder->sprite = pieceTheme->GetPieceSprite(board.Square[BoardRepresentation::IndexFromCoord(file, rank)]);
-            holder->transform().SetPosition(PositionFromCoord(file, rank, pieceDepth));
+            ResetPiecePosition({file, rank});
         }
     }
 }
@@ -69,14 +71,24 @@ void BoardUI::SelectSquare(Coord coord) { PlaceMark(coord, boardTheme->Squares.s
 
 void BoardUI::DeselectSquare(Coord) { ResetSquareColours(true); }
 
-void BoardUI::DragPiece(Coord pieceCoord, Vector3 point) {
-    squarePieceRenderers[pieceCoord.fileIndex][pieceCoord.rankIndex]->transform().SetPosition(
-        {point.x, point.y, pieceDragDepth});
+void BoardUI::DragPiece(Coord pieceCoord, Vector3 point, bool underFinger) {
+    platform::Transform& holder = squarePieceRenderers[pieceCoord.fileIndex][pieceCoord.rankIndex]->transform();
+    holder.SetPosition({point.x, point.y, pieceDragDepth});
+    holder.SetLocalScale(Vector3(pieceHolderScale * (underFinger ? fingerDragScale : 1.0f)));
+}
+
+bool BoardUI::CarryPoint(const platform::Ray& ray, Vector3& point) const {
+    return MeetPlane(ray, {0, 0, 0}, {0, 0, 1}, point);
+}
+
+const platform::Transform& BoardUI::PieceHolder(Coord square) const {
+    return squarePieceRenderers[square.fileIndex][square.rankIndex]->transform();
 }
 
 void BoardUI::ResetPiecePosition(Coord pieceCoord) {
-    squarePieceRenderers[pieceCoord.fileIndex][pieceCoord.rankIndex]->transform().SetPosition(
-        PositionFromCoord(pieceCoord, pieceDepth));
+    platform::Transform& holder = squarePieceRenderers[pieceCoord.fileIndex][pieceCoord.rankIndex]->transform();
+    holder.SetPosition(PositionFromCoord(pieceCoord, pieceDepth));
+    holder.SetLocalScale(Vector3(pieceHolderScale));
 }
 
 bool BoardUI::TryGetSquareUnderMouse(Vector3 point, Coord& selectedCoord) const {
@@ -159,14 +171,24 @@ platform::Routine BoardUI::AnimateMove(Move move, const Board& board) {
     const Coord start = BoardRepresentation::CoordFromIndex(move.StartSquare());
     const Coord target = BoardRepresentation::CoordFromIndex(move.TargetSquare());
     const platform::Ref<platform::SpriteRenderer> holder = squarePieceRenderers[start.fileIndex][start.rankIndex];
+    struct Counted {
+        std::shared_ptr<int> count;
+        explicit Counted(std::shared_ptr<int> c) : count(std::move(c)) { ++*count; }
+        ~Counted() { --*count; }
+        Counted(const Counted&) = delete;
+        Counted& operator=(const Counted&) = delete;
+    } counted(slides_);
     // The slide runs in front of the resting pieces, so a piece being taken stays visible under
     // the one that takes it.
-    const Vector3 from = PositionFromCoord(start, pieceDragDepth);
+    const Vector3 held = holder->transform().position();
+    const Vector3 from{held.x, held.y, pieceDragDepth};
     const Vector3 to = PositionFromCoord(target, pieceDragDepth);
+    const float seconds = moveAnimationSeconds * SlideShare(PositionFromCoord(start, pieceDragDepth), from, to);
+    holder->transform().SetLocalScale(Vector3(pieceHolderScale));
     PlaceMark(start, boardTheme->Squares.moveFromHighlight, true);
     for (float t = 0; t <= 1;) {
         co_await platform::NextFrame{};
-        t += SlideStep(platform::Time::deltaTime(), moveAnimationSeconds);
+        t += seconds > 0 ? SlideStep(platform::Time::deltaTime(), seconds) : 2;
         if (!holder) co_return;
         holder->transform().SetPosition(from + (to - from) * std::min(t, 1.0f));
     }

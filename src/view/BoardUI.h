@@ -51,7 +51,13 @@ public:
     void HighlightLegalMoves(Board& board, Coord fromSquare) override;
     void SelectSquare(Coord coord) override;
     void DeselectSquare(Coord coord) override;
-    void DragPiece(Coord pieceCoord, platform::Vector3 point) override;
+    // Under a finger the piece is drawn this much larger.
+    static constexpr float fingerDragScale = 1.7f;
+
+    void DragPiece(Coord pieceCoord, platform::Vector3 point, bool underFinger) override;
+    // On the board's plane (z = 0).
+    bool CarryPoint(const platform::Ray& ray, platform::Vector3& point) const override;
+    const platform::Transform& PieceHolder(Coord square) const override;
     void ResetPiecePosition(Coord pieceCoord) override;
     bool TryGetSquareUnderMouse(platform::Vector3 point, Coord& selectedCoord) const override;
     platform::Vector3 PositionFromCoord(int file, int rank, float depth) const override;
@@ -61,6 +67,7 @@ public:
     void SetSquareColours(const SquareColours& light, const SquareColours& dark) override;
     platform::Routine AnimateMove(Move move, const Board& board) override;
     void ResetSquarePositions() override;
+    bool sliding() const override { return *slides_ > 0; }
     std::string PieceNameTagAt(int squareIndex) const override;
 
     // Puts a new piece set in place of the old one (the set drawn again at another size): each
@@ -68,6 +75,10 @@ public:
     void SetPieceTheme(std::shared_ptr<PieceTheme> theme);
 
 private:
+    // Slides under way, counted by each slide while it lives (shared, so a slide that outlives
+    // the view counts nothing it should not).
+    std::shared_ptr<int> slides_ = std::make_shared<int>(0);
+
     void CreateBoardUI();
     void HighlightMove(Move move);
     void SetSquareColour(Coord square, platform::Color lightCol, platform::Color darkCol);

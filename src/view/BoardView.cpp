@@ -8,6 +8,7 @@
 #include "view/PieceSprites.h"
 
 #include <algorithm>
+#include <cmath>
 
 std::string BoardView::PieceNameTag(int piece) {
     const int index = PieceSprites::IndexOfType(Piece::PieceType(piece));
@@ -33,6 +34,21 @@ int BoardView::CheckedKing(const Board& board) {
     MoveGenerator generator;
     generator.GenerateMoves(copy, false);
     return generator.InCheck() ? copy.KingSquare[copy.ColourToMoveIndex] : -1;
+}
+
+float BoardView::SlideShare(platform::Vector3 square, platform::Vector3 from, platform::Vector3 to) {
+    const float whole = glm::length(to - square);
+    return whole > 0 ? std::min(1.0f, glm::length(to - from) / whole) : 0;
+}
+
+bool BoardView::MeetPlane(const platform::Ray& ray, platform::Vector3 onPlane, platform::Vector3 normal,
+                          platform::Vector3& point) {
+    const float along = glm::dot(ray.direction, normal);
+    if (std::abs(along) < 1e-6f) return false;
+    const float distance = glm::dot(onPlane - ray.origin, normal) / along;
+    if (distance < 0) return false;
+    point = ray.GetPoint(distance);
+    return true;
 }
 
 std::vector<std::pair<Coord, bool>> BoardView::LegalTargets(Board& board, Coord fromSquare) {

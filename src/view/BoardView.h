@@ -11,6 +11,7 @@
 #include "core/Coord.h"
 #include "core/Move.h"
 #include "core/MoveGenerator.h"
+#include "platform/Bounds.h"
 #include "platform/Math.h"
 #include "platform/object/Component.h"
 #include "platform/object/Routine.h"
@@ -57,9 +58,15 @@ public:
     virtual void SelectSquare(Coord coord) = 0;
     // Removes the selection and the target marks (ResetSquareColours).
     virtual void DeselectSquare(Coord coord) = 0;
-    // Draws the piece of `pieceCoord` at `point`, lifted in front of the others.
-    virtual void DragPiece(Coord pieceCoord, platform::Vector3 point) = 0;
-    // Puts the piece of `pieceCoord` back on its own square.
+    // Draws the piece of `pieceCoord` at `point`, lifted in front of the others; larger
+    // `underFinger`, so that it shows round the finger carrying it.
+    virtual void DragPiece(Coord pieceCoord, platform::Vector3 point, bool underFinger) = 0;
+    // Where a piece carried along a pointer's ray is drawn: where the ray meets the plane the
+    // pieces stand in. False when it never meets it (a ray along the plane or away from it).
+    virtual bool CarryPoint(const platform::Ray& ray, platform::Vector3& point) const = 0;
+    // The object that draws a square's piece (and carries it in a drag), with what hangs under it.
+    virtual const platform::Transform& PieceHolder(Coord square) const = 0;
+    // Puts the piece of `pieceCoord` back on its own square, at its own size.
     virtual void ResetPiecePosition(Coord pieceCoord) = 0;
     // The square under a world point. `selectedCoord` is written in every case; the result
     // says whether it lies on the board.
@@ -78,11 +85,15 @@ public:
 
     // The slide of a move, as a routine the caller starts on the view:
     //   view.lastMadeMove = move; view.StartRoutine(view.AnimateMove(move, board));
-    // is OnMoveMade(board, move, true). `board` is read again when the slide ends.
+    // is OnMoveMade(board, move, true). `board` is read again when the slide ends. The piece
+    // slides from where it is drawn: from its square, or from where a drag let it go (then
+    // only the rest of the way, at the same speed).
     virtual platform::Routine AnimateMove(Move move, const Board& board) = 0;
     // Moves every square and piece to its place for the current whiteIsBottom and marks the
     // last move again.
     virtual void ResetSquarePositions() = 0;
+    // A move is still sliding into place.
+    virtual bool sliding() const = 0;
 
     // The piece name tag of what the view draws on `squareIndex` (0 = a1 ... 63 = h8): the
     // kind's index in the piece theme (0 pawn, 1 rook, 2 knight, 3 bishop, 4 queen, 5 king),
@@ -106,6 +117,12 @@ protected:
 
     // The square of the side to move's king when it is in check, or -1.
     static int CheckedKing(const Board& board);
+    // How much of a whole slide from `square` to `to` is left from `from` (1 from the square
+    // itself, less from a piece let go on the way): a slide from a drop keeps the speed.
+    static float SlideShare(platform::Vector3 square, platform::Vector3 from, platform::Vector3 to);
+    // Where `ray` meets the plane through `onPlane` square to `normal`, ahead of its origin.
+    static bool MeetPlane(const platform::Ray& ray, platform::Vector3 onPlane, platform::Vector3 normal,
+                          platform::Vector3& point);
 
     // The targets of the legal moves of the piece on `fromSquare`, each once (the four
     // promotions share one), with whether the move takes a piece (en passant included).

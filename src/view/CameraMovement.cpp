@@ -31,6 +31,11 @@ void CameraMovement::Start() {
     PlaceCamera();
 }
 
+void CameraMovement::ResetView(float turn) {
+    rotX = swipeDirection.y = startTilt;
+    rotY = swipeDirection.x = turn;
+}
+
 void CameraMovement::Update() {
     const bool turning = gesture_.Read().turning;
     if (rotateMethod == RotateMethod::Mouse) {

@@ -66,6 +66,9 @@ public:
 
     // Puts the camera at (0, 0, -distanceBetweenCameraAndTarget): the action of a control.
     void SetCamPos();
+    // The start tilt again, turned `turn` degrees round the board (0 faces white's side); the
+    // camera eases there as after any turn.
+    void ResetView(float turn);
     // Sends the camera round to white's side (a turn of 0 degrees, tick set) or black's (180).
     void FaceSide(bool white);
     // The orientation the angles ask for: tilt about x, then turn about y, no roll.

@@ -9,9 +9,11 @@ using platform::InputAction;
 using platform::InputActionType;
 
 void PinchScrollDetection::Start() {
+    if (const platform::Camera* camera = platform::Camera::main()) startFieldOfView_ = camera->fieldOfView;
     scroll = std::make_unique<InputAction>("Scroll", InputActionType::Value, "<Mouse>/Scroll");
+    // The wheel turned up (away from the hand) comes closer.
     scroll->performed.Add(
-        [this](InputAction& action) { CameraZoom(action.ReadVector2().y * scrollUnitsPerNotch * speed); });
+        [this](InputAction& action) { CameraZoom(-action.ReadVector2().y * scrollUnitsPerNotch * speed); });
     scroll->Enable();
 
     DevLog::Log("Path" + (test && !test->bindings().empty() ? test->bindings().front().path : std::string()));
@@ -44,6 +46,11 @@ void PinchScrollDetection::Start() {
 
 void PinchScrollDetection::OnDestroy() {
     for (auto* action : {&scroll, &touch0Press, &touch1Press, &touch0Position, &touch1Position}) action->reset();
+}
+
+void PinchScrollDetection::ResetZoom() {
+    platform::Camera* camera = platform::Camera::main();
+    if (camera && startFieldOfView_ > 0) camera->fieldOfView = startFieldOfView_;
 }
 
 void PinchScrollDetection::CameraZoom(float increment) {

@@ -1,7 +1,7 @@
 // Zoom on the 3D board: the mouse wheel, or two fingers pinching, change the main camera's
-// field of view, which stays between 35 and 60 degrees. Spreading the fingers (or scrolling
-// down) narrows the view and brings the board closer. Input comes through input actions bound
-// by path, as the input system delivers it between frames.
+// field of view, which stays between 35 and 60 degrees. Spreading the fingers (or turning the
+// wheel up, as in maps and 3D programs) narrows the view and brings the board closer. Input
+// comes through input actions bound by path, as the input system delivers it between frames.
 #pragma once
 
 #include "platform/input/InputAction.h"
@@ -31,8 +31,11 @@ public:
 
     // The main camera's vertical field of view, moved by `increment` degrees and kept in range.
     void CameraZoom(float increment);
+    // The field of view the camera started with.
+    void ResetZoom();
 
 private:
+    float startFieldOfView_ = 0;
     std::unique_ptr<platform::InputAction> scroll;
     std::unique_ptr<platform::InputAction> touch0Press;
     std::unique_ptr<platform::InputAction> touch1Press;

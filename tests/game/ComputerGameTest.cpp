@@ -9,6 +9,7 @@
 #include "core/FenUtility.h"
 #include "core/Piece.h"
 #include "game/GameOverScreen.h"
+#include "platform/Time.h"
 #include "platform/storage/Preferences.h"
 
 namespace game_testing {
@@ -57,6 +58,31 @@ TEST_F(ComputerGame, WithPlayerOneBlackTheComputerOpensAndTheBoardIsSeenFromBlac
     EXPECT_EQ(game().moves.size(), 3u);
     ExpectBoardsAgree();
     EXPECT_TRUE(Shown(&hud().undoBtn->gameObject())) << "the take-back of the person's move and the reply";
+}
+
+// However fast the computer finds its move (a book move here), it starts half a second after
+// the player's move has slid into place, or after the game has begun when the computer opens.
+TEST_F(ComputerGame, TheReplyComesHalfASecondAfterThePlayersMoveHasSlidIntoPlace) {
+    // Game time from now until the computer has moved, with its move found before any frame runs.
+    const auto secondsUntilTheReply = [this] {
+        const double from = platform::Time::time();
+        EXPECT_TRUE(testing_support::ComputerMoveReady(game()));
+        const std::size_t before = game().moves.size();
+        for (int frames = 0; game().moves.size() == before && frames < 600; frames++) Frames(1);
+        return platform::Time::time() - from;
+    };
+    for (const std::string colour : {"white", "black"}) {
+        SCOPED_TRACE("player 1 plays " + colour);
+        Start(Computer(colour));
+        if (colour == "white") {
+            Tap("e2");
+            Tap("e4");
+            for (int frames = 0; view().sliding() && frames < 60; frames++) Frames(1);
+        }
+        const double waited = secondsUntilTheReply();
+        EXPECT_GE(waited, GameManagerBase::computerReplyPauseSeconds - frameTime / 2);
+        EXPECT_LE(waited, GameManagerBase::computerReplyPauseSeconds + 2 * frameTime);
+    }
 }
 
 TEST_F(ComputerGame, TheUKeyTakesBackTheComputersReplyAndTheMoveBeforeOnBothBoards) {

@@ -105,12 +105,19 @@ TEST_F(DragPlayer, PutDownWhereItWasPickedUpItWaitsForTheTargetAndASecondTapDrop
     EXPECT_TRUE(logged);
 }
 
-TEST_F(DragPlayer, AnIllegalDropPutsThePieceBackWithoutAMove) {
-    Press("e2");
-    Release("e5");
-    EXPECT_TRUE(chosen.empty());
-    EXPECT_EQ(player->currentState, HumanPlayerBase::InputState::None);
-    EXPECT_NEAR(HolderOf("e2").z, BoardUI::pieceDepth, 1e-3);
+TEST_F(DragPlayer, AnIllegalDropPutsThePieceBackStillSelectedAndATapOnATargetThenMovesIt) {
+    for (const char* elsewhere : {"e5", "d2"}) {  // a square no move goes to, an own piece
+        SCOPED_TRACE(elsewhere);
+        Press("e2");
+        Release(elsewhere);
+        EXPECT_TRUE(chosen.empty());
+        EXPECT_EQ(player->currentState, HumanPlayerBase::InputState::PieceSelected);
+        EXPECT_NEAR(HolderOf("e2").z, BoardUI::pieceDepth, 1e-3) << "back on its square";
+    }
+    Press("e4");
+    Release("e4");
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_EQ(chosen[0], testing_support::FindMove(board, "e2e4"));
 }
 
 }  // namespace

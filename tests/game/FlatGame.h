@@ -31,6 +31,9 @@ struct GameChoices {
     std::string fen;  // empty: the usual start
     std::string p1Profile = "female";
     std::string p2Profile = "male";
+    // The names typed in the menu; empty: "Anna" and "Boris", or "You" and "Computer".
+    std::string p1Name = {};
+    std::string p2Name = {};
 };
 
 class FlatGame : public ::testing::Test {
@@ -44,8 +47,8 @@ protected:
     void Start(const GameChoices& choices = {}) {
         Globals::AiMode = choices.computer;
         Globals::_2DMode = true;
-        Globals::p1Name = choices.computer ? "You" : "Anna";
-        Globals::p2Name = choices.computer ? "Computer" : "Boris";
+        Globals::p1Name = !choices.p1Name.empty() ? choices.p1Name : choices.computer ? "You" : "Anna";
+        Globals::p2Name = !choices.p2Name.empty() ? choices.p2Name : choices.computer ? "Computer" : "Boris";
         Globals::p1Color = choices.p1Color;
         Globals::p2Color = choices.p1Color == "white" ? "black" : "white";
         Globals::p1Profile = choices.p1Profile;

@@ -14,6 +14,7 @@
 #include "game/GameManager3D.h"
 #include "game/GameManager3DAi.h"
 #include "game/GameUi.h"
+#include "game/ScoreSheet.h"
 #include "game/scenes/Game3DScenes.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/SceneManager.h"

@@ -8,9 +8,11 @@
 #include "core/Piece.h"
 #include "game/GameExport.h"
 #include "game/GameManagerPlus.h"
+#include "game/GameMoveList.h"
 #include "game/HumanPlayerBase.h"
 #include "game/PromotionChooser.h"
 #include "platform/Application.h"
+#include "platform/Time.h"
 #include "platform/input/InputSimulator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -81,6 +83,88 @@ TEST_F(Game3DPlay, Human3DTurnsTheCameraToThePlayerToMoveAfterEveryMove) {
     EXPECT_TRUE(FacesWhite());
     EXPECT_FLOAT_EQ(camera().rotY, 0);
     EXPECT_LT(cardBottom(1), cardBottom(2)) << "white's player at the bottom again";
+}
+
+// The U key between two people is the undo button's one take-back a move: the camera and the
+// frame go back to the side to move, and the move before stays marked.
+TEST_F(Game3DPlay, Human3DTheUKeyTakesBackOnceAMoveAsTheButtonDoes) {
+    Start();
+    Seconds(1.0f);
+    Play("e2e4");
+    Play("e7e5");
+    t->input->Stroke(platform::KeyCode::U);
+    Seconds(1.6f);
+    EXPECT_EQ(PieceOn("e7"), Piece::Pawn | Piece::Black);
+    EXPECT_FALSE(FacesWhite()) << "black moves again";
+    EXPECT_TRUE(hud().p2TurnMark->activeInHierarchy());
+    EXPECT_FALSE(hud().p1TurnMark->activeInHierarchy());
+    const auto markers = [this](const std::string& square) {
+        Strings names;
+        const platform::Transform& tile = view().squareObjects[square[0] - 'a'][square[1] - '1']->transform();
+        for (std::size_t i = 1; i < tile.childCount(); ++i) names.push_back(tile.GetChild(i).gameObject().name);
+        return names;
+    };
+    EXPECT_EQ(markers("e4"), Strings{"Last Move"}) << "white's move is marked again";
+    t->input->Stroke(platform::KeyCode::U);
+    Seconds(0.2f);
+    EXPECT_EQ(PieceOn("e4"), Piece::Pawn | Piece::White) << "one take-back a move";
+    EXPECT_FALSE(hud().undoBtn->gameObject().activeInHierarchy());
+}
+
+// The wheel turned up comes closer; "Reset view" brings the start view back; and at the end
+// of a game the camera stays where it is.
+TEST_F(Game3DPlay, TheWheelZoomsInTheResetViewComesBackAndTheEndLeavesTheCamera) {
+    Start();
+    Seconds(1.0f);
+    const float startView = platform::Camera::main()->fieldOfView;
+    t->input->Scroll({0, 1});
+    Frames(1);
+    EXPECT_LT(platform::Camera::main()->fieldOfView, startView) << "closer";
+    t->input->Scroll({0, -2});
+    Frames(1);
+    EXPECT_GT(platform::Camera::main()->fieldOfView, startView) << "further";
+    // Turn the camera with a drag from an empty square, then reset.
+    const platform::Vector2 e4 = ScreenPoint("e4");
+    t->input->MovePointer(e4);
+    t->input->PressButton(0);
+    Frames(1);
+    for (int i = 1; i <= 10; ++i) {
+        t->input->MovePointer(e4 + platform::Vector2(30.0f * i, -10.0f * i));
+        Frames(1);
+    }
+    t->input->ReleaseButton(0);
+    Frames(1);
+    ASSERT_GT(std::abs(camera().rotY), 5);
+    platform::GameObject* reset = platform::GameObject::Find("Reset View");
+    ASSERT_NE(reset, nullptr);
+    platform::Vector2 centre{0, 0};
+    for (const platform::Vector2 corner : reset->GetComponent<platform::RectTransform>()->GetScreenCorners()) {
+        centre += corner * 0.25f;
+    }
+    TapScreen(centre);
+    EXPECT_FLOAT_EQ(camera().rotY, 0);
+    EXPECT_FLOAT_EQ(camera().rotX, CameraMovement::startTilt);
+    EXPECT_FLOAT_EQ(platform::Camera::main()->fieldOfView, startView);
+    Seconds(1.0f);
+    EXPECT_TRUE(FacesWhite());
+
+    // Fool's mate: the camera stays on black's side, where it was for the mating move.
+    for (const char* move : {"f2f3", "e7e5", "g2g4"}) Play(move);
+    ASSERT_FALSE(FacesWhite());
+    Play("d8h4");
+    ASSERT_EQ(game().gameResult, Result::WhiteIsMated);
+    Seconds(2.0f);
+    EXPECT_FALSE(FacesWhite()) << "no turn to the loser's side";
+    EXPECT_FLOAT_EQ(camera().rotY, 180);
+    // The game-over panel covers the HUD's buttons: a tap where "Reset view" stands is the panel's.
+    t->input->Scroll({0, 1});
+    Frames(1);
+    const float closer = platform::Camera::main()->fieldOfView;
+    ASSERT_LT(closer, startView);
+    Seconds(1.2f);
+    ASSERT_TRUE(hud().gameOverPanel->activeInHierarchy());
+    TapScreen(centre);
+    EXPECT_FLOAT_EQ(platform::Camera::main()->fieldOfView, closer) << "the view was not reset through the panel";
 }
 
 TEST_F(Game3DPlay, Human3DByMouseToMateWithACaptureInTheTray) {
@@ -160,69 +244,143 @@ TEST_F(Game3DPlay, Human3DByFingerAndByMouseCastlingEnPassantAndPromotion) {
     }
 }
 
-TEST_F(Game3DPlay, ADragThatTurnsTheCameraSelectsNothing) {
+// One finger (or the mouse) turns the camera from an empty square and carries a piece from an
+// own piece; a carried piece moves only when it is let go over its target.
+TEST_F(Game3DPlay, ADragFromAnEmptySquareTurnsTheCameraAndOneFromAPieceCarriesIt) {
     for (const bool touch : {false, true}) {
         SCOPED_TRACE(touch ? "finger" : "mouse");
         Game3DChoices choices;
         choices.touchScreen = touch;
         Start(choices);
         Seconds(1.0f);
-        const platform::Vector2 from = ScreenPoint("e2");
+        // Presses, moves and a release, a frame each; the pointer's path ends at `to`.
+        const auto drag = [&](platform::Vector2 from, platform::Vector2 to, int steps) {
+            int finger = 0;
+            if (touch) {
+                finger = t->input->BeginTouch(from);
+            } else {
+                t->input->MovePointer(from);
+                t->input->PressButton(0);
+            }
+            Frames(1);
+            for (int i = 1; i <= steps; ++i) {
+                const platform::Vector2 at = from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps));
+                if (touch) {
+                    t->input->MoveTouch(finger, at);
+                } else {
+                    t->input->MovePointer(at);
+                }
+                Frames(1);
+            }
+            if (touch) {
+                t->input->EndTouch(finger);
+            } else {
+                t->input->ReleaseButton(0);
+            }
+            Frames(1);
+        };
+        const float turnBefore = touch ? camera().swipeDirection.x : camera().rotY;
+        const platform::Vector2 e4 = ScreenPoint("e4");
+        drag(e4, e4 + platform::Vector2(250, 0), 10);
+        Frames(30);
+        EXPECT_EQ(human().currentState, HumanPlayerBase::InputState::None) << "nothing selected";
+        const float turned = touch ? camera().swipeDirection.x : camera().rotY;
+        EXPECT_GT(std::abs(turned - turnBefore), 5) << "the camera turned";
+
+        // The pawn carried from e2 over e3 to e4: nothing moves on the way, the camera stays.
+        const platform::Vector2 e2 = ScreenPoint("e2"), e3 = ScreenPoint("e3"), target = ScreenPoint("e4");
         int finger = 0;
         if (touch) {
-            finger = t->input->BeginTouch(from);
+            finger = t->input->BeginTouch(e2);
         } else {
-            t->input->MovePointer(from);
+            t->input->MovePointer(e2);
             t->input->PressButton(0);
         }
         Frames(1);
-        for (int i = 1; i <= 10; ++i) {
-            const platform::Vector2 at = from + platform::Vector2(25.0f * i, 0);
+        for (const platform::Vector2 at : {(e2 + e3) * 0.5f, e3, (e3 + target) * 0.5f, target}) {
             if (touch) {
                 t->input->MoveTouch(finger, at);
             } else {
                 t->input->MovePointer(at);
             }
             Frames(1);
+            EXPECT_EQ(PieceOn("e2"), Piece::Pawn | Piece::White) << "nothing is played before the release";
         }
+        EXPECT_EQ(human().currentState, HumanPlayerBase::InputState::DraggingPiece);
+        EXPECT_FLOAT_EQ(touch ? camera().swipeDirection.x : camera().rotY, turned) << "a carried piece turns no camera";
+        const platform::Vector3 carried = view().squarePieceObjects[4][1]->transform().position();
+        EXPECT_NEAR(carried.z, 3, 0.6) << "the pawn stands over e4 under the pointer";
         if (touch) {
             t->input->EndTouch(finger);
         } else {
             t->input->ReleaseButton(0);
         }
-        Frames(30);
-        EXPECT_EQ(human().currentState, HumanPlayerBase::InputState::None) << "nothing selected";
-        EXPECT_GT(std::abs(touch ? camera().swipeDirection.x : camera().rotY), 5) << "the camera turned";
-        // A tap on the pawn now still selects it, and one on its target moves it.
-        Tap("e2");
-        EXPECT_EQ(human().currentState, HumanPlayerBase::InputState::PieceSelected);
-        Tap("e4");
+        Frames(1);
         EXPECT_EQ(PieceOn("e4"), Piece::Pawn | Piece::White);
+        Seconds(0.2f);
+        EXPECT_EQ(Models("e4"), Strings{"0_W"}) << "it has slid the rest of the way";
     }
 }
 
-TEST_F(Game3DPlay, Ai3DLocksInputUntilTheComputersMoveHasBeenShown) {
+TEST_F(Game3DPlay, ClicksAndTapsShorterThanAFrameAreNeverLost) {
+    for (const bool touch : {false, true}) {
+        SCOPED_TRACE(touch ? "finger" : "mouse");
+        Game3DChoices choices;
+        choices.touchScreen = touch;
+        Start(choices);
+        Seconds(1.0f);
+        // A press and its release before the next frame.
+        const auto quickTap = [&](const std::string& square) {
+            const platform::Vector2 at = ScreenPoint(square);
+            if (touch) {
+                t->input->EndTouch(t->input->BeginTouch(at));
+            } else {
+                t->input->MovePointer(at);
+                t->input->PressButton(0);
+                t->input->ReleaseButton(0);
+            }
+            Frames(2);
+        };
+        quickTap("e2");
+        quickTap("e4");
+        Seconds(1.6f);
+        EXPECT_EQ(PieceOn("e4"), Piece::Pawn | Piece::White);
+        EXPECT_EQ(game().moves.size(), 1u);
+    }
+}
+
+// In "Ai3D" the side to move is framed from the start; the computer's reply comes half a
+// second after the player's move has slid into place, and the score sheet shows it as the
+// board starts to; input stays locked until it has been shown.
+TEST_F(Game3DPlay, Ai3DFramesTheSideToMoveAndShowsTheReplyOnTheSheetAsOnTheBoard) {
     Game3DChoices ai;
     ai.scene = "Ai3D";
     ai.clock = TimeControl::TenMinutes();
     Start(ai);
     EXPECT_FALSE(Globals::inputLock);
-    EXPECT_FALSE(clocks().turn()) << "no clock runs before the first move";
+    EXPECT_EQ(clocks().turn(), std::optional<bool>(true)) << "white's clock runs from the start";
+    EXPECT_TRUE(hud().p1TurnMark->activeInHierarchy()) << "and the player is framed";
     Tap("e2");
     Tap("e4");
     EXPECT_TRUE(Globals::inputLock) << "locked from the move";
     ASSERT_TRUE(game().computerToMove());
-    // The computer answers; its move is shown after the 2-second pause and the slide.
-    ASSERT_TRUE(ComputerMoves());
+    for (int frames = 0; view().sliding() && frames < 60; frames++) Frames(1);
+    // Found before another frame runs, the reply still waits half a second.
+    const double slid = platform::Time::time();
+    ASSERT_TRUE(testing_support::ComputerMoveReady(game()));
+    for (int frames = 0; game().moves.size() == 1 && frames < 600; frames++) Frames(1);
+    ASSERT_EQ(game().moves.size(), 2u);
+    EXPECT_NEAR(platform::Time::time() - slid, GameManagerBase::computerReplyPauseSeconds, 1.5 * frameTime);
     const Move reply = game().moves.back();
     const std::string from = BoardRepresentation::SquareNameFromIndex(reply.StartSquare());
-    EXPECT_FALSE(Models(from).empty()) << "the reply is not shown yet";
+    EXPECT_TRUE(view().sliding()) << "the reply slides as it is made";
+    EXPECT_NE(game().moveList->Shown().black, "") << "and the move list shows it at once";
     EXPECT_TRUE(Globals::inputLock);
     EXPECT_EQ(clocks().turn(), std::optional<bool>(false)) << "the computer's clock ran while it thought";
     // Taps while locked select nothing.
     Tap("d2");
     EXPECT_EQ(human().currentState, HumanPlayerBase::InputState::None);
-    Seconds(2.8f);
+    Seconds(0.7f);
     EXPECT_TRUE(Models(from).empty()) << "the reply has been shown";
     EXPECT_FALSE(Globals::inputLock);
     EXPECT_EQ(clocks().turn(), std::optional<bool>(true)) << "the player's clock runs once the reply is shown";
@@ -254,19 +412,25 @@ TEST_F(Game3DPlay, Ai3DCapturesGoIntoTheTraysToo) {
     ASSERT_TRUE(WaitForComputer());
 }
 
-TEST_F(Game3DPlay, LeavingOrRestartingMidPauseOrMidSlideLeavesNothingRunning) {
+TEST_F(Game3DPlay, LeavingOrRestartingWhileTheReplyWaitsOrSlidesLeavesNothingRunning) {
     for (const bool backToMenu : {false, true}) {
-        for (const float after : {0.5f, 2.3f}) {  // during the computer's pause, during its slide
-            SCOPED_TRACE(std::string(backToMenu ? "back to the menu" : "restart") + " after " + std::to_string(after) +
-                         " s");
+        for (const bool waiting : {true, false}) {  // the found reply waits, or it slides
+            SCOPED_TRACE(std::string(backToMenu ? "back to the menu" : "restart") +
+                         (waiting ? " while the reply waits" : " while the reply slides"));
             Game3DChoices ai;
             ai.scene = "Ai3D";
             Start(ai);
             Tap("e2");
             Tap("e4");
-            // The computer's reply arrives; then the player leaves while it is being shown.
-            ASSERT_TRUE(ComputerMoves());
-            Seconds(after);
+            if (waiting) {
+                // The reply is found while the player's move still slides: it waits.
+                ASSERT_TRUE(testing_support::ComputerMoveReady(game()));
+                Frames(1);
+                ASSERT_EQ(game().moves.size(), 1u);
+            } else {
+                ASSERT_TRUE(ComputerMoves());
+                Seconds(0.3f);
+            }
             ASSERT_TRUE(Globals::inputLock);
             if (backToMenu) {
                 hud().BacktoMenu();

@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "view/Board2DLayout.h"
 
 namespace game_testing {
 namespace {
@@ -40,7 +41,11 @@ TEST_F(Hud, TheClockOfTheSideToMoveCountsAndTheOtherWaits) {
     EXPECT_NEAR(clocks().side(false).remaining, 600, 1e-3);
     EXPECT_TRUE(Shown(hud().p1TurnMark));
     EXPECT_FALSE(Shown(hud().p2TurnMark));
-    EXPECT_FALSE(Shown(&hud().p2TimerR->gameObject())) << "only the side to move shows its time left";
+    // Both times left show, the waiting one dimmed.
+    EXPECT_TRUE(Shown(&hud().p2TimerR->gameObject()));
+    EXPECT_EQ(hud().p2TimerR->text, "10:00");
+    EXPECT_EQ(hud().p2TimerR->color, platform::Color::FromBytes(255, 255, 255, 100));
+    EXPECT_EQ(hud().p1TimerR->color, platform::Color::White());
 
     Play("e2e4");
     EXPECT_EQ(clocks().turn(), std::optional<bool>(false));
@@ -51,6 +56,10 @@ TEST_F(Hud, TheClockOfTheSideToMoveCountsAndTheOtherWaits) {
     EXPECT_NEAR(clocks().side(false).remaining, blackLeft - 2, 0.05);
     EXPECT_TRUE(Shown(hud().p2TurnMark));
     EXPECT_EQ(hud().p1Name->color, platform::Color::FromBytes(255, 255, 255, 100));
+    EXPECT_TRUE(Shown(&hud().p1TimerR->gameObject())) << "white's time left still shows";
+    EXPECT_EQ(hud().p1TimerR->text, "09:56");
+    EXPECT_EQ(hud().p1TimerR->color, platform::Color::FromBytes(255, 255, 255, 100));
+    EXPECT_EQ(hud().p2TimerR->color, platform::Color::White());
 }
 
 TEST_F(Hud, AClockTurnsRedBelowTenSecondsAndRunningOutLosesOnTime) {
@@ -151,7 +160,7 @@ TEST_F(Hud, AnAppInTheBackgroundStopsBothClocksUntilItIsBackAndLeavesAnOpenPause
     EXPECT_NEAR(clocks().side(true).remaining, paused, 1e-3);
 }
 
-TEST_F(Hud, EscapeOrBackPausesAGameInPlayAndLeavesAnOpenPauseAsItIs) {
+TEST_F(Hud, EscapeOrBackPausesAGameInPlayAndResumesItFromThePausePanel) {
     Start(TenMinutes());
     t->input->Stroke(platform::KeyCode::Escape);
     Frames(1);
@@ -159,7 +168,10 @@ TEST_F(Hud, EscapeOrBackPausesAGameInPlayAndLeavesAnOpenPauseAsItIs) {
     EXPECT_FALSE(clocks().running());
     t->input->Stroke(platform::KeyCode::Escape);
     Frames(1);
-    EXPECT_TRUE(Shown(hud().pausePanel)) << "a second Back leaves the panel for the player to choose";
+    EXPECT_FALSE(Shown(hud().pausePanel)) << "a second Back goes back to the game";
+    EXPECT_TRUE(clocks().running());
+    Play("e2e4");
+    EXPECT_EQ(PieceOn("e4"), Piece::Pawn | Piece::White);
 }
 
 TEST_F(Hud, PausingWithoutAClockStartsNone) {
@@ -226,6 +238,74 @@ TEST_F(Hud, TurningTheScreenPlacesTheCardsBesideOrAboveAndBelowTheBoard) {
     EXPECT_GT(card(2).y, highest.y) << "player 2 above the board";
     EXPECT_LT(card(1).yMax(), lowest.y) << "player 1 below it";
     EXPECT_GE(card(1).height, 140 * 0.5f - 1) << "the portrait canvas keeps the card readable";
+}
+
+// The cards, trays and buttons stand clear of the board's frame on every screen from 4:3 to
+// 21:9, held either way, with the clock's taller cards too.
+TEST_F(Hud, TheCardsStandClearOfTheBoardsFrameOnEveryScreenShape) {
+    const std::pair<int, int> shapes[] = {{1024, 768}, {1024, 720}, {1280, 720}, {2400, 1080}, {2520, 1080},
+                                          {768, 1024}, {720, 1024}, {540, 960},  {1080, 2400}, {1080, 2520}};
+    for (const bool clock : {false, true}) {
+        Start(clock ? TenMinutes() : GameChoices{});
+        Seconds(2.1f);  // the first mover's line has gone
+        for (const auto& [width, height] : shapes) {
+            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + (clock ? ", clock" : ""));
+            t->parts.window->Resize(width, height);
+            Frames(2);
+            const platform::Vector2 a1 = ScreenPoint("a1"), h8 = ScreenPoint("h8");
+            const float square = std::abs(h8.x - a1.x) / 7;
+            const float framed = Board2DLayout{}.FramedSize() * square / 2;  // from the middle to the frame's edge
+            const platform::Vector2 middle = (a1 + h8) * 0.5f;
+            const platform::Transform& canvas = hud().transform();
+            for (std::size_t i = 0; i < canvas.childCount(); ++i) {
+                const platform::GameObject& part = canvas.GetChild(i).gameObject();
+                if (!part.activeInHierarchy()) continue;
+                SCOPED_TRACE(part.name);
+                const auto corners = part.GetComponent<platform::RectTransform>()->GetScreenCorners();
+                const platform::Vector2 low = corners[0], high = corners[2];
+                constexpr float slack = 1;
+                EXPECT_TRUE(high.x <= middle.x - framed + slack || low.x >= middle.x + framed - slack ||
+                            high.y <= middle.y - framed + slack || low.y >= middle.y + framed - slack)
+                    << "clear of the frame (" << low.x << "," << low.y << " to " << high.x << "," << high.y
+                    << "; the frame from " << middle.x - framed << "," << middle.y - framed << " to "
+                    << middle.x + framed << "," << middle.y + framed << ")";
+                EXPECT_TRUE(low.x >= -slack && low.y >= -slack && high.x <= width + slack && high.y <= height + slack)
+                    << "on the screen";
+            }
+        }
+    }
+}
+
+// Sixteen letters, of the widest, fit every box a name is shown in: the cards, the first
+// mover's line, the banner, and the game-over panel, where neither runs into the other.
+TEST_F(Hud, LongNamesFitEveryBoxTheyAreShownIn) {
+    const auto within = [](const platform::Label& label) {
+        const platform::TextLayout& layout = label.Layout();
+        return layout.size.x <= label.GetComponent<platform::RectTransform>()->rect().width + 0.5f;
+    };
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{540, 960}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        GameChoices names = TenMinutes();
+        names.p1Name = "WWWWWWWWWWWWWWWW";
+        names.p2Name = "Wilhelmina Maxim";
+        Start(names);
+        t->parts.window->Resize(width, height);
+        Frames(2);
+        EXPECT_TRUE(within(*hud().p1Name));
+        EXPECT_TRUE(within(*hud().p2Name));
+        EXPECT_TRUE(within(*hud().moveFirstName));
+        for (const char* move : {"f2f3", "e7e5", "g2g4", "d8h4"}) Play(move);
+        const GameOverScreen& screen = *GameOverScreen::instance;
+        EXPECT_TRUE(within(*screen.bannerLine));
+        Seconds(3.1f);
+        ASSERT_TRUE(Shown(hud().gameOverPanel));
+        EXPECT_TRUE(within(*screen.title));
+        EXPECT_TRUE(within(*screen.username[0]));
+        EXPECT_TRUE(within(*screen.username[1]));
+        const auto one = screen.username[0]->GetComponent<platform::RectTransform>()->GetScreenCorners();
+        const auto two = screen.username[1]->GetComponent<platform::RectTransform>()->GetScreenCorners();
+        EXPECT_LE(one[2].x, two[0].x) << "the two names' boxes side by side";
+    }
 }
 
 TEST_F(Hud, PortraitShowsTheLatestThreeRowsOfTheMoveListAndLandscapeTheWholeOfAShortGame) {

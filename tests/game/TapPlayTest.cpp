@@ -5,6 +5,7 @@
 #include "core/Piece.h"
 #include "game/PromotionChooser.h"
 #include "platform/input/InputSimulator.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -30,6 +31,13 @@ protected:
         ASSERT_TRUE(Shown(&hud().undoBtn->gameObject())) << "the undo button is offered";
         hud().undoBtn->onClick.Invoke();
         Frames(1);
+    }
+    static platform::Vector2 Centre(const platform::Component& widget) {
+        platform::Vector2 centre{0, 0};
+        for (const platform::Vector2 corner : widget.GetComponent<platform::RectTransform>()->GetScreenCorners()) {
+            centre += corner * 0.25f;
+        }
+        return centre;
     }
     void TouchTap(platform::Vector2 point) {
         const int finger = t->input->BeginTouch(point);
@@ -200,15 +208,54 @@ TEST_F(TapPlay, AStartPositionThatCannotBeReadGivesTheUsualStart) {
     EXPECT_EQ(PieceOn("e4"), Piece::Pawn | Piece::White);
 }
 
-TEST_F(TapPlay, TheUKeyTakesBackWithoutTouchingTheUndoAllowance) {
-    Start();
-    Play("e2e4");
-    Play("e7e5");
-    t->input->Stroke(platform::KeyCode::U);
-    EXPECT_EQ(PieceOn("e7"), Piece::Pawn | Piece::Black);
-    EXPECT_EQ(PieceOn("e4"), Piece::Pawn | Piece::White);
-    EXPECT_FALSE(game().takenBackThisTurn()) << "the undo button's take-back is still there";
-    EXPECT_EQ(game().moves.size(), 1u);
+// Between two people the undo button and the U key share one take-back per move; the side
+// that moves again is framed at once, and the move before the one taken back stays marked.
+TEST_F(TapPlay, OneTakeBackPerMoveByButtonOrKeyWithTheFrameOnTheSideToMoveAndTheLastMoveMarked) {
+    const auto marked = [this](const std::string& square) {
+        const platform::Transform& tile = view().squareRenderers[square[0] - 'a'][square[1] - '1']->transform();
+        for (std::size_t i = 1; i < tile.childCount(); ++i) {
+            if (tile.GetChild(i).gameObject().name == "Last Move") return true;
+        }
+        return false;
+    };
+    for (const bool buttonFirst : {true, false}) {
+        SCOPED_TRACE(buttonFirst ? "the button, then the key" : "the key, then the button");
+        GameChoices timed;
+        timed.clock = TimeControl::TenMinutes();
+        Start(timed);
+        Play("e2e4");
+        Play("e7e5");
+        Play("g1f3");
+        if (buttonFirst) {
+            TapScreen(Centre(*hud().undoBtn));
+        } else {
+            t->input->Stroke(platform::KeyCode::U);
+        }
+        EXPECT_EQ(PieceOn("g1"), Piece::Knight | Piece::White);
+        EXPECT_EQ(game().moves.size(), 2u);
+        EXPECT_TRUE(Shown(hud().p1TurnMark)) << "white, to move again, is framed at once";
+        EXPECT_FALSE(Shown(hud().p2TurnMark));
+        EXPECT_EQ(clocks().turn(), std::optional<bool>(true));
+        EXPECT_TRUE(marked("e7") && marked("e5")) << "the move before is marked again";
+        EXPECT_FALSE(marked("g1") || marked("f3"));
+
+        // The other way of taking back finds the take-back used.
+        if (buttonFirst) {
+            t->input->Stroke(platform::KeyCode::U);
+        } else {
+            EXPECT_FALSE(Shown(&hud().undoBtn->gameObject())) << "no button to press";
+            hud().undoBtn->onClick.Invoke();
+            Frames(1);
+        }
+        EXPECT_EQ(game().moves.size(), 2u) << "one take-back per move";
+        EXPECT_EQ(PieceOn("e5"), Piece::Pawn | Piece::Black);
+
+        // After the next move one is possible again.
+        Play("b1c3");
+        t->input->Stroke(platform::KeyCode::U);
+        EXPECT_EQ(game().moves.size(), 2u);
+        EXPECT_EQ(PieceOn("b1"), Piece::Knight | Piece::White);
+    }
 }
 
 }  // namespace

@@ -42,12 +42,16 @@ TEST_F(Inputs, KeysAndButtonsAreDownOnOneFrameHeldUntilReleasedAndUpOnOne) {
     t.Frames(1);
     t.input->ReleaseButton(1);
     t.Frames(2);
-    // A press and release within one frame still shows as down and up in it.
+    // A press and release within one frame (a quick click): down and held in it, up in the next.
     t.input->PressKey(KeyCode::Space);
     t.input->ReleaseKey(KeyCode::Space);
-    t.Frames(1);
-    EXPECT_EQ(reader->frames,
-              (std::vector<std::string>{"DH----", "-H----", "-H----", "--Udh-", "-----u", "------", "D-U---"}));
+    t.input->PressButton(1);
+    t.input->ReleaseButton(1);
+    t.input->PressButton(1);
+    t.Frames(4);
+    // Events keep their order: the button's waits behind the key's release.
+    EXPECT_EQ(reader->frames, (std::vector<std::string>{"DH----", "-H----", "-H----", "--Udh-", "-----u", "------",
+                                                        "DH----", "--Udh-", "-----u", "---dh-"}));
 }
 
 TEST_F(Inputs, MouseAxesFollowThePointersMovementInTheFrame) {
@@ -87,6 +91,17 @@ TEST_F(Inputs, TouchesGoThroughTheirPhasesAndTakeFreeSlots) {
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).fingerId, 1);
     EXPECT_THROW(Input::GetTouch(1), std::out_of_range);
+
+    // A tap shorter than a frame lands in one frame and lifts in the next.
+    const int tap = t.input->BeginTouch({70, 70});
+    t.input->EndTouch(tap);
+    t.Frames(1);
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(70, 70));
+    t.Frames(1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
 }
 
 TEST_F(Inputs, ActionsBoundByPathReportScrollTouchPressesAndPositions) {

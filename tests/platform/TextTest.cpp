@@ -1,5 +1,6 @@
 // Rich-text markup, text layout and text-field editing.
 #include "TestApp.h"
+#include "platform/Utf8.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Font.h"
 #include "platform/ui/Canvas.h"
@@ -147,6 +148,42 @@ TEST(LabelLayout, FollowsEveryChangeOfTextSettingsAndRectangle) {
     EXPECT_EQ(label.Layout().glyphs.size(), label.text.size());
     label.color = Color(0, 0, 1, 1);
     EXPECT_EQ(label.Layout().glyphs[0].color, Color(0, 0, 1, 1));
+}
+
+// A one-line label set to fit: a text too wide is drawn smaller down to its least size, then
+// shortened with an ellipsis; a text that fits is left as it is.
+TEST(LabelLayout, ShrinkToFitDrawsAWideLineSmallerThenEndsItWithAnEllipsis) {
+    TestApp t;
+    t.app->LoadFirstScene(0);
+    Canvas& canvas = UiBuilder::CreateCanvas("Canvas");
+    Label& label = UiBuilder::CreateLabel(canvas.transform(), "Name", "Anna", 40, TextAnchor::MiddleLeft);
+    label.GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 60});
+    label.wrap = false;
+    label.richText = false;
+    label.shrinkToFit = true;
+    label.minFontSize = 20;
+    const auto text = [&label] {
+        std::u32string shown;
+        for (const LaidGlyph& glyph : label.Layout().glyphs) shown += glyph.codepoint;
+        return EncodeUtf8(shown);
+    };
+    const int fullSize = label.Layout().glyphs[0].pixelSize;
+    EXPECT_EQ(text(), "Anna");
+
+    label.text = "Wilhelmina Maxim";  // sixteen letters
+    EXPECT_LE(label.Layout().size.x, 300);
+    EXPECT_EQ(text(), "Wilhelmina Maxim") << "smaller, but whole";
+    EXPECT_LT(label.Layout().glyphs[0].pixelSize, fullSize);
+
+    label.text = "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW";
+    EXPECT_LE(label.Layout().size.x, 300);
+    const std::string cut = text();
+    EXPECT_LT(cut.size(), label.text.size());
+    EXPECT_EQ(cut.substr(cut.size() - 3), "\u2026") << cut;
+    EXPECT_EQ(cut.substr(0, 3), "WWW");
+
+    label.shrinkToFit = false;
+    EXPECT_GT(label.Layout().size.x, 300) << "without it the line runs out of its box";
 }
 
 TEST(Font, GlyphBitmapsFillTheirBoxesAndGrowWithThePixelSize) {

@@ -75,10 +75,17 @@ TEST_F(Ui, ATapOnAButtonReachesTheButtonAndNotTheBoardBehindIt) {
     EXPECT_EQ(square.pointerDowns, 1);
     EXPECT_EQ(square.buttonDownsSeen, 1);
 
-    button.interactable = false;  // a disabled button still covers the board
+    int refused = 0;
+    button.onRefusedClick.Add([&refused] { ++refused; });
+    button.interactable = false;  // a disabled button still covers the board, and says it was tapped
     t->input->Tap({960, 540});
     EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(refused, 1);
     EXPECT_EQ(square.pointerDowns, 1);
+    button.interactable = true;
+    t->input->Tap({960, 540});
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(refused, 1) << "a taken click is not a refused one";
 }
 
 TEST_F(Ui, AClickNeedsThePressAndTheReleaseOnTheSameButton) {

@@ -98,6 +98,46 @@ TEST_F(Ads, TheShopCounterShowsTheStoredCountAndEnablesTheClaimOnlyAtFive) {
     }
 }
 
+// A tap on the claim before there is anything to claim says why it does nothing.
+TEST_F(Ads, ATapOnTheClaimBeforeFiveSaysHowManyAdsAreMissing) {
+    struct Case {
+        int stored;
+        bool adsOn;
+        const char* said;  // the toast's line, or nothing shown
+    };
+    const Case cases[] = {
+        {0, true, "Watch 5 ads first"},
+        {3, true, "Watch 2 more ads first"},
+        {4, true, "Watch 1 more ad first"},
+        {5, false, "Ads are already off."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        StoredReward::Write(c.stored);
+        platform::SceneManager::LoadScene(0);
+        Seconds(1);
+        Globals::ads = c.adsOn;
+        OpenShop();
+        ASSERT_FALSE(Ui().claimBtn->interactable);
+        Tap("claimBtn");
+        ASSERT_TRUE(Shown("toastMsg"));
+        EXPECT_EQ(Ui().toastText->text, c.said);
+        EXPECT_EQ(Globals::ads, c.adsOn) << "nothing claimed";
+        Seconds(2.2f);
+        EXPECT_FALSE(Shown("toastMsg"));
+    }
+    // Claimed, the button says so and the tap adds nothing.
+    Globals::ads = true;
+    StoredReward::Write(5);
+    platform::SceneManager::LoadScene(0);
+    Seconds(1);
+    OpenShop();
+    Tap("claimBtn");
+    Tap("claimBtn");
+    EXPECT_EQ(Caption(Ui().claimBtn), "CLAIMED");
+    EXPECT_FALSE(Shown("toastMsg"));
+}
+
 TEST_F(Ads, AWatchedAdNeverTurnsTheCountBelowZero) {
     StoredReward::Write(2147483647);
     OpenMenu();
@@ -193,7 +233,7 @@ TEST_F(Ads, TheToastOutlivesTheNameWarning) {
     Ui().StartU();
     Ui().OnClickUi("StartGame");  // refused: no names
     Seconds(2.5f);
-    Ui().ShowToast();
+    Ui().ShowToast(UiManager::kNoAdReady);
     Seconds(1);  // the warning's three seconds end
     EXPECT_FALSE(Ui().warningText->activeSelf());
     EXPECT_TRUE(Ui().toastMsg->activeSelf());

@@ -104,6 +104,36 @@ TEST_F(BuildList, EveryToolSceneHasAWayBackToTheMenu) {
     }
 }
 
+// A tool opened from the developer page goes back to that page; one reached another way (the
+// review after a game, say) goes back to the menu itself.
+TEST_F(BuildList, AToolOpenedFromTheDeveloperPageGoesBackToIt) {
+    for (const char* tool : {"Perft", "GameViewer", "Review"}) {
+        SCOPED_TRACE(tool);
+        SceneManager::LoadScene(0);
+        application->Frame();
+        Tap("SettingBtn");
+        application->Frame();
+        Tap("Developer");
+        application->Frame();
+        Tap(tool);
+        application->Frame();
+        ASSERT_EQ(SceneManager::GetActiveScene().name(), tool);
+        Tap("Menu");
+        application->Frame();
+        ASSERT_EQ(SceneManager::GetActiveScene().name(), "MenuScene");
+        EXPECT_NE(GameObject::Find("DeveloperPanel"), nullptr) << "on the developer page";
+        Tap("DeveloperClose");
+        application->Frame();
+        EXPECT_NE(GameObject::Find("SettingPanel"), nullptr) << "over the settings, as it was opened";
+    }
+    SceneManager::LoadScene("Perft");
+    application->Frame();
+    Tap("Menu");
+    application->Frame();
+    EXPECT_EQ(GameObject::Find("DeveloperPanel"), nullptr);
+    EXPECT_EQ(GameObject::Find("SettingPanel"), nullptr);
+}
+
 // Every tool of the build list has its button on the developer page, inside the card and
 // clear of the others, and it opens the tool.
 TEST_F(BuildList, TheDeveloperPageHoldsEveryTool) {

@@ -76,6 +76,7 @@ inline void ResetGlobals() {
     Globals::_2DMode = true;
     Globals::ads = true;
     Globals::rewardAdClaimed = false;
+    Globals::developerPageOnReturn = false;
 }
 
 class MenuTest : public ::testing::Test {

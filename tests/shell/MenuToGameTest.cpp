@@ -1,8 +1,9 @@
 // The whole way through the game's own build list and services: the menu's choices start a
 // flat game, whose HUD shows the names as typed, asks for a banner with its pause panel and
-// lets it go on resume, and shows the full-screen ad on the way back to the menu; a saved game
-// is continued from the menu, a new game over it is asked for first, and a save that does not
-// read is said on the menu.
+// lets it go on resume; the full-screen ad comes on the way back to the menu after every third
+// finished game at most, never within three minutes of the last, with nothing drawn over it; a
+// saved game is continued from the menu, a new game over it is asked for first, and a save
+// that does not read is said on the menu.
 #include "MenuTestScenes.h"
 #include "SceneList.h"
 #include "game/GameManagerBase.h"
@@ -13,11 +14,13 @@
 #include "game/keeping/SavedGameFile.h"
 #include "notation/LongAlgebraicNotation.h"
 #include "platform/ads/house/HouseAdScreen.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "shell/ShellServices.h"
+#include "view/BoardView.h"
 
 #include <chrono>
 #include <filesystem>
@@ -98,7 +101,7 @@ protected:
     std::unique_ptr<platform::InputSimulator> input;
 };
 
-TEST_F(MenuToGame, AGameStartedFromTheMenuPausesWithABannerAndLeavesThroughTheInterstitial) {
+TEST_F(MenuToGame, AGameStartedFromTheMenuPausesWithABannerAndTheFirstLeavesWithoutAFullScreenAd) {
     Tap("Unlimited first");
     Tap("2D");
     Tap("Two players not chosen");
@@ -129,9 +132,66 @@ TEST_F(MenuToGame, AGameStartedFromTheMenuPausesWithABannerAndLeavesThroughTheIn
     Tap("Back to menu");
     Seconds(0.2f);
     EXPECT_EQ(SceneName(), "MenuScene");
-    ASSERT_NE(platform::GameObject::FindObjectOfType<platform::HouseAdScreen>(), nullptr) << "the interstitial";
-    EXPECT_EQ(platform::GameObject::FindObjectOfType<platform::HouseAdScreen>()->gameObject().name,
-              "FullScreenAd interstitial");
+    EXPECT_EQ(platform::GameObject::FindObjectOfType<platform::HouseAdScreen>(), nullptr)
+        << "no full-screen ad after the first game of a run";
+}
+
+// Games played to their end by taps, each left by the game-over panel's "Menu".
+TEST_F(MenuToGame, TheFullScreenAdComesAfterEveryThirdFinishedGameAtMostAndNotWithinThreeMinutes) {
+    const auto adOnScreen = [] { return platform::GameObject::FindObjectOfType<platform::HouseAdScreen>(); };
+    const auto playToTheEndAndLeave = [&] {
+        if (Shown("Unlimited first")) Tap("Unlimited first");
+        if (Shown("2D")) Tap("2D");
+        if (Shown("Two players not chosen")) Tap("Two players not chosen");
+        Tap("StartBtn");
+        UiManager::sinstance->user1->SetText("Ann");
+        UiManager::sinstance->user2->SetText("Bob");
+        Tap("StartGame");
+        Seconds(1);
+        const BoardView& view = *platform::GameObject::FindObjectOfType<GameManagerBase>()->boardUI;
+        const auto square = [&view](const std::string& name) {
+            const platform::Vector3 at = platform::Camera::main()->WorldToScreenPoint(
+                view.PositionFromCoord(Coord(name[0] - 'a', name[1] - '1'), 0));
+            return platform::Vector2{at.x, at.y};
+        };
+        for (const std::string move : {"f2f3", "e7e5", "g2g4", "d8h4"}) {
+            input->Tap(square(move.substr(0, 2)));
+            input->Tap(square(move.substr(2, 2)));
+            Seconds(0.3f);
+        }
+        Seconds(3.2f);
+        platform::LogCapture log;
+        Tap("Menu");
+        Seconds(1);
+        EXPECT_EQ(SceneName(), "MenuScene");
+        EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+    };
+    const auto closeTheAd = [&] {
+        Seconds(3.2f);
+        const auto corners = adOnScreen()->closeButton->GetComponent<platform::RectTransform>()->GetScreenCorners();
+        input->Tap((corners[0] + corners[2]) * 0.5f);
+        Seconds(0.5f);
+    };
+    for (int game = 1; game <= 2; ++game) {
+        playToTheEndAndLeave();
+        EXPECT_EQ(adOnScreen(), nullptr) << "game " << game;
+    }
+    playToTheEndAndLeave();
+    ASSERT_NE(adOnScreen(), nullptr) << "the third finished game";
+    // The menu's banner, loaded after the ad came up, is drawn under it.
+    Seconds(1);
+    const platform::GameObject* banner = platform::GameObject::Find("Banner");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_LT(banner->transform().GetSiblingIndex(), adOnScreen()->transform().GetSiblingIndex());
+    closeTheAd();
+
+    for (int game = 4; game <= 6; ++game) {
+        playToTheEndAndLeave();
+        EXPECT_EQ(adOnScreen(), nullptr) << "game " << game << ": within three minutes of the last ad";
+    }
+    Seconds(180);
+    playToTheEndAndLeave();
+    EXPECT_NE(adOnScreen(), nullptr) << "four games and three minutes since the last";
 }
 
 // Every board and opponent, with a clock, a colour and a picture chosen in the menu, starts

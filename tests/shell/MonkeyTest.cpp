@@ -12,6 +12,7 @@
 // and the trays' delay in between); a game that goes on always has a player to move; the
 // clocks never show less than nothing. A failure names the seed and the frame.
 #include "BoardGestures.h"
+#include "ComputerTurn.h"
 #include "MenuTestScenes.h"
 #include "SceneList.h"
 #include "ScopedDataFolder.h"
@@ -37,7 +38,6 @@
 #include "view/PieceLabel.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -45,7 +45,6 @@
 #include <mutex>
 #include <random>
 #include <sstream>
-#include <thread>
 
 namespace {
 
@@ -187,7 +186,7 @@ protected:
     int fingers = 0;         // fingers down now
     int pointerFinger = -1;  // the finger that is also the pointer
     Lag viewLag, trayLag, lockLag, turnLag;
-    std::size_t movesViewed = 0;  // the moves the view lag is counted after
+    std::size_t movesAtViewCheck = 0;
     // What the run went through, printed at its end so a reader sees what it covered.
     struct Seen {
         int moves = 0;
@@ -307,11 +306,11 @@ protected:
         const bool thinking = game->computerToMove();
         if (!thinking) CheckBoardsAgree(*game);
         const bool chooserOpen = game->promotionChooser && game->promotionChooser->isOpen();
-        // The lag is counted from the last move: a quick player on the slow animation keeps the
-        // view sliding from one move into the next for longer than the limit.
-        if (game->moves.size() != movesViewed) {
-            viewLag = {};
-            movesViewed = game->moves.size();
+        // Each move (or take-back) starts a slide of its own, which at the slowest animation
+        // lasts longer than two people may take to answer: the view has its frames from the last.
+        if (game->moves.size() != movesAtViewCheck) {
+            movesAtViewCheck = game->moves.size();
+            viewLag.Track(false);
         }
         if (viewLag.Track(!chooserOpen && !ViewShowsBoard(*game)))
             ADD_FAILURE() << "the view has not shown the game's position for " << kLagFrames << " frames (" << Where()
@@ -589,16 +588,20 @@ protected:
         TapAt((corners[0] + corners[2]) * 0.5f);
     }
 
-    // The computer answers now: asked to stop, it hands its move over within a few frames. The
-    // request is repeated each frame, since one made before its search began (while the view
-    // still shows the last move) stops nothing.
+    // The computer answers now: asked to stop, it hands its move over once the game lets it
+    // (after the last move's slide and a pause, in game time). The request is repeated each
+    // frame, since one made before its search began (while the view still shows the last move)
+    // stops nothing, and each frame first waits for the found move, so a slow search on a
+    // loaded machine costs no game time and the bound is in frames.
     void LetTheComputerAnswer(GameManagerBase& game) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!HasFatalFailure() && Game() == &game && game.computerToMove()) {
-            ASSERT_LT(std::chrono::steady_clock::now(), limit) << "the computer did not answer (" << Where() << ")";
+        constexpr int answerFrames = 600;
+        for (int frame = 0; !HasFatalFailure() && Game() == &game && game.computerToMove(); frame++) {
+            ASSERT_LT(frame, answerFrames) << "the computer did not answer (" << Where() << ")";
             game.aiSettings->RequestAbortSearch();
+            if (game.playerToMove() != nullptr) {
+                ASSERT_TRUE(testing_support::ComputerMoveReady(game)) << "the search hangs (" << Where() << ")";
+            }
             Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
 

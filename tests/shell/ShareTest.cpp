@@ -57,7 +57,24 @@ TEST_F(Share, WithoutOneThePanelCopiesTheTextAndSavesThePicture) {
     ASSERT_EQ(parts.window->savedCopies.size(), 1u);
     EXPECT_EQ(parts.window->savedCopies.front().file, Picture());
     EXPECT_EQ(parts.window->savedCopies.front().fileName, "Quillmate.png");
-    EXPECT_EQ(Panel()->status->text, "Saved to saved copies/Quillmate.png");
+    EXPECT_EQ(Panel()->status->text, "Saved as Quillmate.png") << "the file's name only";
+    // The note keeps to its own line, clear of the text above it, on a screen held either way.
+    for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{540, 960}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        parts.window->Resize(width, height);
+        Frames(2);
+        const platform::Label& note = *Panel()->status;
+        const platform::Label& text = *platform::GameObject::Find("Text")->GetComponent<platform::Label>();
+        const auto rect = [](const platform::Label& label) { return label.rectTransform()->rect(); };
+        EXPECT_LE(note.Layout().size.x, rect(note).width + 0.5f);
+        EXPECT_LE(note.Layout().size.y, rect(note).height + 0.5f) << "one line";
+        EXPECT_LE(text.Layout().size.y, rect(text).height + 0.5f) << "the text keeps to its box";
+        const auto noteCorners = note.rectTransform()->GetScreenCorners();
+        const auto textCorners = text.rectTransform()->GetScreenCorners();
+        EXPECT_LE(noteCorners[1].y, textCorners[0].y) << "the note below the text";
+    }
+    Tap("Copy");
+    EXPECT_EQ(Panel()->status->text, "The text is on the clipboard.");
 
     Tap("ShareClose");
     Frames(1);

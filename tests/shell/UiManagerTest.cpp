@@ -261,6 +261,27 @@ TEST_F(Menu, StartOpensThePlayerPanelWithPlayerOneWhiteAndThePicturesShown) {
     EXPECT_EQ(Globals::p1Profile, "male");
 }
 
+// A name the player cannot change shows no box to type in; and the page under the panel
+// leaves nothing of its own showing below the panel's card, as on a phone held upright.
+TEST_F(Menu, ThePlayerPanelShowsNoBoxForAFixedNameAndNothingOfThePageBelow) {
+    for (const bool computer : {true, false}) {
+        SCOPED_TRACE(computer ? "against the computer" : "two players");
+        platform::SceneManager::LoadScene(0);
+        Frames(2);
+        Choose(false, true, computer);
+        Tap("StartBtn");
+        EXPECT_EQ(Field(1).GetComponent<platform::Image>()->color.a == 0, computer);
+        EXPECT_EQ(Field(1).readOnly, computer);
+        parts.window->Resize(540, 960);
+        Frames(2);
+        EXPECT_FALSE(Shown("StartBtn")) << "the page's Continue, below the card";
+        parts.window->Resize(1920, 1080);
+        Frames(2);
+        Tap("backBtn");
+        EXPECT_TRUE(Shown("StartBtn")) << "back on the page, its Continue is there again";
+    }
+}
+
 TEST_F(Menu, APictureTappedTwiceComesBackAndTheSettingFollows) {
     Choose(false, true, false);
     Tap("StartBtn");
@@ -436,6 +457,27 @@ TEST_F(Menu, ANameFieldTakesSixteenCharactersAndNoMore) {
     EXPECT_EQ(Field(1).text(), "Anastasia-Maria-") << "refused, not replaced";
 }
 
+// The longest name, of the widest letters, stays inside its field, drawn smaller, on a screen
+// held either way.
+TEST_F(Menu, SixteenWideLettersStayInsideTheNameField) {
+    Choose(false, true, false);
+    Tap("StartBtn");
+    Tap("user1");
+    input->TypeText("WWWWWWWWWWWWWWWW");
+    Frames(1);
+    ASSERT_EQ(Field(1).text(), "WWWWWWWWWWWWWWWW");
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{540, 960}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        parts.window->Resize(width, height);
+        Frames(2);
+        const platform::Label& shown = *Field(1).textComponent;
+        EXPECT_LE(shown.Layout().size.x, shown.GetComponent<platform::RectTransform>()->rect().width + 0.5f);
+        std::u32string drawn;
+        for (const platform::LaidGlyph& glyph : shown.Layout().glyphs) drawn += glyph.codepoint;
+        EXPECT_EQ(drawn, U"WWWWWWWWWWWWWWWW") << "every letter shown";
+    }
+}
+
 TEST_F(Menu, TheSettingsSayHowABrowserKeepsTheGamesAndNothingWhereThePlatformCannotTell) {
     const auto line = [&] { return platform::GameObject::Find("StorageLine")->GetComponent<platform::Label>()->text; };
     Tap("SettingBtn");
@@ -521,6 +563,26 @@ TEST_F(Menu, TheLinksOpenTheStoreAndMail) {
               (std::vector<std::string>{"market://details?id=com.quillmate.chess",
                                         "mailto:support@quillmate.example?subject=Help%20:%20Chess",
                                         "mailto:support@quillmate.example?subject=Contact%20Us%20:%20Chess"}));
+}
+
+// The mail buttons, tapped on a device with a mail app and on one without.
+TEST_F(Menu, WithoutAMailAppTheMailButtonsGiveTheAddress) {
+    Tap("SettingBtn");
+    for (const char* button : {"LinkHelpEMAIL", "ContactUs"}) {
+        SCOPED_TRACE(button);
+        parts.window->hasMailApp = false;
+        Tap(button);
+        EXPECT_EQ(Ui().linkNote->text, "No mail app found; write to support@quillmate.example");
+        const auto note = Ui().linkNote->rectTransform()->GetScreenCorners();
+        const auto tapped =
+            platform::GameObject::Find(button)->GetComponent<platform::RectTransform>()->GetScreenCorners();
+        EXPECT_LE(note[1].y, tapped[0].y) << "under the buttons";
+        EXPECT_LE(Ui().linkNote->Layout().size.x, note[2].x - note[0].x + 0.5f) << "within the card";
+        parts.window->hasMailApp = true;
+        Tap(button);
+        EXPECT_EQ(Ui().linkNote->text, "") << "the mail app took it";
+    }
+    EXPECT_EQ(parts.window->openedUrls.size(), 4u);
 }
 
 TEST_F(Menu, TheSpinnerTurnsClockwiseWhileTheLoadingPanelIsUp) {

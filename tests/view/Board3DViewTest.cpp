@@ -1,6 +1,6 @@
 // The three 3D board views on the headless backend: their geometry (a1 at the origin, the flip,
 // the scaled board), picking by ray through tiles and piece models from both sides, the models
-// and their labels, the markers, the slides with the computer's pause and the input lock, and
+// and their labels, the markers, the slides (from where a drag let a piece go) and their ends, and
 // BoardPlus moving models for castling, en passant and promotion.
 #include "Board3DTestScene.h"
 #include "ChessHelpers.h"
@@ -194,7 +194,7 @@ TEST(Board3DViews, AKingInCheckIsMarkedAfterTheSlideThatGivesIt) {
         const Move move = FindMove(board, "a1a8");
         board.MakeMove(move);
         s.view().OnMoveMade(board, move, true);
-        s.t.Frames(40);  // the computer's pause and the slide
+        s.t.Frames(7);  // the slide
         EXPECT_EQ(s.Markers("e8"), Strings{"Check"});
         s.view().DeselectSquare(Square("e8"));
         EXPECT_EQ(s.Markers("e8"), Strings{"Check"}) << "the check stays through a deselection";
@@ -239,7 +239,7 @@ TEST(Board3DViews, AMoveMadeDuringASlidePutsThatSlideDownFirst) {
     EXPECT_EQ(s.Models("e4"), Strings{"0_W"}) << "the slide put down does not end again";
 }
 
-TEST(Board3DViews, TheComputersMoveIsShownAfterItsPauseAndItsEndReported) {
+TEST(Board3DViews, EveryMoveOfTheComputersBoardSlidesAndItsEndIsReported) {
     testing_support::DevLogCapture log;
     Board3DTestScene s(Kind(Board3DKind::Computer), 0.1f);
     auto& view = static_cast<Board3DAi&>(s.view());
@@ -249,18 +249,34 @@ TEST(Board3DViews, TheComputersMoveIsShownAfterItsPauseAndItsEndReported) {
     view.UpdatePosition(board);
     const Move move = FindMove(board, "e2e4");
     board.MakeMove(move);
-    view.OnMoveMade(board, move, true);
-    s.t.Frames(19);  // 1.9 s: still waiting
-    EXPECT_EQ(s.Models("e2"), Strings{"0_W"});
-    ExpectPoint(s.Holder("e2").transform().position(), {4, 0, 1}, "nothing moves during the pause");
-    s.t.Frames(5);  // the slide is under way
+    view.OnMoveMade(board, move, false);
+    s.t.Frames(3);  // the slide is under way
+    EXPECT_TRUE(view.sliding());
     EXPECT_EQ(slidesEnded, 0);
-    s.t.Frames(4);  // 2 s + 0.6 s have passed
+    s.t.Frames(4);  // 0.6 s have passed
     EXPECT_EQ(s.Models("e4"), Strings{"0_W"});
     EXPECT_EQ(slidesEnded, 1);
+    EXPECT_FALSE(view.sliding());
 }
 
-TEST(Board3DViews, AViewLeftDuringTheComputersPauseReportsNoEnd) {
+TEST(Board3DViews, APieceLetGoOnTheWaySlidesTheRestOfTheWayAtTheSameSpeed) {
+    Board3DTestScene s({}, 0.1f);
+    Board board = BoardFromFen(FenUtility::startFen);
+    s.view().UpdatePosition(board);
+    const Move move = FindMove(board, "e2e4");
+    // Let go a fifth of a square short of e4 (two squares from e2), larger under a finger.
+    s.view().DragPiece(Square("e2"), {4, 0, 2.8f}, true);
+    EXPECT_FLOAT_EQ(s.Holder("e2").transform().localScale().x, Board3DView::fingerDragScale);
+    board.MakeMove(move);
+    s.view().OnMoveMade(board, move, true);
+    EXPECT_FLOAT_EQ(s.Holder("e2").transform().localScale().x, 1) << "its own size at once";
+    // Of the whole 0.6 s slide (six frames), the drop down onto e4 is left.
+    s.t.Frames(2);
+    EXPECT_EQ(s.Models("e4"), Strings{"0_W"});
+    EXPECT_TRUE(s.Models("e2").empty());
+}
+
+TEST(Board3DViews, AViewLeftDuringASlideReportsNoEnd) {
     Board3DTestScene s(Kind(Board3DKind::Computer));
     auto& view = static_cast<Board3DAi&>(s.view());
     int slidesEnded = 0;

@@ -261,12 +261,41 @@ TEST(BoardUI, TurningTheBoardMovesEverythingAndMarksTheLastMoveOnce) {
     EXPECT_EQ(s.AllMarks(), (Strings{"d2:LastMove", "d4:LastMove"}));
 }
 
-TEST(BoardUI, DraggingLiftsAPieceAndResettingPutsItBack) {
+TEST(BoardUI, DraggingLiftsAPieceLargerUnderAFingerAndResettingPutsItBack) {
     BoardScene s;
-    s.view->DragPiece(Square("g1"), {1.2f, -0.4f, 7});
+    const float size = BoardUI::pieceHolderScale;
+    s.view->DragPiece(Square("g1"), {1.2f, -0.4f, 7}, false);
     ExpectPoint(s.Holder("g1").transform().position(), {1.2f, -0.4f, BoardUI::pieceDragDepth}, "dragged");
+    EXPECT_FLOAT_EQ(s.Holder("g1").transform().localScale().x, size) << "its own size under the mouse";
+    s.view->DragPiece(Square("g1"), {1.5f, -0.4f, 7}, true);
+    EXPECT_FLOAT_EQ(s.Holder("g1").transform().localScale().x, size * BoardUI::fingerDragScale) << "under a finger";
     s.view->ResetPiecePosition(Square("g1"));
     ExpectPoint(s.Holder("g1").transform().position(), {2.5f, -3.5f, BoardUI::pieceDepth}, "put back");
+    EXPECT_FLOAT_EQ(s.Holder("g1").transform().localScale().x, size);
+
+    // A ray from the camera's side meets the board's plane where the carried piece is drawn.
+    platform::Vector3 point;
+    ASSERT_TRUE(s.view->CarryPoint({{0.5f, 1.5f, -10}, {0, 0, 1}}, point));
+    ExpectPoint(point, {0.5f, 1.5f, 0}, "on the plane");
+    EXPECT_FALSE(s.view->CarryPoint({{0.5f, 1.5f, -10}, {1, 0, 0}}, point)) << "a ray along the plane";
+    EXPECT_FALSE(s.view->CarryPoint({{0.5f, 1.5f, -10}, {0, 0, -1}}, point)) << "a ray away from it";
+}
+
+TEST(BoardUI, APieceLetGoOnTheWaySlidesTheRestOfTheWayAtTheSameSpeed) {
+    BoardScene s;  // 0.02 s frames
+    Board board = BoardFromFen(FenUtility::startFen);
+    s.view->UpdatePosition(board);
+    const Move move = FindMove(board, "e2e4");
+    // Let go a quarter of a square short of e4 (e2 to e4 is two squares), and a little larger
+    // under a finger.
+    s.view->DragPiece(Square("e2"), {0.5f, -0.75f, 0}, true);
+    board.MakeMove(move);
+    s.view->OnMoveMade(board, move, true);
+    EXPECT_FLOAT_EQ(s.Holder("e2").transform().localScale().x, BoardUI::pieceHolderScale) << "its size at once";
+    // An eighth of the slide is left: 0.15 / 8 s, done within the first frame.
+    s.t.Frames(1);
+    EXPECT_EQ(s.PieceOn("e4"), "0_W");
+    EXPECT_EQ(s.PieceOn("e2"), "");
 }
 
 TEST(BoardUI, AMoveSlidesForAFewFramesThenTheBoardIsRedrawn) {

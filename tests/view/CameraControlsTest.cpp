@@ -212,15 +212,15 @@ TEST(PinchScrollDetection, TheFieldOfViewStaysBetween35And60) {
     Board3DTestScene s;
     const platform::Camera& camera = *s.built.camera;
     for (int i = 0; i < 40; ++i) {
-        s.t.input->Scroll({0, 1});
-        s.t.Frames(1);
-    }
-    EXPECT_FLOAT_EQ(camera.fieldOfView, 60) << "scrolling up widens the view to its limit";
-    for (int i = 0; i < 80; ++i) {
         s.t.input->Scroll({0, -1});
         s.t.Frames(1);
     }
-    EXPECT_FLOAT_EQ(camera.fieldOfView, 35);
+    EXPECT_FLOAT_EQ(camera.fieldOfView, 60) << "scrolling down widens the view to its limit";
+    for (int i = 0; i < 80; ++i) {
+        s.t.input->Scroll({0, 1});
+        s.t.Frames(1);
+    }
+    EXPECT_FLOAT_EQ(camera.fieldOfView, 35) << "scrolling up brings the board closer, to its limit";
     // Fingers spread far apart narrow it to the limit, pinched together widen it to the other.
     const int a = s.t.input->BeginTouch({600, 360}), b = s.t.input->BeginTouch({680, 360});
     s.t.Frames(1);

@@ -316,7 +316,8 @@ for (const device of DEVICES) {
       figure(`${device.name}: frames while the computer thought (Ai2D, a middle game, ${seen.length} frames): ${summary(seen)}`);
     });
 
-    test("Human3D: a pinch zooms, a one-finger drag turns the camera and selects nothing, a tap selects a piece", async () => {
+    test("Human3D: a pinch zooms, a one-finger drag from an empty square turns the camera and selects nothing, " +
+         "a tap selects a piece", async () => {
       await goToScene(page, "Human3D");
       const { width, height } = device.viewport;
       let [e2, h8] = await cameraSettled(page);
@@ -337,13 +338,15 @@ for (const device of DEVICES) {
       const spanAfter = distance(await pointOf(page, "a1"), h8);
       assert.ok(spanAfter > spanBefore * 1.05, `the board did not grow under the pinch (a1 to h8: ${spanBefore} → ${spanAfter})`);
 
-      // A drag that starts on the e2 pawn turns the camera round the board.
+      // A drag that starts on the empty e4 turns the camera round the board (one that starts on
+      // a piece would carry the piece).
+      const e4 = await pointOf(page, "e4");
       await withTouches(page, async (touch) => {
         // Another finger than the pinch's, which are lifted by now.
-        await touch("touchStart", [{ x: e2.x, y: e2.y, id: 3 }]);
+        await touch("touchStart", [{ x: e4.x, y: e4.y, id: 3 }]);
         await framesPass(page, 2);
         for (let step = 1; step <= 10; step++) {
-          await touch("touchMove", [{ x: e2.x + 12 * step, y: e2.y, id: 3 }]);
+          await touch("touchMove", [{ x: e4.x + 12 * step, y: e4.y, id: 3 }]);
           await framesPass(page, 1);
         }
         await touch("touchEnd", []);

@@ -3,6 +3,7 @@
 #include "game/scenes/Game2DScenes.h"
 
 #include "game/GameManager2D.h"
+#include "game/HudLayout.h"
 #include "game/scenes/GameHud.h"
 #include "game/scenes/GameSceneParts.h"
 #include "platform/object/GameObject.h"
@@ -22,6 +23,7 @@ namespace {
 void BuildFlatGame(platform::Scene& scene, const GameSceneOptions& options, bool againstComputer) {
     const MenuChoices choices = ChoicesOfNextGame(againstComputer);
     Board2DOptions boardOptions;
+    boardOptions.layout = HudLayout::BoardRoom();
     boardOptions.pieces = choices::Settings::pieces();
     const Board2D board = BuildBoard2D(scene, boardOptions);
     BoardSettings& look = board.woodenBoard->AddComponent<BoardSettings>();

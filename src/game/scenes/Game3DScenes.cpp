@@ -7,6 +7,8 @@
 #include "game/GameManager3D.h"
 #include "game/GameManager3DAi.h"
 #include "game/GameManagerPlus.h"
+#include "game/GameUi.h"
+#include "game/HudLayout.h"
 #include "game/TrayBacking.h"
 #include "game/TrayStage.h"
 #include "game/scenes/GameHud.h"
@@ -20,6 +22,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -31,6 +34,7 @@
 #include "view/BoardSettings.h"
 #include "view/CameraMovement.h"
 #include "view/HintArrow.h"
+#include "view/PinchScrollDetection.h"
 #include "view/art/Board3DArt.h"
 #include "view/art/PieceArt.h"
 
@@ -111,6 +115,7 @@ Controller& Build3DGame(platform::Scene& scene, Board3DKind kind, const GameScen
     Board3DOptions boardOptions;
     boardOptions.kind = kind;
     boardOptions.trayDepth = 0;  // the trays stand in the HUD
+    boardOptions.layout = HudLayout::BoardRoom();
     const Board3DScene board = BuildBoard3D(scene, boardOptions);
     // The HUD's pieces (the promotion choice) drawn at the size they are shown.
     const GameHud hud = BuildGameHud(MakeHudPictures(*PieceArt::Rasterise(kHudPiecePixels, kHudPiecePixels)),
@@ -120,6 +125,15 @@ Controller& Build3DGame(platform::Scene& scene, Board3DKind kind, const GameScen
     Controller& controller = GameObject::Create("Game Manager").AddComponent<Controller>();
     controller.boardUI = board.view;
     controller.cameraMovement = board.cameraMovement;
+    controller.zoom = board.zoom;
+    platform::Button& resetView = hud::MakeButton(hud.ui->transform(), "Reset View", "Reset view", {260, 96});
+    platform::Ref<GameManager3DBase> game = &controller;
+    resetView.onClick.Add([game] {
+        if (game) game->ResetView();
+    });
+    hud.ui->GetComponent<HudLayout>()->resetViewButton = &platform::PlaceOf(resetView);
+    // With the HUD's other buttons, under its panels (game over, pause, questions).
+    resetView.transform().SetSiblingIndex(hud.flipButton->transform().GetSiblingIndex() + 1);
     controller.FadeRate = kFadeSeconds;
     controller.image = &TurnOverlay();
     WireToHud(controller, hud, choices, options);

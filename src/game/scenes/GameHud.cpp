@@ -166,6 +166,13 @@ GameHud BuildGameHud(const HudPictures& art, const Seats& seats, bool clockShown
     ui.flipBtn = &flip;
     built.flipButton = &flip;
     for (Button* small : {&undo, &hint, &flip}) small->gameObject().GetComponentInChildren<Label>(true)->fontSize = 34;
+    // Where the undo and hint buttons stood, once the game is over and its panel has been put away.
+    Button& showResult = MakeButton(root, "Show Result", "Result", {230, 110}, true);
+    showResult.onClick.Add([hud] {
+        if (hud) hud->ShowGameOver();
+    });
+    ui.showResultBtn = &showResult;
+    showResult.gameObject().SetActive(false);
 
     Label& result = Text(root, "Result", "", 44, TextAnchor::LowerLeft);
     result.wrap = true;
@@ -181,18 +188,20 @@ GameHud BuildGameHud(const HudPictures& art, const Seats& seats, bool clockShown
     layout.bottomTray = bottomTray;
     layout.pauseButton = &platform::PlaceOf(pause);
     layout.undoButton = &platform::PlaceOf(undo);
+    layout.showResultButton = &platform::PlaceOf(showResult);
     layout.hintButton = &platform::PlaceOf(hint);
     layout.flipButton = &platform::PlaceOf(flip);
     layout.resultLine = &platform::PlaceOf(result);
 
     BuildInfoPanel(root, ui);
-    built.checkmatePanel = &BuildCheckmatePanel(root);
     built.promotionChooser = &BuildPromotionChooser(host, root, art);
     built.promotionChooser->putsAway = ui.infoPanel;
     GameShare& share = host.AddComponent<GameShare>();
     share.hud = &ui;
     built.share = &share;
     built.gameOver = &BuildGameOverPanel(host, root, art, ui, share);
+    built.checkmatePanel = &BuildCheckmatePanel(root, *built.gameOver);
+    layout.endBanner = &platform::PlaceOf(*built.checkmatePanel);
     const PauseButtons paused = BuildPausePanel(root, ui, share);
     share.panels = {ui.gameOverPanel, ui.pausePanel};
     built.drawButton = paused.drawOffer;

@@ -36,8 +36,7 @@ void BuildInfoPanel(Transform& root, GameUi& ui) {
     Centre(card, {0, 0}, {860, 190});
     Image& picture = Picture(card.transform(), "Picture", nullptr, {140, 140});
     platform::PlaceOf(picture).Place({0, 0.5f}, {0, 0.5f}, {25, 0}, {140, 140}, {0, 0.5f});
-    Label& line = Text(card.transform(), "Text", "", 44, TextAnchor::MiddleLeft);
-    line.richText = false;
+    Label& line = NameText(card.transform(), "Text", "", 44, TextAnchor::MiddleLeft);
     platform::PlaceOf(line).Place({0, 0}, {1, 1}, {95, 0}, {-230, 0});
     ui.infoPanel = &card.gameObject();
     ui.moveFirstName = &line;
@@ -45,11 +44,16 @@ void BuildInfoPanel(Transform& root, GameUi& ui) {
     card.gameObject().SetActive(false);
 }
 
-GameObject& BuildCheckmatePanel(Transform& root) {
-    Image& banner = UiBuilder::CreateImage(root, "Checkmate", kAccent, {820, 200});
+GameObject& BuildCheckmatePanel(Transform& root, GameOverScreen& screen) {
+    Image& banner = UiBuilder::CreateImage(root, "Checkmate", kAccent, {400, 120});
     banner.raycastTarget = false;
-    Centre(banner, {0, 0}, {820, 200});
-    Text(banner.transform(), "Text", "Checkmate!", 100, TextAnchor::MiddleCenter, kAccentText);
+    Label& title = Text(banner.transform(), "Text", "Checkmate!", 44, TextAnchor::MiddleCenter, kAccentText);
+    title.richText = false;
+    platform::PlaceOf(title).Place({0, 0.5f}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 0.5f});
+    Label& line = NameText(banner.transform(), "Line", "", 32, TextAnchor::MiddleCenter, kAccentText);
+    platform::PlaceOf(line).Place({0, 0}, {1, 0.5f}, {0, 4}, {0, 0}, {0.5f, 0.5f});
+    screen.bannerTitle = &title;
+    screen.bannerLine = &line;
     banner.gameObject().SetActive(false);
     return banner.gameObject();
 }
@@ -89,54 +93,61 @@ GameOverScreen& BuildGameOverPanel(GameObject& host, Transform& root, const HudP
     screen.male = art.male;
     screen.female = art.female;
     GameObject* panel = nullptr;
-    Image& card = ModalCard(root, "Game Over", {1000, 860}, panel);
+    Image& card = ModalCard(root, "Game Over", {1000, 920}, panel);
     Transform& inside = card.transform();
-    Label& title = Text(inside, "Title", "", kTitleSize, TextAnchor::MiddleCenter, kAccent);
-    title.richText = false;
-    Centre(title, {0, 350}, {940, 100});
+    Label& title = NameText(inside, "Title", "", kTitleSize, TextAnchor::MiddleCenter, kAccent);
+    Centre(title, {0, 375}, {940, 100});
     screen.title = &title;
+    Label& reason = Text(inside, "Reason", "", kSmallText + 6, TextAnchor::MiddleCenter, kQuietText);
+    reason.richText = false;
+    Centre(reason, {0, 308}, {940, 50});
+    screen.reason = &reason;
     Label& rating = Text(inside, "Rating", "", kNameSize, TextAnchor::MiddleCenter, kAccent);
     rating.richText = false;
-    Centre(rating, {0, -140}, {940, 60});
+    Centre(rating, {0, -135}, {940, 60});
     screen.rating = &rating;
     for (int player = 0; player < 2; player++) {
         const float x = player == 0 ? -230.0f : 230.0f;
         Image& crown = Picture(inside, "Crown", art.crown, {150, 100});
-        Centre(crown, {x, 240}, {150, 100});
+        Centre(crown, {x, 215}, {150, 100});
         Image& picture = Picture(inside, "Picture", nullptr, {200, 200});
-        Centre(picture, {x, 100}, {200, 200});
-        Label& name = Text(inside, "Name", "", kNameSize, TextAnchor::MiddleCenter);
-        name.richText = false;
-        Centre(name, {x, -40}, {440, 60});
+        Centre(picture, {x, 75}, {200, 200});
+        Label& name = NameText(inside, "Name", "", kNameSize, TextAnchor::MiddleCenter);
+        Centre(name, {x, -65}, {440, 60});
         screen.crown[static_cast<std::size_t>(player)] = &crown.gameObject();
         screen.profile[static_cast<std::size_t>(player)] = &picture;
         screen.username[static_cast<std::size_t>(player)] = &name;
     }
     platform::Ref<GameUi> hud = &ui;
     Button& again = MakeButton(inside, "Play Again", "Play again", {290, 110}, true);
-    Centre(again, {-310, -230}, {290, 110});
+    Centre(again, {-310, -235}, {290, 110});
     again.onClick.Add([hud] {
         if (hud) hud->PlayAgain();
     });
     Button& review = MakeButton(inside, "Review", "Review", {290, 110});
-    Centre(review, {0, -230}, {290, 110});
+    Centre(review, {0, -235}, {290, 110});
     review.onClick.Add([hud] {
         if (hud) hud->onReview.Invoke();
     });
     Button& menu = MakeButton(inside, "Menu", "Menu", {290, 110});
-    Centre(menu, {310, -230}, {290, 110});
+    Centre(menu, {310, -235}, {290, 110});
     menu.onClick.Add([hud] {
         if (hud) hud->BacktoMenu();
     });
-    // Under the way on: the game as it ended, shared or copied.
+    // Under the way on: a look at the board as the game ended, or the game shared or copied.
+    Button& look = MakeButton(inside, "View Board", "View the board", {290, 96});
+    Centre(look, {-310, -350}, {290, 96});
+    look.onClick.Add([hud] {
+        if (hud) hud->LookAtBoard();
+    });
     platform::Ref<GameShare> sharing = &share;
-    Button& send = MakeButton(inside, "Share Result", "Share", {400, 100});
-    Centre(send, {-210, -350}, {400, 100});
+    Button& send = MakeButton(inside, "Share Result", "Share", {290, 96});
+    Centre(send, {0, -350}, {290, 96});
     send.onClick.Add([sharing] {
         if (sharing) sharing->Share();
     });
-    Button& copy = MakeButton(inside, "Copy Result", "Copy the game", {400, 100});
-    Centre(copy, {210, -350}, {400, 100});
+    Button& copy = MakeButton(inside, "Copy Result", "Copy the game", {290, 96});
+    Centre(copy, {310, -350}, {290, 96});
     copy.onClick.Add([sharing] {
         if (sharing) sharing->Copy();
     });

@@ -16,12 +16,13 @@ class PromotionChooser;
 
 // Who moves first: a picture and a line (GameUi::SetInfor shows it for two seconds).
 void BuildInfoPanel(platform::Transform& root, GameUi& ui);
-// The banner shown at a mate, in the accent.
-platform::GameObject& BuildCheckmatePanel(platform::Transform& root);
+// The banner shown at the end of a game beside the board, in the accent: its two lines are the
+// game-over screen's (bannerTitle, bannerLine); the HUD's layout places it.
+platform::GameObject& BuildCheckmatePanel(platform::Transform& root, GameOverScreen& screen);
 // The four pieces a pawn becomes, on `host` (its component) under `root` (its pictures).
 PromotionChooser& BuildPromotionChooser(platform::GameObject& host, platform::Transform& root, const HudPictures& art);
-// The winner crowned, both players, the way on (again, the review, or the menu), and the game
-// shared or copied.
+// The winner crowned, both players, how the game ended, the way on (again, the review, or the
+// menu), a look at the board, and the game shared or copied.
 GameOverScreen& BuildGameOverPanel(platform::GameObject& host, platform::Transform& root, const HudPictures& art,
                                    GameUi& ui, GameShare& share);
 // The pause panel's buttons the scene wires to its controller.

@@ -33,6 +33,15 @@ Label& Text(Transform& parent, const std::string& name, const std::string& text,
     return label;
 }
 
+Label& NameText(Transform& parent, const std::string& name, const std::string& text, float size, TextAnchor alignment,
+                Color colour) {
+    Label& label = Text(parent, name, text, size, alignment, colour);
+    label.richText = false;
+    label.shrinkToFit = true;
+    label.minFontSize = size * 0.6f;
+    return label;
+}
+
 Image& Picture(Transform& parent, const std::string& name, const std::shared_ptr<platform::Sprite>& sprite,
                Vector2 size) {
     Image& image = UiBuilder::CreateImage(parent, name, Color::White(), size);

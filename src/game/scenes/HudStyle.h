@@ -47,6 +47,10 @@ void Centre(platform::Component& component, platform::Vector2 offset, platform::
 // A line of text that does not wrap.
 platform::Label& Text(platform::Transform& parent, const std::string& name, const std::string& text, float size,
                       platform::TextAnchor alignment, platform::Color colour = kText);
+// A line that shows a name as typed (plain text), drawn smaller down to 60% of `size` when it
+// is too long for its box, then shortened with an ellipsis.
+platform::Label& NameText(platform::Transform& parent, const std::string& name, const std::string& text, float size,
+                          platform::TextAnchor alignment, platform::Color colour = kText);
 // A picture that keeps its proportions and takes no presses.
 platform::Image& Picture(platform::Transform& parent, const std::string& name,
                          const std::shared_ptr<platform::Sprite>& sprite, platform::Vector2 size);

@@ -49,8 +49,7 @@ PlayerCard BuildPlayerCard(Transform& root, int player, const HudPictures& art) 
     panel.picture = &Picture(inside, "Picture", nullptr, {0, 0});
     platform::PlaceOf(*panel.picture).Place({0, 0}, {0, 1}, {16, 0}, {130, -28}, {0, 0.5f});
 
-    panel.name = &Text(inside, "Name", "", kNameSize, TextAnchor::MiddleLeft);
-    panel.name->richText = false;  // a name is shown as it was typed
+    panel.name = &NameText(inside, "Name", "", kNameSize, TextAnchor::MiddleLeft);
     platform::PlaceOf(*panel.name).Place({0, 1}, {1, 1}, {166, -12}, {-182, 56}, {0, 1});
 
     // The bottom row: the colour icon, then (in ten-minute mode) the time used so far; the

@@ -19,7 +19,11 @@ public:
     void SetClipboard(const std::string& text) override { clipboard_ = text; }
     std::string GetClipboard() const override { return clipboard_; }
     void ShowKeyboard(bool shown) override { keyboardShown = shown; }
-    void OpenURL(const std::string& url) override { openedUrls.push_back(url); }
+    // Records the link; a mail link is taken only while the device has a mail app.
+    bool OpenURL(const std::string& url) override {
+        openedUrls.push_back(url);
+        return hasMailApp || url.rfind("mailto:", 0) != 0;
+    }
     bool HasTouchScreen() const override { return touchScreen; }
     bool IsPaused() const override { return inBackground; }
     StorageState Storage() const override { return storage; }
@@ -46,6 +50,7 @@ public:
     };
     std::vector<SharedText> shared;
     bool hasShareSheet = false;
+    bool hasMailApp = true;
     bool keyboardShown = false;
     // Tests of touch devices set it.
     bool touchScreen = false;

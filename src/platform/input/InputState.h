@@ -1,6 +1,12 @@
 // The raw input of one frame, as the window (or a test's InputSimulator) reports it: what is
 // held now and what happened since the last frame. The Application clears the per-frame parts
 // (BeginFrame) before the window reports new events.
+//
+// Events are kept in the order they came, and a frame sees at most one change of each button,
+// key and finger: an event that would change one a second time in the same frame (the release
+// of a click shorter than a frame) waits, with every event after it, for the next frame. So a
+// press always shows as held in one frame and its release comes in a later one; nothing that
+// happens between two frames is lost.
 #pragma once
 
 #include "platform/Math.h"
@@ -8,6 +14,7 @@
 #include "platform/input/PointerCapture.h"
 
 #include <array>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -33,6 +40,7 @@ inline constexpr int kMouseButtonCount = 3;  // 0 left (primary), 1 right (secon
 
 class InputState {
 public:
+    // Clears what happened in the last frame, then lets in the events that waited for this one.
     void BeginFrame();
 
     // Events, as a window reports them.
@@ -44,7 +52,8 @@ public:
     void RepeatKey(KeyCode key);
     void ReleaseKey(KeyCode key);
     void TypeText(const std::string& utf8);
-    // Touches are tracked by slot; a new finger takes the lowest free slot.
+    // Touches are tracked by slot; a new finger takes the lowest slot free by the time it
+    // lands (returned at once, even when the touch waits for a later frame).
     int BeginTouch(Vector2 position);
     void MoveTouch(int fingerId, Vector2 position);
     void EndTouch(int fingerId, bool canceled = false);
@@ -65,7 +74,40 @@ public:
     const PointerCapture& uiCapture() const { return uiCapture_; }
 
 private:
+    struct Event {
+        enum class Kind {
+            Pointer,
+            Press,
+            Release,
+            Scroll,
+            KeyPress,
+            KeyRepeat,
+            KeyRelease,
+            Text,
+            TouchBegin,
+            TouchMove,
+            TouchEnd
+        };
+        Kind kind = Kind::Pointer;
+        int id = 0;  // button, key code or finger slot
+        Vector2 position{0, 0};
+        bool canceled = false;
+        std::string text;
+
+        static Event Of(Kind kind, int id = 0, Vector2 position = {0, 0}) {
+            Event event;
+            event.kind = kind;
+            event.id = id;
+            event.position = position;
+            return event;
+        }
+    };
+
+    void Submit(Event event);
+    bool ChangesTwice(const Event& event) const;
+    void Apply(const Event& event);
     Touch* FindTouchMutable(int fingerId);
+    bool SlotTaken(int slot) const;
 
     Vector2 pointer_{0, 0};
     Vector2 pointerAtFrameStart_{0, 0};
@@ -74,6 +116,7 @@ private:
     std::array<ButtonState, kKeyCount> keys_{};
     std::string text_;
     std::vector<Touch> touches_;
+    std::deque<Event> waiting_;
     PointerCapture uiCapture_;
 };
 

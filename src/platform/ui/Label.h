@@ -22,6 +22,10 @@ public:
     bool richText = true;
     bool wrap = true;
     float lineSpacing = 1;
+    // Plain text on one line (no wrap) that is wider than the rectangle is drawn smaller, down
+    // to `minFontSize` (0: no smaller), and what then still does not fit ends in an ellipsis.
+    bool shrinkToFit = false;
+    float minFontSize = 0;
 
     const Font& resolvedFont() const;
     // The text as it is placed in this label's rectangle now. Drawing and measuring ask for it
@@ -37,8 +41,11 @@ private:
         TextSettings settings;
         Color color;
         bool richText = true;
+        bool shrinkToFit = false;
+        float minFontSize = 0;
         std::uint64_t font = 0;
     };
+    void FitToWidth(const Font& font, TextSettings settings) const;
     mutable bool laidOut_ = false;
     mutable LaidOutFrom laidOutFrom_;
     mutable TextLayout layout_;

@@ -144,12 +144,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE void quillmate_text_file_picked(const char* name
     if (auto& picked = PickedFile()) picked(name, text);
 }
 
-void BrowserServices::OpenLink(const std::string& url) {
+bool BrowserServices::OpenLink(const std::string& url) {
     if (!IsWebLink(url)) {
         LogError("not opening \"" + url + "\": only http, https and mailto links are opened");
-        return;
+        return false;
     }
     OpenInNewTab(url.c_str());
+    return true;
 }
 
 void BrowserServices::WriteClipboard(const std::string& text) { KeepClipboard(text.c_str()); }

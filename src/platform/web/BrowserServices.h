@@ -11,8 +11,9 @@ namespace platform::web {
 class BrowserServices {
 public:
     // Opens http, https and mailto links in a new tab (never a script: a "javascript:" link
-    // would run in the game's page); anything else is refused with a log line.
-    static void OpenLink(const std::string& url);
+    // would run in the game's page); anything else is refused with a log line, and false. A
+    // page cannot tell whether a mail app took a mail link: true.
+    static bool OpenLink(const std::string& url);
     // The page keeps the text and hands it to the system clipboard.
     static void WriteClipboard(const std::string& text);
     // What was last copied by the game or pasted into the page (the browser lets a page read

@@ -215,7 +215,7 @@ void CanvasWindow::ShowKeyboard(bool shown) { BrowserKeyboard::Show(shown); }
 
 std::string CanvasWindow::GetClipboard() const { return BrowserServices::ClipboardText(); }
 
-void CanvasWindow::OpenURL(const std::string& url) { BrowserServices::OpenLink(url); }
+bool CanvasWindow::OpenURL(const std::string& url) { return BrowserServices::OpenLink(url); }
 
 bool CanvasWindow::PickTextFile(const std::string& extensions,
                                 std::function<void(const std::string& name, const std::string& text)> picked) {

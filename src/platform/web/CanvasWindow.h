@@ -34,7 +34,7 @@ public:
     bool HasTouchScreen() const override;
     void SetClipboard(const std::string& text) override;
     std::string GetClipboard() const override;
-    void OpenURL(const std::string& url) override;
+    bool OpenURL(const std::string& url) override;
     bool Share(const std::string& subject, const std::string& text, const std::string& filePath) override;
     bool PickTextFile(const std::string& extensions,
                       std::function<void(const std::string& name, const std::string& text)> picked) override;

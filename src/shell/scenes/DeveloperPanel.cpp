@@ -1,7 +1,9 @@
-// The tool scenes are read from the build list, so a new tool appears here by itself.
+// The tool scenes are read from the build list, so a new tool appears here by itself. A tool
+// opened here goes back to this page (Globals::developerPageOnReturn).
 #include "shell/scenes/DeveloperPanel.h"
 
 #include "choices/GameScenes.h"
+#include "choices/Globals.h"
 #include "choices/WayBackCorner.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/SceneManager.h"
@@ -56,7 +58,10 @@ platform::GameObject& DeveloperPanel::Build(Transform& canvas, UiManager& menu) 
         const float x = slot % 2 == 0 ? ShellStyle::margin : kCardWidth - ShellStyle::margin - kTool.x;
         ShellWidgets::Place(button, {0, 1}, {0, 1}, {x, -kFirstRow - kRowStep * static_cast<float>(slot / 2)}, kTool,
                             {0, 1});
-        MenuButtons::Wire(button, self, [index](UiManager&) { platform::SceneManager::LoadScene(index); });
+        MenuButtons::Wire(button, self, [index](UiManager&) {
+            Globals::developerPageOnReturn = true;
+            platform::SceneManager::LoadScene(index);
+        });
     }
     shade.gameObject().SetActive(false);
     return shade.gameObject();

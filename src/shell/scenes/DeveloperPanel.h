@@ -14,6 +14,6 @@ public:
     // Builds the panel (hidden) on the menu's canvas; returns it.
     static platform::GameObject& Build(platform::Transform& canvas, UiManager& menu);
     // A canvas of its own in the scene being built with one small button in the way-back
-    // corner (WayBackCorner) that loads the menu.
+    // corner (WayBackCorner) that loads the menu (on this page when the tool was opened here).
     static void AddWayBackToMenu();
 };

@@ -3,6 +3,7 @@
 // the loading panel over all).
 #include "shell/scenes/MenuScene.h"
 
+#include "choices/Globals.h"
 #include "game/archive/ArchiveScene.h"
 #include "game/keeping/SavedGameFile.h"
 #include "platform/audio/AudioSource.h"
@@ -38,6 +39,8 @@
 #include "sound/BackgroundMusic.h"
 #include "sound/SoundManager.h"
 #include "sound/synth/SoundLibrary.h"
+
+#include <utility>
 
 namespace shell {
 namespace {
@@ -162,8 +165,13 @@ void BuildMenuScene(platform::Scene& /*scene*/, const MenuArt& art) {
     RulesPanel::Build(root, menu);
     GameObject& developer = DeveloperPanel::Build(root, menu);
     SettingsPanel::Build(root, menu, sound, &developer);
-    // The developer panel opens over the settings.
+    // The developer panel opens over the settings, and is open again when a tool opened from it
+    // comes back.
     developer.transform().SetAsLastSibling();
+    if (std::exchange(Globals::developerPageOnReturn, false)) {
+        if (menu.settingPanel) menu.settingPanel->SetActive(true);
+        developer.SetActive(true);
+    }
     if (saved.game) menu.newGameQuestion = &NewGameQuestion::Build(root, menu);
     LoadingPanel::Build(root, menu);
 

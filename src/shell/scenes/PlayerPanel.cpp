@@ -173,6 +173,9 @@ Block PlayerBlock(Transform& card, const Ref<UiManager>& menu, int player,
     field.characterLimit = PlayerPanel::kNameLength;
     field.GetComponent<platform::Image>()->color = ShellStyle::button;
     field.textComponent->color = ShellStyle::text;
+    // The longest name, of the widest letters, still fits the field, drawn smaller.
+    field.textComponent->shrinkToFit = true;
+    field.textComponent->minFontSize = field.textComponent->fontSize * 0.5f;
     field.placeholder->color = ShellStyle::faintText;
     field.placeholder->fontSize = ShellStyle::smallSize + 4;
     field.caret->color = ShellStyle::accent;

@@ -32,6 +32,7 @@ constexpr Vector2 kRow{900, 104};
 constexpr Vector2 kPill{230, 84};
 constexpr Vector2 kDeveloper{360, 96};
 constexpr float kStorageHeight = 170;
+constexpr float kLinksTop = -510;  // the row of links to the store and to support
 
 struct SwitchLook {
     GameObject* look;
@@ -144,11 +145,20 @@ void SettingsPanel::Build(Transform& canvas, UiManager& menu, SoundManager& soun
     float x = ShellStyle::margin;
     for (const auto& link : links) {
         Button& button = ShellWidgets::Button(inside, link.name, link.caption, {link.width, ShellStyle::buttonHeight});
-        ShellWidgets::Place(button, {0, 1}, {0, 1}, {x, -510}, {link.width, ShellStyle::buttonHeight}, {0, 1});
+        ShellWidgets::Place(button, {0, 1}, {0, 1}, {x, kLinksTop}, {link.width, ShellStyle::buttonHeight}, {0, 1});
         button.gameObject().GetComponentInChildren<platform::Label>()->fontSize = 40;
         MenuButtons::Wire(button, self, [action = link.action](UiManager& ui) { (ui.*action)(); });
         x += link.width + 35;
     }
+    platform::Label& note =
+        ShellWidgets::Text(inside, "LinkNote", "", ShellStyle::smallSize, TextAnchor::MiddleLeft, ShellStyle::warning);
+    // Under the links, above where the storage line begins.
+    ShellWidgets::Place(note, {0, 1}, {1, 1}, {ShellStyle::margin, kLinksTop - ShellStyle::buttonHeight - 4},
+                        {-2 * ShellStyle::margin, 36}, {0, 1});
+    note.wrap = false;
+    note.shrinkToFit = true;
+    note.minFontSize = ShellStyle::smallSize * 0.7f;
+    menu.linkNote = &note;
 
     Button& tools = ShellWidgets::Button(inside, "Developer", "Developer tools", kDeveloper, ButtonWeight::Quiet);
     ShellWidgets::Place(tools, {1, 0}, {1, 0}, {-ShellStyle::margin, ShellStyle::margin}, kDeveloper, {1, 0});

@@ -1,4 +1,5 @@
-// The watch and claim buttons act through the scene's ads manager, found when tapped.
+// The watch and claim buttons act through the scene's ads manager, found when tapped; a tap on
+// the claim before it can be claimed is answered by the menu.
 #include "shell/scenes/ShopPanel.h"
 
 #include "platform/object/GameObject.h"
@@ -60,13 +61,17 @@ platform::GameObject& ShopPanel::Build(Transform& canvas, UiManager& menu) {
         if (BannerAdManager::instance) BannerAdManager::instance->ClaimBtn();
     });
     claim.interactable = false;
+    // Before there is anything to claim, a tap on it says what is missing.
+    claim.onRefusedClick.Add([self] {
+        if (self) self->ExplainClaim();
+    });
     menu.rewardBtn = &watch;
     menu.claimBtn = &claim;
 
     platform::Image& toast = platform::UiBuilder::CreateImage(inside, "toastMsg", kToast, {900, 90});
     ShellWidgets::Place(toast, {0.5f, 0}, {0.5f, 0}, {0, 40}, {900, 90}, {0.5f, 0});
-    ShellWidgets::Text(toast.transform(), "Text", "No ad is ready yet. Try again in a moment.",
-                       ShellStyle::smallSize + 2, TextAnchor::MiddleCenter, ShellStyle::warning);
+    menu.toastText = &ShellWidgets::Text(toast.transform(), "Text", UiManager::kNoAdReady, ShellStyle::smallSize + 2,
+                                         TextAnchor::MiddleCenter, ShellStyle::warning);
     toast.gameObject().SetActive(false);
     menu.toastMsg = &toast.gameObject();
 

@@ -18,9 +18,10 @@ constexpr int kWidth = 320;
 constexpr int kHeight = 200;
 constexpr const char* kTitle = "input test";
 
-// Polls the window until `done` holds (or the wait gives up).
+// Polls the window, a frame each time, until `done` holds (or the wait gives up).
 bool PollUntil(gl::GlfwWindow& window, InputState& input, const std::function<bool()>& done) {
     return testing::WaitUntil([&] {
+        input.BeginFrame();
         window.PollEvents(input);
         return done();
     });
@@ -59,6 +60,15 @@ TEST_F(GlfwInput, ButtonsAndScrollArriveAsPressesAndDeltas) {
     ASSERT_TRUE(PollUntil(*window, input, [&] { return input.scrollDelta().y > 0; }));
 }
 
+TEST_F(GlfwInput, AClickShorterThanAFrameIsHeldInOneFrameAndReleasedInALaterOne) {
+    user->Button(1, true);
+    user->Button(1, false);
+    ASSERT_TRUE(PollUntil(*window, input, [&] { return input.button(0).pressed; }));
+    EXPECT_TRUE(input.button(0).held);
+    EXPECT_FALSE(input.button(0).released);
+    ASSERT_TRUE(PollUntil(*window, input, [&] { return input.button(0).released; }));
+}
+
 TEST_F(GlfwInput, KeysAndTypedText) {
     user->Key("space", true);
     ASSERT_TRUE(PollUntil(*window, input, [&] { return input.key(KeyCode::Space).pressed; }));
@@ -67,7 +77,7 @@ TEST_F(GlfwInput, KeysAndTypedText) {
     ASSERT_TRUE(PollUntil(*window, input, [&] { return input.key(KeyCode::Space).released; }));
     user->Key("a", true);
     ASSERT_TRUE(PollUntil(*window, input, [&] { return input.key(KeyCode::A).held; }));
-    EXPECT_EQ(input.typedText(), " a");
+    EXPECT_EQ(input.typedText(), "a");
 }
 
 }  // namespace

@@ -162,7 +162,7 @@ TEST_P(MenuVisual, TheShopSettingsRulesAndLoadingPanels) {
     shop->SetActive(true);
     Shoot("shop");
     ExpectColour(At("rewardBtn", 0.03f, 0.5f), kAccent, "the watch button");
-    Ui().ShowToast();
+    Ui().ShowToast(UiManager::kNoAdReady);
     Shoot("shop-toast");
     shop->SetActive(false);
 

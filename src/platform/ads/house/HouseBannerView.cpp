@@ -43,6 +43,9 @@ void HouseBannerView::Place(const HousePromotion& promotion) {
     promotion_ = promotion;
     Button& button = HouseAdArt::Banner(house->OverlayRoot(), promotion_, position_);
     strip_ = &button.gameObject();
+    // Under any full-screen ad on the overlay, one already up or one to come: nothing is
+    // drawn over a full-screen ad.
+    strip_->transform().SetAsFirstSibling();
     strip_->SetActive(!hidden_);
     std::weak_ptr<HouseBannerView> self = weak_from_this();
     button.onClick.Add([self] {
