@@ -4,6 +4,8 @@
 
 #include "choices/GameScenes.h"
 #include "game/archive/ArchiveScene.h"
+#include "game/archive/ArchivedGame.h"
+#include "game/review/ReviewRequest.h"
 #include "game/scenes/AnalysisScene.h"
 #include "game/scenes/Game2DScenes.h"
 #include "game/scenes/Game3DScenes.h"
@@ -17,6 +19,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <utility>
 
 namespace quillmate {
 namespace {
@@ -36,8 +39,18 @@ platform::SceneDefinition Game(const std::string& name, std::function<void(platf
             }};
 }
 
-// The other screens an archived game opens in, each a button on its view: none yet.
-std::vector<GameHandOff> ArchiveHandOffs() { return {}; }
+// The other screens an archived game opens in, each a button on its view: the review, at the
+// position shown; against the computer only player 1's side was a person's.
+std::vector<GameHandOff> ArchiveHandOffs() {
+    return {{"ReviewBtn", "Review", [](const ArchivedGame& game, int position) {
+                 ReviewRequest::Game reviewed = ReviewRequest::Of(game.game, position);
+                 if (game.againstComputer) {
+                     reviewed.whitePerson = game.playerOneWhite;
+                     reviewed.blackPerson = !game.playerOneWhite;
+                 }
+                 ReviewRequest::Open(std::move(reviewed));
+             }}};
+}
 
 // The 3D developer board from the usual start.
 void BuildBoardPlus(platform::Scene& scene) { BuildBoardPlusScene(scene); }
