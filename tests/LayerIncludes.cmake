@@ -1,7 +1,8 @@
 # Fails when a folder of src/ includes a folder it may not, or when two folders include each
 # other. Every folder is ruled, from the bottom up: base (the standard library only); the
 # chess library (core < engine < notation), the game review's analysis on the engine
-# (review) and the engine protocol over the library (uci); the
+# (review), puzzles on the library and the review (puzzles), and the engine protocol over the
+# library (uci); the
 # platform, which knows no chess; what the menu hands a game (choices) and sound; the board
 # views; the game and the tile board; and at the top the app shell and the tools, which do not
 # include each other. A new folder of src/ fails until it is given its place here.
@@ -15,15 +16,16 @@ set(allowed_core base)
 set(allowed_engine base core)
 set(allowed_notation base core engine)
 set(allowed_review base core engine)
+set(allowed_puzzles ${chess} review)
 set(allowed_uci ${chess} review)
 set(allowed_platform base)
 set(allowed_choices ${chess} platform)
 set(allowed_sound base platform choices)
 set(allowed_view ${chess} platform choices sound)
-set(allowed_game ${chess} review platform choices sound view)
+set(allowed_game ${chess} review puzzles platform choices sound view)
 set(allowed_tileboard ${chess} platform choices sound view)
-set(allowed_shell ${chess} platform choices sound view game tileboard)
-set(allowed_tools ${chess} uci platform choices sound view game tileboard)
+set(allowed_shell ${chess} review puzzles platform choices sound view game tileboard)
+set(allowed_tools ${chess} uci review puzzles platform choices sound view game tileboard)
 
 # The platform's modules from the bottom up: the basics (log, vectors, time, text, boxes and
 # rays), the backend's face (window, renderer, audio device, and the running window) and the

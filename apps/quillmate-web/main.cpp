@@ -115,11 +115,11 @@ void Stop(Game& game, const char* what, const std::string& detail) {
     TellPage(what, detail.c_str());
 }
 
-// Back in a game is the game's own Escape (it pauses); anywhere else the page asks whether the
-// player means to leave.
+// Back in a game is the game's own Escape (it pauses), on the puzzles the screen's (a panel
+// closes, or the menu comes); anywhere else the page asks whether the player means to leave.
 void FollowBack(Game& game) {
     if (TakeBackPresses() == 0) return;
-    if (GameScenes::IsGameScene(platform::SceneManager::GetActiveScene().name())) {
+    if (GameScenes::IsBoardScene(platform::SceneManager::GetActiveScene().name())) {
         game.window->queue().KeyDown(platform::KeyCode::Escape);
         game.window->queue().KeyUp(platform::KeyCode::Escape);
     } else {

@@ -9,6 +9,7 @@
 #include "game/scenes/AnalysisScene.h"
 #include "game/scenes/Game2DScenes.h"
 #include "game/scenes/Game3DScenes.h"
+#include "game/scenes/PuzzleScene.h"
 #include "game/scenes/ReviewScene.h"
 #include "shell/scenes/DeveloperPanel.h"
 #include "shell/scenes/MenuScene.h"
@@ -64,6 +65,7 @@ std::vector<platform::SceneDefinition> BuildList(const GameSceneOptions& game) {
         Game(GameScenes::ai3D, [game](platform::Scene& scene) { BuildAi3DScene(scene, game); }),
         Game(GameScenes::human2D, [game](platform::Scene& scene) { BuildHuman2DScene(scene, game); }),
         Game(GameScenes::ai2D, [game](platform::Scene& scene) { BuildAi2DScene(scene, game); }),
+        {GameScenes::puzzles, BuildPuzzleScene},
         Tool("Perft", Chess::Testing::Scenes::BuildPerftScene),
         Tool("TileBoard", tileboard::BuildTileBoardScene),
         Tool("BookViewer", Chess::BuildBookViewerScene),

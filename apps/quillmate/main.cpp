@@ -10,6 +10,7 @@
 #include "game/archive/ArchiveScreen.h"
 #include "game/keeping/NextGame.h"
 #include "game/keeping/SavedGameFile.h"
+#include "game/puzzles/PuzzleLibrary.h"
 #include "platform/Application.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/object/GameObject.h"
@@ -141,6 +142,22 @@ int Run(const LaunchOptions& options) {
     return 0;
 }
 
+// Adds a puzzle file to the player's puzzles and says what became of its lines: status 0 when
+// something was read, 1 when nothing in it was a puzzle.
+int ImportPuzzles(const std::string& path) {
+    const PuzzleLibrary::ImportResult result =
+        PuzzleLibrary::Import(path, [](std::size_t lines) { std::cout << "  " << lines << " lines..." << std::endl; });
+    std::cout << path << ": " << result.counts.Summary();
+    if (result.overLimit > 0) {
+        std::cout << "; " << result.overLimit << " not kept beyond the " << PuzzleLibrary::mostImported
+                  << " puzzles the game keeps";
+    }
+    std::cout << "\n";
+    for (const std::string& problem : result.counts.firstProblems) std::cout << "  " << problem << "\n";
+    std::cout << result.kept << " imported puzzles in " << PuzzleLibrary::Folder().string() << "\n";
+    return result.counts.read > 0 || result.counts.known > 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -156,6 +173,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
+        if (!options.importPuzzles.empty()) return ImportPuzzles(options.importPuzzles);
         return Run(options);
     } catch (const std::exception& error) {
         std::cerr << "error: " << error.what() << "\n";

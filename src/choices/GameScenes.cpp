@@ -11,4 +11,9 @@ int GameScenes::IndexOf(const std::string& sceneName) {
     return -1;
 }
 
-bool GameScenes::IsGameScene(const std::string& sceneName) { return IndexOf(sceneName) > menuIndex; }
+bool GameScenes::IsGameScene(const std::string& sceneName) {
+    const int index = IndexOf(sceneName);
+    return index > menuIndex && index <= IndexOf(ai2D);
+}
+
+bool GameScenes::IsBoardScene(const std::string& sceneName) { return IsGameScene(sceneName) || sceneName == puzzles; }

@@ -13,6 +13,7 @@ const char* const kUsage =
     "usage: quillmate [--scene NAME|INDEX] [--window WxH] [--headless] [--frames N]\n"
     "                 [--screenshot FILE.png] [--black] [--clock [M+S]] [--fen FEN]\n"
     "                 [--continue] [--review FILE.pgn] [--open FILE.pgn] [--autoplay SEED]\n"
+    "       quillmate --import-puzzles FILE.csv\n"
     "\n"
     "  --scene NAME|INDEX     scene to start in (default 0, the menu)\n"
     "  --window WxH           window size in pixels (default 1280x720, at least 160x160)\n"
@@ -30,7 +31,11 @@ const char* const kUsage =
     "                         (for soak tests and demonstrations)\n"
     "  --review FILE.pgn      review the first game of the file (the scene \"Review\")\n"
     "  --open FILE.pgn        import the file's games into the archive and show it (the\n"
-    "                         scene \"Archive\")\n";
+    "                         scene \"Archive\")\n"
+    "  --import-puzzles FILE  add the puzzles of a file in the public puzzle layout\n"
+    "                         (PuzzleId,FEN,Moves,Rating,...) to the player's puzzles; lines\n"
+    "                         that do not read or whose moves are illegal are counted and\n"
+    "                         left out\n";
 
 namespace {
 
@@ -130,6 +135,9 @@ LaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments) {
             CheckFen(options.fen);
         } else if (option == "--continue") {
             options.continueSaved = true;
+        } else if (option == "--import-puzzles") {
+            options.importPuzzles = value();
+            if (options.importPuzzles.empty()) throw std::invalid_argument("--import-puzzles needs a file");
         } else if (option == "--autoplay") {
             options.autoplaySeed = static_cast<unsigned>(PositiveCount(option, value()));
         } else if (option == "--open") {

@@ -29,8 +29,9 @@ struct LaunchOptions {
     bool continueSaved = false;
     // The people's moves made for them, picked at random from this seed; none when 0.
     unsigned autoplaySeed = 0;
-    std::string review;  // a PGN file whose first game the review scene opens (--review)
-    std::string open;    // a PGN file whose games the archive imports (--open)
+    std::string importPuzzles;  // a puzzle file in the public layout to add to the player's puzzles
+    std::string review;         // a PGN file whose first game the review scene opens (--review)
+    std::string open;           // a PGN file whose games the archive imports (--open)
 };
 
 // Throws std::invalid_argument naming the option that is wrong (a FEN that cannot be read, a

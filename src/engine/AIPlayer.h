@@ -47,6 +47,9 @@ public:
 
     void Update() override;
     void NotifyTurnToMove() override;
+    // Stops this turn's search or book delay and waits for it, so the board is the game's again
+    // (the game ended while the computer thought). Main thread.
+    void Stop() { StopTurnTasks(); }
     // Any thread: this turn's move has been found (book or search); the next Update hands it
     // over.
     bool MoveReady() const { return moveFound.load(std::memory_order_acquire); }

@@ -106,10 +106,7 @@ platform::Routine GameManager3DBase::DelayInCameraMove(bool faceWhite) {
 // card of the side now nearest the camera goes to the bottom.
 void GameManager3DBase::TurnCamera(bool faceWhite) {
     if (!cameraMovement) return;
-    cameraMovement->tick = faceWhite;
-    const float side = faceWhite ? 0.0f : 180.0f;
-    cameraMovement->rotY = side;
-    cameraMovement->swipeDirection.x = side;
+    cameraMovement->FaceSide(faceWhite);
     HudLayout* layout = hud ? hud->GetComponent<HudLayout>() : nullptr;
     if (layout) layout->SetSwapped(cameraMovement->tick != seats.one.white);
 }

@@ -516,6 +516,11 @@ void GameManagerBase::EndGame() {
     BackToGame();  // the position the game ended in
     RateThePlayer();
     toMove = nullptr;
+    // A computer still thinking (the person resigned on its turn) stops, and gives the search
+    // board back as the game left it.
+    for (Player* player : {whitePlayer.get(), blackPlayer.get()}) {
+        if (auto* computer = dynamic_cast<AIPlayer*>(player)) computer->Stop();
+    }
     CancelHumanInput();
     clocks_.Stop();
     DropHint();

@@ -143,8 +143,9 @@ void BannerAdManager::OnAppStateChanged(platform::AppState state) {
         StartRoutine(ShowAppOpenAdSoon());
 }
 
-// A player coming back to a game wants the board, not an ad over it (its clock may be running).
-bool BannerAdManager::InGame() { return GameScenes::IsGameScene(platform::SceneManager::GetActiveScene().name()); }
+// A player coming back to a game (or a puzzle) wants the board, not an ad over it (its clock may
+// be running).
+bool BannerAdManager::InGame() { return GameScenes::IsBoardScene(platform::SceneManager::GetActiveScene().name()); }
 
 // Held back like the resume's own attempt: coming back from a full-screen ad that has just
 // closed is not a return to the app that deserves another ad.

@@ -31,7 +31,8 @@ constexpr float kTextSize = 36;
 
 }  // namespace
 
-SharePanel& SharePanel::Open(const std::string& subject, const std::string& text, const std::string& filePath) {
+SharePanel& SharePanel::Open(const std::string& subject, const std::string& text, const std::string& filePath,
+                             const std::string& shownText) {
     platform::Canvas& canvas = platform::UiBuilder::CreateCanvas("SharePanel", kSortingOrder);
     canvas.gameObject().AddComponent<platform::OrientedCanvas>();
     SharePanel& panel = canvas.gameObject().AddComponent<SharePanel>();
@@ -63,8 +64,8 @@ SharePanel& SharePanel::Open(const std::string& subject, const std::string& text
 
     platform::Label& heading = ShellWidgets::Text(inside, "Subject", subject, 44);
     ShellWidgets::Place(heading, {0, 1}, {1, 1}, {ShellStyle::margin, -390}, {-2 * ShellStyle::margin, 60}, {0, 1});
-    platform::Label& body =
-        ShellWidgets::Text(inside, "Text", text, kTextSize, TextAnchor::UpperLeft, ShellStyle::quietText);
+    platform::Label& body = ShellWidgets::Text(inside, "Text", shownText.empty() ? text : shownText, kTextSize,
+                                               TextAnchor::UpperLeft, ShellStyle::quietText);
     ShellWidgets::Place(body, {0, 1}, {1, 1}, {ShellStyle::margin, -455}, {-2 * ShellStyle::margin, 220}, {0, 1});
     platform::Label& said =
         ShellWidgets::Text(inside, "Status", "", kTextSize, TextAnchor::MiddleCenter, ShellStyle::accent);

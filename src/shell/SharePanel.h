@@ -28,8 +28,10 @@ public:
     SharePanel() = default;
     SharePanel(const SharePanel&) = delete;
 
-    // Builds the panel on its own canvas in the active scene.
-    static SharePanel& Open(const std::string& subject, const std::string& text, const std::string& filePath);
+    // Builds the panel on its own canvas in the active scene. It shows `shownText` in place of
+    // a text too long for it (a game's PGN); "Copy" copies the text itself.
+    static SharePanel& Open(const std::string& subject, const std::string& text, const std::string& filePath,
+                            const std::string& shownText = "");
 
     void Copy();
     void Save();

@@ -3,6 +3,7 @@
 
 #include "shell/HouseAds.h"
 #include "shell/ShellHudAds.h"
+#include "shell/ShellHudSharing.h"
 
 namespace shell {
 
@@ -10,6 +11,8 @@ void InstallShellServices() {
     HouseAds::Install();
     static ShellHudAds hudAds;
     HudAds::installed = &hudAds;
+    static ShellHudSharing hudSharing;
+    HudSharing::installed = &hudSharing;
 }
 
 }  // namespace shell

@@ -1,5 +1,6 @@
 // The services the app shell installs for the run, before the first scene: the house ads
-// service (the app's own promotions in every ad format) and the HUD's way to the ads.
+// service (the app's own promotions in every ad format), the HUD's way to the ads and its way to
+// share a game.
 #pragma once
 
 namespace shell {

@@ -8,9 +8,7 @@
 #include "notation/PGNCollectionReader.h"
 #include "notation/PGNCreator.h"
 #include "notation/PGNLoader.h"
-#include "tools/ArenaGame.h"
-#include "tools/UciInfoLine.h"
-#include "uci/UciProcess.h"
+#include "tools/ReferenceEngine.h"
 
 #include <algorithm>
 #include <atomic>
@@ -34,20 +32,19 @@ struct TopTwo {
     int firstScore = 0, secondScore = 0;
 };
 
-// The engine's two best moves at `depth`, from the last "info" line of each at that depth.
-TopTwo Analyse(UciProcess& engine, const std::string& fen, int depth) {
-    engine.Send("position fen " + fen);
-    engine.Send("go depth " + std::to_string(depth));
+// The engine's two best moves at `depth`.
+TopTwo Analyse(ReferenceEngine& engine, const std::string& fen, int depth) {
+    const std::vector<ReferenceLine> lines = engine.Lines(fen, {}, depth);
     TopTwo result;
-    const auto deadline = UciProcess::Clock::now() + std::chrono::minutes(10);
-    while (const auto line = engine.ReadLine(deadline)) {
-        if (line->rfind("bestmove", 0) == 0) return result;
-        const std::optional<UciInfoLine> info = UciInfoLine::Parse(*line);
-        if (!info || info->depth != depth) continue;
-        (info->multiPv == 1 ? result.first : result.second) = info->firstMove;
-        (info->multiPv == 1 ? result.firstScore : result.secondScore) = *info->score;
+    if (!lines.empty() && !lines[0].moves.empty()) {
+        result.first = lines[0].moves.front();
+        result.firstScore = lines[0].score;
     }
-    throw std::runtime_error("the reference engine did not answer");
+    if (lines.size() > 1 && !lines[1].moves.empty()) {
+        result.second = lines[1].moves.front();
+        result.secondScore = lines[1].score;
+    }
+    return result;
 }
 
 bool Qualifies(const TopTwo& top, int gap) {
@@ -110,17 +107,14 @@ std::vector<TacticsPosition> TacticsFinder::Find(const TacticsSearch& search,
 
     const auto worker = [&] {
         try {
-            ArenaEngine reference = search.reference;
-            reference.options.emplace_back("MultiPV", "2");
-            UciProcess engine(reference.command);
-            ArenaGame::Prepare(engine, reference);
+            ReferenceEngine engine(search.reference, 2);
             for (std::size_t i = next++; i < candidates.size(); i = next++) {
                 {
                     std::lock_guard lock(mutex);
                     if (static_cast<int>(found.size()) >= search.count) return;
                 }
                 const std::string& fen = candidates[i].fen;
-                engine.Send("ucinewgame");
+                engine.NewGame();
                 screened++;
                 if (!Qualifies(Analyse(engine, fen, search.screenDepth), search.gap)) continue;
                 const TopTwo top = Analyse(engine, fen, search.depth);

@@ -22,7 +22,9 @@ std::optional<UciInfoLine> UciInfoLine::Parse(const std::string& line) {
             if (kind == "cp") info.score = value;
             else if (kind == "mate") info.score = value > 0 ? mateScore - value : -mateScore - value;
         } else if (word == "pv") {
-            words >> info.firstMove >> info.secondMove;
+            for (std::string move; words >> move;) info.line.push_back(move);
+            if (!info.line.empty()) info.firstMove = info.line[0];
+            if (info.line.size() > 1) info.secondMove = info.line[1];
             break;
         }
     }

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Chess::Testing {
 
@@ -12,9 +13,10 @@ struct UciInfoLine {
 
     int depth = 0;
     int multiPv = 1;
-    std::optional<int> score;  // none for a bound (lowerbound, upperbound) or no score
-    std::string firstMove;     // in long algebraic notation; empty without a line
-    std::string secondMove;    // the reply to it; empty when the line stops after one move
+    std::optional<int> score;       // none for a bound (lowerbound, upperbound) or no score
+    std::string firstMove;          // in long algebraic notation; empty without a line
+    std::string secondMove;         // the reply to it; empty when the line stops after one move
+    std::vector<std::string> line;  // every move of the line, the first move first
 
     // The line read, or none when it is not an "info" line with a score and a line.
     static std::optional<UciInfoLine> Parse(const std::string& line);

@@ -97,6 +97,13 @@ void CameraMovement::SetCamPos() {
     if (camera) camera->transform().SetPosition({0, 0, -distanceBetweenCameraAndTarget});
 }
 
+void CameraMovement::FaceSide(bool white) {
+    tick = white;
+    const float side = white ? 0.0f : 180.0f;
+    rotY = side;
+    swipeDirection.x = side;
+}
+
 bool CameraMovement::FacesWhite() const {
     const float turn = rotateMethod == RotateMethod::Touch ? -swipeDirection.x : rotY;
     return std::cos(glm::radians(turn)) >= 0;

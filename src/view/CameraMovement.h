@@ -66,6 +66,8 @@ public:
 
     // Puts the camera at (0, 0, -distanceBetweenCameraAndTarget): the action of a control.
     void SetCamPos();
+    // Sends the camera round to white's side (a turn of 0 degrees, tick set) or black's (180).
+    void FaceSide(bool white);
     // The orientation the angles ask for: tilt about x, then turn about y, no roll.
     platform::Quaternion WantedRotation() const;
     // Where the camera stands for an orientation.

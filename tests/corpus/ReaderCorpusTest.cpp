@@ -20,6 +20,8 @@
 #include "notation/PGNCreator.h"
 #include "notation/PGNGameWriter.h"
 #include "notation/PGNLoader.h"
+#include "puzzles/PuzzleImport.h"
+#include "puzzles/PuzzleThemes.h"
 #include "tools/ArenaOpenings.h"
 #include "tools/MatchReferee.h"
 #include "tools/Perft.h"
@@ -33,6 +35,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -229,6 +232,18 @@ std::string ReadGamesFile(const fs::path& path, const std::string& text) {
 }
 
 // A tactics suite: every position is one another engine can be asked about, with its move.
+// A puzzle file goes through the importer: every line of a good file is a puzzle (whose themes
+// can be found from its moves), the one line of a bad file is refused.
+std::string ReadPuzzleLines(const fs::path&, const std::string& text) {
+    std::istringstream in(text);
+    const PuzzleImportCounts counts = PuzzleImport::Read(in, [](Puzzle&& puzzle) {
+        PuzzleThemes::Find(puzzle.fen, puzzle.moves);
+        return true;
+    });
+    if (counts.firstProblems.empty()) return counts.read > 0 ? "" : "no puzzle in it";
+    return counts.firstProblems.front();
+}
+
 std::string ReadTacticsSuite(const fs::path& path, const std::string&) {
     try {
         for (const TacticsPosition& position : TacticsSuite::Read(path.string())) position.BestMove();
@@ -304,6 +319,7 @@ TEST(ReaderCorpus, Settings) { FeedCorpus("settings", ReadSettings); }
 TEST(ReaderCorpus, MatchFiles) { FeedCorpus("match-file", ReadMatchFile); }
 TEST(ReaderCorpus, GamesFiles) { FeedCorpus("games-file", ReadGamesFile); }
 TEST(ReaderCorpus, TacticsSuites) { FeedCorpus("tactics-suite", ReadTacticsSuite); }
+TEST(ReaderCorpus, PuzzleLines) { FeedCorpus("puzzle-lines", ReadPuzzleLines); }
 TEST(ReaderCorpus, ArenaOpenings) { FeedCorpus("arena-openings", ReadArenaOpenings); }
 TEST(ReaderCorpus, SavedGames) { FeedCorpus("saved-game", ReadSavedGame); }
 

@@ -239,6 +239,9 @@ TEST_F(Controls, ResigningAsksFirstAndThenGivesTheOtherSideTheGame) {
     EXPECT_EQ(Question(), "Resign this game?");
     Press("Yes");
     EXPECT_EQ(game().gameResult, Result::WhiteResigned);
+    EXPECT_TRUE(game().searchPosition().Square == game().board().Square &&
+                game().searchPosition().ZobristKey == game().board().ZobristKey)
+        << "the computer stopped thinking as the game ended, and left the search board as the game is";
     testing_support::ReleaseComputer(*game().aiSettings);
 }
 

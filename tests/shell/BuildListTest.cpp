@@ -53,12 +53,12 @@ protected:
 
 TEST_F(BuildList, TheGameStartsInTheMenu) { EXPECT_EQ(SceneManager::GetActiveScene().name(), "MenuScene"); }
 
-// The game scenes hold the indices the menu and the HUD load them by; the developer tools
-// follow, each new one after those before it.
+// The game scenes hold the indices the menu and the HUD load them by, the puzzles come next;
+// the developer tools follow, each new one after those before it.
 TEST_F(BuildList, TheScenesHoldTheirIndices) {
-    const std::vector<std::string> names = {"MenuScene", "Human3D",      "Ai3D",       "Human2D",    "Ai2D",
-                                            "Perft",     "TileBoard",    "BookViewer", "GameViewer", "Analysis",
-                                            "BoardPlus", "BookViewer3D", "Review",     "Archive"};
+    const std::vector<std::string> names = {"MenuScene", "Human3D",   "Ai3D",         "Human2D",    "Ai2D",
+                                            "Puzzles",   "Perft",     "TileBoard",    "BookViewer", "GameViewer",
+                                            "Analysis",  "BoardPlus", "BookViewer3D", "Review",     "Archive"};
     ASSERT_EQ(SceneManager::sceneCountInBuildSettings(), static_cast<int>(names.size()));
     for (int index = 0; index < static_cast<int>(names.size()); ++index) {
         EXPECT_EQ(SceneManager::GetSceneNameByBuildIndex(index), names[static_cast<std::size_t>(index)]);
@@ -91,7 +91,7 @@ TEST_F(BuildList, EverySceneKeepsRunningThroughAWindowTooSmallAndRecovers) {
 }
 
 TEST_F(BuildList, EveryToolSceneHasAWayBackToTheMenu) {
-    for (int index = 5; index < SceneManager::sceneCountInBuildSettings(); ++index) {
+    for (int index = GameScenes::firstToolIndex; index < SceneManager::sceneCountInBuildSettings(); ++index) {
         const std::string tool = SceneManager::GetSceneNameByBuildIndex(index);
         SCOPED_TRACE(tool);
         SceneManager::LoadScene(tool);
@@ -115,7 +115,7 @@ TEST_F(BuildList, TheDeveloperPageHoldsEveryTool) {
     const auto card =
         panel->transform().Find("Card")->gameObject().GetComponent<platform::RectTransform>()->GetScreenCorners();
     std::vector<std::array<platform::Vector2, 4>> placed;
-    for (int index = 5; index < SceneManager::sceneCountInBuildSettings(); ++index) {
+    for (int index = GameScenes::firstToolIndex; index < SceneManager::sceneCountInBuildSettings(); ++index) {
         const std::string tool = SceneManager::GetSceneNameByBuildIndex(index);
         SCOPED_TRACE(tool);
         const GameObject* button = GameObject::Find(tool);

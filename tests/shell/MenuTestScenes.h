@@ -61,6 +61,7 @@ inline std::vector<platform::SceneDefinition> Scenes() {
             {"Ai3D", GameScene},
             {"Human2D", GameScene},
             {"Ai2D", GameScene},
+            {"Puzzles", [](platform::Scene&) {}},
             {"Perft", [](platform::Scene&) {}}};
 }
 

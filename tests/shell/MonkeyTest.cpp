@@ -187,6 +187,7 @@ protected:
     int fingers = 0;         // fingers down now
     int pointerFinger = -1;  // the finger that is also the pointer
     Lag viewLag, trayLag, lockLag, turnLag;
+    std::size_t movesViewed = 0;  // the moves the view lag is counted after
     // What the run went through, printed at its end so a reader sees what it covered.
     struct Seen {
         int moves = 0;
@@ -306,6 +307,12 @@ protected:
         const bool thinking = game->computerToMove();
         if (!thinking) CheckBoardsAgree(*game);
         const bool chooserOpen = game->promotionChooser && game->promotionChooser->isOpen();
+        // The lag is counted from the last move: a quick player on the slow animation keeps the
+        // view sliding from one move into the next for longer than the limit.
+        if (game->moves.size() != movesViewed) {
+            viewLag = {};
+            movesViewed = game->moves.size();
+        }
         if (viewLag.Track(!chooserOpen && !ViewShowsBoard(*game)))
             ADD_FAILURE() << "the view has not shown the game's position for " << kLagFrames << " frames (" << Where()
                           << ")";

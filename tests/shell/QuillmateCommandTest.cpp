@@ -50,7 +50,7 @@ TEST(QuillmateCommand, AnUnknownSceneListsTheBuildList) {
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(Lines(r.out), 1) << r.out;
     EXPECT_NE(r.out.find("error: no scene \"Nowhere\""), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("5 Perft"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("6 Perft"), std::string::npos) << r.out;
     EXPECT_EQ(RunQuillmate("--headless --frames 1 --scene 99").status, 2);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ui/Label.h"
 #include "shell/NativeSharing.h"
 #include "shell/SharePanel.h"
+#include "shell/ShellHudSharing.h"
 
 #include <filesystem>
 
@@ -73,6 +74,27 @@ TEST_F(Share, APictureThatCannotBeWrittenLeavesTheWordsToShare) {
     EXPECT_FALSE(Panel()->saveButton->interactable);
     EXPECT_FALSE(log.Errors().empty());
     std::filesystem::remove(Picture());
+}
+
+// A game shared where the platform has no sheet: the panel shows the game's preview in place of
+// its PGN text, which "Copy" puts on the clipboard whole.
+TEST_F(Share, AGameWithoutASheetShowsItsPreviewAndCopiesItsWholeText) {
+    ShellHudSharing sharing;
+    const SharedGame game{"Quillmate: Ann v Bob, 1-0",
+                          "[Event \"Casual game\"]\n\n1. e4 e5 2. Qh5 Nc6 3. Bc4 Nf6 4. Qxf7# 1-0\n",
+                          "Ann v Bob, 1-0, 4 moves.\nThe game as PGN text: Copy puts it on the clipboard."};
+    sharing.Share(game, "");
+    Frames(1);
+    ASSERT_EQ(parts.window->shared.size(), 1u) << "the platform was asked first";
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_EQ(platform::GameObject::Find("Subject")->GetComponent<platform::Label>()->text, game.subject);
+    bool previewShown = false;
+    for (const platform::Label* label : Panel()->gameObject().GetComponentsInChildren<platform::Label>())
+        previewShown = previewShown || label->text == game.preview;
+    EXPECT_TRUE(previewShown) << "the preview in place of the text";
+    EXPECT_FALSE(Panel()->saveButton->interactable) << "no picture to save";
+    Tap("Copy");
+    EXPECT_EQ(platform::Application::GetClipboard(), game.text);
 }
 
 }  // namespace

@@ -540,4 +540,10 @@ TEST_F(Menu, TheDeveloperPageOpensEachToolScene) {
     EXPECT_EQ(SceneName(), "Perft");
 }
 
+TEST_F(Menu, ThePuzzlesButtonOpensThePuzzles) {
+    Tap("PuzzlesBtn");
+    Frames(1);
+    EXPECT_EQ(SceneName(), "Puzzles");
+}
+
 }  // namespace

@@ -238,6 +238,27 @@ describe("sharing", () => {
     });
   });
 
+  test("a game is shared from its pause panel: the game's PGN, within the tap's activation", async () => {
+    await onAFreshPhone(async (context) => {
+      await context.addInitScript(shareSheet, false);
+      const page = await context.newPage();
+      await page.goto(addressOf(address, "Human2D"));
+      await firstFrame(page);
+      await framesPass(page, 5);
+      await tapMove(page, "e2", "e4");
+      await tapObject(page, "Pause");
+      await waitForObject(page, "Share");
+      await tapObject(page, "Share");
+      await page.waitForFunction(() => window.quillmateShares.length === 1, null, { timeout: 10000 });
+      const [shared] = await page.evaluate(() => window.quillmateShares);
+      assert.ok(shared.active, "the share came without the tap's activation");
+      assert.match(shared.text, /\[White "Player 1"\]/);
+      assert.match(shared.text, /1\. e4 \*/);
+      await waitForObject(page, "Resume");  // the pause panel is back
+      await page.screenshot({ path: join(shots, `${PHONE.name}-game-shared.png`) });
+    });
+  });
+
   const withoutShareSheet = () => { delete Navigator.prototype.share; };
   for (const [how, setUp, arg] of [["a refused share", shareSheet, true], ["a browser without a share sheet", withoutShareSheet]]) {
     test(`${how} copies the text and says so`, async () => {

@@ -4,6 +4,7 @@
 
 #include "game/GameMoveList.h"
 #include "game/GameOverScreen.h"
+#include "game/GameShare.h"
 #include "game/GameUi.h"
 #include "game/HudLayout.h"
 #include "game/PromotionChooser.h"
@@ -188,12 +189,21 @@ GameHud BuildGameHud(const HudPictures& art, const Seats& seats, bool clockShown
     built.checkmatePanel = &BuildCheckmatePanel(root);
     built.promotionChooser = &BuildPromotionChooser(host, root, art);
     built.promotionChooser->putsAway = ui.infoPanel;
-    built.gameOver = &BuildGameOverPanel(host, root, art, ui);
-    const PauseButtons paused = BuildPausePanel(root, ui);
+    GameShare& share = host.AddComponent<GameShare>();
+    share.hud = &ui;
+    built.share = &share;
+    built.gameOver = &BuildGameOverPanel(host, root, art, ui, share);
+    const PauseButtons paused = BuildPausePanel(root, ui, share);
+    share.panels = {ui.gameOverPanel, ui.pausePanel};
     built.drawButton = paused.drawOffer;
     built.resignButton = paused.resign;
     BuildQuestionPanel(root, ui);
     BuildNotePanel(root, ui);
     BuildSettingsPanel(root, ui);
+    // Over everything, while a shared game's picture is taken.
+    Image& shield = UiBuilder::CreateImage(root, "Share Shield", platform::Color::Clear(), {0, 0});
+    platform::PlaceOf(shield).Stretch();
+    shield.gameObject().SetActive(false);
+    share.shield = &shield.gameObject();
     return built;
 }

@@ -1,7 +1,7 @@
 // Builds the in-game HUD of a game scene: the HUD component with both player cards, the
 // trays, the pause, undo, hint and flip buttons, the result line, the move list, the panel
 // that says who moves first, the checkmate banner, the game-over panel, the pause panel (with
-// the draw offer and the resignation), the settings, the question and note panels and the
+// the draw offer, the resignation and the game shared or copied), the settings, the question and note panels and the
 // promotion chooser, placed for the screen's orientation. The scene wires the buttons that act
 // on the game to its controller.
 #pragma once
@@ -20,6 +20,7 @@ class Label;
 class Sprite;
 }  // namespace platform
 class GameOverScreen;
+class GameShare;
 class GameUi;
 class PromotionChooser;
 class GameMoveList;
@@ -29,6 +30,7 @@ class TrayBacking;
 struct GameHud {
     GameUi* ui = nullptr;
     GameOverScreen* gameOver = nullptr;
+    GameShare* share = nullptr;  // what it shares is for the scene to say
     PromotionChooser* promotionChooser = nullptr;
     platform::Label* resultLine = nullptr;
     GameMoveList* moveList = nullptr;

@@ -7,6 +7,7 @@
 #include "game/GameManagerBase.h"
 #include "game/GameMoveList.h"
 #include "game/GameOverScreen.h"
+#include "game/GameShare.h"
 #include "game/GameUi.h"
 #include "game/InGameSound.h"
 #include "game/PromotionChooser.h"
@@ -14,6 +15,7 @@
 #include "game/keeping/NextGame.h"
 #include "game/scenes/GameSceneOptions.h"
 #include "game/scenes/HudArt.h"
+#include "game/scenes/SharedGameText.h"
 #include "platform/Backend.h"  // AudioSource keeps its voice, declared here, by unique_ptr
 #include "platform/audio/AudioSource.h"
 #include "platform/object/GameObject.h"
@@ -120,6 +122,7 @@ void WireToHud(GameManagerBase& controller, const GameHud& hud, const MenuChoice
     wire(hud.flipButton, &GameManagerBase::FlipBoard);
     wire(hud.drawButton, &GameManagerBase::OfferDraw);
     wire(hud.resignButton, &GameManagerBase::AskToResign);
+    hud.share->describe = [game] { return game ? SharedGameText::Of(game->Record()) : SharedGame{}; };
 }
 
 void KeepGame(GameManagerBase& controller) {

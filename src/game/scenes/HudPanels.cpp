@@ -3,6 +3,7 @@
 #include "game/scenes/HudPanels.h"
 
 #include "game/GameOverScreen.h"
+#include "game/GameShare.h"
 #include "game/GameUi.h"
 #include "game/PromotionChooser.h"
 #include "game/scenes/HudStyle.h"
@@ -82,49 +83,62 @@ PromotionChooser& BuildPromotionChooser(GameObject& host, Transform& root, const
 }
 
 // The winner's crown above each player's picture (one shown), the names below, and the way on.
-GameOverScreen& BuildGameOverPanel(GameObject& host, Transform& root, const HudPictures& art, GameUi& ui) {
+GameOverScreen& BuildGameOverPanel(GameObject& host, Transform& root, const HudPictures& art, GameUi& ui,
+                                   GameShare& share) {
     GameOverScreen& screen = host.AddComponent<GameOverScreen>();
     screen.male = art.male;
     screen.female = art.female;
     GameObject* panel = nullptr;
-    Image& card = ModalCard(root, "Game Over", {1000, 740}, panel);
+    Image& card = ModalCard(root, "Game Over", {1000, 860}, panel);
     Transform& inside = card.transform();
     Label& title = Text(inside, "Title", "", kTitleSize, TextAnchor::MiddleCenter, kAccent);
     title.richText = false;
-    Centre(title, {0, 290}, {940, 100});
+    Centre(title, {0, 350}, {940, 100});
     screen.title = &title;
     Label& rating = Text(inside, "Rating", "", kNameSize, TextAnchor::MiddleCenter, kAccent);
     rating.richText = false;
-    Centre(rating, {0, -200}, {940, 60});
+    Centre(rating, {0, -140}, {940, 60});
     screen.rating = &rating;
     for (int player = 0; player < 2; player++) {
         const float x = player == 0 ? -230.0f : 230.0f;
         Image& crown = Picture(inside, "Crown", art.crown, {150, 100});
-        Centre(crown, {x, 180}, {150, 100});
+        Centre(crown, {x, 240}, {150, 100});
         Image& picture = Picture(inside, "Picture", nullptr, {200, 200});
-        Centre(picture, {x, 40}, {200, 200});
+        Centre(picture, {x, 100}, {200, 200});
         Label& name = Text(inside, "Name", "", kNameSize, TextAnchor::MiddleCenter);
         name.richText = false;
-        Centre(name, {x, -100}, {440, 60});
+        Centre(name, {x, -40}, {440, 60});
         screen.crown[static_cast<std::size_t>(player)] = &crown.gameObject();
         screen.profile[static_cast<std::size_t>(player)] = &picture;
         screen.username[static_cast<std::size_t>(player)] = &name;
     }
     platform::Ref<GameUi> hud = &ui;
     Button& again = MakeButton(inside, "Play Again", "Play again", {290, 110}, true);
-    Centre(again, {-310, -290}, {290, 110});
+    Centre(again, {-310, -230}, {290, 110});
     again.onClick.Add([hud] {
         if (hud) hud->PlayAgain();
     });
     Button& review = MakeButton(inside, "Review", "Review", {290, 110});
-    Centre(review, {0, -290}, {290, 110});
+    Centre(review, {0, -230}, {290, 110});
     review.onClick.Add([hud] {
         if (hud) hud->onReview.Invoke();
     });
     Button& menu = MakeButton(inside, "Menu", "Menu", {290, 110});
-    Centre(menu, {310, -290}, {290, 110});
+    Centre(menu, {310, -230}, {290, 110});
     menu.onClick.Add([hud] {
         if (hud) hud->BacktoMenu();
+    });
+    // Under the way on: the game as it ended, shared or copied.
+    platform::Ref<GameShare> sharing = &share;
+    Button& send = MakeButton(inside, "Share Result", "Share", {400, 100});
+    Centre(send, {-210, -350}, {400, 100});
+    send.onClick.Add([sharing] {
+        if (sharing) sharing->Share();
+    });
+    Button& copy = MakeButton(inside, "Copy Result", "Copy the game", {400, 100});
+    Centre(copy, {210, -350}, {400, 100});
+    copy.onClick.Add([sharing] {
+        if (sharing) sharing->Copy();
     });
     ui.gameOverPanel = panel;
     panel->SetActive(false);
@@ -132,12 +146,12 @@ GameOverScreen& BuildGameOverPanel(GameObject& host, Transform& root, const HudP
 }
 
 // Two columns held sideways, one upright: what the game needs first at the top.
-PauseButtons BuildPausePanel(Transform& root, GameUi& ui) {
+PauseButtons BuildPausePanel(Transform& root, GameUi& ui, GameShare& share) {
     GameObject* panel = nullptr;
     constexpr Vector2 kButton{500, 110};
     constexpr float kGap = 20;
     constexpr float kTitleBand = 160;
-    constexpr int kRows = 3;
+    constexpr int kRows = 4;
     const Vector2 landscapeCard{2 * kButton.x + 3 * 50, kTitleBand + kRows * (kButton.y + kGap) + 30};
     const Vector2 portraitCard{kButton.x + 2 * 50, kTitleBand + 2 * kRows * (kButton.y + kGap) + 30};
     Image& card = ModalCard(root, "Pause Panel", landscapeCard, panel);
@@ -156,11 +170,14 @@ PauseButtons BuildPausePanel(Transform& root, GameUi& ui) {
     const Choice choices[] = {{"Resume", true, &GameUi::ResumeBtn},
                               {"Offer a draw", false, nullptr},
                               {"Resign", false, nullptr},
+                              {"Share", false, nullptr},
                               {"Settings", false, nullptr},
                               {"Restart", false, &GameUi::AskToRestart},
-                              {"Back to menu", false, &GameUi::AskToLeave}};
+                              {"Back to menu", false, &GameUi::AskToLeave},
+                              {"Copy the game", false, nullptr}};
+    platform::Ref<GameShare> sharing = &share;
     PauseButtons made;
-    for (int i = 0; i < 6; i++) {
+    for (int i = 0; i < 2 * kRows; i++) {
         const Choice& choice = choices[i];
         Button& button = MakeButton(inside, choice.caption, choice.caption, kButton, choice.primary);
         const float step = kButton.y + kGap;
@@ -178,8 +195,18 @@ PauseButtons BuildPausePanel(Transform& root, GameUi& ui) {
         if (i == 1) made.drawOffer = &button;
         if (i == 2) made.resign = &button;
         if (i == 3) {
+            button.onClick.Add([sharing] {
+                if (sharing) sharing->Share();
+            });
+        }
+        if (i == 4) {
             button.onClick.Add([hud] {
                 if (hud) hud->ShowSettings(true);
+            });
+        }
+        if (i == 7) {
+            button.onClick.Add([sharing] {
+                if (sharing) sharing->Copy();
             });
         }
     }

@@ -10,6 +10,7 @@ class GameObject;
 class Transform;
 }  // namespace platform
 class GameOverScreen;
+class GameShare;
 class GameUi;
 class PromotionChooser;
 
@@ -19,17 +20,18 @@ void BuildInfoPanel(platform::Transform& root, GameUi& ui);
 platform::GameObject& BuildCheckmatePanel(platform::Transform& root);
 // The four pieces a pawn becomes, on `host` (its component) under `root` (its pictures).
 PromotionChooser& BuildPromotionChooser(platform::GameObject& host, platform::Transform& root, const HudPictures& art);
-// The winner crowned, both players, and the way on (again, or the menu).
+// The winner crowned, both players, the way on (again, the review, or the menu), and the game
+// shared or copied.
 GameOverScreen& BuildGameOverPanel(platform::GameObject& host, platform::Transform& root, const HudPictures& art,
-                                   GameUi& ui);
+                                   GameUi& ui, GameShare& share);
 // The pause panel's buttons the scene wires to its controller.
 struct PauseButtons {
     platform::Button* drawOffer = nullptr;
     platform::Button* resign = nullptr;
 };
-// Resume, offer a draw, resign, the settings, restart, back to the menu (the last two ask first
-// while a game is in progress).
-PauseButtons BuildPausePanel(platform::Transform& root, GameUi& ui);
+// Resume, offer a draw, resign, share, the settings, restart, back to the menu (these two ask
+// first while a game is in progress), copy the game.
+PauseButtons BuildPausePanel(platform::Transform& root, GameUi& ui, GameShare& share);
 // A question with two answers, over everything but the settings.
 void BuildQuestionPanel(platform::Transform& root, GameUi& ui);
 // A short note beside the board (below it, upright).

@@ -27,6 +27,7 @@
 #include "shell/scenes/NativeAdCard.h"
 #include "shell/scenes/NewGameQuestion.h"
 #include "shell/scenes/PlayerPanel.h"
+#include "shell/scenes/PuzzlesButton.h"
 #include "shell/scenes/RulesPanel.h"
 #include "shell/scenes/SceneAds.h"
 #include "shell/scenes/SettingsPanel.h"
@@ -91,6 +92,8 @@ struct TopButtons {
     Button* shop;
     Button* share;
     Button* settings;
+    float rowWidth;      // held sideways, from the screen's right edge less the margin
+    float archiveWidth;  // upright, the archive's from the screen's right edge less the margin
 };
 
 // Held sideways the five stand at the top right; upright, the archive's at the top right beside
@@ -100,11 +103,11 @@ TopButtons TopBar(Transform& canvas) {
         const char* name;
         const char* caption;
         float width;
-    } buttons[] = {{"ArchiveBtn", "Archive", 220},
-                   {"RulesBtn", "Rules", 200},
-                   {"shopBtn", "Remove ads", 290},
-                   {"ShareBtn", "Share", 200},
-                   {"SettingBtn", "Settings", 240}};
+    } buttons[] = {{"ArchiveBtn", "Archive", 190},
+                   {"RulesBtn", "Rules", 160},
+                   {"shopBtn", "Remove ads", 260},
+                   {"ShareBtn", "Share", 160},
+                   {"SettingBtn", "Settings", 210}};
     constexpr float kGap = 20;
     float row = -kGap;
     for (const auto& button : buttons) row += button.width + kGap;
@@ -124,7 +127,7 @@ TopButtons TopBar(Transform& canvas) {
         if (i > 0) uprightX += buttons[i].width + kGap;
         made[i] = &button;
     }
-    return {made[0], made[1], made[2], made[3], made[4]};
+    return {made[0], made[1], made[2], made[3], made[4], 60 + row, 50 + buttons[0].width};
 }
 
 }  // namespace
@@ -151,6 +154,7 @@ void BuildMenuScene(platform::Scene& /*scene*/, const MenuArt& art) {
     }
     Title(root, saved.problem);
     const TopButtons top = TopBar(root);
+    PuzzlesButton::Build(root, Ref<UiManager>(menu), top.rowWidth + 20, top.archiveWidth + 20);
     MenuChoices::Build(root, menu);
     NativeAdCard::Build(root);
     PlayerPanel::Build(root, menu, art);
