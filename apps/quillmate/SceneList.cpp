@@ -7,6 +7,7 @@
 #include "game/analysis/AnalysisRequest.h"
 #include "game/archive/ArchiveScene.h"
 #include "game/archive/ArchivedGame.h"
+#include "game/review/ReviewRequest.h"
 #include "game/scenes/AnalysisBoardScene.h"
 #include "game/scenes/AnalysisScene.h"
 #include "game/scenes/Game2DScenes.h"
@@ -24,6 +25,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <utility>
 
 namespace quillmate {
 namespace {
@@ -43,10 +45,19 @@ platform::SceneDefinition Game(const std::string& name, std::function<void(platf
             }};
 }
 
-// The other screens an archived game opens in, each a button on its view: the analysis board,
-// at the position shown.
+// The other screens an archived game opens in, each a button on its view: the review and the
+// analysis board, at the position shown; against the computer only player 1's side was a person's.
 std::vector<GameHandOff> ArchiveHandOffs() {
     return {
+        {"ReviewBtn", "Review",
+         [](const ArchivedGame& game, int position) {
+             ReviewRequest::Game reviewed = ReviewRequest::Of(game.game, position);
+             if (game.againstComputer) {
+                 reviewed.whitePerson = game.playerOneWhite;
+                 reviewed.blackPerson = !game.playerOneWhite;
+             }
+             ReviewRequest::Open(std::move(reviewed));
+         }},
         {"AnalyseBtn", "Analyse", [](const ArchivedGame& archived, int position) {
              AnalysisRequest::Set({FenUtility::CurrentFen(archived.game.start), archived.game.moves, position, true});
              platform::SceneManager::LoadScene(AnalysisRequest::sceneName);

@@ -26,6 +26,7 @@
 #include "view/art/BoardPicture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <stdexcept>
 #include <utility>
@@ -48,6 +49,7 @@ ArchiveScreen::ArchiveScreen() = default;
 ArchiveScreen::~ArchiveScreen() = default;
 
 void ArchiveScreen::Start() {
+    for (auto& [key, summary] : ReviewedGames::All()) reviewed_[key] = summary;
     try {
         names_ = std::make_unique<OpeningNames>(
             OpeningNames::FromText(TextAsset::Load(std::string(QUILLMATE_ASSET_DIR) + "/book/openings.txt").text));
@@ -169,6 +171,11 @@ void ArchiveScreen::FillRow(std::size_t index, ArchiveList::Row& row) {
     details += Plural(static_cast<std::size_t>(game.FullMoves()), "move", "moves");
     if (game.againstComputer && !game.level.empty()) details += "  \u00B7  " + game.level;
     if (game.result == "*") details += "  \u00B7  unfinished";
+    const auto review = reviewed_.find(ReviewedGames::KeyOf(game.game.start, game.game.moves));
+    if (review != reviewed_.end()) {
+        details += "  \u00B7  reviewed: accuracy " + std::to_string(std::lround(review->second.white.accuracy)) +
+                   " \u2013 " + std::to_string(std::lround(review->second.black.accuracy));
+    }
     if (row.details) row.details->text = details;
     if (row.opening) row.opening->text = game.opening;
     if (!row.picture) return;

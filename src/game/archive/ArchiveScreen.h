@@ -10,6 +10,7 @@
 #include "game/archive/ArchiveImport.h"
 #include "game/archive/ArchiveList.h"
 #include "game/archive/ArchiveShelf.h"
+#include "game/review/ReviewedGames.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 
@@ -98,6 +99,8 @@ private:
     std::size_t openIndex_ = 0;  // the shelf's index of the game open
     std::string statsFor_;       // the reading the statistics were worked out at
     std::unordered_map<std::string, std::shared_ptr<platform::Sprite>> pictures_;
+    // The games reviewed on this device (ReviewedGames), by the game's key, read at the start.
+    std::unordered_map<std::string, ReviewedGames::Summary> reviewed_;
     std::unique_ptr<ArchiveImport> importing_;
 
     void FillRow(std::size_t index, ArchiveList::Row& row);

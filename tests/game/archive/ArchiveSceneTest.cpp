@@ -16,6 +16,7 @@
 #include "game/archive/ArchiveScreen.h"
 #include "game/keeping/GameArchive.h"
 #include "game/keeping/NextGame.h"
+#include "game/review/ReviewedGames.h"
 #include "platform/Application.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/SceneManager.h"
@@ -303,4 +304,27 @@ TEST_F(ArchiveScene, AFullArchiveSaysThatOnlyTheMostRecentGamesAreKept) {
     EXPECT_EQ(LabelText("Count"),
               "5000 games, the newest first (only the most recent are kept: older ones are dropped)");
     EXPECT_LE(screen().shelf().ReadCount(), 12u) << "the names are listed, the files not read";
+}
+
+// A game reviewed on this device says so in its row, with each side's accuracy (white's first,
+// as the players are named); a game not reviewed says nothing of it.
+TEST_F(ArchiveScene, AReviewedGamesRowShowsTheAccuracyOfEachSide) {
+    AddGames(2);  // the newest: the fool's mate between two people
+    const GameRecord fools = keeping_testing::FoolsMate();
+    Board start;
+    start.LoadPosition(fools.startPosition);
+    ReviewedGames::Summary summary;
+    summary.white.accuracy = 39.6;
+    summary.black.accuracy = 97.2;
+    ReviewedGames::Keep(ReviewedGames::KeyOf(start, fools.moves), summary);
+    Open();
+    const auto rowText = [](platform::GameObject& row) {
+        std::string text;
+        for (const platform::Label* label : row.GetComponentsInChildren<platform::Label>()) text += label->text + "\n";
+        return text;
+    };
+    const std::vector<platform::GameObject*> rows = Rows();
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_NE(rowText(*rows[0]).find("reviewed: accuracy 40 \u2013 97"), std::string::npos) << rowText(*rows[0]);
+    EXPECT_EQ(rowText(*rows[1]).find("reviewed"), std::string::npos) << rowText(*rows[1]);
 }
