@@ -4,16 +4,16 @@
 #include "base/JsonNesting.h"
 #include "platform/Log.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/KeptFile.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <fstream>
 #include <limits>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
-#include <unistd.h>
+#include <stdexcept>
 
 namespace platform {
 
@@ -45,17 +45,13 @@ Json Read() {
         Json parsed = Json::parse(text.str(), nullptr, false);
         if (!parsed.is_discarded() && parsed.is_object()) return parsed;
     }
-    std::filesystem::path bad = path;
-    bad += ".bad";
-    for (int n = 2; std::filesystem::exists(bad) && n < 1000; ++n) {  // an older unreadable file stays too
-        bad = path;
-        bad += ".bad." + std::to_string(n);
+    std::string kept;
+    try {
+        kept = "; it is kept as " + KeptFile::MoveAside(path).string();
+    } catch (const std::runtime_error& error) {
+        kept = std::string(" (and it could not be moved aside: ") + error.what() + ")";
     }
-    std::error_code error;
-    std::filesystem::rename(path, bad, error);
-    LogError(
-        "preferences file " + path.string() + " could not be read; using defaults" +
-        (error ? " (and it could not be moved aside: " + error.message() + ")" : "; it is kept as " + bad.string()));
+    LogError("preferences file " + path.string() + " could not be read; using defaults" + kept);
     return Json::object();
 }
 
@@ -64,21 +60,13 @@ Json& Values() {
     return *Cache();
 }
 
-// Written to a temporary file in the same folder, flushed to disk, then renamed over the old
-// one, so a crash leaves either the old or the new preferences, never half a file.
+// Kept as a whole file (a temporary flushed to disk, then renamed over the old one), so a crash
+// leaves either the old or the new preferences, never half a file.
 void Save() {
-    std::filesystem::path path = File();
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    std::string text = Values().dump(2) + "\n";
-    FILE* out = std::fopen(temporary.c_str(), "wb");
-    bool ok = out && std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0 &&
-              ::fsync(fileno(out)) == 0;
-    if (out && std::fclose(out) != 0) ok = false;
-    std::error_code error;
-    if (ok) std::filesystem::rename(temporary, path, error);
-    if (!ok || error) {
-        std::filesystem::remove(temporary, error);
+    const std::filesystem::path path = File();
+    try {
+        KeptFile::Write(path, Values().dump(2) + "\n");
+    } catch (const std::runtime_error&) {
         LogError("preferences could not be saved to " + path.string());
     }
 }
